@@ -1,0 +1,243 @@
+#include "app/form1.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/paint_box.h"
+#include "app/plain_shape.h"
+#include "app/track_bar.h"
+
+namespace app {
+
+namespace {
+
+const QColor kMoneyGreen(0xC0, 0xDC, 0xC0);
+const QColor kTeal(0x00, 0x80, 0x80);
+const QColor kBlue(0x00, 0x00, 0xFF);
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+
+QFont faceOf(const QString& family, int pixels, bool italic = false) {
+  QFont font(family);
+  font.setPixelSize(pixels);
+  font.setItalic(italic);
+  return font;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                  const QFont& font, const QColor& colour) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(geometry);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(geometry);
+  return button;
+}
+
+PlainShape* makeShape(QWidget* parent, const char* name, QRect geometry) {
+  auto* shape = new PlainShape(kMoneyGreen, parent);
+  shape->setObjectName(QString::fromLatin1(name));
+  shape->setGeometry(geometry);
+  return shape;
+}
+
+// The question mark of the about button, in two 18 × 18 cells (enabled and
+// disabled look).
+QIcon questionGlyph() {
+  QIcon icon;
+  for (const auto mode : {QIcon::Normal, QIcon::Disabled}) {
+    QPixmap cell(18, 18);
+    cell.fill(Qt::transparent);
+    QPainter painter(&cell);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = mode == QIcon::Normal ? QColor(0x00, 0x60, 0xC0) : QColor(0x90, 0x90, 0x90);
+    painter.setBrush(ink);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRectF(1, 1, 16, 16));
+    painter.setPen(Qt::white);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 0, 18, 18), Qt::AlignCenter, QStringLiteral("?"));
+    icon.addPixmap(cell, mode);
+  }
+  return icon;
+}
+
+}  // namespace
+
+void TForm1::buildControls() {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Korvela"));
+  // The client area of an 882 × 582 framed window.
+  resize(874, 548);
+  setFont(faceOf(QStringLiteral("MS Sans Serif"), 11));
+
+  // Created in stacking order, bottom first.
+  Shape3 = makeShape(this, "Shape3", QRect(-6, 0, 879, 521));
+  PaintBox1 = new TPaintBox(raster_.image(), this);
+  PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+  PaintBox1->setGeometry(128, 40, 553, 449);
+  Label1 = makeLabel(this, "Label1", QStringLiteral("Korvela"), QRect(192, 0, 148, 40),
+                     faceOf(QStringLiteral("Comic Sans MS"), 29), kTeal);
+  Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  Label2 = makeLabel(this, "Label2", QStringLiteral("Label2"), QRect(648, 8, 32, 13), font(),
+                     palette().color(QPalette::WindowText));
+  Label2->hide();
+  Shape1 = makeShape(this, "Shape1", QRect(0, 1, 97, 520));
+  Shape4 = makeShape(this, "Shape4", QRect(680, 0, 193, 521));
+  QFont link = faceOf(QStringLiteral("Comic Sans MS"), 11, true);
+  link.setUnderline(true);
+  Label5 = makeLabel(this, "Label5", QStringLiteral("www.velmora.es (2026)"),
+                     QRect(700, 24, 157, 15), link, kBlue);
+  const QFont family = faceOf(QStringLiteral("Times New Roman"), 21);
+  Label6 = makeLabel(this, "Label6", QStringLiteral("Velmora"), QRect(8, 8, 130, 23), family,
+                     kTeal);
+  Label7 = makeLabel(this, "Label7", QStringLiteral("Velmora"), QRect(9, 9, 130, 23), family,
+                     kWhite);
+  Image3 = makeLabel(this, "Image3", QString(), QRect(376, 0, 153, 57), font(), kTeal);
+  Image3->hide();
+  Image1 = makeLabel(this, "Image1", QString(), QRect(392, 32, 289, 25), font(), kTeal);
+  Image1->hide();
+  SpeedButton1 = new QToolButton(this);
+  SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+  SpeedButton1->setGeometry(6, 48, 90, 26);
+  SpeedButton1->setIcon(questionGlyph());
+  SpeedButton1->setIconSize(QSize(18, 18));
+  SpeedButton1->setAutoRaise(false);
+  SpeedButton1->setFocusPolicy(Qt::NoFocus);
+
+  buildRightColumn();
+  buildButtonColumn();
+
+  Panel2 = new QWidget(this);
+  Panel2->setObjectName(QStringLiteral("Panel2"));
+  Panel2->setGeometry(128, 40, 553, 449);
+  Panel2->hide();
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(10);
+  connect(Timer1, &QTimer::timeout, this, [this] { handle([this] { Timer1Timer(); }); });
+  Timer1->start();
+
+  setTabOrder();
+}
+
+void TForm1::buildRightColumn() {
+  Panel1 = new QWidget(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setGeometry(696, 40, 177, 481);
+  const QFont small = faceOf(QStringLiteral("Comic Sans MS"), 9, true);
+  Label3 = makeLabel(Panel1, "Label3", QStringLiteral("Programas de Velmora"),
+                     QRect(20, 440, 125, 13), small, kTeal);
+  Label4 = makeLabel(Panel1, "Label4", QStringLiteral("\u00A9 2026 Velmora"),
+                     QRect(28, 450, 90, 13), small, kTeal);
+  Shape2 = makeShape(Panel1, "Shape2", QRect(8, 464, 161, 5));
+  Memo1 = new QPlainTextEdit(Panel1);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setGeometry(4, 5, 167, 393);
+  Memo1->setFont(faceOf(QStringLiteral("Comic Sans MS"), 13));
+  Memo1->setReadOnly(true);
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QPalette memoPalette = Memo1->palette();
+  memoPalette.setColor(QPalette::Base, palette().color(QPalette::Button));
+  memoPalette.setColor(QPalette::Text, kTeal);
+  Memo1->setPalette(memoPalette);
+  Memo1->setPlainText(QStringLiteral("Korvela."));
+  BitBtn1 = makeButton(Panel1, "BitBtn1", QStringLiteral("Ejercicio resuelto"),
+                       QRect(16, 408, 145, 25));
+}
+
+void TForm1::buildButtonColumn() {
+  auto column = [this](const char* name, const char* caption, int top) {
+    return makeButton(this, name, QString::fromUtf8(caption), QRect(6, top, 90, 24));
+  };
+  Button1 = column("Button1", "propiedades", 80);
+  Button2 = column("Button2", "envolvente", 104);
+  Button3 = column("Button3", "Tang.Exteriores", 200);
+  Button4 = column("Button4", "Ejerc.3", 176);
+  Button5 = column("Button5", "Ejerc.1", 128);
+  Button6 = column("Button6", "Ejerc.2", 152);
+  Button7 = column("Button7", "parábola foco-dir", 224);
+  Button8 = column("Button8", "elipse 2a.2c", 272);
+  Button9 = column("Button9", "parábola - tang.", 248);
+  Button10 = column("Button10", "elipse por tang", 296);
+
+  TrackBar1 = new TTrackBar(Qt::Horizontal, this);
+  TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+  TrackBar1->setGeometry(120, 496, 561, 25);
+  TrackBar1->setMax(150);
+  TrackBar1->setPosition(4);
+  TrackBar2 = new TTrackBar(Qt::Vertical, this);
+  TrackBar2->setObjectName(QStringLiteral("TrackBar2"));
+  TrackBar2->setGeometry(96, 40, 25, 449);
+  TrackBar2->setMax(100);
+  TrackBar2->setPosition(100);
+
+  Button11 = makeButton(this, "Button11", QStringLiteral("Button11"), QRect(720, 0, 73, 17));
+  Button11->hide();
+  Button12 = makeButton(this, "Button12", QStringLiteral("Button12"), QRect(792, 0, 73, 17));
+  Button12->hide();
+
+  AStatusLine = new QStatusBar(this);
+  AStatusLine->setObjectName(QStringLiteral("AStatusLine"));
+  AStatusLine->setGeometry(0, 523, 874, 25);
+  AStatusLine->setSizeGripEnabled(false);
+
+  auto lower = [this](const char* name, const char* caption, int top, int height) {
+    return makeButton(this, name, QString::fromUtf8(caption), QRect(8, top, 89, height));
+  };
+  Button13 = lower("Button13", "hipérbola focos", 320, 24);
+  Button14 = lower("Button14", "hipérbola - tang.", 344, 24);
+  Button15 = lower("Button15", "Triángulo", 380, 24);
+  Button16 = lower("Button16", "", 372, 4);
+
+  // The handlers (connected only now, so that building the track bars above
+  // runs none of them).
+  const std::pair<QPushButton*, void (TForm1::*)()> handlers[] = {
+      {Button1, &TForm1::Button1Click},   {Button2, &TForm1::Button2Click},
+      {Button3, &TForm1::Button3Click},   {Button4, &TForm1::Button4Click},
+      {Button5, &TForm1::Button5Click},   {Button6, &TForm1::Button6Click},
+      {Button7, &TForm1::Button7Click},   {Button8, &TForm1::Button8Click},
+      {Button9, &TForm1::Button9Click},   {Button10, &TForm1::Button10Click},
+      {Button13, &TForm1::Button13Click}, {Button14, &TForm1::Button14Click},
+  };
+  for (const auto& [button, handler] : handlers) {
+    connect(button, &QPushButton::clicked, this, [this, handler = handler] {
+      handle([this, handler] { (this->*handler)(); });
+    });
+  }
+  connect(TrackBar1, &QSlider::valueChanged, this,
+          [this] { handle([this] { TrackBar1Change(); }); });
+  connect(TrackBar2, &QSlider::valueChanged, this,
+          [this] { handle([this] { TrackBar2Change(); }); });
+}
+
+void TForm1::setTabOrder() {
+  QWidget* const order[] = {Button1,  Button2,  Button3,  Button4,  Button5,  Button6,
+                            Button7,  TrackBar1, TrackBar2, Button8, Button9, Button10,
+                            Button11, Button12, Memo1,    BitBtn1,  Button13, Button14,
+                            Button15, Button16, Panel2};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+    QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+}  // namespace app

@@ -1,0 +1,157 @@
+#pragma once
+// The main window: the button column that chooses the construction, the
+// drawing area with its two track bars, the explanation panel, the title and
+// the status line; and the dispatch that redraws the current construction on
+// every choice and every track-bar move.
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/handler_guard.h"
+#include "constructions/board.h"
+#include "graph/canvas.h"
+#include "graph/raster_canvas.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QStatusBar;
+class QTimer;
+class QToolButton;
+
+namespace app {
+
+class PlainShape;
+class TPaintBox;
+class TTrackBar;
+
+// The construction shown: 0 before the first choice, 1 to 12 the
+// constructions of the button column, 13 the triangle.
+extern std::int32_t ExerciseKind;
+
+class TForm1 : public QWidget, public constructions::Board {
+  Q_OBJECT
+ public:
+  // The drawing layer's area.
+  static constexpr int kAreaWidth = 640;
+  static constexpr int kAreaHeight = 480;
+
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Board: what the constructions read and write.
+  [[nodiscard]] int trackBar1Position() const override;
+  [[nodiscard]] int trackBar2Position() const override;
+  void setTitle(const QString& title) override;
+  void clearMemo() override;
+  void addMemoLine(const QString& line) override;
+  void setStatus(const QString& status) override;
+
+  // Read back by the driver and the tests.
+  [[nodiscard]] QString title() const;
+  [[nodiscard]] QStringList memoLines() const;
+  [[nodiscard]] QString status() const;
+  [[nodiscard]] const QImage& areaImage() const { return raster_.image(); }
+  [[nodiscard]] graph::Canvas& canvas() { return canvas_; }
+
+  // Windows of this program whose closing gives the activation back to this
+  // one (the gallery, the about window): coming back from them re-binds the
+  // drawing area; coming back from another application does not.
+  void registerOwnWindow(QWidget* window);
+
+  // Handlers.
+  void FormActivate();
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void Button4Click();
+  void Button5Click();
+  void Button6Click();
+  void Button7Click();
+  void Button8Click();
+  void Button9Click();
+  void Button10Click();
+  void Button13Click();
+  void Button14Click();
+  void TrackBar1Change();
+  void TrackBar2Change();
+  void Timer1Timer();
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Choice;
+  void buildControls();
+  void buildButtonColumn();
+  void buildRightColumn();
+  void setTabOrder();
+  // The common preamble and body of the buttons of kinds 2 to 12.
+  void choose(const Choice& choice);
+  // Draws the routine of `kind` over the cleared area (kind 1 runs
+  // Button1Click as a whole); kinds without a routine draw nothing.
+  void drawKind(std::int32_t kind);
+  // The change handlers' body: clear, then redraw the current construction.
+  void redrawCurrent();
+  // Runs one handler under the guard and shows the result on screen.
+  void handle(const std::function<void()>& body);
+  void setTrackBarMax(TTrackBar* bar, int max);
+  void setTrackBarPosition(TTrackBar* bar, int position);
+  void showError(const QString& message);
+
+  graph::RasterCanvas raster_{kAreaWidth, kAreaHeight};
+  graph::Canvas canvas_{raster_};
+  HandlerGuard guard_;
+  bool activatedBefore_ = false;
+  bool ownWindowWasActive_ = false;
+  std::vector<QWidget*> ownWindows_;
+
+ public:
+  // Controls, named as the window names them.
+  PlainShape* Shape3 = nullptr;
+  TPaintBox* PaintBox1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  PlainShape* Shape1 = nullptr;
+  PlainShape* Shape4 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* Label6 = nullptr;
+  QLabel* Label7 = nullptr;
+  QLabel* Image3 = nullptr;
+  QLabel* Image1 = nullptr;
+  QToolButton* SpeedButton1 = nullptr;
+  QWidget* Panel1 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  PlainShape* Shape2 = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+  QPushButton* BitBtn1 = nullptr;
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QPushButton* Button3 = nullptr;
+  QPushButton* Button4 = nullptr;
+  QPushButton* Button5 = nullptr;
+  QPushButton* Button6 = nullptr;
+  QPushButton* Button7 = nullptr;
+  QPushButton* Button8 = nullptr;
+  QPushButton* Button9 = nullptr;
+  QPushButton* Button10 = nullptr;
+  TTrackBar* TrackBar1 = nullptr;
+  TTrackBar* TrackBar2 = nullptr;
+  QPushButton* Button11 = nullptr;
+  QPushButton* Button12 = nullptr;
+  QStatusBar* AStatusLine = nullptr;
+  QPushButton* Button13 = nullptr;
+  QPushButton* Button14 = nullptr;
+  QPushButton* Button15 = nullptr;
+  QPushButton* Button16 = nullptr;
+  QWidget* Panel2 = nullptr;
+  QTimer* Timer1 = nullptr;
+};
+
+}  // namespace app

@@ -1,0 +1,198 @@
+// The main window's dispatch: what each button does before its construction,
+// the change handlers' redraw, the binding of the drawing layer on
+// activation, and the texts the constructions write.
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTimer>
+
+#include "app/form1.h"
+#include "app/paint_box.h"
+#include "app/track_bar.h"
+#include "constructions/properties.h"
+#include "graph/graph.h"
+
+namespace app {
+
+std::int32_t ExerciseKind = 0;
+
+// What a button of kinds 2 to 12 sets before drawing: TrackBar1's range,
+// then (where given) its position or TrackBar2's range.
+struct TForm1::Choice {
+  std::int32_t kind;
+  int trackBar1Max;
+  int trackBar1Position = -1;
+  int trackBar2Max = -1;
+};
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), guard_([this](const QString& message) { showError(message); }) {
+  buildControls();
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+    if (s != Qt::ApplicationActive) ownWindowWasActive_ = false;
+  });
+}
+
+TForm1::~TForm1() {
+  // The drawing layer must not keep drawing on a canvas that is gone.
+  if (graph::GraphCanvas == &canvas_) graph::GraphCanvas = nullptr;
+}
+
+// ---- Board -----------------------------------------------------------------
+
+int TForm1::trackBar1Position() const { return TrackBar1->Position(); }
+int TForm1::trackBar2Position() const { return TrackBar2->Position(); }
+
+void TForm1::setTitle(const QString& title) {
+  Label1->setText(title);
+  // The title label sizes itself to its caption.
+  Label1->resize(Label1->sizeHint().width(), Label1->height());
+}
+
+void TForm1::clearMemo() { Memo1->clear(); }
+void TForm1::addMemoLine(const QString& line) { Memo1->appendPlainText(line); }
+void TForm1::setStatus(const QString& status) { AStatusLine->showMessage(status); }
+
+QString TForm1::title() const { return Label1->text(); }
+
+QStringList TForm1::memoLines() const {
+  QStringList lines;
+  const QTextDocument* document = Memo1->document();
+  if (document->isEmpty()) return lines;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+    lines << block.text();
+  return lines;
+}
+
+QString TForm1::status() const { return AStatusLine->currentMessage(); }
+
+// ---- Activation --------------------------------------------------------------
+
+void TForm1::registerOwnWindow(QWidget* window) {
+  ownWindows_.push_back(window);
+  window->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) ownWindowWasActive_ = true;
+  return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && (!activatedBefore_ || ownWindowWasActive_)) {
+    activatedBefore_ = true;
+    ownWindowWasActive_ = false;
+    handle([this] { FormActivate(); });
+  }
+  return QWidget::event(event);
+}
+
+void TForm1::FormActivate() {
+  graph::GraphInit(&canvas_);
+  graph::SetFillPattern(1, 0);
+}
+
+// ---- Handlers ----------------------------------------------------------------
+
+void TForm1::handle(const std::function<void()>& body) {
+  guard_.run(body);
+  PaintBox1->update();
+}
+
+void TForm1::showError(const QString& message) {
+  auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(), message, QMessageBox::Ok, this);
+  box->setObjectName(QStringLiteral("ErrorBox"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+}
+
+void TForm1::setTrackBarMax(TTrackBar* bar, int max) {
+  bar->setMax(max);
+  guard_.checkNested();
+}
+
+void TForm1::setTrackBarPosition(TTrackBar* bar, int position) {
+  bar->setPosition(position);
+  guard_.checkNested();
+}
+
+void TForm1::choose(const Choice& choice) {
+  ExerciseKind = choice.kind;
+  Panel2->setVisible(false);
+  repaint();
+  graph::SetFillColor(7);
+  // Clears with the fill colour of the last fill pattern (black), not 7.
+  graph::ClearScreen();
+  // Moving a position here already redraws the new construction through the
+  // change handler; the call below then draws it once more over it.
+  setTrackBarMax(TrackBar1, choice.trackBar1Max);
+  if (choice.trackBar1Position >= 0) setTrackBarPosition(TrackBar1, choice.trackBar1Position);
+  if (choice.trackBar2Max >= 0) setTrackBarMax(TrackBar2, choice.trackBar2Max);
+  drawKind(choice.kind);
+}
+
+void TForm1::drawKind(std::int32_t kind) {
+  switch (kind) {
+    case 1:
+      Button1Click();
+      break;
+    default:
+      // The constructions of the other kinds are drawn by their own modules
+      // as they arrive; the triangle (13) and "nothing chosen" (0) draw
+      // nothing here.
+      break;
+  }
+}
+
+void TForm1::redrawCurrent() {
+  graph::SetFillColor(7);
+  graph::ClearScreen();
+  drawKind(ExerciseKind);
+}
+
+void TForm1::Button1Click() {
+  // The range is lowered before the kind changes: a position above 16
+  // redraws the previous construction at 16 first.
+  setTrackBarMax(TrackBar1, 16);
+  ExerciseKind = 1;
+  if (Panel2->isVisible()) {
+    Panel2->setVisible(false);
+    repaint();
+  }
+  graph::SetFillColor(7);
+  graph::ClearScreen();
+  constructions::DrawProperties(*this);
+}
+
+void TForm1::Button2Click() { choose({.kind = 2, .trackBar1Max = 150}); }
+void TForm1::Button5Click() {
+  choose({.kind = 3, .trackBar1Max = 150, .trackBar1Position = 100});
+}
+void TForm1::Button6Click() { choose({.kind = 4, .trackBar1Max = 150}); }
+void TForm1::Button4Click() { choose({.kind = 5, .trackBar1Max = 150}); }
+void TForm1::Button3Click() { choose({.kind = 6, .trackBar1Max = 150}); }
+void TForm1::Button7Click() { choose({.kind = 7, .trackBar1Max = 150}); }
+void TForm1::Button9Click() { choose({.kind = 9, .trackBar1Max = 150}); }
+void TForm1::Button8Click() { choose({.kind = 8, .trackBar1Max = 180, .trackBar2Max = 80}); }
+void TForm1::Button10Click() { choose({.kind = 10, .trackBar1Max = 150}); }
+void TForm1::Button13Click() {
+  choose({.kind = 12, .trackBar1Max = 150, .trackBar1Position = 100});
+}
+void TForm1::Button14Click() {
+  choose({.kind = 11, .trackBar1Max = 150, .trackBar1Position = 100});
+}
+
+void TForm1::TrackBar1Change() { redrawCurrent(); }
+void TForm1::TrackBar2Change() { redrawCurrent(); }
+
+void TForm1::Timer1Timer() {
+  // One shot: the title card is drawn once after start (and again when the
+  // gallery or the about window restarts the timer).
+  Timer1->stop();
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#include "app/paint_box.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace app {
+
+TPaintBox::TPaintBox(const QImage& image, QWidget* parent) : QWidget(parent), image_(image) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPaintBox::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRect dirty = event->rect();
+  painter.drawImage(dirty.topLeft(), image_, dirty);
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent* event) {
+  if (onMouseDown) onMouseDown(event->button(), event->position().toPoint());
+  QWidget::mousePressEvent(event);
+}
+
+}  // namespace app

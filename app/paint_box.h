@@ -1,0 +1,28 @@
+#pragma once
+// The drawing area: shows the top-left corner of the drawing layer's image.
+// It keeps its picture: every repaint shows the image as last drawn.
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+namespace app {
+
+class TPaintBox : public QWidget {
+  Q_OBJECT
+ public:
+  TPaintBox(const QImage& image, QWidget* parent);
+
+  // Receives every mouse press in the area, in the area's coordinates.
+  std::function<void(Qt::MouseButton button, QPoint position)> onMouseDown;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  const QImage& image_;
+};
+
+}  // namespace app

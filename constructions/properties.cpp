@@ -1,0 +1,75 @@
+#include "constructions/properties.h"
+
+#include <cmath>
+
+#include "constructions/board.h"
+#include "geometry/helpers.h"
+#include "geometry/rounding.h"
+#include "graph/graph.h"
+
+namespace constructions {
+
+using namespace geometry;
+using namespace graph;
+
+void DrawProperties(Board& board) {
+  const int r1 = board.trackBar2Position();
+  const int k = board.trackBar1Position();
+  const int r2 = 250 - r1;
+
+  board.setTitle(QStringLiteral("   Propiedades  "));
+  board.clearMemo();
+  for (const char* line :
+       {"Korvela:", " ", "Enunciado 1 (Circ-Recta):", "El radio que termina en",
+        "el pto. de tangencia es", "perpendicular a la tang.", " ", "Enunciado 2 (Circ-Circ):",
+        "Los centros de dos ", "circ. tangentes estan", "alineados con el pto.", "de tangencia"})
+    board.addMemoLine(QString::fromUtf8(line));
+
+  // Two circles tangent at T1, centres O1 and O2 on one line through it.
+  ColorLine(150, 200, 150 + r1, 200, 12);
+  ColorCircle(150, 200, r1, 14);
+  DrawCross(150, 200, 14);
+  DrawLabel(155, 185, QStringLiteral("O1"));
+  DrawLabel(155 + r1, 210, QStringLiteral("T1"));
+  ColorLine(150 + r1, 200, 400, 200, 15);
+  ColorCircle(400, 200, r2, 13);
+  DrawCross(400, 200, 14);
+  DrawLabel(405, 185, QStringLiteral("O2"));
+
+  // The first circle again, with the tangent at the k-th of seventeen points
+  // a sixteenth of a turn apart, as long as the arc unrolled up to it.
+  SetDrawColor(4);
+  ColorCircle(150, 200, r1, 2);
+  const double pi = 3.14;  // the lesson's value of π
+  const double da = 2 * pi / 16;
+  const double ds = 2 * pi * r1 / 16;
+  double a = 0;
+  double s = 0;
+  for (int i = 0; i <= 16; ++i) {
+    const double rho = std::sqrt(s * s + static_cast<double>(r1 * r1));
+    const double phi = s != 0 ? std::atan(s / r1) : 0.0;
+    const double px = r1 * std::cos(a);
+    const double py = r1 * std::sin(a);
+    const double qx = rho * std::cos(a - phi);
+    const double qy = rho * std::sin(a - phi);
+    SetDrawColor(15);
+    if (i == k) {
+      const int tx = 150 + RoundToInt(px);
+      const int ty = 200 - RoundToInt(py);
+      const int ex = 150 + RoundToInt(qx);
+      const int ey = 200 - RoundToInt(qy);
+      DrawLine(tx, ty, ex, ey);
+      ColorCircle(tx, ty, 3, 14);
+      DrawLabel(tx + 5, ty - 15, QStringLiteral("T2"));
+      ColorCircle(ex, ey, 3, 15);
+      ColorLine(tx, ty, 150, 200, 13);
+      ColorLine(ex, ey, 150, 200, 12);
+    }
+    a += da;
+    s += ds;
+  }
+
+  board.setStatus(QStringLiteral(" radio circ1: %1 -  radio circ2: : %2").arg(r1).arg(r2));
+}
+
+}  // namespace constructions

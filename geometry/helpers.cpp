@@ -1,0 +1,90 @@
+#include "geometry/helpers.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "geometry/rounding.h"
+#include "graph/graph.h"
+
+namespace geometry {
+
+using namespace graph;
+
+void ColorLine(int x1, int y1, int x2, int y2, std::uint8_t colour) {
+  const std::uint8_t previous = CurrentColor();
+  SetDrawColor(colour);
+  DrawLine(x1, y1, x2, y2);
+  SetDrawColor(previous);
+}
+
+void ColorCircle(int x, int y, int r, std::uint8_t colour) {
+  const std::uint8_t previous = CurrentColor();
+  SetDrawColor(colour);
+  // The layer takes the radius as 16 bits: a negative radius wraps.
+  DrawCircle(x, y, static_cast<std::uint16_t>(r));
+  SetDrawColor(previous);
+}
+
+void DrawCross(int x, int y, std::uint8_t colour) {
+  ColorLine(x - 5, y, x + 5, y, colour);
+  ColorLine(x, y + 5, x, y - 5, colour);
+}
+
+void DrawBisector(int x1, int y1, int x2, int y2) {
+  const double mx = (static_cast<double>(x1) + x2) / 2;
+  const double my = (static_cast<double>(y1) + y2) / 2;
+  // The 0.01 keeps both slopes finite for vertical and horizontal segments.
+  const double m = (static_cast<double>(y2) - y1) / ((static_cast<double>(x2) - x1) + 0.01);
+  const double g = -1 / (m + 0.01);
+  SetDrawColor(12);
+  DrawLine(x1, y1, x2, y2);
+  SetDrawColor(1);
+  DrawCircle(RoundToInt(mx), RoundToInt(my), 2);
+  SetDrawColor(15);
+  // One pixel per column across the whole drawing area; a steep bisector
+  // shows as isolated dots. A column whose point lies beyond any pixel
+  // coordinate cannot show and is left out.
+  for (int x = 1; x <= 640; ++x) {
+    const double y = (x - mx) * g + my;
+    if (fitsInt(y)) PutPixel(x, RoundToInt(y), 15);
+  }
+}
+
+void DrawLabel(int x, int y, const QString& text) {
+  SetDrawColor(6);
+  SetBrushStyle(1);
+  TextAt(x, y, text.left(255));
+}
+
+void DrawFrame(int x1, int y1, int x2, int y2, std::uint8_t kind) {
+  // Kind 0 is sunken (dark top and left), anything else raised.
+  const std::uint8_t topLeft = kind == 0 ? 8 : 15;
+  const std::uint8_t bottomRight = kind == 0 ? 15 : 8;
+  SetLineStyle(0, 0, 1);
+  SetFillPattern(1, 7);
+  SetDrawColor(15);
+  FillBar(x1 + 1, y1 + 1, x2 - 1, y2 - 1);
+  SetFillPattern(1, 3);
+  SetDrawColor(topLeft);
+  DrawLine(x1, y1, x2, y1);
+  DrawLine(x1 + 1, y1 + 1, x2 - 1, y1 + 1);
+  DrawLine(x1, y1, x1, y2);
+  DrawLine(x1 + 1, y1 + 1, x1 + 1, y2 - 1);
+  SetFillPattern(1, 3);
+  SetDrawColor(bottomRight);
+  DrawLine(x2, y1, x2, y2);
+  DrawLine(x2 - 1, y1 + 1, x2 - 1, y2 - 1);
+  DrawLine(x1, y2, x2, y2);
+  DrawLine(x1 + 1, y2 - 1, x2 - 1, y2 - 1);
+}
+
+double Hypot(double a, double b) { return std::sqrt(a * a + b * b); }
+
+int PointDistance(int x1, int y1, int x2, int y2) {
+  // Squares in wide arithmetic: far points must not wrap to a negative sum.
+  const double dx = std::abs(static_cast<double>(x1) - x2);
+  const double dy = std::abs(static_cast<double>(y1) - y2);
+  return RoundToInt(std::sqrt(dx * dx + dy * dy));
+}
+
+}  // namespace geometry

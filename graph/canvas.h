@@ -1,0 +1,108 @@
+#pragma once
+// The widget-style canvas the drawing layer and the controls draw on: a pen,
+// a brush and a font with the widget set's rules, over a RasterCanvas.
+//
+// The rules that differ from the raw device context:
+// - setting the brush colour turns a clear brush into a solid one;
+// - setting the brush style to clear sets the brush colour to white;
+// - a solid brush means an opaque background in the brush colour (a dashed
+//   pen's gaps and a text cell are painted with it); any other brush means a
+//   transparent background, so gaps and text cells leave the pixels alone;
+// - an empty face name leaves the face as it was;
+// - font sizes are points at 96 dots per inch.
+
+#include <QString>
+
+#include "graph/raster_canvas.h"
+
+namespace graph {
+
+class Canvas {
+ public:
+  explicit Canvas(RasterCanvas& raster) : raster_(raster) {}
+
+  [[nodiscard]] RasterCanvas& raster() { return raster_; }
+  [[nodiscard]] const RasterCanvas& raster() const { return raster_; }
+  [[nodiscard]] int width() const { return raster_.width(); }
+  [[nodiscard]] int height() const { return raster_.height(); }
+
+  // Pen.
+  [[nodiscard]] ColorRef penColor() const { return penColor_; }
+  void setPenColor(ColorRef c) { penColor_ = c & 0xFFFFFFu; }
+  [[nodiscard]] PenStyle penStyle() const { return penStyle_; }
+  void setPenStyle(PenStyle s) { penStyle_ = s; }
+  [[nodiscard]] PenMode penMode() const { return penMode_; }
+  void setPenMode(PenMode m) { penMode_ = m; }
+  [[nodiscard]] int penWidth() const { return penWidth_; }
+  void setPenWidth(int w) { penWidth_ = w; }
+
+  // Brush.
+  [[nodiscard]] ColorRef brushColor() const { return brushColor_; }
+  void setBrushColor(ColorRef c);
+  [[nodiscard]] BrushStyle brushStyle() const { return brushStyle_; }
+  void setBrushStyle(BrushStyle s);
+
+  // Font.
+  [[nodiscard]] const QString& fontName() const { return fontName_; }
+  void setFontName(const QString& name);
+  [[nodiscard]] int fontSize() const { return fontSize_; }  // points
+  void setFontSize(int points) { fontSize_ = points; }
+  [[nodiscard]] int fontCharset() const { return fontCharset_; }
+  void setFontCharset(int charset) { fontCharset_ = charset; }
+  [[nodiscard]] ColorRef fontColor() const { return fontColor_; }
+  void setFontColor(ColorRef c) { fontColor_ = c & 0xFFFFFFu; }
+  void setFontBold(bool on) { bold_ = on; }
+  void setFontItalic(bool on) { italic_ = on; }
+  void setFontUnderline(bool on) { underline_ = on; }
+  // The font as the raster canvas gets it: the face resolved ("Default" is
+  // the platform's default face) and the size in pixels.
+  [[nodiscard]] QFont resolvedFont() const;
+
+  // Copy mode of copyRect and draw.
+  [[nodiscard]] CopyMode copyMode() const { return copyMode_; }
+  void setCopyMode(CopyMode m) { copyMode_ = m; }
+
+  // Drawing.
+  void moveTo(int x, int y);
+  void lineTo(int x, int y);
+  void polyline(std::span<const Point> points);
+  void polygon(std::span<const Point> points);
+  void ellipse(int left, int top, int right, int bottom);
+  void rectangle(int left, int top, int right, int bottom);
+  void fillRect(const Rect& r);
+  void textOut(int x, int y, const QString& text);
+  void textRect(const Rect& clip, int x, int y, const QString& text);
+  [[nodiscard]] QSize textExtent(const QString& text);
+  [[nodiscard]] std::optional<ColorRef> pixel(int x, int y) const { return raster_.pixel(x, y); }
+  void setPixel(int x, int y, ColorRef c) { raster_.setPixel(x, y, c); }
+  void copyRect(const Rect& dest, const QImage& image, const Rect& source);
+  void draw(int x, int y, const QImage& image);
+  void drawTransparent(int x, int y, const QImage& image, ColorRef transparent);
+  void brushCopy(const Rect& dest, const QImage& image, const Rect& source, ColorRef replaced);
+
+ private:
+  // Hands the pen, brush, background and font to the raster canvas.
+  void realize();
+
+  RasterCanvas& raster_;
+  ColorRef penColor_ = 0x000000;
+  PenStyle penStyle_ = PenStyle::Solid;
+  PenMode penMode_ = PenMode::Copy;
+  int penWidth_ = 1;
+  ColorRef brushColor_ = 0xFFFFFF;
+  BrushStyle brushStyle_ = BrushStyle::Solid;
+  QString fontName_ = QStringLiteral("MS Sans Serif");
+  int fontSize_ = 8;
+  int fontCharset_ = 1;
+  ColorRef fontColor_ = 0x000000;
+  bool bold_ = false;
+  bool italic_ = false;
+  bool underline_ = false;
+  CopyMode copyMode_ = CopyMode::Copy;
+};
+
+// Pixel height of a font of `points` points at 96 dots per inch, rounded as
+// the platform's MulDiv rounds (halves away from zero).
+[[nodiscard]] int pointsToPixels(int points);
+
+}  // namespace graph

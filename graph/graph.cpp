@@ -1,0 +1,254 @@
+#include "graph/graph.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace graph {
+
+Canvas* GraphCanvas = nullptr;
+bool KeepCanvas = false;
+std::array<QString, 6> FontNames;
+std::uint8_t FontCharset = 1;
+std::uint16_t FillPattern = 0;
+std::int32_t FillColor = 0;
+PaletteType Palette = [] {
+  PaletteType p;
+  DefaultPalette(p);
+  return p;
+}();
+std::uint16_t MaxScreenX = 640;
+std::uint16_t MaxScreenY = 480;
+std::uint8_t PixelColorMode = 0;
+
+namespace {
+
+std::uint8_t drawColorNumber = 0;
+TraceSink traceSink;
+int callDepth = 0;
+
+void appendArg(std::string& line, long long v) {
+  line += ' ';
+  line += std::to_string(v);
+}
+
+void appendArg(std::string& line, const QString& text) {
+  line += " \"";
+  for (const char c : text.toStdString()) {
+    switch (c) {
+      case '"': line += "\\\""; break;
+      case '\\': line += "\\\\"; break;
+      case '\n': line += "\\n"; break;
+      case '\r': line += "\\r"; break;
+      case '\t': line += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          static const char* hex = "0123456789abcdef";
+          line += "\\u00";
+          line += hex[(c >> 4) & 0xF];
+          line += hex[c & 0xF];
+        } else {
+          line += c;
+        }
+    }
+  }
+  line += '"';
+}
+
+// Marks one call of a layer routine: reports it when it comes from outside
+// the layer, and keeps the calls it makes itself out of the trace.
+class Call {
+ public:
+  template <typename... Args>
+  explicit Call(const char* name, const Args&... args) {
+    if (callDepth++ == 0 && traceSink) {
+      std::string line = name;
+      (appendArg(line, args), ...);
+      traceSink(line);
+    }
+  }
+  ~Call() { --callDepth; }
+  Call(const Call&) = delete;
+  Call& operator=(const Call&) = delete;
+};
+
+// Colour numbers past the palette (the conic lessons count colours up to 30)
+// cycle through the bright half of the palette, never black.
+ColorRef colourOfNumber(std::uint32_t n) {
+  if (n < 16) return Palette.colors[n];
+  return Palette.colors[9 + (n - 16) % 7];
+}
+
+BrushStyle brushStyleOfPattern(int pattern) {
+  switch (pattern) {
+    case 0: return BrushStyle::Clear;
+    case 2: return BrushStyle::Horizontal;
+    case 3:
+    case 4: return BrushStyle::BDiagonal;
+    case 5:
+    case 6: return BrushStyle::FDiagonal;
+    case 7: return BrushStyle::Cross;
+    case 8: return BrushStyle::DiagCross;
+    case 9: return BrushStyle::Vertical;
+    default: return BrushStyle::Solid;
+  }
+}
+
+// The dot patterns plot every `step`-th point of [left, right] × [top, bottom]
+// taken as unsigned 16-bit numbers; only points on the canvas can show, so the
+// loops stop at its edges.
+void plotDots(std::uint16_t left, std::uint16_t top, std::uint16_t right, std::uint16_t bottom,
+              int step) {
+  if (right < left || bottom < top || GraphCanvas == nullptr) return;
+  const int lastX = std::min<int>(right, GraphCanvas->width() - 1);
+  const int lastY = std::min<int>(bottom, GraphCanvas->height() - 1);
+  const int firstX = (left + step - 1) / step * step;
+  const int firstY = (top + step - 1) / step * step;
+  for (int x = firstX; x <= lastX; x += step) {
+    for (int y = firstY; y <= lastY; y += step) PutPixel(x, y, FillColor);
+  }
+}
+
+}  // namespace
+
+void SetTraceSink(TraceSink sink) { traceSink = std::move(sink); }
+
+void ResetGraphState() {
+  GraphCanvas = nullptr;
+  KeepCanvas = false;
+  FontNames = {};
+  FontCharset = 1;
+  FillPattern = 0;
+  FillColor = 0;
+  DefaultPalette(Palette);
+  MaxScreenX = 640;
+  MaxScreenY = 480;
+  PixelColorMode = 0;
+  drawColorNumber = 0;
+}
+
+void GraphInit(Canvas* canvas) {
+  Call call("GraphInit");
+  FontNames = {QStringLiteral("Default"), QStringLiteral("Arial"), QStringLiteral("MS Serif"),
+               QStringLiteral("MS Sans Serif"), QStringLiteral("MS LineDraw"), QString()};
+  if (!KeepCanvas) GraphCanvas = canvas;
+  SetFillPattern(1, 0);
+  SetTextStyle(1, 0, 8);
+  ClearScreen();
+}
+
+void DrawLine(int x1, int y1, int x2, int y2) {
+  Call call("DrawLine", x1, y1, x2, y2);
+  if (GraphCanvas == nullptr) return;
+  GraphCanvas->moveTo(x1, y1);
+  GraphCanvas->lineTo(x2, y2);
+}
+
+void DrawCircle(int x, int y, std::uint16_t r) {
+  Call call("DrawCircle", x, y, r);
+  if (GraphCanvas == nullptr) return;
+  GraphCanvas->setBrushStyle(BrushStyle::Clear);
+  const long long lx = x, ly = y, lr = r;
+  auto clampInt = [](long long v) {
+    return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
+  };
+  GraphCanvas->ellipse(clampInt(lx - lr), clampInt(ly - lr), clampInt(lx + lr), clampInt(ly + lr));
+}
+
+void FillBar(int x1, int y1, int x2, int y2) {
+  Call call("FillBar", x1, y1, x2, y2);
+  if (GraphCanvas == nullptr) return;
+  // The bar includes both corners; the fill below leaves out the right column
+  // and the bottom row, so the far edges move out by one.
+  const int left = x1;
+  const int top = y1;
+  const int right = x2 == INT32_MAX ? x2 : x2 + 1;
+  const int bottom = y2 == INT32_MAX ? y2 : y2 + 1;
+  if (FillPattern == 10) {
+    plotDots(static_cast<std::uint16_t>(left), static_cast<std::uint16_t>(top),
+             static_cast<std::uint16_t>(right), static_cast<std::uint16_t>(bottom), 5);
+  } else if (FillPattern == 11) {
+    plotDots(static_cast<std::uint16_t>(left), static_cast<std::uint16_t>(top),
+             static_cast<std::uint16_t>(right), static_cast<std::uint16_t>(bottom), 2);
+  } else {
+    GraphCanvas->setBrushColor(PaletteColor(static_cast<std::uint8_t>(FillColor)));
+    GraphCanvas->fillRect(Rect{left, top, right, bottom});
+  }
+}
+
+void ClearScreen() {
+  Call call("ClearScreen");
+  FillBar(0, 0, MaxScreenX, MaxScreenY);
+}
+
+std::uint8_t CurrentColor() { return drawColorNumber; }
+
+void TextAt(int x, int y, const QString& text) {
+  Call call("TextAt", x, y, text);
+  if (GraphCanvas == nullptr) return;
+  GraphCanvas->setFontColor(GraphCanvas->penColor());
+  GraphCanvas->textOut(x, y, text);
+}
+
+void PutPixel(int x, int y, std::int32_t colour) {
+  Call call("PutPixel", x, y, colour);
+  if (GraphCanvas == nullptr) return;
+  if (PixelColorMode <= 10) {
+    GraphCanvas->setPixel(x, y, PaletteColor(static_cast<std::uint8_t>(colour)));
+  } else {
+    GraphCanvas->setPixel(x, y, static_cast<ColorRef>(colour));
+  }
+}
+
+void DefaultPalette(PaletteType& palette) {
+  palette.count = 16;
+  palette.colors = {0x00000000, 0x00A80000, 0x0000A800, 0x00A8A800, 0x000000A8, 0x00A800A8,
+                    0x000054FC, 0x00A8A8A8, 0x00545454, 0x00FC5454, 0x0054FC54, 0x00FCFC54,
+                    0x005454FC, 0x00FC54FC, 0x0054FCFC, 0x00FCFCFC};
+}
+
+ColorRef PaletteColor(std::uint8_t colour) { return colourOfNumber(colour); }
+
+void SetDrawColor(std::uint8_t colour) {
+  Call call("SetDrawColor", colour);
+  drawColorNumber = colour;
+  if (GraphCanvas != nullptr) GraphCanvas->setPenColor(PaletteColor(colour));
+}
+
+void SetFillColor(std::uint8_t colour) {
+  Call call("SetFillColor", colour);
+  if (GraphCanvas != nullptr) GraphCanvas->setBrushColor(PaletteColor(colour));
+}
+
+void SetFillPattern(int pattern, std::int32_t colour) {
+  Call call("SetFillPattern", pattern, colour);
+  if (GraphCanvas != nullptr) GraphCanvas->setBrushStyle(brushStyleOfPattern(pattern));
+  FillPattern = static_cast<std::uint16_t>(pattern);
+  FillColor = colour;
+}
+
+void SetLineStyle(std::uint16_t style, std::uint16_t mode, std::uint16_t width) {
+  Call call("SetLineStyle", style, mode, width);
+  if (GraphCanvas == nullptr) return;
+  GraphCanvas->setPenStyle(static_cast<PenStyle>(std::min<std::uint16_t>(style, 6)));
+  GraphCanvas->setPenMode(mode == 0 ? PenMode::Copy
+                                    : static_cast<PenMode>(std::min<std::uint16_t>(mode, 15)));
+  GraphCanvas->setPenWidth(width);
+}
+
+void SetTextStyle(std::uint16_t font, std::uint16_t direction, std::uint16_t size) {
+  Call call("SetTextStyle", font, direction, size);
+  if (GraphCanvas == nullptr) return;
+  GraphCanvas->setFontCharset(FontCharset);
+  // Numbers past the table keep the face, as the empty last entry does.
+  if (font < FontNames.size()) GraphCanvas->setFontName(FontNames[font]);
+  GraphCanvas->setFontSize(size != 0 ? size : 8);
+}
+
+void SetBrushStyle(std::uint8_t style) {
+  Call call("SetBrushStyle", style);
+  if (GraphCanvas != nullptr)
+    GraphCanvas->setBrushStyle(static_cast<BrushStyle>(std::min<std::uint8_t>(style, 7)));
+}
+
+}  // namespace graph

@@ -1,0 +1,65 @@
+#pragma once
+// The palette drawing layer: free routines over module state that draw on one
+// bound canvas in colour numbers 0-15 with a current drawing colour, fill
+// pattern, line style and text style.
+//
+// Every call made from outside the layer can be reported, one text line per
+// call, to a trace sink: the routine's name and its arguments as decimal
+// integers separated by single spaces, a text as a JSON string. Calls the
+// layer makes to itself are not reported.
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "graph/canvas.h"
+
+namespace graph {
+
+struct PaletteType {
+  std::uint8_t count = 0;
+  std::array<ColorRef, 16> colors{};
+};
+
+// Module state.
+extern Canvas* GraphCanvas;
+extern bool KeepCanvas;
+extern std::array<QString, 6> FontNames;
+extern std::uint8_t FontCharset;
+extern std::uint16_t FillPattern;
+extern std::int32_t FillColor;
+extern PaletteType Palette;
+extern std::uint16_t MaxScreenX;
+extern std::uint16_t MaxScreenY;
+extern std::uint8_t PixelColorMode;
+
+void GraphInit(Canvas* canvas);
+void DrawLine(int x1, int y1, int x2, int y2);
+void DrawCircle(int x, int y, std::uint16_t r);
+void FillBar(int x1, int y1, int x2, int y2);
+void ClearScreen();
+[[nodiscard]] std::uint8_t CurrentColor();
+void TextAt(int x, int y, const QString& text);
+void PutPixel(int x, int y, std::int32_t colour);
+void DefaultPalette(PaletteType& palette);
+[[nodiscard]] ColorRef PaletteColor(std::uint8_t colour);
+void SetDrawColor(std::uint8_t colour);
+void SetFillColor(std::uint8_t colour);
+void SetFillPattern(int pattern, std::int32_t colour);
+void SetLineStyle(std::uint16_t style, std::uint16_t mode, std::uint16_t width);
+void SetTextStyle(std::uint16_t font, std::uint16_t direction, std::uint16_t size);
+void SetBrushStyle(std::uint8_t style);
+
+// Trace sink: receives one line (without newline) per traced call; an empty
+// function turns tracing off. Costs one branch per call when off.
+using TraceSink = std::function<void(std::string_view)>;
+void SetTraceSink(TraceSink sink);
+
+// Puts the module state back as it is when the program starts (no canvas,
+// drawing colour 0). For tests.
+void ResetGraphState();
+
+}  // namespace graph

@@ -1,0 +1,149 @@
+#pragma once
+// A raster canvas that rasterizes exactly like the Windows device context the
+// lessons were drawn for: lines without their end pixel, ellipses inside their
+// half-open box, fills without right column and bottom row, ROP2 pen modes,
+// styled pens, hatched brushes with a brush origin, and pixel copies.
+//
+// The state here is the raw device-context state (pen, brush, background mode
+// and colour, ROP2, polygon fill mode, brush origin, font). The friendlier
+// pen/brush/font rules of the widget canvas (a clear brush means a
+// transparent background, and so on) live one level up, in canvas.h.
+//
+// Colours are 0x00BBGGRR values; they are converted to QRgb only where a pixel
+// is stored. Everything is clipped to the image, and no primitive costs more
+// than the pixels it can touch plus a walk proportional to its size.
+
+#include <QFont>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace graph {
+
+using ColorRef = std::uint32_t;  // 0x00BBGGRR
+
+[[nodiscard]] constexpr ColorRef rgbToColorRef(std::uint32_t rrggbb) {
+  return ((rrggbb & 0xFFu) << 16) | (rrggbb & 0xFF00u) | ((rrggbb >> 16) & 0xFFu);
+}
+[[nodiscard]] constexpr std::uint32_t colorRefToRgb(ColorRef c) {
+  return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+
+// Numbered as the widget set numbers them.
+enum class PenStyle : std::uint8_t { Solid, Dash, Dot, DashDot, DashDotDot, Clear, InsideFrame };
+// Pen modes in the widget set's order; each is one ROP2 (Copy = R2_COPYPEN...).
+enum class PenMode : std::uint8_t {
+  Black, White, Nop, Not, Copy, NotCopy, MergePenNot, MaskPenNot,
+  MergeNotPen, MaskNotPen, Merge, NotMerge, Mask, NotMask, Xor, NotXor
+};
+enum class BrushStyle : std::uint8_t {
+  Solid, Clear, Horizontal, Vertical, FDiagonal, BDiagonal, Cross, DiagCross
+};
+enum class BkMode : std::uint8_t { Transparent, Opaque };
+enum class PolyFillMode : std::uint8_t { Alternate, Winding };
+// Block-transfer modes: SRCCOPY, NOTSRCCOPY, SRCAND, SRCPAINT.
+enum class CopyMode : std::uint8_t { Copy, InvertedCopy, And, Or };
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  friend constexpr bool operator==(Point, Point) = default;
+};
+
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  [[nodiscard]] constexpr int width() const { return right - left; }
+  [[nodiscard]] constexpr int height() const { return bottom - top; }
+  friend constexpr bool operator==(Rect, Rect) = default;
+};
+
+// The raw device-context state. Defaults are those of a fresh device context:
+// black solid 1-pixel pen, white solid brush, opaque background in white,
+// R2_COPYPEN, ALTERNATE fill, brush origin (0, 0).
+struct DeviceState {
+  ColorRef penColor = 0x000000;
+  PenStyle penStyle = PenStyle::Solid;  // Clear acts as NULL_PEN
+  int penWidth = 1;
+  PenMode rop2 = PenMode::Copy;
+  ColorRef brushColor = 0xFFFFFF;
+  BrushStyle brushStyle = BrushStyle::Solid;  // Clear acts as NULL_BRUSH
+  BkMode bkMode = BkMode::Opaque;
+  ColorRef bkColor = 0xFFFFFF;
+  ColorRef textColor = 0x000000;
+  PolyFillMode polyFillMode = PolyFillMode::Alternate;
+  Point brushOrigin{};
+  QFont font;  // pixel-sized; see canvas.h for how point sizes map
+};
+
+class RasterCanvas {
+ public:
+  // A canvas over a new width × height image, cleared to black.
+  RasterCanvas(int width, int height);
+
+  [[nodiscard]] int width() const { return image_.width(); }
+  [[nodiscard]] int height() const { return image_.height(); }
+  // Format_RGB32. Callers may read it and blit it; writes should go through
+  // the canvas so that the rules hold.
+  [[nodiscard]] const QImage& image() const { return image_; }
+  [[nodiscard]] QImage& image() { return image_; }
+
+  DeviceState state;
+
+  // Current position, as MoveToEx leaves it and LineTo advances it.
+  [[nodiscard]] Point penPosition() const { return position_; }
+  void moveTo(int x, int y);
+  // Line from the current position to (x, y), without its end pixel; the
+  // dash pattern restarts at every call. Moves the current position.
+  void lineTo(int x, int y);
+  // One connected polyline: the dash pattern carries on across vertices.
+  void polyline(std::span<const Point> points);
+  // Filled with the brush by the fill rule, then outlined with the pen
+  // (closing edge added).
+  void polygon(std::span<const Point> points);
+  void ellipse(int left, int top, int right, int bottom);
+  void rectangle(int left, int top, int right, int bottom);
+  // Fills [left, right) × [top, bottom) with the brush; ignores ROP2.
+  void fillRect(const Rect& r);
+
+  // SetPixel: stores exactly the colour given. Off the image it does nothing.
+  void setPixel(int x, int y, ColorRef colour);
+  // The pixel's colour, or nothing off the image.
+  [[nodiscard]] std::optional<ColorRef> pixel(int x, int y) const;
+
+  // Text with its cell's top-left corner at (x, y) in state.font and
+  // state.textColor; in opaque background mode the cell
+  // [x, x + extent.width) × [y, y + extent.height) is filled with bkColor
+  // first. Returns the extent.
+  QSize textOut(int x, int y, const QString& text);
+  [[nodiscard]] QSize textExtent(const QString& text) const;
+  // Like textOut, but everything (cell fill included) is clipped to `clip`.
+  void textRect(const Rect& clip, int x, int y, const QString& text);
+
+  // Block transfers from an image (any format; converted as needed) to this
+  // canvas. `source` is a rectangle of `image`; when the sizes differ the
+  // source is stretched by nearest neighbour. Parts outside either image are
+  // skipped.
+  void copyRect(const Rect& dest, const QImage& image, const Rect& source, CopyMode mode);
+  // The whole image at (x, y), same size.
+  void draw(int x, int y, const QImage& image, CopyMode mode = CopyMode::Copy);
+  // The whole image at (x, y), leaving out every pixel of `transparent`
+  // colour (as a transparent bitmap draws).
+  void drawTransparent(int x, int y, const QImage& image, ColorRef transparent);
+  // Copies `source` of `image` to `dest`, painting the pixels of colour
+  // `replaced` with the current brush instead (the brush's hatch aligned to
+  // the brush origin).
+  void brushCopy(const Rect& dest, const QImage& image, const Rect& source, ColorRef replaced);
+
+ private:
+  QImage image_;
+  Point position_{};
+};
+
+}  // namespace graph

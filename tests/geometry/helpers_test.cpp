@@ -1,0 +1,140 @@
+// The construction helpers: colour-restoring lines, circles and crosses, the
+// bisector plot, labels, bevelled frames, distances and the rounding rule.
+#include "geometry/helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "geometry/rounding.h"
+#include "tests/support/layer_fixture.h"
+
+namespace {
+
+using namespace geometry;
+using namespace graph;
+using testing_support::LayerTest;
+
+using Helpers = LayerTest;
+
+TEST_F(Helpers, ColourRoutinesDrawInTheirColourAndRestoreTheCurrentOne) {
+  for (int before = 0; before < 16; ++before) {
+    for (int colour = 0; colour < 16; ++colour) {
+      const auto b = static_cast<std::uint8_t>(before);
+      const auto c = static_cast<std::uint8_t>(colour);
+      SetDrawColor(b);
+      ColorLine(10, 10, 100, 10, c);
+      EXPECT_EQ(CurrentColor(), b);
+      ColorCircle(200, 200, 30, c);
+      EXPECT_EQ(CurrentColor(), b);
+      DrawCross(300, 300, c);
+      EXPECT_EQ(CurrentColor(), b);
+      EXPECT_EQ(canvas.penColor(), PaletteColor(b));
+      EXPECT_EQ(*raster.pixel(50, 10), PaletteColor(c));
+      EXPECT_EQ(*raster.pixel(300, 302), PaletteColor(c));
+    }
+  }
+}
+
+TEST_F(Helpers, CrossIsTwoLinesTheSecondDrawnUpwards) {
+  SetDrawColor(2);
+  DrawCross(100, 100, 14);
+  EXPECT_EQ(trace, (std::vector<std::string>{
+                       "SetDrawColor 14", "DrawLine 95 100 105 100", "SetDrawColor 2",
+                       "SetDrawColor 14", "DrawLine 100 105 100 95", "SetDrawColor 2"}));
+  EXPECT_EQ(rgb(95, 100), 0xFCFC54u);
+  EXPECT_EQ(rgb(105, 100), 0u);   // end pixels left out
+  EXPECT_EQ(rgb(100, 105), 0xFCFC54u);
+  EXPECT_EQ(rgb(100, 95), 0u);
+}
+
+TEST_F(Helpers, CircleRadiusReachesTheLayerAsSixteenBits) {
+  ColorCircle(50, 50, -1, 3);
+  EXPECT_EQ(trace[1], "DrawCircle 50 50 65535");
+}
+
+TEST_F(Helpers, BisectorOfAHorizontalSegmentShowsAsFiveDots) {
+  DrawBisector(100, 200, 300, 200);
+  EXPECT_EQ(trace[0], "SetDrawColor 12");
+  EXPECT_EQ(trace[1], "DrawLine 100 200 300 200");
+  EXPECT_EQ(trace[2], "SetDrawColor 1");
+  EXPECT_EQ(trace[3], "DrawCircle 200 200 2");
+  EXPECT_EQ(trace[4], "SetDrawColor 15");
+  EXPECT_EQ(trace.size(), 5u + 640u);
+  for (const auto& [x, y] : {std::pair{198, 400}, {199, 300}, {200, 200}, {201, 100}, {202, 0}})
+    EXPECT_EQ(rgb(x, y), 0xFCFCFCu) << x;
+  EXPECT_EQ(count(0xFCFCFC), 5);
+  EXPECT_EQ(CurrentColor(), 15);
+}
+
+TEST_F(Helpers, BisectorOfAVerticalSegmentIsOneRow) {
+  DrawBisector(200, 100, 200, 300);
+  for (int x = 1; x < 640; ++x) EXPECT_EQ(rgb(x, 200), 0xFCFCFCu) << x;
+}
+
+TEST_F(Helpers, BisectorMidpointRoundsHalvesToEven) {
+  DrawBisector(100, 100, 201, 100);
+  EXPECT_EQ(trace[3], "DrawCircle 150 100 2");
+  trace.clear();
+  DrawBisector(100, 100, 203, 100);
+  EXPECT_EQ(trace[3], "DrawCircle 152 100 2");
+}
+
+TEST_F(Helpers, BisectorOfANearlyFlatSlopeSkipsColumnsBeyondEveryPixel) {
+  // m + 0.01 is tiny here, so the bisector is almost vertical and most of
+  // its columns lie billions of pixels away.
+  EXPECT_NO_THROW(DrawBisector(0, 0, 99999, -1000));
+}
+
+TEST_F(Helpers, LabelIsOrangeOnAClearBrushAndCutTo255Characters) {
+  SetFillPattern(1, 0);
+  SetFillColor(4);
+  DrawLabel(10, 10, QString(300, QLatin1Char('x')));
+  EXPECT_EQ(CurrentColor(), 6);
+  EXPECT_EQ(canvas.brushStyle(), BrushStyle::Clear);
+  EXPECT_EQ(trace.back(), "TextAt 10 10 \"" + std::string(255, 'x') + "\"");
+  EXPECT_EQ(count(0xA80000), 0);  // no text cell
+}
+
+TEST_F(Helpers, RaisedFrameHasALightTopLeftAndADarkBottomRight) {
+  DrawFrame(80, 60, 450, 400, 1);
+  EXPECT_EQ(rgb(81 + 5, 61 + 5), 0xA8A8A8u);
+  EXPECT_EQ(rgb(448, 398), 0xA8A8A8u);
+  for (const auto& [x, y] : {std::pair{100, 60}, {100, 61}, {80, 100}, {81, 100}})
+    EXPECT_EQ(rgb(x, y), 0xFCFCFCu) << x << "," << y;
+  for (const auto& [x, y] : {std::pair{450, 100}, {449, 100}, {100, 400}, {100, 399}})
+    EXPECT_EQ(rgb(x, y), 0x545454u) << x << "," << y;
+  EXPECT_EQ(CurrentColor(), 8);
+  EXPECT_EQ(FillPattern, 1);
+  EXPECT_EQ(FillColor, 3);
+}
+
+TEST_F(Helpers, SunkenFrameSwapsTheBevelColours) {
+  DrawFrame(10, 10, 50, 50, 0);
+  EXPECT_EQ(rgb(20, 10), 0x545454u);
+  EXPECT_EQ(rgb(20, 49), 0xFCFCFCu);
+  EXPECT_EQ(CurrentColor(), 15);
+}
+
+TEST(PointDistance, RoundsTheEuclideanDistance) {
+  EXPECT_EQ(PointDistance(0, 0, 3, 4), 5);
+  EXPECT_EQ(PointDistance(0, 0, 5, 5), 7);
+  EXPECT_EQ(PointDistance(3, 4, 0, 0), 5);
+  EXPECT_EQ(PointDistance(0, 0, 60000, 80000), 100000);  // no 32-bit wrap
+  EXPECT_DOUBLE_EQ(Hypot(3, 4), 5);
+}
+
+TEST(RoundToInt, HalvesGoToEvenAndFaultsRaise) {
+  EXPECT_EQ(RoundToInt(150.5), 150);
+  EXPECT_EQ(RoundToInt(151.5), 152);
+  EXPECT_EQ(RoundToInt(-0.5), 0);
+  EXPECT_EQ(RoundToInt(-1.5), -2);
+  EXPECT_EQ(RoundToInt(2147483647.4), 2147483647);
+  EXPECT_EQ(RoundToInt(-2147483648.5), std::numeric_limits<int>::min());
+  EXPECT_THROW((void)RoundToInt(std::numeric_limits<double>::quiet_NaN()), FloatingPointError);
+  EXPECT_THROW((void)RoundToInt(std::numeric_limits<double>::infinity()), FloatingPointError);
+  EXPECT_THROW((void)RoundToInt(2147483648.0), FloatingPointError);
+  EXPECT_THROW((void)RoundToInt(-2147483649.0), FloatingPointError);
+}
+
+}  // namespace

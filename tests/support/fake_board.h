@@ -1,0 +1,28 @@
+#pragma once
+// A Board with settable positions that keeps what a construction writes.
+
+#include <QStringList>
+
+#include "constructions/board.h"
+
+namespace testing_support {
+
+class FakeBoard : public constructions::Board {
+ public:
+  FakeBoard(int position1, int position2) : position1(position1), position2(position2) {}
+
+  int trackBar1Position() const override { return position1; }
+  int trackBar2Position() const override { return position2; }
+  void setTitle(const QString& t) override { title = t; }
+  void clearMemo() override { memo.clear(); }
+  void addMemoLine(const QString& line) override { memo << line; }
+  void setStatus(const QString& s) override { status = s; }
+
+  int position1;
+  int position2;
+  QString title;
+  QStringList memo;
+  QString status;
+};
+
+}  // namespace testing_support

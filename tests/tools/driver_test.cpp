@@ -1,0 +1,114 @@
+// The scripted driver, run as a separate process the way the README and the
+// whole-program checks use it.
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DriverRun {
+  int exitCode = -1;
+  QStringList out;
+  QString err;
+};
+
+DriverRun drive(const QStringList& commands) {
+  QProcess process;
+  process.start(QStringLiteral(KORVELA_DRIVER), commands);
+  EXPECT_TRUE(process.waitForFinished(60000)) << "driver timed out";
+  DriverRun run;
+  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.out = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  run.err = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
+TEST(Driver, TracesOneRedrawOfThePropertiesFigureThenPrintsTheState) {
+  const DriverRun run = drive({"click", "Button1", "tb2", "60", "trace", "on", "tb1", "7", "trace",
+                         "off", "state"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  ASSERT_GT(run.out.size(), 10);
+  // The change handler's clearing, then the button handler as a whole.
+  EXPECT_EQ(run.out.mid(0, 4),
+            (QStringList{"SetFillColor 7", "ClearScreen", "SetFillColor 7", "ClearScreen"}));
+  EXPECT_EQ(run.out[4], "SetDrawColor 12");
+  EXPECT_EQ(run.out[5], "DrawLine 150 200 210 200");
+  EXPECT_TRUE(run.out.contains("TextAt 155 185 \"O1\""));
+  EXPECT_EQ(run.out.count("TextAt 155 185 \"O1\""), 1);  // one redraw only
+
+  const QJsonObject state = QJsonDocument::fromJson(run.out.last().toUtf8()).object();
+  EXPECT_EQ(state["kind"].toInt(), 1);
+  EXPECT_EQ(state["title"].toString(), "   Propiedades  ");
+  EXPECT_EQ(state["memo"].toArray().size(), 12);
+  EXPECT_EQ(state["memo"].toArray()[0].toString(), "Korvela:");
+  EXPECT_EQ(state["status"].toString(), " radio circ1: 60 -  radio circ2: : 190");
+  EXPECT_EQ(state["tb1"].toObject()["pos"].toInt(), 7);
+  EXPECT_EQ(state["tb1"].toObject()["max"].toInt(), 16);
+  EXPECT_EQ(state["tb2"].toObject()["pos"].toInt(), 60);
+  EXPECT_EQ(state["tb2"].toObject()["max"].toInt(), 100);
+  EXPECT_FALSE(state["trianglePanel"].toBool(true));
+  // Keys in their documented order.
+  EXPECT_TRUE(run.out.last().startsWith("{\"kind\":1,\"title\":"));
+}
+
+TEST(Driver, PointerPressAndReleaseClickWhatIsUnderThem) {
+  const DriverRun run = drive({"move", "50", "90", "press", "50", "90", "left", "release", "50", "90",
+                         "left", "state"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.out.last().startsWith("{\"kind\":1,")) << run.out.last().toStdString();
+}
+
+TEST(Driver, SavesTheAreaAndTheWindow) {
+  QTemporaryDir dir;
+  const QString area = dir.filePath("area.png");
+  const QString window = dir.filePath("window.png");
+  const DriverRun run = drive({"click", "Button1", "area", area, "window", window});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QImage areaImage(area);
+  EXPECT_EQ(areaImage.size(), QSize(553, 449));
+  EXPECT_EQ(areaImage.pixel(150 + 5, 200) & 0xFFFFFF, 0xFCFC54u);  // the yellow cross at O1
+  const QImage windowImage(window);
+  EXPECT_EQ(windowImage.size(), QSize(874, 548));
+  // The area shows inside the window at (128, 40).
+  EXPECT_EQ(windowImage.pixel(128 + 150 + 5, 40 + 200) & 0xFFFFFF, 0xFCFC54u);
+}
+
+struct BadInput {
+  const char* name;
+  QStringList commands;
+  const char* mentions;
+};
+
+class DriverBadInput : public ::testing::TestWithParam<BadInput> {};
+
+TEST_P(DriverBadInput, SaysWhatIsWrongExitsTwoAndRunsNothingMore) {
+  const BadInput& c = GetParam();
+  const DriverRun run = drive(c.commands + QStringList{"state"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(run.err.contains(c.mentions)) << run.err.toStdString();
+  EXPECT_EQ(run.err.count('\n'), 1);
+  EXPECT_TRUE(run.out.isEmpty()) << run.out.join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DriverBadInput,
+    ::testing::Values(BadInput{"UnknownCommand", {"jump"}, "jump"},
+                      BadInput{"UnknownControl", {"click", "Button99"}, "Button99"},
+                      BadInput{"HiddenControl", {"click", "Button11"}, "Button11"},
+                      BadInput{"UnknownWindow", {"click", "Form9.BitBtn1"}, "Form9"},
+                      BadInput{"PositionAboveRange", {"tb1", "151"}, "tb1"},
+                      BadInput{"PositionBelowRange", {"tb2", "-1"}, "tb2"},
+                      BadInput{"RangeAfterAButton", {"click", "Button1", "tb1", "17"}, "tb1"},
+                      BadInput{"NotANumber", {"tb1", "x"}, "tb1"},
+                      BadInput{"MissingArgument", {"press", "10"}, "press"},
+                      BadInput{"UnknownButton", {"press", "1", "1", "thumb"}, "thumb"},
+                      BadInput{"BadTraceMode", {"trace", "maybe"}, "trace"},
+                      BadInput{"UnwritableFile", {"area", "/nonexistent/dir/a.png"}, "area"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

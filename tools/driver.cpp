@@ -1,0 +1,226 @@
+// korvela-driver: runs the real program headless (Qt's offscreen platform)
+// and plays a script of user actions given on the command line, printing the
+// drawing layer's trace, the window state as JSON, and screenshots.
+//
+//   korvela-driver click Button1 tb2 60 trace on tb1 7 trace off state
+//
+// Commands: click NAME | tb1 N | tb2 N | press X Y BUTTON | move X Y |
+// release X Y BUTTON | wait MS | trace on|off | state | area FILE |
+// window FILE. Bad input: one line on standard error, exit status 2.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "app/program.h"
+#include "app/track_bar.h"
+#include "graph/graph.h"
+
+namespace {
+
+[[noreturn]] void fail(const QString& command, const QString& problem) {
+  std::fprintf(stderr, "korvela-driver: %s: %s\n", qPrintable(command), qPrintable(problem));
+  std::fflush(stdout);
+  std::_Exit(2);
+}
+
+// The offscreen platform's default screen is narrower than the window: give
+// it a larger one, and a private runtime folder.
+void prepareEnvironment() {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("korvela-driver-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace);
+  const fs::path config = dir / "screen.json";
+  std::ofstream(config) << R"({"screens":[{"name":"s0","x":0,"y":0,"width":1280,)"
+                           R"("height":1024,"logicalDpi":96,"dpr":1}]})";
+  const std::string platform = "offscreen:configfile=" + config.string();
+  setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+  if (std::getenv("XDG_RUNTIME_DIR") == nullptr) setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+}
+
+QString jsonString(const QString& text) {
+  const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+  return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+std::optional<int> toInt(const QString& word) {
+  bool ok = false;
+  const int value = word.toInt(&ok);
+  if (!ok) return std::nullopt;
+  return value;
+}
+
+class Driver {
+ public:
+  Driver(app::TForm1& form, QStringList words) : form_(form), words_(std::move(words)) {}
+
+  void run() {
+    while (next_ < words_.size()) {
+      const QString command = words_[next_++];
+      execute(command);
+      QCoreApplication::processEvents();
+    }
+  }
+
+ private:
+  QString argument(const QString& command) {
+    if (next_ >= words_.size()) fail(command, QStringLiteral("missing argument"));
+    return words_[next_++];
+  }
+
+  int number(const QString& command) {
+    const QString word = argument(command);
+    const auto value = toInt(word);
+    if (!value) fail(command, QStringLiteral("not a number: ") + word);
+    return *value;
+  }
+
+  Qt::MouseButton button(const QString& command) {
+    const QString word = argument(command);
+    if (word == QLatin1String("left")) return Qt::LeftButton;
+    if (word == QLatin1String("right")) return Qt::RightButton;
+    if (word == QLatin1String("middle")) return Qt::MiddleButton;
+    fail(command, QStringLiteral("unknown button: ") + word);
+  }
+
+  QWidget* control(const QString& command, const QString& name) {
+    QWidget* window = &form_;
+    QString child = name;
+    if (const qsizetype dot = name.indexOf(QLatin1Char('.')); dot >= 0) {
+      const QString windowName = name.left(dot);
+      child = name.mid(dot + 1);
+      window = nullptr;
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == windowName) window = top;
+      if (window == nullptr) fail(command, QStringLiteral("unknown window: ") + windowName);
+    }
+    auto* widget = window->findChild<QWidget*>(child);
+    if (widget == nullptr) fail(command, QStringLiteral("unknown control: ") + name);
+    if (!widget->isVisible()) fail(command, QStringLiteral("control not visible: ") + name);
+    return widget;
+  }
+
+  void moveTrackBar(const QString& command, app::TTrackBar* bar) {
+    const int position = number(command);
+    if (position < bar->minimum() || position > bar->Max())
+      fail(command, QStringLiteral("position %1 outside 0..%2").arg(position).arg(bar->Max()));
+    bar->setSliderPosition(position);
+  }
+
+  // Pointer events go to the window as real ones do: Qt finds the widget
+  // under the point, sends enter and leave, and keeps the pressed widget
+  // grabbing the mouse until the release.
+  QWindow* window() { return form_.windowHandle(); }
+
+  void execute(const QString& command) {
+    if (command == QLatin1String("click")) {
+      QWidget* widget = control(command, argument(command));
+      QWidget* top = widget->window();
+      QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {},
+                        widget->mapTo(top, widget->rect().center()));
+    } else if (command == QLatin1String("tb1")) {
+      moveTrackBar(command, form_.TrackBar1);
+    } else if (command == QLatin1String("tb2")) {
+      moveTrackBar(command, form_.TrackBar2);
+    } else if (command == QLatin1String("press") || command == QLatin1String("release")) {
+      const int x = number(command);
+      const int y = number(command);
+      const Qt::MouseButton b = button(command);
+      if (command == QLatin1String("press"))
+        QTest::mousePress(window(), b, {}, QPoint(x, y));
+      else
+        QTest::mouseRelease(window(), b, {}, QPoint(x, y));
+    } else if (command == QLatin1String("move")) {
+      const int x = number(command);
+      const int y = number(command);
+      QTest::mouseMove(window(), QPoint(x, y));
+    } else if (command == QLatin1String("wait")) {
+      const int ms = number(command);
+      if (ms < 0) fail(command, QStringLiteral("negative time"));
+      QTest::qWait(ms);
+    } else if (command == QLatin1String("trace")) {
+      const QString mode = argument(command);
+      if (mode == QLatin1String("on")) {
+        graph::SetTraceSink([](std::string_view line) {
+          std::fwrite(line.data(), 1, line.size(), stdout);
+          std::fputc('\n', stdout);
+        });
+      } else if (mode == QLatin1String("off")) {
+        graph::SetTraceSink({});
+      } else {
+        fail(command, QStringLiteral("expected on or off: ") + mode);
+      }
+    } else if (command == QLatin1String("state")) {
+      printState();
+    } else if (command == QLatin1String("area")) {
+      const QString file = argument(command);
+      if (!form_.areaImage().copy(0, 0, 553, 449).save(file, "PNG"))
+        fail(command, QStringLiteral("cannot write ") + file);
+    } else if (command == QLatin1String("window")) {
+      const QString file = argument(command);
+      if (!form_.grab().save(file, "PNG")) fail(command, QStringLiteral("cannot write ") + file);
+    } else {
+      fail(command, QStringLiteral("unknown command"));
+    }
+    std::fflush(stdout);
+  }
+
+  void printState() {
+    QStringList memo;
+    for (const QString& line : form_.memoLines()) memo << jsonString(line);
+    auto bar = [](const app::TTrackBar* b) {
+      return QStringLiteral("{\"pos\":%1,\"max\":%2}").arg(b->Position()).arg(b->Max());
+    };
+    const QString state =
+        QStringLiteral("{\"kind\":") + QString::number(app::ExerciseKind) +
+        QStringLiteral(",\"title\":") + jsonString(form_.title()) +
+        QStringLiteral(",\"memo\":[") + memo.join(QLatin1Char(',')) +
+        QStringLiteral("],\"status\":") + jsonString(form_.status()) +
+        QStringLiteral(",\"tb1\":") + bar(form_.TrackBar1) + QStringLiteral(",\"tb2\":") +
+        bar(form_.TrackBar2) + QStringLiteral(",\"trianglePanel\":") +
+        (form_.Panel2->isVisible() ? QStringLiteral("true") : QStringLiteral("false")) +
+        QStringLiteral("}");
+    std::puts(state.toUtf8().constData());
+  }
+
+  app::TForm1& form_;
+  QStringList words_;
+  qsizetype next_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  prepareEnvironment();
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Korvela"));
+  const auto program = app::startProgram();
+  app::TForm1& form = *program->form1;
+  if (!QTest::qWaitForWindowExposed(&form)) fail(QStringLiteral("start"), "window not shown");
+  // Let the one-shot start-up timer fire before the script begins.
+  QElapsedTimer clock;
+  clock.start();
+  while (form.Timer1->isActive() && clock.elapsed() < 2000) QTest::qWait(5);
+  QTest::qWait(20);
+
+  QStringList words = QApplication::arguments().mid(1);
+  Driver(form, std::move(words)).run();
+  return 0;
+}
