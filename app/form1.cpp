@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -54,6 +55,16 @@ PlainShape* makeShape(QWidget* parent, const char* name, QRect geometry) {
   shape->setObjectName(QString::fromLatin1(name));
   shape->setGeometry(geometry);
   return shape;
+}
+
+// A raised panel in the button face colour.
+QFrame* makePanel(QWidget* parent, const char* name) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(QString::fromLatin1(name));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setLineWidth(1);
+  panel->setAutoFillBackground(true);
+  return panel;
 }
 
 // The question mark of the about button, in two 18 × 18 cells (enabled and
@@ -126,8 +137,7 @@ void TForm1::buildControls() {
   buildRightColumn();
   buildButtonColumn();
 
-  Panel2 = new QWidget(this);
-  Panel2->setObjectName(QStringLiteral("Panel2"));
+  Panel2 = makePanel(this, "Panel2");
   Panel2->setGeometry(128, 40, 553, 449);
   Panel2->hide();
 
@@ -141,8 +151,7 @@ void TForm1::buildControls() {
 }
 
 void TForm1::buildRightColumn() {
-  Panel1 = new QWidget(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1 = makePanel(this, "Panel1");
   Panel1->setGeometry(696, 40, 177, 481);
   const QFont small = faceOf(QStringLiteral("Comic Sans MS"), 9, true);
   Label3 = makeLabel(Panel1, "Label3", QStringLiteral("Programas de Velmora"),

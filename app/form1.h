@@ -16,6 +16,7 @@
 #include "graph/canvas.h"
 #include "graph/raster_canvas.h"
 
+class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -125,7 +126,7 @@ class TForm1 : public QWidget, public constructions::Board {
   QLabel* Image3 = nullptr;
   QLabel* Image1 = nullptr;
   QToolButton* SpeedButton1 = nullptr;
-  QWidget* Panel1 = nullptr;
+  QFrame* Panel1 = nullptr;
   QLabel* Label3 = nullptr;
   QLabel* Label4 = nullptr;
   PlainShape* Shape2 = nullptr;
@@ -150,7 +151,7 @@ class TForm1 : public QWidget, public constructions::Board {
   QPushButton* Button14 = nullptr;
   QPushButton* Button15 = nullptr;
   QPushButton* Button16 = nullptr;
-  QWidget* Panel2 = nullptr;
+  QFrame* Panel2 = nullptr;
   QTimer* Timer1 = nullptr;
 };
 
