@@ -39,11 +39,17 @@ class Form1Test : public QObject {
     return true;
   }
 
-  // Paints the whole area white, as if something had been drawn.
-  void scribble() {
-    graph::SetFillPattern(1, 15);
-    graph::ClearScreen();
-    graph::SetFillPattern(1, 0);
+  // Marks the whole area in a colour no construction uses, as if something
+  // had been drawn there.
+  static constexpr QRgb kMarker = 0xFF123456;
+  void scribble() { form->canvas().raster().image().fill(kMarker); }
+
+  bool anyMarkerLeft() const {
+    const QImage& image = form->areaImage();
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) == kMarker) return true;
+    return false;
   }
 
   void click(const char* name) {
@@ -194,10 +200,16 @@ class Form1Test : public QObject {
     QCOMPARE(form->TrackBar1->Position(), 100);
     startTrace();
     click("Button1");
-    // The change handler clears for the previous construction, then the
-    // button clears for its own.
-    QCOMPARE(clears(), (std::vector<std::string>{"SetFillColor 7", "ClearScreen", "SetFillColor 7",
-                                                 "ClearScreen"}));
+    // The change handler clears and draws the previous construction at 16,
+    // then the button clears for its own figure.
+    std::vector<std::size_t> clearsAt;
+    for (std::size_t i = 0; i < trace.size(); ++i)
+      if (trace[i] == "ClearScreen") clearsAt.push_back(i);
+    QCOMPARE(clearsAt.size(), std::size_t{2});
+    QCOMPARE(trace.front(), std::string("SetFillColor 7"));
+    QVERIFY(clearsAt[1] - clearsAt[0] > 10);
+    QCOMPARE(trace.at(clearsAt[1] - 1), std::string("SetFillColor 7"));
+    QCOMPARE(trace.at(clearsAt[1] + 1), std::string("SetDrawColor 12"));
     QCOMPARE(form->TrackBar1->Position(), 16);
     QCOMPARE(form->TrackBar1->Max(), 16);
     QCOMPARE(app::ExerciseKind, 1);
@@ -207,8 +219,17 @@ class Form1Test : public QObject {
   void exercise1FromPosition4IsDrawnByTheChangeHandlerAndThenByTheButton() {
     startTrace();
     click("Button5");
-    QCOMPARE(clears(), (std::vector<std::string>{"SetFillColor 7", "ClearScreen", "SetFillColor 7",
-                                                 "ClearScreen"}));
+    const std::vector<std::string> fourClears{"SetFillColor 7", "ClearScreen", "SetFillColor 7",
+                                              "ClearScreen"};
+    QCOMPARE(clears(), fourClears);
+    // The same construction twice over the same pixels, without a clear
+    // (the colours the helpers restore depend on what was drawn before).
+    std::vector<std::string> drawing;
+    for (auto it = trace.begin() + 4; it != trace.end(); ++it)
+      if (it->rfind("SetDrawColor", 0) != 0) drawing.push_back(*it);
+    QVERIFY(!drawing.empty() && drawing.size() % 2 == 0);
+    const auto half = drawing.begin() + static_cast<std::ptrdiff_t>(drawing.size() / 2);
+    QVERIFY(std::equal(drawing.begin(), half, half, drawing.end()));
     QCOMPARE(form->TrackBar1->Position(), 100);
     QCOMPARE(form->TrackBar1->Max(), 150);
   }
@@ -235,7 +256,7 @@ class Form1Test : public QObject {
     QCOMPARE(form->TrackBar1->Max(), max1);
     QCOMPARE(trace.at(0), std::string("SetFillColor 7"));
     QCOMPARE(trace.at(1), std::string("ClearScreen"));
-    QCOMPARE(form->areaImage().pixel(300, 300) & 0xFFFFFF, 0u);
+    QVERIFY(!anyMarkerLeft());
     QVERIFY(!form->Panel2->isVisible());
   }
 

@@ -38,6 +38,7 @@ TEST_F(Helpers, ColourRoutinesDrawInTheirColourAndRestoreTheCurrentOne) {
 
 TEST_F(Helpers, CrossIsTwoLinesTheSecondDrawnUpwards) {
   SetDrawColor(2);
+  startTrace();
   DrawCross(100, 100, 14);
   EXPECT_EQ(trace, (std::vector<std::string>{
                        "SetDrawColor 14", "DrawLine 95 100 105 100", "SetDrawColor 2",

@@ -71,11 +71,11 @@ TEST(Driver, SavesTheAreaAndTheWindow) {
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   const QImage areaImage(area);
   EXPECT_EQ(areaImage.size(), QSize(553, 449));
-  EXPECT_EQ(areaImage.pixel(150 + 5, 200) & 0xFFFFFF, 0xFCFC54u);  // the yellow cross at O1
+  EXPECT_EQ(areaImage.pixel(152, 200) & 0xFFFFFF, 0xFCFC54u);  // the yellow cross at O1
   const QImage windowImage(window);
   EXPECT_EQ(windowImage.size(), QSize(874, 548));
   // The area shows inside the window at (128, 40).
-  EXPECT_EQ(windowImage.pixel(128 + 150 + 5, 40 + 200) & 0xFFFFFF, 0xFCFC54u);
+  EXPECT_EQ(windowImage.pixel(128 + 152, 40 + 200) & 0xFFFFFF, 0xFCFC54u);
 }
 
 struct BadInput {

@@ -1,0 +1,32 @@
+#include "constructions/conic_point.h"
+
+#include <cmath>
+
+#include "geometry/rounding.h"
+#include "graph/graph.h"
+
+namespace constructions {
+
+int ConicPointX = 0;
+int ConicPointY = 0;
+
+void ResetConicPoint() {
+  ConicPointX = 0;
+  ConicPointY = 0;
+}
+
+PixelPoint FocalCirclePoint(int x0, int radius, double t) {
+  return {x0 + geometry::RoundToInt(radius * std::sin(t)),
+          240 - geometry::RoundToInt(radius * std::cos(t))};
+}
+
+void DrawConicAxes() {
+  using graph::DrawLine;
+  DrawLine(10, 240, 650, 240);
+  DrawLine(320, 20, 320, 460);
+  // The ticks run on past the drawing area; those beyond it are not seen.
+  for (int k = 1; k <= 640; ++k) DrawLine(10 * k, 238, 10 * k, 242);
+  for (int k = 1; k <= 460; ++k) DrawLine(318, 10 * k, 322, 10 * k);
+}
+
+}  // namespace constructions

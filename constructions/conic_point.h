@@ -1,0 +1,51 @@
+#pragma once
+// What the ellipse and the hyperbola lessons share: the construction point,
+// the last point of a conic that a focal construction computed, kept from one
+// drawing to the next; the points of a focal circle; the segments whose
+// bisectors are the tangents; and the coordinate axes with their tick marks.
+
+#include <vector>
+
+namespace constructions {
+
+// The last construction point, (0, 0) when the program starts. The focal
+// ellipse names its last point "A" by it; the focal hyperbola leaves the
+// upper point of its right branch in it.
+extern int ConicPointX;
+extern int ConicPointY;
+
+// Puts the construction point back to (0, 0), as at program start.
+void ResetConicPoint();
+
+struct PixelPoint {
+  int x = 0;
+  int y = 0;
+  friend constexpr bool operator==(PixelPoint, PixelPoint) = default;
+};
+
+// The point at angle t (radians) on the circle of centre (x0, 240) and signed
+// radius radius: angle 0 lies above the centre and the angle grows clockwise
+// for a positive radius; a negative radius mirrors the point through the
+// centre.
+[[nodiscard]] PixelPoint FocalCirclePoint(int x0, int radius, double t);
+
+// A segment from a point of a focal circle to the other focus (focusX, 240):
+// its perpendicular bisector is a tangent of the conic.
+struct FocusSegment {
+  PixelPoint from;
+  int focusX = 0;
+  friend constexpr bool operator==(FocusSegment, FocusSegment) = default;
+};
+
+// The tangents of a lesson by tangents, in drawing order: those from the
+// focal circle of F1 (towards F2), then those from the focal circle of F2.
+struct TangentFamilies {
+  std::vector<FocusSegment> fromF1;
+  std::vector<FocusSegment> fromF2;
+};
+
+// The horizontal axis y = 240 and the vertical axis x = 320, with a tick every
+// ten pixels along each, in the current drawing colour.
+void DrawConicAxes();
+
+}  // namespace constructions

@@ -1,0 +1,170 @@
+#include "constructions/ellipse.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <initializer_list>
+#include <numbers>
+#include <vector>
+
+#include "constructions/board.h"
+#include "constructions/conic_point.h"
+#include "geometry/helpers.h"
+#include "geometry/rounding.h"
+#include "graph/graph.h"
+
+namespace constructions {
+
+using namespace geometry;
+using namespace graph;
+
+namespace {
+
+constexpr double kLessonPi = 3.14;  // the focal circles and the points use it
+
+struct EllipseData {
+  int f1x;            // focus F1 = (f1x, 240)
+  int f2x;            // focus F2, the mirror image of F1 about x = 320
+  int majorAxis;      // 2a with a sign, negative while f1x > p2 + 70
+  int a;              // majorAxis / 2, with its sign
+  int focalDistance;  // 2c = f2x − f1x, negative once F1 is right of the centre
+  int c;              // |focalDistance| / 2
+  // The sum of the distances to the foci must exceed their distance: with
+  // |a| ≤ c no point qualifies (at |a| = c the "ellipse" is the focal segment
+  // itself).
+  bool exists;
+};
+
+EllipseData ComputeData(int p1, int p2) {
+  EllipseData e{};
+  e.f1x = 250 + p1 / 2;
+  e.f2x = 640 - e.f1x;
+  e.majorAxis = 2 * (p2 + 70 - e.f1x);
+  e.a = e.majorAxis / 2;
+  e.focalDistance = e.f2x - e.f1x;
+  e.c = std::abs(e.focalDistance) / 2;
+  e.exists = std::abs(e.a) > e.c;
+  return e;
+}
+
+void WriteMemo(Board& board, std::initializer_list<const char*> lines) {
+  board.clearMemo();
+  for (const char* line : lines) board.addMemoLine(QString::fromUtf8(line));
+}
+
+// The two focal circles, one pixel per degree.
+void DrawFocalCircles(const EllipseData& e) {
+  for (int k = 1; k <= 360; ++k) {
+    const double t = k * kLessonPi / 180;
+    const PixelPoint p1 = FocalCirclePoint(e.f1x, e.majorAxis, t);
+    PutPixel(p1.x, p1.y, 9);
+    const PixelPoint p2 = FocalCirclePoint(e.f2x, e.majorAxis, t);
+    PutPixel(p2.x, p2.y, 9);
+  }
+}
+
+// The points (320 + a·cos t, 240 − b·sin t), one per degree; each is the
+// centre of a circle through F1 that touches the focal circle of F2, shown
+// for every tenth. The last point, next to the vertex (320 + a, 240), is the
+// construction point "A" and keeps its circle in yellow.
+void DrawByPoints(const EllipseData& e, int b) {
+  int r = 0;
+  for (int k = 1; k <= 360; ++k) {
+    const double t = k * kLessonPi / 180;
+    const int x = 320 + RoundToInt(e.a * std::cos(t));
+    const int y = 240 - RoundToInt(b * std::sin(t));
+    SetDrawColor(4);
+    DrawCircle(x, y, 2);
+    r = PointDistance(x, y, e.f1x, 240);
+    ConicPointX = x;
+    ConicPointY = y;
+    if (k % 10 == 0) ColorCircle(x, y, r, 2);
+  }
+  ColorCircle(ConicPointX, ConicPointY, r, 14);
+  ColorCircle(ConicPointX, ConicPointY, 3, 12);
+}
+
+// One family of tangents: for the whole degrees k from `from` to `to` that
+// are multiples of 6, the segment from the point at angle k on the focal
+// circle of centre `circleX` to the other focus.
+std::vector<FocusSegment> TangentFamily(int from, int to, int circleX, int radius,
+                                        int otherFocusX) {
+  std::vector<FocusSegment> family;
+  for (int k = from; k <= to; ++k) {
+    if (k % 6 != 0) continue;
+    family.push_back({FocalCirclePoint(circleX, radius, k * std::numbers::pi / 180), otherFocusX});
+  }
+  return family;
+}
+
+void DrawBisectors(const std::vector<FocusSegment>& family) {
+  for (const FocusSegment& s : family) DrawBisector(s.from.x, s.from.y, s.focusX, 240);
+}
+
+}  // namespace
+
+TangentFamilies EllipseTangents(int p1, int p2) {
+  const EllipseData e = ComputeData(p1, p2);
+  if (!e.exists) return {};
+  // φ is in radians and is added to the degrees as it is: it only widens
+  // each family by a degree at each end.
+  const double minorAxis =
+      std::sqrt(std::abs(static_cast<double>(e.focalDistance) * e.focalDistance -
+                         static_cast<double>(e.majorAxis) * e.majorAxis));
+  const double phi = std::atan(e.majorAxis / minorAxis);
+  return {TangentFamily(RoundToInt(phi), RoundToInt(270 - phi), e.f1x, e.majorAxis, e.f2x),
+          TangentFamily(RoundToInt(phi + 270), RoundToInt(360 - phi), e.f2x, e.majorAxis, e.f1x)};
+}
+
+void DrawEllipse(Board& board, std::uint8_t mode) {
+  const int p1 = board.trackBar1Position();
+  const int p2 = board.trackBar2Position();
+  const EllipseData e = ComputeData(p1, p2);
+
+  DrawConicAxes();
+  DrawCircle(e.f1x, 240, 2);
+  DrawCircle(e.f2x, 240, 2);
+  SetDrawColor(4);
+  DrawLine(e.f1x, 240, e.f2x, 240);
+
+  QString status = QStringLiteral(" Diámetro mayor: %1 - Distancia focal: %2")
+                       .arg(std::abs(e.majorAxis))
+                       .arg(std::abs(e.focalDistance));
+  if (!e.exists) status += QStringLiteral(" -->NO HAY SOLUCIÓN");
+  board.setStatus(status);
+
+  DrawFocalCircles(e);
+
+  if (mode == 0) {
+    board.setTitle(QStringLiteral("   Elipse (focos y diámetro M. "));
+    WriteMemo(board,
+              {" Elipse(Definición):", "   ", " LA ELIPSE ES EL", " LUGAR GEOMÉTRICO ",
+               " DE PUNTOS(A) QUE ", " SON CENTROS DE ", " CIRC. QUE PASAN ", " POR UN FOCO Y SON ",
+               " TANGENTES A LA ", " OTRA FOCAL  ", " (definición geométrica", " de la elipse)  "});
+    DrawConicAxes();  // again, now in colour 4
+    if (e.exists) {
+      const int b = RoundToInt(std::sqrt(e.a * e.a - e.c * e.c + 0.01));
+      DrawByPoints(e, b);
+    }
+    ColorCircle(e.f1x, 240, 3, 14);
+    ColorCircle(e.f2x, 240, 3, 14);
+  } else {
+    board.setTitle(QStringLiteral("   Elipse (por tangentes) "));
+    WriteMemo(board,
+              {" Tangentes a la elipse:", "   ", " LA TANGENTE A UNA ", " ELIPSE ES LA MEDIATRIZ ",
+               " DEL SEGMENTO QUE", " UNE UN FOCO Y ", " CUALQUIER PUNTO ", " DE LA FOCAL DEL",
+               " OTRO FOCO  ", " (simétrico del foco ", " respecto a la tangente)  "});
+    const TangentFamilies tangents = EllipseTangents(p1, p2);
+    DrawBisectors(tangents.fromF1);
+    DrawBisectors(tangents.fromF2);
+  }
+
+  SetDrawColor(12);
+  SetBrushStyle(1);
+  // "A" names the point the focal construction ended on; the tangents have
+  // no such point.
+  if (mode == 0 && e.exists) TextAt(ConicPointX - 15, ConicPointY - 15, QStringLiteral("A"));
+  TextAt(e.f1x + 10, 225, QStringLiteral("F1"));
+  TextAt(e.f2x + 10, 225, QStringLiteral("F2"));
+}
+
+}  // namespace constructions

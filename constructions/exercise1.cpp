@@ -1,0 +1,108 @@
+#include "constructions/exercise1.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "constructions/board.h"
+#include "geometry/helpers.h"
+#include "geometry/rounding.h"
+#include "graph/graph.h"
+
+namespace constructions {
+
+using namespace geometry;
+using namespace graph;
+
+TangentCentres FindTangentCentres(int lineY, int cx, int cy, int a, int b) {
+  // Distance from C to the parallel at distance a on C's side, and the
+  // distance the centres keep from C.
+  const double gap = std::abs(std::abs(static_cast<double>(lineY) - cy) - a);
+  const double reach = static_cast<double>(a) + b;
+
+  TangentCentres centres;
+  centres.parallelY = lineY > cy ? lineY - a : lineY + a;
+  if (reach < gap) return centres;
+  if (reach == gap) {
+    centres.count = 1;
+    centres.x1 = centres.x2 = cx;
+    return centres;
+  }
+  // The circle of radius `reach` around C cuts the parallel at ±e from the
+  // foot of the perpendicular from C.
+  const double e = std::sqrt(reach * reach - gap * gap);
+  centres.count = 2;
+  centres.x1 = RoundToInt(cx - e);
+  centres.x2 = RoundToInt(cx + e);
+  return centres;
+}
+
+namespace {
+
+// The given line y = 220 from x = 50 to x = 500, and the x of P.
+constexpr int kLineY = 220;
+constexpr int kLineLeft = 50;
+constexpr int kLineRight = 500;
+constexpr int kPx = 260;
+
+}  // namespace
+
+void DrawExercise1(Board& board) {
+  const int r = board.trackBar1Position();
+  const int py = 150 + board.trackBar2Position();
+  const int d = std::abs(kLineY - py);
+
+  board.setTitle(QStringLiteral("   C. tang. a una recta por P "));
+  board.clearMemo();
+  for (const char* line :
+       {" Ejercicio 1: ", " CIRCUNFERENCIA DE ", " RADIO R QUE PASE ", " POR P Y SEA TANGENTE",
+        " A UNA RECTA DADA  ", " ", " Se traza una paralela a", " la recta a una distancia  ",
+        " igual a R, y desde el pto.", " se corta dicha paralela", " con un arco igual a R", " "})
+    board.addMemoLine(QString::fromUtf8(line));
+
+  // The data: the point and the line.
+  DrawCross(kPx, py, 15);
+  ColorLine(kLineLeft, kLineY, kLineRight, kLineY, 15);
+
+  const TangentCentres centres = FindTangentCentres(kLineY, kPx, py, r, 0);
+  QString status =
+      QStringLiteral(" radio de la circ.: %1 - Distancia punto recta: %2").arg(r).arg(d);
+  if (centres.count == 0) status += QStringLiteral(" -->NO HAY SOLUCIÓN");
+  board.setStatus(status);
+  if (centres.count == 0) return;
+
+  const int yc = centres.parallelY;
+  const int x1 = centres.x1;
+  const int x2 = centres.x2;
+  // The two loci: the arc of radius R around P and the parallel at distance R.
+  ColorCircle(kPx, py, 3, 4);
+  ColorCircle(kPx, py, r, 4);
+  ColorLine(kLineLeft, yc, kLineRight, yc, 12);
+  // The centres, the points of tangency below them, and the radii there,
+  // perpendicular to the line.
+  DrawCross(x1, yc, 3);
+  DrawCross(x2, yc, 3);
+  DrawCross(x1, kLineY, 3);
+  DrawCross(x2, kLineY, 3);
+  ColorLine(x1, yc, x1, kLineY, 2);
+  ColorLine(x2, yc, x2, kLineY, 2);
+  // The solutions and their radii to P.
+  ColorCircle(x1, yc, r, 14);
+  ColorCircle(x2, yc, r, 14);
+  ColorLine(x1, yc, kPx, py, 2);
+  ColorLine(x2, yc, kPx, py, 2);
+
+  SetDrawColor(12);
+  SetBrushStyle(1);
+  TextAt(kPx, py + 10, QStringLiteral("P"));
+  TextAt(x1 - 10, yc - 15, QStringLiteral("O"));
+  TextAt(x2 - 10, yc - 15, QStringLiteral("O"));
+  // The radii to P once more, as white dash-dot lines.
+  SetLineStyle(3, 1, 1);
+  SetDrawColor(10);
+  DrawLine(x1, yc, kPx, py);
+  SetDrawColor(10);
+  DrawLine(x2, yc, kPx, py);
+  SetLineStyle(0, 0, 1);
+}
+
+}  // namespace constructions

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace constructions {
+
+class Board;
+
+// Where the centres of the wanted circles lie: on the parallel to the
+// horizontal line y = lineY at distance a, on the side of the point C, and at
+// distance a + b from C. `count` is the number of such centres (0, 1 or 2);
+// `parallelY` is the parallel's y; the centres are (x1, parallelY) and
+// (x2, parallelY), equal when there is one, and have no meaning when there is
+// none.
+struct TangentCentres {
+  int count = 0;
+  int parallelY = 0;
+  int x1 = 0;
+  int x2 = 0;
+};
+
+// The centres of the circles of radius a tangent to the line y = lineY that
+// pass through C (b = 0) or touch the circle of radius b around C (b > 0).
+[[nodiscard]] TangentCentres FindTangentCentres(int lineY, int cx, int cy, int a, int b);
+
+// The circles of radius R through a point P tangent to a line: their centres
+// lie on the parallel to the line at distance R and on the circle of radius R
+// around P. TrackBar1 is R, TrackBar2 moves P down across the line.
+void DrawExercise1(Board& board);
+
+}  // namespace constructions

@@ -1,0 +1,146 @@
+#include "constructions/exercise2.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "constructions/board.h"
+#include "geometry/helpers.h"
+#include "geometry/rounding.h"
+#include "graph/graph.h"
+
+namespace constructions {
+
+using namespace geometry;
+using namespace graph;
+
+namespace {
+
+// The given circle's centre O; the given line is horizontal through it.
+constexpr QPoint kO{150, 200};
+constexpr int kLineY = kO.y();
+
+void SolutionLine(QPoint from, QPoint to) {
+  ColorLine(from.x(), from.y(), to.x(), to.y(), 4);
+}
+
+}  // namespace
+
+void DrawSolution(int x, int y, int r, const InversionPass& pass) {
+  const QPoint centre{x, y};
+  ColorCircle(x, y, r, 12);
+  SolutionLine(centre, pass.point);
+  SolutionLine(pass.end, pass.point);
+  SolutionLine(pass.end, kO);
+  SolutionLine(kO, centre);
+  SolutionLine(centre, pass.tangency);
+  SolutionLine(pass.point, pass.tangency);
+}
+
+void DrawExercise2(Board& board) {
+  const int radius = 60 + board.trackBar2Position();
+  const QPoint t{120 + board.trackBar1Position(), kLineY};
+  // The ends of the diameter perpendicular to the line: C.I. above, B below.
+  const QPoint inversionCentre{kO.x(), kO.y() - radius};
+  const QPoint lowerEnd{kO.x(), kO.y() + radius};
+
+  board.setTitle(QStringLiteral("   C. tang. a O y R por T "));
+  board.clearMemo();
+  for (const char* line : {" Ejercicio 2: ",           " CIRCUNFERENCIA ",
+                           " TANG.A LA DADA Y ",       " A LA RECTA, ",
+                           " CONOCIENDO UN ",          " PUNTO DE TANGENCIA(T)",
+                           " Se une un extremo del ",  " diámetro (CI) perp.",
+                           " a la recta con el punto", " T. La intersección con ",
+                           " la circ. dada permite ",  " obtener el 2º pto. de ",
+                           " tangencia (T´)",          " Este punto se une con O",
+                           " para obtener el centro",  " de la solución (Os1) en",
+                           " la perpendicular por T",  " T y T´ son inversos en ",
+                           " la inversión cuyo ",      " centro es C.I."})
+    board.addMemoLine(QString::fromUtf8(line));
+
+  // The data: the circle, the centre of inversion, the line and T.
+  ColorCircle(kO.x(), kO.y(), radius, 14);
+  ColorCircle(inversionCentre.x(), inversionCentre.y(), 3, 11);
+  DrawLabel(inversionCentre.x(), inversionCentre.y() - 20, QStringLiteral("C.I."));
+  ColorLine(50, kLineY, 500, kLineY, 15);
+  DrawCross(t.x(), t.y(), 14);
+
+  const int hx = std::abs(kO.x() - t.x());
+  board.setStatus(QStringLiteral(" radio circ: %1 - Coordenadas punto: %2").arg(radius).arg(hx));
+
+  // T´ of the pass from C.I., for the last inversion line.
+  QPoint firstTangency;
+  // The centre of the solution drawn last, which carries "Os1".
+  QPoint lastCentre;
+  if (t.x() != kO.x()) {
+    // The ray from an end of the diameter through T makes the angle θ with
+    // the diameter and cuts the chord 2R·cos θ from the circle; T´ lies on it
+    // at the distance tt from T. A circle tangent to the line at T cuts the
+    // chord 2r·cos θ from the same ray, which gives its radius r.
+    const double theta = std::atan(static_cast<double>(hx) / radius);
+    const int toT = RoundToInt(Hypot(hx, radius));
+    const int chord = RoundToInt(std::cos(theta) * 2 * radius);
+    const int tt = std::abs(toT - chord);
+    const int r = RoundToInt((tt / 2.0) / std::cos(theta));
+    const double off = std::abs(std::sin(theta) * chord);
+    const int dx0 = RoundToInt(std::cos(1.57 - theta) * tt);
+    const int dy0 = RoundToInt(std::sin(1.57 - theta) * tt);
+    // Towards the diameter, horizontally.
+    const int w = t.x() < kO.x() ? 1 : -1;
+    // T inside the circle: T´ lies beyond T on the ray, on the far side of
+    // the line; T outside: T´ lies between E and T.
+    const bool inside = hx < off;
+
+    // From C.I.
+    const int centreY1 = inside ? kLineY + r : kLineY - r;
+    const QPoint tangency1 =
+        inside ? QPoint{t.x() - w * dx0, kLineY + dy0} : QPoint{t.x() + w * dx0, kLineY - dy0};
+    ColorCircle(tangency1.x(), tangency1.y(), 3, 15);
+    SetDrawColor(15);
+    TextAt(tangency1.x() + 5, tangency1.y() - 10, QStringLiteral("T´"));
+    SetDrawColor(12);
+    firstTangency = tangency1;
+    DrawSolution(t.x(), centreY1, r, {inversionCentre, t, tangency1});
+    DrawLabel(t.x() + 10, centreY1 - 10, QStringLiteral("Os2"));
+    ColorCircle(t.x(), centreY1, 3, 15);
+
+    // From B, the mirror image in the line.
+    const int centreY2 = inside ? kLineY - r : kLineY + r;
+    const QPoint tangency2 =
+        inside ? QPoint{t.x() - w * dx0, kLineY - dy0} : QPoint{t.x() + w * dx0, kLineY + dy0};
+    ColorCircle(tangency2.x(), tangency2.y(), 3, 15);
+    DrawSolution(t.x(), centreY2, r, {lowerEnd, t, tangency2});
+    DrawLabel(tangency2.x() + 10, tangency2.y() - 10, QStringLiteral("T2´"));
+    ColorCircle(t.x(), centreY2, 3, 15);
+    lastCentre = {t.x(), centreY2};
+  } else {
+    // T at O: the solutions are the circles through O of radius R/2 that
+    // touch the given circle at the ends of the diameter. Each ray of the
+    // inversion is then the diameter itself: from B through T it meets the
+    // circle again at C.I., where the upper solution touches it; from C.I.
+    // it meets it at B, where the lower one does.
+    const int r1 = RoundToInt(radius / 2.0);
+    DrawSolution(kO.x(), kO.y() - r1, r1, {lowerEnd, t, inversionCentre});
+    const int r2 = RoundToInt(radius / 2.0);
+    DrawSolution(kO.x(), kO.y() + r2, r2, {inversionCentre, t, lowerEnd});
+    ColorCircle(kO.x(), kO.y() + r2, 3, 15);
+    firstTangency = lowerEnd;
+    lastCentre = {kO.x(), kO.y() + r2};
+  }
+
+  SetDrawColor(12);
+  SetBrushStyle(1);
+  TextAt(155, 210, QStringLiteral("O"));
+  SetDrawColor(15);
+  TextAt(t.x() + 5, 210, QStringLiteral("T"));
+  SetDrawColor(12);
+  TextAt(lastCentre.x() - 10, lastCentre.y() - 20, QStringLiteral("Os1"));
+  // The inversion ray from C.I. through T to T´, as white dash-dot lines.
+  SetLineStyle(3, 1, 1);
+  SetDrawColor(10);
+  DrawLine(inversionCentre.x(), inversionCentre.y(), t.x(), t.y());
+  SetDrawColor(10);
+  DrawLine(firstTangency.x(), firstTangency.y(), inversionCentre.x(), inversionCentre.y());
+  SetLineStyle(0, 0, 1);
+}
+
+}  // namespace constructions

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPoint>
+
+namespace constructions {
+
+class Board;
+
+// One pass of the inversion: the end E of the diameter perpendicular to the
+// line (the centre of inversion), the given point T on the line, and the
+// second point of tangency T´ where the ray from E through T meets the given
+// circle again.
+struct InversionPass {
+  QPoint end;
+  QPoint point;
+  QPoint tangency;
+};
+
+// One solution of radius r centred at (x, y) on the perpendicular at T, with
+// its construction lines: the radius at T, the ray from E through T, the half
+// diameter from E to the given centre O, the line from O through T´ to the
+// centre, the radius at T´ and the chord from T to T´.
+void DrawSolution(int x, int y, int r, const InversionPass& pass);
+
+// The circles tangent to a given circle and to a line at a given point T of
+// the line, by inversion from each end of the diameter perpendicular to the
+// line. TrackBar1 moves T along the line; the circle's radius is 60 plus
+// TrackBar2.
+void DrawExercise2(Board& board);
+
+}  // namespace constructions

@@ -1,0 +1,83 @@
+#include "constructions/exercise3.h"
+
+#include "constructions/board.h"
+#include "constructions/exercise1.h"
+#include "geometry/helpers.h"
+#include "graph/graph.h"
+
+namespace constructions {
+
+using namespace geometry;
+using namespace graph;
+
+namespace {
+
+// The given circle's centre O, and the given line y = 340 from x = 20 to
+// x = 550, below the circle.
+constexpr int kOx = 260;
+constexpr int kOy = 150;
+constexpr int kLineY = 340;
+constexpr int kLineLeft = 20;
+constexpr int kLineRight = 550;
+
+}  // namespace
+
+void DrawExercise3(Board& board) {
+  const int r = 110 + board.trackBar1Position();
+  // Negative once TrackBar2 goes past 100; the given circle then reaches the
+  // drawing layer as a 16-bit radius far beyond the drawing area.
+  const int given = 100 - board.trackBar2Position();
+
+  board.setTitle(QStringLiteral("   C. de radio R tang. a O y R"));
+  board.clearMemo();
+  for (const char* line :
+       {" Ejercicio 3: ", " CIRCUNFERENCIA DE ", " RADIO R TANGENTE ", " A LA DADA Y A LA",
+        " RECTA  ", " ", " Se traza una paralela a", " la recta a una distancia  ",
+        " igual a R, y un arco ", " igual a la suma de los", " radios. La intersección ",
+        " de los dos lugares ", " geométricos da la ", " solución"})
+    board.addMemoLine(QString::fromUtf8(line));
+
+  // The data: the circle and the line.
+  ColorCircle(kOx, kOy, given, 15);
+  ColorLine(kLineLeft, kLineY, kLineRight, kLineY, 15);
+
+  const TangentCentres centres = FindTangentCentres(kLineY, kOx, kOy, r, given);
+  QString status =
+      QStringLiteral(" radio de la dada: %1 - Radio de la solución: %2").arg(given).arg(r);
+  if (centres.count == 0) status += QStringLiteral(" -->NO HAY SOLUCIÓN");
+  board.setStatus(status);
+
+  if (centres.count > 0) {
+    const int yc = centres.parallelY;
+    const int x1 = centres.x1;
+    const int x2 = centres.x2;
+    // The two loci: the arc around O of the summed radii and the parallel at
+    // distance R.
+    ColorCircle(kOx, kOy, 3, 4);
+    ColorCircle(kOx, kOy, r + given, 4);
+    ColorLine(kLineLeft, yc, kLineRight, yc, 2);
+    // The centres, the points of tangency on the line and the radii there.
+    DrawCross(x1, yc, 3);
+    DrawCross(x2, yc, 3);
+    DrawCross(x1, kLineY, 3);
+    DrawCross(x2, kLineY, 3);
+    ColorLine(x1, yc, x1, kLineY, 2);
+    ColorLine(x2, yc, x2, kLineY, 2);
+    // The solutions, and the lines of centres through the points where they
+    // touch the given circle.
+    ColorCircle(x1, yc, r, 12);
+    ColorCircle(x2, yc, r, 12);
+    ColorLine(x2, yc, kOx, kOy, 2);
+    ColorLine(x1, yc, kOx, kOy, 2);
+  }
+
+  SetDrawColor(12);
+  SetBrushStyle(1);
+  TextAt(kOx + 5, kOy + 10, QStringLiteral("O"));
+  if (centres.count > 0) {
+    TextAt(centres.x1 - 10, centres.parallelY - 15, QStringLiteral("Os1"));
+    TextAt(centres.x2 - 10, centres.parallelY - 15, QStringLiteral("Os2"));
+  }
+}
+
+}  // namespace constructions

@@ -1,0 +1,93 @@
+#include "constructions/exterior_tangents.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "constructions/board.h"
+#include "geometry/helpers.h"
+#include "geometry/rounding.h"
+#include "graph/graph.h"
+
+namespace constructions {
+
+using namespace geometry;
+using namespace graph;
+
+namespace {
+
+// The given circle's centre O; P lies on the horizontal through it.
+constexpr int kOx = 120;
+constexpr int kOy = 150;
+
+void RedLabel(int x, int y, const QString& text) {
+  SetDrawColor(12);
+  SetBrushStyle(1);
+  TextAt(x, y, text);
+}
+
+// One tangent from P to the point of tangency (tx, ty): the radius there,
+// the tangent, its perpendicular bisector (through the centre of the arc on
+// OP) and its label.
+void DrawTangent(int px, int tx, int ty, int labelX, const QString& label) {
+  SetDrawColor(5);
+  DrawLine(kOx, kOy, tx, ty);
+  SetDrawColor(15);
+  DrawLine(tx, ty, px, kOy);
+  DrawBisector(px, kOy, tx, ty);
+  RedLabel(labelX, ty + 10, label);
+}
+
+}  // namespace
+
+void DrawExteriorTangents(Board& board) {
+  const int rc = 60 + board.trackBar2Position();
+  const int px = 350 + board.trackBar1Position();
+  const int d = std::abs(kOx - px);
+
+  board.setTitle(QStringLiteral("   Tangentes exteriores "));
+  board.clearMemo();
+  for (const char* line :
+       {" Tangentes exteriores: ", " TRAZAR TANGENTES ", " DESDE UN PUNTO P  ", " A UNA CIRC. DADA",
+        "   ", " ", " Se halla el arco capaz", " de diámetro OP trazando",
+        " la mediatriz de dicho ", " segmento.", " La intersección del", " arco capaz con la circ.",
+        " permite obtener los", " puntos de tang. T1 y T2", " (radios perpendiculares",
+        " a las tangentes)"})
+    board.addMemoLine(QString::fromUtf8(line));
+
+  SetFillColor(1);
+  ClearScreen();
+  ColorCircle(kOx, kOy, rc, 15);
+  RedLabel(110, 160, QStringLiteral("O"));
+
+  // A point inside the circle has no tangents: the arc on OP then lies
+  // inside the circle and never cuts it.
+  const bool inside = rc > d;
+  QString status =
+      QStringLiteral("radio de la circ.: %1 - Distancia punto/centro: %2").arg(rc).arg(d);
+  if (inside) status += QStringLiteral(" -->NO HAY SOLUCIÓN");
+  board.setStatus(status);
+
+  // The tangent's length, and the point of tangency's distance h from OP and
+  // xoff along it: the right triangle O T P has legs Rc and tlen.
+  int tlen = 0;
+  int h = 0;
+  int xoff = 0;
+  if (!inside) {
+    tlen = RoundToInt(std::sqrt(static_cast<double>(d * d - rc * rc)));
+    h = RoundToInt(static_cast<double>(rc * tlen) / d);
+    xoff = RoundToInt(std::sqrt(static_cast<double>(rc * rc - h * h)));
+  }
+
+  ColorCircle(px, kOy, 3, 15);
+  RedLabel(px + 10, 160, QStringLiteral("P"));
+  SetDrawColor(2);
+  DrawLine(kOx, kOy, px, kOy);
+  // The arc capable of a right angle on OP, drawn as the whole circle.
+  ColorCircle(RoundToInt(kOx + d / 2.0), kOy, RoundToInt(d / 2.0), 4);
+  if (inside) return;
+
+  DrawTangent(px, kOx + xoff, kOy - h, kOx + xoff, QStringLiteral("T1"));
+  DrawTangent(px, kOx + xoff, kOy + h, kOx + xoff + 10, QStringLiteral("T2"));
+}
+
+}  // namespace constructions

@@ -1,0 +1,183 @@
+#include "constructions/hyperbola.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <initializer_list>
+#include <numbers>
+#include <vector>
+
+#include "constructions/board.h"
+#include "constructions/conic_point.h"
+#include "geometry/helpers.h"
+#include "geometry/rounding.h"
+#include "graph/graph.h"
+
+namespace constructions {
+
+using namespace geometry;
+using namespace graph;
+
+namespace {
+
+constexpr double kLessonPi = 3.14;  // the dotted focal circles use it
+
+struct HyperbolaData {
+  int f1x;            // focus F1 = (f1x, 240), left of the centre
+  int f2x;            // focus F2, its mirror image about x = 320
+  int focalDistance;  // 2c
+  int c;
+  int axis;  // 2a, the distance of the vertices, and the focal circles' radius
+  int a;     // half of 200 − p2, rounded
+  // With no positive half axis, or an axis shortened to nothing, there are
+  // no vertices: no curve, and the focal-radius formula would divide by zero.
+  bool hasVertices;
+};
+
+HyperbolaData ComputeData(int p1, int p2) {
+  HyperbolaData h{};
+  h.f1x = 320 - p1;
+  h.f2x = 640 - h.f1x;
+  h.focalDistance = h.f2x - h.f1x;
+  h.c = RoundToInt(h.focalDistance / 2.0);
+  const int axis = 200 - p2;
+  h.a = RoundToInt(axis / 2.0);
+  // An axis as long as the focal distance would put F2 on the focal circle
+  // of F1, where its tangent degenerates; it is drawn 5 pixels shorter.
+  h.axis = axis == h.focalDistance ? axis - 5 : axis;
+  h.hasVertices = h.a > 0 && h.axis > 0;
+  return h;
+}
+
+void WriteMemo(Board& board, std::initializer_list<const char*> lines) {
+  board.clearMemo();
+  for (const char* line : lines) board.addMemoLine(QString::fromUtf8(line));
+}
+
+// The focal circle of centre (x0, 240) and radius axis, one pixel per degree.
+void DrawDottedFocalCircle(int x0, int axis) {
+  for (int k = 1; k <= 360; ++k) {
+    const PixelPoint p = FocalCirclePoint(x0, axis, k * kLessonPi / 180);
+    PutPixel(p.x, p.y, 1);
+  }
+}
+
+// One family of tangents: for the whole degrees k from `from` to `to` that
+// are multiples of `step`, the segment from the point at angle k on the
+// focal circle of centre `circleX` to the other focus.
+std::vector<FocusSegment> TangentFamily(int from, int to, int step, int circleX, int axis,
+                                        int otherFocusX) {
+  std::vector<FocusSegment> family;
+  for (int k = from; k <= to; ++k) {
+    if (k % step != 0) continue;
+    family.push_back({FocalCirclePoint(circleX, axis, k * std::numbers::pi / 180), otherFocusX});
+  }
+  return family;
+}
+
+void DrawBisectors(const std::vector<FocusSegment>& family) {
+  for (const FocusSegment& s : family) DrawBisector(s.from.x, s.from.y, s.focusX, 240);
+}
+
+// The dotted focal circles, each followed by its family of tangents. The
+// focal segment is drawn again over each circle: first in the colour 4 it
+// already has, then in the white the bisectors leave.
+void DrawByTangents(const HyperbolaData& h, const TangentFamilies& tangents) {
+  if (h.hasVertices) DrawDottedFocalCircle(h.f1x, h.axis);
+  DrawLine(h.f1x, 240, h.f2x, 240);
+  DrawBisectors(tangents.fromF1);
+  if (h.hasVertices) DrawDottedFocalCircle(h.f2x, h.axis);
+  DrawLine(h.f1x, 240, h.f2x, 240);
+  DrawBisectors(tangents.fromF2);
+}
+
+// Both branches from the focal radius: the right-branch point of abscissa x
+// lies r = c·x/a − a from F2 and h above the axis. At the multiples of 18
+// below 200 the point shows its two focal radii and its circle through F2,
+// which touches the focal circle of F1.
+void DrawByPoints(const HyperbolaData& h) {
+  DrawCircle(h.f1x, 240, static_cast<std::uint16_t>(h.axis));
+  DrawCircle(h.f2x, 240, static_cast<std::uint16_t>(h.axis));
+  int n = 0;  // colour counter, 1 to 30
+  for (int x = h.a; x <= 320; ++x) {
+    const int r = RoundToInt(static_cast<double>(h.c) * x / h.a - h.a);
+    const double dx = std::abs(x) - h.c;
+    const int height = RoundToInt(std::sqrt(std::abs(static_cast<double>(r) * r - dx * dx)) + 0.01);
+    ++n;
+    if (n > 30) n = 1;
+    SetDrawColor(12);
+    DrawCircle(320 - x, 240 - height, 2);
+    DrawCircle(320 - x, 240 + height, 2);
+    ConicPointX = 320 + x;
+    ConicPointY = 240 - height;
+    if (x % 18 == 0 && x < 200) {
+      const auto colour = static_cast<std::uint8_t>(n);
+      SetDrawColor(colour);
+      DrawLine(h.f1x, 240, ConicPointX, ConicPointY);
+      DrawLine(ConicPointX, ConicPointY, h.f2x, 240);
+      ColorCircle(ConicPointX, ConicPointY, r, colour);
+    }
+    SetDrawColor(15);
+    DrawCircle(320 + x, 240 - height, 2);
+    DrawCircle(320 + x, 240 + height, 2);
+  }
+}
+
+}  // namespace
+
+TangentFamilies HyperbolaTangents(int p1, int p2) {
+  const HyperbolaData h = ComputeData(p1, p2);
+  if (!h.hasVertices) return {};
+  // φ stands for the direction of the asymptotes; it is taken with the half
+  // axis against the whole focal distance, which widens the families by a
+  // few degrees.
+  const double s = std::sqrt(std::abs(static_cast<double>(h.focalDistance) * h.focalDistance -
+                                      static_cast<double>(h.a) * h.a));
+  const double phi = std::atan(h.axis / (s + 0.01)) * 180 / std::numbers::pi;
+  return {TangentFamily(RoundToInt(phi), RoundToInt(180 - phi), 6, h.f1x, h.axis, h.f2x),
+          TangentFamily(RoundToInt(180 + phi), RoundToInt(360 - phi), 3, h.f2x, h.axis, h.f1x)};
+}
+
+void DrawHyperbola(Board& board, std::uint8_t mode) {
+  const int p1 = board.trackBar1Position();
+  const int p2 = board.trackBar2Position();
+  const HyperbolaData h = ComputeData(p1, p2);
+
+  DrawConicAxes();
+  DrawCircle(h.f1x, 240, 2);
+  DrawCircle(h.f2x, 240, 2);
+  SetDrawColor(4);
+  DrawLine(h.f1x, 240, h.f2x, 240);
+
+  QString status =
+      QStringLiteral(" Diámetro mayor: %1 - Distancia focal: %2").arg(h.axis).arg(h.focalDistance);
+  if (!h.hasVertices) status += QStringLiteral(" -->NO HAY SOLUCIÓN");
+  board.setStatus(status);
+
+  if (mode == 0) {
+    board.setTitle(QStringLiteral("   Hipérbola (focos y diámetro)"));
+    WriteMemo(board, {" Hipérbola (Definición):", "   ", " LA HIPÉRBOLA ES EL",
+                      " LUGAR GEOMÉTRICO ", " DE PUNTOS(A) QUE ", " SON CENTROS DE ",
+                      " CIRC. QUE PASAN ", " POR UN FOCO Y SON ", " TANGENTES A LA ",
+                      " OTRA FOCAL  ", " (definición geométrica", " de la hipérbola)  "});
+    if (h.hasVertices) DrawByPoints(h);
+  } else {
+    board.setTitle(QStringLiteral("   Hipérbola (por tangentes) "));
+    WriteMemo(board, {" Tangentes a la hipérbola:", "   ", " LA TANGENTE A UNA ",
+                      " HIPÉRBOLA ES LA MEDIATRIZ ", " DEL SEGMENTO QUE", " UNE UN FOCO Y ",
+                      " CUALQUIER PUNTO ", " DE LA FOCAL DEL", " OTRO FOCO  ",
+                      " (simétrico del foco ", " respecto a la tangente)  "});
+    DrawByTangents(h, HyperbolaTangents(p1, p2));
+  }
+
+  SetDrawColor(11);
+  SetBrushStyle(1);
+  if (h.hasVertices) {
+    TextAt(305 - h.a, 250, QStringLiteral("A"));
+    TextAt(305 + h.a, 250, QStringLiteral("A´"));
+  }
+  SetDrawColor(12);
+  TextAt(h.f1x - 15, 225, QStringLiteral("F1"));
+  TextAt(h.f2x + 10, 225, QStringLiteral("F2"));
+}
+
+}  // namespace constructions

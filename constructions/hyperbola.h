@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "constructions/conic_point.h"
+
+namespace constructions {
+
+class Board;
+
+// The hyperbola of foci (320 ∓ TrackBar1, 240) and axis 2a = 200 − TrackBar2
+// between its vertices. Both modes draw the axes, the foci and the focal
+// segment and name the vertices and the foci. Mode 0 plots both branches
+// point by point, showing at some abscissas the circle through F2 that
+// touches the focal circle of F1; mode 1 outlines the curve by its tangents,
+// the perpendicular bisectors of the segments from one focus to points of the
+// other focus's focal circle. With no positive axis there is no hyperbola:
+// the data is drawn and the status line says so.
+void DrawHyperbola(Board& board, std::uint8_t mode);
+
+// The tangents that mode 1 draws at the track-bar positions p1, p2: every
+// sixth degree of the focal circle of F1 around its side facing F2, then
+// every third degree of the focal circle of F2 around its side facing F1.
+// Empty when there is no positive axis.
+[[nodiscard]] TangentFamilies HyperbolaTangents(int p1, int p2);
+
+}  // namespace constructions

@@ -1,0 +1,93 @@
+#include "constructions/involute.h"
+
+#include <array>
+#include <cmath>
+
+#include "constructions/board.h"
+#include "geometry/helpers.h"
+#include "geometry/rounding.h"
+#include "graph/graph.h"
+
+namespace constructions {
+
+using namespace geometry;
+using namespace graph;
+
+namespace {
+
+// Centre of the circle on screen.
+constexpr int kCx = 320;
+constexpr int kCy = 200;
+
+struct RealPoint {
+  double x = 0;
+  double y = 0;
+};
+
+}  // namespace
+
+void DrawInvolute(Board& board) {
+  const int r = board.trackBar1Position();
+
+  board.setTitle(QStringLiteral("   envolvente "));
+  board.clearMemo();
+  for (const char* line :
+       {"Envolvente del círculo:", " ", "Se divide la circ. en ", "partes iguales y se traza ",
+        "una tangente por cada pto.", "con una medida proporcional ",
+        "a su posición y a la longitud ", "de la circunferencia", " ",
+        "Ejemplo: 1/8 por el 1º pto,", "2/8 por el segundo, etc."})
+    board.addMemoLine(QString::fromUtf8(line));
+  board.setStatus(QStringLiteral("radio del circulo: %1").arg(r));
+
+  SetDrawColor(4);
+  ColorCircle(kCx, kCy, r, 2);
+  SetDrawColor(12);
+  SetBrushStyle(1);
+  TextAt(306, 190, QStringLiteral("O"));
+
+  // Sixteen equal parts of a turn, with the lesson's value of π; the tangent
+  // at the i-th division point is i sixteenths of the circumference long.
+  // Points are relative to the centre with y pointing up.
+  const double pi = 3.14;
+  const double da = 2 * pi / 16;
+  const double ds = 2 * pi * r / 16;
+  std::array<RealPoint, 17> ends{};
+  double a = 0;
+  double s = 0;
+  for (RealPoint& end : ends) {
+    // The end of the tangent seen from the centre: at distance ρ, behind the
+    // division point by the angle φ that the tangent subtends.
+    const double rho = std::sqrt(s * s + static_cast<double>(r) * r);
+    const double phi = s != 0 ? std::atan(s / r) : 0.0;
+    const RealPoint p{r * std::cos(a), r * std::sin(a)};
+    end = {rho * std::cos(a - phi), rho * std::sin(a - phi)};
+    SetDrawColor(15);
+    DrawLine(kCx + RoundToInt(p.x), kCy - RoundToInt(p.y), kCx + RoundToInt(end.x),
+             kCy - RoundToInt(end.y));
+    a += da;
+    s += ds;
+  }
+
+  // The curve through the ends of the tangents; the first segment joins the
+  // first end to itself.
+  RealPoint previous{kCx + ends[0].x, kCy - ends[0].y};
+  for (const RealPoint& end : ends) {
+    const RealPoint next{kCx + end.x, kCy - end.y};
+    SetDrawColor(4);
+    DrawLine(RoundToInt(previous.x), RoundToInt(previous.y), RoundToInt(next.x),
+             RoundToInt(next.y));
+    previous = next;
+  }
+
+  // The circle again on top, and the radius with its value.
+  SetDrawColor(12);
+  ColorCircle(kCx, kCy, r, 15);
+  SetDrawColor(12);
+  DrawLine(kCx - 5, kCy, kCx + r, kCy);
+  DrawLine(kCx, kCy - r, kCx, kCy + 10);
+  SetDrawColor(12);
+  SetBrushStyle(1);
+  TextAt(kCx + r / 2, 185, QString::number(r));
+}
+
+}  // namespace constructions

@@ -1,0 +1,102 @@
+#include "constructions/parabola.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <initializer_list>
+
+#include "constructions/board.h"
+#include "geometry/helpers.h"
+#include "geometry/rounding.h"
+#include "graph/graph.h"
+
+namespace constructions {
+
+using namespace geometry;
+using namespace graph;
+
+namespace {
+
+constexpr int kDirectrixX = 50;
+constexpr int kAxisY = 240;
+
+void WriteMemo(Board& board, std::initializer_list<const char*> lines) {
+  board.clearMemo();
+  for (const char* line : lines) board.addMemoLine(QString::fromUtf8(line));
+}
+
+// Points (X, 240 ± h) with h² = 2·d·(X − Vx), from X = Vx + 2 on, until the
+// curve is 150 pixels wide of the axis or reaches X = 500. Every tenth point
+// shows its distance to the directrix and its circle, which touches the
+// directrix and passes through the focus.
+void DrawByPoints(int vertexX, int d) {
+  int n = 1;
+  int h = 0;
+  int k = 0;  // colour counter, 1 to 30
+  int x = vertexX + n;
+  while (h < 150 && vertexX + n < 500) {
+    ++n;
+    ++k;
+    if (k > 30) k = 1;
+    h = RoundToInt(std::sqrt(2 * d * n + 0.01));
+    x = vertexX + n;
+    SetDrawColor(static_cast<std::uint8_t>(k));
+    const bool shown = n % 10 == 0;
+    if (shown) {
+      DrawLine(x, kAxisY + h, kDirectrixX, kAxisY + h);
+      DrawLine(x, kAxisY - h, kDirectrixX, kAxisY - h);
+    }
+    SetDrawColor(14);
+    DrawCircle(x, kAxisY - h, 2);
+    DrawCircle(x, kAxisY + h, 2);
+    if (shown) ColorCircle(x, kAxisY - h, x - kDirectrixX, static_cast<std::uint8_t>(k));
+  }
+  // The circles of the last pair of points, where the plot stopped.
+  ColorCircle(x, kAxisY - h, x - kDirectrixX, 14);
+  ColorCircle(x, kAxisY + h, x - kDirectrixX, 15);
+}
+
+// The tangents: for 41 points of the directrix ten pixels apart, the
+// perpendicular bisector of the segment joining the point to the focus.
+void DrawByTangents(int focusX) {
+  for (int y = 46; y <= 446; y += 10) DrawBisector(kDirectrixX, y, focusX, kAxisY);
+}
+
+}  // namespace
+
+void DrawParabola(Board& board, std::uint8_t mode) {
+  const int focusX = board.trackBar1Position() + 60;
+  const int d = std::abs(focusX - kDirectrixX);
+  // The vertex halfway between focus and directrix, on a half pixel for an
+  // odd distance.
+  const int vertexX = RoundToInt((focusX + kDirectrixX) / 2.0);
+
+  SetDrawColor(12);
+  DrawLine(kDirectrixX, 0, kDirectrixX, 480);
+  DrawLine(kDirectrixX, kAxisY, 590, kAxisY);
+  DrawCross(focusX, kAxisY, 12);
+  board.setStatus(QStringLiteral(" Distancia foco-directriz: %1").arg(d));
+  DrawCircle(vertexX, kAxisY, 2);
+
+  if (mode == 0) {
+    board.setTitle(QStringLiteral("   Parábola (foco y directriz) "));
+    WriteMemo(board, {" Parábola(Definición):", "   ", " LA PARÁBOLA ES EL", " LUGAR GEOMÉTRICO ",
+                      " DE PUNTOS QUE SON", " CENTROS DE CIRC. ", " QUE PASAN POR EL ",
+                      " FOCO Y SON TANGENTES", " A LA DIRECTRIZ.  ", " (definición geométrica",
+                      " de la parábola)  "});
+    DrawByPoints(vertexX, d);
+  } else {
+    board.setTitle(QStringLiteral("   Parábola (por tangentes) "));
+    WriteMemo(board, {" Tangentes a la parábola:", "   ", " LA TANGENTE A UNA ",
+                      " PARÁBOLA ES LA MEDIATRIZ ", " DEL SEGMENTO QUE", " UNE EL FOCO Y ",
+                      " CUALQUIER PUNTO ", " DE LA DIRECTRIZ", " (simétrico del foco ",
+                      " respecto a la tangente)  "});
+    DrawByTangents(focusX);
+  }
+
+  SetDrawColor(12);
+  SetBrushStyle(1);
+  TextAt(focusX + 5, 250, QStringLiteral("Foco"));
+  TextAt(5, 400, QStringLiteral("Directriz"));
+}
+
+}  // namespace constructions

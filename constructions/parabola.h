@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace constructions {
+
+class Board;
+
+// The parabola of directrix x = 50 and focus (TrackBar1 + 60, 240) on the
+// axis y = 240. Mode 0 plots it point by point as the locus of the centres of
+// the circles through the focus that touch the directrix; mode 1 outlines it
+// by its tangents, the perpendicular bisectors of the segments from the focus
+// to points of the directrix.
+void DrawParabola(Board& board, std::uint8_t mode);
+
+}  // namespace constructions
