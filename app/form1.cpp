@@ -105,6 +105,9 @@ void TForm1::buildControls() {
   PaintBox1 = new TPaintBox(raster_.image(), this);
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
   PaintBox1->setGeometry(128, 40, 553, 449);
+  PaintBox1->onMouseDown = [this](Qt::MouseButton button, QPoint position) {
+    handle([=, this] { PaintBox1MouseDown(button, position); });
+  };
   Label1 = makeLabel(this, "Label1", QStringLiteral("Korvela"), QRect(192, 0, 148, 40),
                      faceOf(QStringLiteral("Comic Sans MS"), 29), kTeal);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -140,6 +143,7 @@ void TForm1::buildControls() {
   Panel2 = makePanel(this, "Panel2");
   Panel2->setGeometry(128, 40, 553, 449);
   Panel2->hide();
+  buildTrianglePanel();
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -228,6 +232,7 @@ void TForm1::buildButtonColumn() {
       {Button7, &TForm1::Button7Click},   {Button8, &TForm1::Button8Click},
       {Button9, &TForm1::Button9Click},   {Button10, &TForm1::Button10Click},
       {Button13, &TForm1::Button13Click}, {Button14, &TForm1::Button14Click},
+      {Button15, &TForm1::Button15Click},
   };
   for (const auto& [button, handler] : handlers) {
     connect(button, &QPushButton::clicked, this, [this, handler = handler] {

@@ -82,6 +82,14 @@ class TForm1 : public QWidget, public constructions::Board {
   void TrackBar2Change();
   void Timer1Timer();
 
+  // ---- The triangle exercise (form1_triangle.cpp) ----
+  void Button15Click();
+  // ---- end of the triangle exercise ----
+
+  // ---- The title card and the chooser (form1_chooser.cpp) ----
+  void PaintBox1MouseDown(Qt::MouseButton button, QPoint position);
+  // ---- end of the title card and the chooser ----
+
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -92,6 +100,8 @@ class TForm1 : public QWidget, public constructions::Board {
   void buildButtonColumn();
   void buildRightColumn();
   void setTabOrder();
+  // Builds what lives on the triangle panel (form1_triangle.cpp).
+  void buildTrianglePanel();
   // The common preamble and body of the buttons of kinds 2 to 12.
   void choose(const Choice& choice);
   // Draws the routine of `kind` over the cleared area (kind 1 runs

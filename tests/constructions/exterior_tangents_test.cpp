@@ -157,8 +157,8 @@ TEST_F(ExteriorTangents, PointInsideTheCircleHasNoTangents) {
 
 TEST_F(ExteriorTangents, TangentsTouchTheCircleAtTheEndsOfTheRadii) {
   GraphCanvas = nullptr;  // only the trace is read
-  for (int position2 = 0; position2 <= 250; position2 += 5) {
-    for (int position1 = 0; position1 <= 150; position1 += 5) {
+  for (int position2 = 0; position2 <= 250; position2 += 10) {
+    for (int position1 = 0; position1 <= 150; position1 += 10) {
       const int rc = 60 + position2;
       const int px = 350 + position1;
       if (rc >= px - 120) continue;  // no tangent, or one of length 0

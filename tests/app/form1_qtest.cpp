@@ -312,4 +312,4 @@ class Form1Test : public QObject {
 };
 
 QTEST_MAIN(Form1Test)
-#include "form1_test.moc"
+#include "form1_qtest.moc"

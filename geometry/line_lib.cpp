@@ -1,0 +1,1 @@
+#include "geometry/line_lib.h"
