@@ -14,14 +14,15 @@ class Board;
 // point by point, showing at some abscissas the circle through F2 that
 // touches the focal circle of F1; mode 1 outlines the curve by its tangents,
 // the perpendicular bisectors of the segments from one focus to points of the
-// other focus's focal circle. With no positive axis there is no hyperbola:
-// the data is drawn and the status line says so.
+// other focus's focal circle. With no positive half axis (TrackBar2 from 199
+// on) there are no vertices and no curve: the data is drawn and the status
+// line says so.
 void DrawHyperbola(Board& board, std::uint8_t mode);
 
 // The tangents that mode 1 draws at the track-bar positions p1, p2: every
 // sixth degree of the focal circle of F1 around its side facing F2, then
 // every third degree of the focal circle of F2 around its side facing F1.
-// Empty when there is no positive axis.
+// Empty when there are no vertices.
 [[nodiscard]] TangentFamilies HyperbolaTangents(int p1, int p2);
 
 }  // namespace constructions
