@@ -90,6 +90,9 @@ class TForm1 : public QWidget, public constructions::Board {
   void PaintBox1MouseDown(Qt::MouseButton button, QPoint position);
   // ---- end of the title card and the chooser ----
 
+  // ---- The gallery, the about window and the web link (form1_windows.cpp) ----
+  // ---- end of the gallery, the about window and the web link ----
+
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
