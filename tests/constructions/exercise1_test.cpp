@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/drawn_calls.h"
 #include "tests/support/fake_board.h"
 #include "tests/support/layer_fixture.h"
 
@@ -63,24 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Solver,
                              SolverCase{340, 260, 150, 110, -31, 0, 230, 0, 0},
                              SolverCase{340, 260, 150, 150, -150, 0, 190, 0, 0}));
 
-// The drawing calls of the trace, each prefixed with the drawing colour it is
-// made in ("c12 DrawLine …"), or with "dashdot" while the white dash-dot pen
-// is set.
 std::vector<std::string> Drawn(const std::vector<std::string>& trace) {
-  std::vector<std::string> drawn;
-  std::string colour = "c0";
-  bool dashdot = false;
-  for (const std::string& line : trace) {
-    if (line.rfind("SetDrawColor ", 0) == 0) {
-      colour = "c" + line.substr(13);
-    } else if (line.rfind("SetLineStyle ", 0) == 0) {
-      dashdot = line == "SetLineStyle 3 1 1";
-    } else if (line.rfind("DrawLine ", 0) == 0 || line.rfind("DrawCircle ", 0) == 0 ||
-               line.rfind("TextAt ", 0) == 0 || line.rfind("PutPixel ", 0) == 0) {
-      drawn.push_back((dashdot && line[0] == 'D' ? std::string("dashdot") : colour) + " " + line);
-    }
-  }
-  return drawn;
+  return testing_support::DrawnCalls(trace, {.markDashDot = true});
 }
 
 class Exercise1 : public LayerTest {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/drawn_calls.h"
 #include "tests/support/fake_board.h"
 #include "tests/support/layer_fixture.h"
 
@@ -19,20 +20,8 @@ using namespace graph;
 using testing_support::FakeBoard;
 using testing_support::LayerTest;
 
-// The drawing calls of the trace but the bisectors' dots, each prefixed with
-// the drawing colour it is made in ("c12 DrawLine …").
 std::vector<std::string> Drawn(const std::vector<std::string>& trace) {
-  std::vector<std::string> drawn;
-  std::string colour = "c0";
-  for (const std::string& line : trace) {
-    if (line.rfind("SetDrawColor ", 0) == 0) {
-      colour = "c" + line.substr(13);
-    } else if (line.rfind("DrawLine ", 0) == 0 || line.rfind("DrawCircle ", 0) == 0 ||
-               line.rfind("TextAt ", 0) == 0) {
-      drawn.push_back(colour + " " + line);
-    }
-  }
-  return drawn;
+  return testing_support::DrawnCalls(trace, {.withPixels = false});
 }
 
 class ExteriorTangents : public LayerTest {
