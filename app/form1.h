@@ -24,6 +24,16 @@ class QStatusBar;
 class QTimer;
 class QToolButton;
 
+namespace controls {
+class TTriangleShape;
+}
+
+namespace windows {
+class TAboutComponent;
+class TForm2;
+class WebOpener;
+}  // namespace windows
+
 namespace app {
 
 class PlainShape;
@@ -84,13 +94,66 @@ class TForm1 : public QWidget, public constructions::Board {
 
   // ---- The triangle exercise (form1_triangle.cpp) ----
   void Button15Click();
+  // The draggable triangle on Panel2.
+  controls::TTriangleShape* TriangleShape = nullptr;
   // ---- end of the triangle exercise ----
 
   // ---- The title card and the chooser (form1_chooser.cpp) ----
+  // The drawing area's mouse press: passed on to FormMouseDown.
   void PaintBox1MouseDown(Qt::MouseButton button, QPoint position);
+  // The window's mouse press: the right button opens the list of the twelve
+  // constructions (a TSelPanel over the drawing area).
+  void FormMouseDown(Qt::MouseButton button, QPoint position);
+  // The list's report: Value the chosen text, Index its entry (1 to 12), or
+  // an empty text and 0 when the mouse left the list without a choice.
+  // Closes the list (Sender) and draws the chosen construction or the title
+  // card.
+  void Respuesta(QWidget* Sender, const QString& Value, std::int32_t Index);
+  // The title card on the drawing area; the drawing-layer state it leaves
+  // (12-point "Default" face, clear brush, colour 15) stays for what follows.
+  void DrawIntroScreen();
+  // The timer's title card: blackens the drawing area and draws the card;
+  // before the window has first been active (the drawing area not yet
+  // bound) it waits for the timer's next tick instead.
+  void ShowIntroScreen();
+  // The list opened last, while it is open (a TSelPanel).
+  [[nodiscard]] QWidget* chooserPanel() const { return ChooserPanel; }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  // Gives Image1 and Image3 their pictures (the icon strip and the
+  // background of the list) the first time they are needed.
+  void loadChooserPictures();
+  QWidget* ChooserPanel = nullptr;
+
+ public:
   // ---- end of the title card and the chooser ----
 
   // ---- The gallery, the about window and the web link (form1_windows.cpp) ----
+  // The program's other windows and the way web pages are opened, set by
+  // the program once they exist; then connectOwnWindows() connects the
+  // buttons that open them and the web link Label5.
+  windows::TForm2* Form2 = nullptr;
+  windows::TAboutComponent* AboutComponent = nullptr;
+  windows::WebOpener* WebOpener = nullptr;
+  void connectOwnWindows();
+  // "Ejercicio resuelto": the gallery beside this window, on the page of
+  // the current construction.
+  void BitBtn1Click();
+  // The question mark: the about window, modal.
+  void SpeedButton1Click();
+  // The web link: the maker's home page in the browser; the hand cursor
+  // over this window while the pointer is on the link.
+  void Label5Click();
+  void Label5MouseEnter();
+  void Label5MouseLeave();
+  // Read back by the driver and the tests: whether the gallery and the about
+  // window are open, and the caption of the gallery's page on show.
+  [[nodiscard]] bool galleryVisible() const;
+  [[nodiscard]] QString galleryPage() const;
+  [[nodiscard]] bool aboutVisible() const;
   // ---- end of the gallery, the about window and the web link ----
 
  protected:

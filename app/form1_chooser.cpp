@@ -1,9 +1,188 @@
 // The title card drawn after start, and the chooser that a right-button
-// press in the drawing area opens.
+// press in the drawing area opens: a list of the twelve constructions, each
+// with its icon, whose rows run the same handlers as the buttons.
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QTimer>
+
+#include <array>
+
 #include "app/form1.h"
+#include "controls/sel_panel.h"
+#include "geometry/helpers.h"
+#include "graph/graph.h"
+
+// The pictures live in the controls library's resources; a static library's
+// resources must be registered by name.
+static void registerPictures() {
+  Q_INIT_RESOURCE(assets);
+}
 
 namespace app {
 
-void TForm1::PaintBox1MouseDown(Qt::MouseButton, QPoint) {}
+namespace {
+
+// The chooser's rows, top to bottom, with the button handler each runs.
+struct Entry {
+  const char* text;
+  void (TForm1::*handler)();
+};
+
+const std::array<Entry, 12> kEntries{{
+    {"   teoremas ", &TForm1::Button1Click},
+    {"   envolvente ", &TForm1::Button2Click},
+    {"   C. tang. a una recta por P ", &TForm1::Button5Click},
+    {"   C. tang. a O y R por T ", &TForm1::Button6Click},
+    {"   C. de radio R tang. a O y R", &TForm1::Button4Click},
+    {"   Tangentes exteriores ", &TForm1::Button3Click},
+    {"   Parábola (foco y directriz) ", &TForm1::Button7Click},
+    {"   Parábola (por tangentes) ", &TForm1::Button9Click},
+    {"   Elipse (focos y diámetro M)", &TForm1::Button8Click},
+    {"   Elipse (por tangentes) ", &TForm1::Button10Click},
+    {"   Hipérbola (focos y diámetro)", &TForm1::Button13Click},
+    {"   Hipérbola (por tangentes) ", &TForm1::Button14Click},
+}};
+
+// Where the list opens and how wide it is.
+constexpr int kChooserLeft = 200;
+constexpr int kChooserTop = 60;
+constexpr int kChooserWidth = 280;
+constexpr int kChooserHeight = 280;
+
+// The title card's rules: 30 underscores with a blank before (and after).
+const QString kLongRule = QStringLiteral(" ______________________________ ");
+const QString kShortRule = QStringLiteral(" ______________________________");
+const QString kProductLine = QStringLiteral(" PROGRAMAS DE VELMORA ");
+
+}  // namespace
+
+// ---- The title card ------------------------------------------------------------
+
+void TForm1::ShowIntroScreen() {
+  // The drawing area is bound to the drawing layer, and blackened, when the
+  // window first becomes active; a card drawn before that would be lost.
+  // Should the start have taken longer than the timer (the window not yet
+  // active), try again on the timer's next tick.
+  if (!activatedBefore_) {
+    Timer1->start();
+    return;
+  }
+  // The fill colour is still the black of the activation, so this clears
+  // to black; the blue brush is not used.
+  graph::SetFillColor(1);
+  graph::ClearScreen();
+  DrawIntroScreen();
+}
+
+void TForm1::DrawIntroScreen() {
+  using namespace graph;
+  // The raised grey panel and the cyan box in its lower half.
+  geometry::DrawFrame(80, 60, 450, 400, 1);
+  SetFillPattern(1, 3);
+  FillBar(100, 230, 430, 340);
+  SetFillPattern(1, 0);
+  SetTextStyle(0, 0, 12);
+  SetBrushStyle(1);
+
+  SetDrawColor(11);
+  TextAt(120, 80, kLongRule);
+  TextAt(120, 100, kProductLine);
+  TextAt(120, 115, kLongRule);
+  SetDrawColor(14);
+  TextAt(120, 140, QStringLiteral("   Ejercicios de Korvela / cónicas "));
+  SetDrawColor(12);
+  TextAt(120, 180, QStringLiteral("  "));
+  TextAt(120, 200, QStringLiteral("  "));
+  // On the cyan box: the credit line between two rules.
+  SetDrawColor(15);
+  TextAt(120, 230, kShortRule);
+  TextAt(120, 250, QStringLiteral(" Velmora © www.velmora.es "));
+  TextAt(120, 290, kProductLine);
+  TextAt(120, 310, kLongRule);
+}
+
+// ---- The chooser ------------------------------------------------------------------
+
+void TForm1::loadChooserPictures() {
+  if (!Image1->pixmap().isNull() && !Image3->pixmap().isNull()) return;
+  registerPictures();
+  Image1->setPixmap(QPixmap(QStringLiteral(":/chooser/icons.png")));
+  Image3->setPixmap(QPixmap(QStringLiteral(":/chooser/background.png")));
+}
+
+void TForm1::mousePressEvent(QMouseEvent* event) {
+  // Only a press on the window itself, where no control lies; a press that a
+  // control under the point let through is not the window's.
+  const QPoint position = event->position().toPoint();
+  const Qt::MouseButton button = event->button();
+  if (childAt(position) == nullptr) handle([=, this] { FormMouseDown(button, position); });
+  QWidget::mousePressEvent(event);
+}
+
+void TForm1::PaintBox1MouseDown(Qt::MouseButton button, QPoint position) {
+  FormMouseDown(button, position);
+}
+
+void TForm1::FormMouseDown(Qt::MouseButton button, QPoint position) {
+  Q_UNUSED(position);  // the list opens at the same place wherever the press was
+  if (button != Qt::RightButton) return;
+  loadChooserPictures();
+
+  auto* panel = new controls::TSelPanel(this);
+  panel->setObjectName(QStringLiteral("ChooserPanel"));
+  // A list is destroyed only after it has reported (Respuesta forgets it
+  // then) or with the window.
+  ChooserPanel = panel;
+
+  QFont font(QStringLiteral("Comic Sans MS"));
+  font.setPointSize(11);
+  font.setBold(true);
+  panel->setFont(font);
+  for (const Entry& entry : kEntries) panel->StringListValues() << QString::fromUtf8(entry.text);
+
+  // Kept inside the window: moved left or up when the window is too small
+  // for the list at its place, but never past the window's top-left corner.
+  panel->setGeometry(kChooserLeft, kChooserTop, kChooserWidth, kChooserHeight);
+  const int finalHeight = panel->naturalHeight();
+  int left = kChooserLeft;
+  int top = kChooserTop;
+  if (width() - panel->width() < left) left = std::max(0, width() - panel->width());
+  if (height() - finalHeight < top) top = std::max(0, height() - finalHeight);
+  panel->move(left, top);
+
+  panel->setIcoBMP(Image1->pixmap().toImage());
+  panel->setBitmap(Image3->pixmap().toImage());
+  panel->OnChange = [this](controls::TSelPanel* sender, const QString& value, std::int32_t index) {
+    handle([=, this] { Respuesta(sender, value, index); });
+  };
+  panel->setXP(true);
+  // Over everything, a list opened earlier included.
+  panel->raise();
+  panel->show();
+}
+
+void TForm1::Respuesta(QWidget* Sender, const QString& Value, std::int32_t Index) {
+  setTitle(Value);
+  Label2->setText(QString::number(Index));
+  // The report comes from inside the list's own mouse handling: hide the
+  // list now, destroy it once that handling is over.
+  if (auto* panel = qobject_cast<controls::TSelPanel*>(Sender)) {
+    panel->OnChange = nullptr;
+    panel->Release();
+  } else if (Sender != nullptr) {
+    Sender->hide();
+    Sender->deleteLater();
+  }
+  if (ChooserPanel == Sender) ChooserPanel = nullptr;
+  repaint();
+  graph::SetFillColor(0);
+  graph::ClearScreen();
+  if (Index == 0) {
+    DrawIntroScreen();
+  } else if (Index >= 1 && Index <= static_cast<std::int32_t>(kEntries.size())) {
+    (this->*kEntries[static_cast<std::size_t>(Index - 1)].handler)();
+  }
+}
 
 }  // namespace app

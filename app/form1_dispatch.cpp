@@ -207,6 +207,7 @@ void TForm1::Timer1Timer() {
   // One shot: the title card is drawn once after start (and again when the
   // gallery or the about window restarts the timer).
   Timer1->stop();
+  ShowIntroScreen();
 }
 
 }  // namespace app

@@ -1,4 +1,118 @@
 // The buttons that open the gallery and the about window, and the web link.
-#include "app/form1.h"
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
 
-namespace app {}  // namespace app
+#include "app/form1.h"
+#include "windows/about.h"
+#include "windows/browser.h"
+#include "windows/gallery.h"
+
+namespace app {
+
+namespace {
+
+// Hands the link label's pointer events to the window's handlers. The label
+// takes the presses over its own area (they open nothing else), and a click
+// is a left press and release on it.
+class LinkLabelEvents : public QObject {
+ public:
+  LinkLabelEvents(QObject* parent, std::function<void()> enter, std::function<void()> leave,
+                  std::function<void()> click)
+      : QObject(parent),
+        enter_(std::move(enter)),
+        leave_(std::move(leave)),
+        click_(std::move(click)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Enter:
+        enter_();
+        return false;
+      case QEvent::Leave:
+        leave_();
+        return false;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        pressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        return true;
+      case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const auto* label = static_cast<QWidget*>(watched);
+        const bool click = pressed_ && mouse->button() == Qt::LeftButton &&
+                           label->rect().contains(mouse->position().toPoint());
+        pressed_ = false;
+        if (click) click_();
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+
+ private:
+  std::function<void()> enter_;
+  std::function<void()> leave_;
+  std::function<void()> click_;
+  bool pressed_ = false;
+};
+
+}  // namespace
+
+void TForm1::connectOwnWindows() {
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { handle([this] { BitBtn1Click(); }); });
+  connect(SpeedButton1, &QToolButton::clicked, this,
+          [this] { handle([this] { SpeedButton1Click(); }); });
+  Label5->installEventFilter(new LinkLabelEvents(
+      this, [this] { handle([this] { Label5MouseEnter(); }); },
+      [this] { handle([this] { Label5MouseLeave(); }); },
+      [this] { handle([this] { Label5Click(); }); }));
+}
+
+void TForm1::BitBtn1Click() {
+  if (Form2 == nullptr) return;
+  // The number is stored as the gallery opens; its page follows at the
+  // gallery's next repaint (at once when it was hidden; when it was
+  // already open, only once it is repainted).
+  const bool wasHidden = !Form2->isVisible();
+  Form2->show();
+  if (!wasHidden) Form2->raise();
+  Form2->activateWindow();
+  Form2->GalleryKind = ExerciseKind;
+  if (wasHidden) Form2->update();
+}
+
+void TForm1::SpeedButton1Click() {
+  if (AboutComponent == nullptr) return;
+  AboutComponent->show();
+  AboutComponent->activateWindow();
+}
+
+void TForm1::Label5Click() {
+  if (WebOpener != nullptr) windows::openWebPage(*WebOpener, windows::WebPage::Home, this);
+}
+
+void TForm1::Label5MouseEnter() {
+  setCursor(Qt::PointingHandCursor);
+}
+
+void TForm1::Label5MouseLeave() {
+  unsetCursor();
+}
+
+bool TForm1::galleryVisible() const {
+  return Form2 != nullptr && Form2->isVisible();
+}
+
+QString TForm1::galleryPage() const {
+  return Form2 != nullptr ? Form2->currentPageCaption() : QString();
+}
+
+bool TForm1::aboutVisible() const {
+  return AboutComponent != nullptr && AboutComponent->isVisible();
+}
+
+}  // namespace app

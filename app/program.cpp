@@ -5,6 +5,9 @@
 
 #include "app/form1.h"
 #include "graph/fonts.h"
+#include "windows/about.h"
+#include "windows/browser.h"
+#include "windows/gallery.h"
 
 namespace app {
 
@@ -16,6 +19,19 @@ std::unique_ptr<Program> startProgram() {
   auto program = std::make_unique<Program>();
   program->form1 = std::make_unique<TForm1>();
   TForm1& form = *program->form1;
+
+  // The gallery and the about window, hidden until their buttons open them.
+  program->webOpener = std::make_unique<windows::DesktopWebOpener>();
+  program->form2 = std::make_unique<windows::TForm2>(&form, form.Timer1);
+  program->aboutComponent =
+      std::make_unique<windows::TAboutComponent>(form.Timer1, *program->webOpener);
+  form.registerOwnWindow(program->form2.get());
+  form.registerOwnWindow(program->aboutComponent.get());
+  form.Form2 = program->form2.get();
+  form.AboutComponent = program->aboutComponent.get();
+  form.WebOpener = program->webOpener.get();
+  form.connectOwnWindows();
+
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect available = screen->availableGeometry();
     form.move(available.center() - QPoint(form.width() / 2, form.height() / 2));

@@ -4,6 +4,12 @@
 
 #include <memory>
 
+namespace windows {
+class DesktopWebOpener;
+class TAboutComponent;
+class TForm2;
+}  // namespace windows
+
 namespace app {
 
 class TForm1;
@@ -11,7 +17,11 @@ class TForm1;
 struct Program {
   Program();
   ~Program();
+  // Destroyed in reverse order: the other windows before the main one.
   std::unique_ptr<TForm1> form1;
+  std::unique_ptr<windows::DesktopWebOpener> webOpener;
+  std::unique_ptr<windows::TForm2> form2;
+  std::unique_ptr<windows::TAboutComponent> aboutComponent;
 };
 
 // Needs a QApplication. Installs the face substitutions, builds the windows

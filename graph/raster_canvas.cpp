@@ -1153,11 +1153,22 @@ void transfer(QImage& canvas, Box dest, const QImage& image, Box source, Op&& op
     return sourceStart + static_cast<i64>(floorDiv((2 * static_cast<i128>(i) + 1) * sourceSize,
                                                    2 * static_cast<i128>(size)));
   };
-  std::vector<i64> columns(static_cast<std::size_t>(x1 - x0));
-  for (i64 x = x0; x < x1; ++x) {
-    const i64 sx = sample(x - dest.left, dw, source.left, sw, flipX);
-    columns[static_cast<std::size_t>(x - x0)] = sx >= 0 && sx < image.width() ? sx : -1;
+  // Unstretched and unmirrored (the usual case: blits of whole pictures and
+  // rows), the source pixel is the destination's at a fixed offset; the
+  // general sampling below gives the same pixels, one division each.
+  const bool straightX = !flipX && dw == sw;
+  const bool straightY = !flipY && dh == sh;
+  std::vector<i64> columns;
+  if (!straightX) {
+    columns.resize(static_cast<std::size_t>(x1 - x0));
+    for (i64 x = x0; x < x1; ++x) {
+      const i64 sx = sample(x - dest.left, dw, source.left, sw, flipX);
+      columns[static_cast<std::size_t>(x - x0)] = sx >= 0 && sx < image.width() ? sx : -1;
+    }
   }
+  const i64 offsetX = source.left - dest.left;
+  const i64 straightX0 = std::max<i64>(x0, -offsetX);
+  const i64 straightX1 = std::min<i64>(x1, i64{image.width()} - offsetX);
 
   const QImage src =
       image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
@@ -1165,10 +1176,14 @@ void transfer(QImage& canvas, Box dest, const QImage& image, Box source, Op&& op
           : image.convertToFormat(QImage::Format_RGB32);
   Surface s(canvas);
   for (i64 y = y0; y < y1; ++y) {
-    const i64 sy = sample(y - dest.top, dh, source.top, sh, flipY);
+    const i64 sy = straightY ? source.top + (y - dest.top) : sample(y - dest.top, dh, source.top, sh, flipY);
     if (sy < 0 || sy >= src.height()) continue;
     const QRgb* from = reinterpret_cast<const QRgb*>(src.constScanLine(static_cast<int>(sy)));
     QRgb* to = s.row(y);
+    if (straightX) {
+      for (i64 x = straightX0; x < straightX1; ++x) op(to + x, from[x + offsetX] & kRgbMask, x, y);
+      continue;
+    }
     for (i64 x = x0; x < x1; ++x) {
       const i64 sx = columns[static_cast<std::size_t>(x - x0)];
       if (sx >= 0) op(to + x, from[sx] & kRgbMask, x, y);

@@ -6,7 +6,10 @@
 //
 // Commands: click NAME | tb1 N | tb2 N | press X Y BUTTON | move X Y |
 // release X Y BUTTON | wait MS | trace on|off | state | area FILE |
-// window FILE. Bad input: one line on standard error, exit status 2.
+// window FILE | quit-on-card (waits until the title card is on the drawing
+// area, then ends the program at once with status 0, printing nothing: the
+// start-up benchmark's end mark). Bad input: one line on standard error,
+// exit status 2.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -176,6 +179,18 @@ class Driver {
     } else if (command == QLatin1String("window")) {
       const QString file = argument(command);
       if (!form_.grab().save(file, "PNG")) fail(command, QStringLiteral("cannot write ") + file);
+    } else if (command == QLatin1String("quit-on-card")) {
+      // The card's cyan box, at a corner no text reaches.
+      const QRgb cyan = graph::colorRefToRgb(graph::PaletteColor(3));
+      QElapsedTimer clock;
+      clock.start();
+      while ((form_.areaImage().pixel(428, 338) & 0xFFFFFFu) != cyan) {
+        if (clock.elapsed() > 10000) fail(command, QStringLiteral("no title card"));
+        QTest::qWait(1);
+      }
+      QCoreApplication::processEvents();
+      std::fflush(stdout);
+      std::_Exit(0);
     } else {
       fail(command, QStringLiteral("unknown command"));
     }
@@ -185,6 +200,9 @@ class Driver {
   void printState() {
     QStringList memo;
     for (const QString& line : form_.memoLines()) memo << jsonString(line);
+    auto flag = [](bool value) {
+      return value ? QStringLiteral("true") : QStringLiteral("false");
+    };
     auto bar = [](const app::TTrackBar* b) {
       return QStringLiteral("{\"pos\":%1,\"max\":%2}").arg(b->Position()).arg(b->Max());
     };
@@ -196,7 +214,10 @@ class Driver {
         QStringLiteral(",\"tb1\":") + bar(form_.TrackBar1) + QStringLiteral(",\"tb2\":") +
         bar(form_.TrackBar2) + QStringLiteral(",\"trianglePanel\":") +
         (form_.Panel2->isVisible() ? QStringLiteral("true") : QStringLiteral("false")) +
-        QStringLiteral("}");
+        QStringLiteral(",\"gallery\":{\"visible\":") + flag(form_.galleryVisible()) +
+        QStringLiteral(",\"page\":") + jsonString(form_.galleryPage()) +
+        QStringLiteral("},\"about\":{\"visible\":") + flag(form_.aboutVisible()) +
+        QStringLiteral("}}");
     std::puts(state.toUtf8().constData());
   }
 

@@ -147,6 +147,9 @@ class Form1Test : public QObject {
 
   void activationBindsTheLayerAndBlackensTheArea() {
     QCOMPARE(graph::GraphCanvas, &form->canvas());
+    scribble();
+    graph::SetFillPattern(4, 12);
+    form->FormActivate();
     QVERIFY(allBlack(area()));
     QCOMPARE(graph::FillPattern, std::uint16_t{1});
     QCOMPARE(graph::FillColor, 0);

@@ -1,0 +1,46 @@
+#pragma once
+// The triangle of the triangle-centres exercise: a shadowed triangle whose
+// apex follows the mouse, drawn with its incentre, inscribed circle and
+// angle bisectors in red and its circumcentre with the perpendicular
+// bisectors of the sides in green.
+
+#include "controls/custom_shape.h"
+
+namespace controls {
+
+class TTriangleShape : public TCustomPolyShape {
+  Q_OBJECT
+ public:
+  // 100 × 100, with the vertices (20, 100), (50, 50) and (80, 100).
+  explicit TTriangleShape(QWidget* parent = nullptr);
+
+  // Vertices in percent of the drawable width (x) and height (y); they may
+  // lie outside 0..100 after a drag. Setting one repaints.
+  [[nodiscard]] graph::Point Vertex1() const { return vertex1_; }
+  void setVertex1(graph::Point p);
+  // The apex: the vertex the mouse moves.
+  [[nodiscard]] graph::Point Vertex2() const { return vertex2_; }
+  void setVertex2(graph::Point p);
+  [[nodiscard]] graph::Point Vertex3() const { return vertex3_; }
+  void setVertex3(graph::Point p);
+
+ protected:
+  void PaintShadow() override;
+  void PaintShape() override;
+  // Any button starts a drag; while it lasts the apex goes to
+  // (x div 5, y div 5); the release ends it.
+  void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
+  void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y) override;
+  void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
+
+ private:
+  // The closed vertex list (first vertex repeated) in pixels, for the shadow
+  // or for the figure, before any offset; false when it cannot be scaled.
+  bool pixelVertices(bool forShape, std::span<graph::Point, 4> points);
+
+  graph::Point vertex1_;
+  graph::Point vertex2_;
+  graph::Point vertex3_;
+};
+
+}  // namespace controls

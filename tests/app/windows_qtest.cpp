@@ -1,0 +1,257 @@
+// The main window with the program's other windows: the gallery beside it
+// on the page of the current construction, the modal about window, the way
+// both bring the title card back, and the web link.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "app/program.h"
+#include "app/track_bar.h"
+#include "graph/graph.h"
+#include "windows/about.h"
+#include "windows/browser.h"
+#include "windows/gallery.h"
+
+namespace {
+
+class RecordingOpener : public windows::WebOpener {
+ public:
+  bool openWithDesktop(const QUrl& address) override {
+    tries << address.toString();
+    return desktopWorks;
+  }
+  bool startBrowser(const QString& program, const QString&) override {
+    tries << program;
+    return false;
+  }
+  void reportNoBrowser(QWidget*, const QString& message) override { messages << message; }
+  bool desktopWorks = true;
+  QStringList tries;
+  QStringList messages;
+};
+
+}  // namespace
+
+class WindowsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<app::Program> program;
+  app::TForm1* form = nullptr;
+  RecordingOpener opener;
+  std::vector<std::string> trace;
+
+  void startTrace() {
+    trace.clear();
+    graph::SetTraceSink([this](std::string_view line) { trace.emplace_back(line); });
+  }
+
+  [[nodiscard]] long count(const std::string& line) const {
+    return std::count(trace.begin(), trace.end(), line);
+  }
+
+  void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+  void openGallery() {
+    click(form->BitBtn1);
+    QVERIFY(QTest::qWaitForWindowExposed(form->Form2));
+  }
+
+  // The title card comes back once, about 10 ms after `start`, and the
+  // construction shown stays the current one.
+  void expectTitleCardAfter(const QElapsedTimer& start, std::int32_t kind) {
+    QVERIFY(form->Timer1->isActive());
+    QSignalSpy fired(form->Timer1, &QTimer::timeout);
+    QTRY_COMPARE(fired.count(), 1);
+    const qint64 elapsed = start.elapsed();
+    QVERIFY2(elapsed >= 9 && elapsed < 1000, qPrintable(QString::number(elapsed)));
+    QVERIFY(!form->Timer1->isActive());
+    QCOMPARE(count("FillBar 100 230 430 340"), 1);
+    QCOMPARE(app::ExerciseKind, kind);
+    QTest::qWait(40);
+    QCOMPARE(fired.count(), 1);
+  }
+
+ private slots:
+  void init() {
+    app::ExerciseKind = 0;
+    graph::ResetGraphState();
+    program = app::startProgram();
+    form = program->form1.get();
+    opener = RecordingOpener();
+    form->WebOpener = &opener;
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QTRY_VERIFY(!form->Timer1->isActive());
+  }
+
+  void cleanup() {
+    graph::SetTraceSink({});
+    program.reset();
+    form = nullptr;
+  }
+
+  void theWindowsAreMadeHiddenAfterTheMainWindow() {
+    QVERIFY(form->Form2 != nullptr && form->AboutComponent != nullptr);
+    QVERIFY(!form->Form2->isVisible());
+    QVERIFY(!form->AboutComponent->isVisible());
+    QCOMPARE(form->Form2->objectName(), QStringLiteral("Form2"));
+    QCOMPARE(form->AboutComponent->objectName(), QStringLiteral("AboutComponent"));
+    // Closing the main window ends the program whatever else is open.
+    QVERIFY(!form->Form2->testAttribute(Qt::WA_QuitOnClose));
+    QVERIFY(!form->AboutComponent->testAttribute(Qt::WA_QuitOnClose));
+  }
+
+  void theGalleryOpensBesideOnThePageOfTheConstruction() {
+    click(form->Button5);  // Ejerc.1, kind 3
+    openGallery();
+    QCOMPARE(form->Form2->GalleryKind, 3);
+    QTRY_COMPARE(form->galleryPage(), QStringLiteral("t3"));
+    // Not modal: the main window goes on working, and the gallery does not
+    // follow it.
+    click(form->Button8);
+    QCOMPARE(app::ExerciseKind, 8);
+    QVERIFY(form->Form2->isVisible());
+    form->Form2->repaint();
+    QCOMPARE(form->galleryPage(), QStringLiteral("t3"));
+  }
+
+  void beforeAnyChoiceTheLastSheetStaysOnShow() {
+    openGallery();
+    QTest::qWait(20);
+    QCOMPARE(form->Form2->GalleryKind, 0);
+    QCOMPARE(form->galleryPage(), QStringLiteral("T13"));
+  }
+
+  void afterTheTriangleTheGalleryOpensOnT13() {
+    click(form->Button2);
+    openGallery();
+    QTRY_COMPARE(form->galleryPage(), QStringLiteral("t2"));
+    click(form->Form2->BitBtn1);
+    app::ExerciseKind = 13;
+    openGallery();
+    QTRY_COMPARE(form->galleryPage(), QStringLiteral("T13"));
+  }
+
+  void aSecondPressStoresTheKindAndThePageFollowsAtTheNextRepaint() {
+    click(form->Button5);
+    openGallery();
+    QTRY_COMPARE(form->galleryPage(), QStringLiteral("t3"));
+    click(form->Button13);  // hipérbola focos, kind 12
+    click(form->BitBtn1);
+    QCOMPARE(form->Form2->GalleryKind, 12);
+    QTest::qWait(30);
+    QCOMPARE(form->galleryPage(), QStringLiteral("t3"));
+    form->Form2->update();
+    QTRY_COMPARE(form->galleryPage(), QStringLiteral("T12"));
+  }
+
+  void volverBringsTheTitleCardBack() {
+    click(form->Button5);
+    const QString title = form->title();
+    openGallery();
+    startTrace();
+    QElapsedTimer clock;
+    clock.start();
+    click(form->Form2->BitBtn1);
+    QVERIFY(!form->Form2->isVisible());
+    expectTitleCardAfter(clock, 3);
+    // The construction is drawn again by the next track-bar move.
+    form->TrackBar1->setPosition(90);
+    QCOMPARE(form->title(), title);
+  }
+
+  void theGallerysCloseBoxLeavesTheTitleCardOut() {
+    click(form->Button5);
+    openGallery();
+    startTrace();
+    QVERIFY(form->Form2->close());
+    QTest::qWait(40);
+    QVERIFY(!form->Timer1->isActive());
+    QCOMPARE(count("FillBar 100 230 430 340"), 0);
+  }
+
+  void theAboutWindowIsModalWithoutALoopOfItsOwn() {
+    click(form->Button2);
+    click(form->SpeedButton1);
+    // The test goes on while the window is open.
+    QVERIFY(QTest::qWaitForWindowExposed(form->AboutComponent));
+    QVERIFY(form->aboutVisible());
+    QCOMPARE(QApplication::activeModalWidget(), form->AboutComponent);
+    // The main window takes no input meanwhile.
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
+                      form->Button5->mapTo(form, form->Button5->rect().center()));
+    QCOMPARE(app::ExerciseKind, 2);
+  }
+
+  void okBringsTheTitleCardBack() {
+    click(form->Button6);  // Ejerc.2, kind 4
+    click(form->SpeedButton1);
+    QVERIFY(QTest::qWaitForWindowExposed(form->AboutComponent));
+    startTrace();
+    QElapsedTimer clock;
+    clock.start();
+    click(form->AboutComponent->BitBtn1);
+    QVERIFY(!form->aboutVisible());
+    expectTitleCardAfter(clock, 4);
+  }
+
+  void theAboutCloseBoxLeavesTheTitleCardOut() {
+    click(form->SpeedButton1);
+    QVERIFY(QTest::qWaitForWindowExposed(form->AboutComponent));
+    startTrace();
+    QVERIFY(form->AboutComponent->close());
+    QTest::qWait(40);
+    QVERIFY(!form->Timer1->isActive());
+    QCOMPARE(count("FillBar 100 230 430 340"), 0);
+  }
+
+  void theLinkShowsAHandOverTheWindowExactlyWhileThePointerIsOnIt() {
+    QWindow* window = form->windowHandle();
+    const QPoint onLink = form->Label5->geometry().center();
+    QTest::mouseMove(window, QPoint(600, 20));
+    QCOMPARE(form->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseMove(window, onLink);
+    QTRY_COMPARE(form->cursor().shape(), Qt::PointingHandCursor);
+    // The label itself keeps the default: the window's cursor shows over it.
+    QVERIFY(!form->Label5->testAttribute(Qt::WA_SetCursor));
+    // Straight onto the explanation panel below it.
+    QTest::mouseMove(window, form->Memo1->mapTo(form, QPoint(40, 10)));
+    QTRY_COMPARE(form->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseMove(window, onLink);
+    QTRY_COMPARE(form->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(window, QPoint(640, 30));
+    QTRY_COMPARE(form->cursor().shape(), Qt::ArrowCursor);
+  }
+
+  void theLinkOpensTheHomePage() {
+    const QPoint onLink = form->Label5->geometry().center();
+    QTest::mouseMove(form->windowHandle(), onLink);
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, onLink);
+    QCOMPARE(opener.tries, QStringList{QStringLiteral("https://www.velmora.es/")});
+    // A right press on the link opens nothing else.
+    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, onLink);
+    QCOMPARE(opener.tries.size(), 1);
+  }
+
+  void theLinkSaysSoOnceWhenNoBrowserIsFound() {
+    opener.desktopWorks = false;
+    QTest::mouseClick(form->Label5, Qt::LeftButton);
+    QCOMPARE(opener.tries, (QStringList{"https://www.velmora.es/", "x-www-browser", "firefox"}));
+    QCOMPARE(opener.messages,
+             QStringList{QString::fromUtf8("Lo siento, no se encontró tu navegador")});
+  }
+};
+
+QTEST_MAIN(WindowsTest)
+#include "windows_qtest.moc"
