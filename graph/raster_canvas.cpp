@@ -1176,7 +1176,8 @@ void transfer(QImage& canvas, Box dest, const QImage& image, Box source, Op&& op
           : image.convertToFormat(QImage::Format_RGB32);
   Surface s(canvas);
   for (i64 y = y0; y < y1; ++y) {
-    const i64 sy = straightY ? source.top + (y - dest.top) : sample(y - dest.top, dh, source.top, sh, flipY);
+    const i64 sy =
+        straightY ? source.top + (y - dest.top) : sample(y - dest.top, dh, source.top, sh, flipY);
     if (sy < 0 || sy >= src.height()) continue;
     const QRgb* from = reinterpret_cast<const QRgb*>(src.constScanLine(static_cast<int>(sy)));
     QRgb* to = s.row(y);

@@ -1,0 +1,510 @@
+// korvela-bench: what one full redraw of each construction costs, against
+// the floor (one pass over the drawing area's pixels) and, for the three
+// heaviest, against the same drawing made with a plain QPainter. Prints a
+// table of medians and checks the redraw budget; exit status 1 when a budget
+// line fails.
+//
+//   korvela-bench [--benchmark_repetitions=N ...] [--table=FILE] [--no-search]
+//   korvela-bench --profile=KIND,P1,P2,N | --profile-chooser=N   (for callgrind)
+//
+// A redraw is what a track-bar move runs: the fill colour 7, the clear, the
+// construction, on a 640 × 480 canvas bound to the drawing layer.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "bench/qpainter_replay.h"
+#include "constructions/ellipse.h"
+#include "constructions/exercise1.h"
+#include "constructions/exercise2.h"
+#include "constructions/exercise3.h"
+#include "constructions/exterior_tangents.h"
+#include "constructions/hyperbola.h"
+#include "constructions/involute.h"
+#include "constructions/parabola.h"
+#include "constructions/properties.h"
+#include "controls/sel_panel.h"
+#include "controls/triangle_shape.h"
+#include "graph/canvas.h"
+#include "graph/fonts.h"
+#include "graph/graph.h"
+#include "graph/raster_canvas.h"
+
+static void registerPictures() {
+  Q_INIT_RESOURCE(assets);
+}
+
+namespace {
+
+// The budget.
+constexpr double kRedrawBudgetUs = 1000.0;
+constexpr double kHeaviestOverFloor = 40.0;
+
+class BenchBoard : public constructions::Board {
+ public:
+  int trackBar1Position() const override { return p1; }
+  int trackBar2Position() const override { return p2; }
+  void setTitle(const QString& t) override { title = t; }
+  void clearMemo() override { memo.clear(); }
+  void addMemoLine(const QString& line) override { memo << line; }
+  void setStatus(const QString& s) override { status = s; }
+  int p1 = 0;
+  int p2 = 0;
+  QString title;
+  QStringList memo;
+  QString status;
+};
+
+// The twelve constructions as the button column sets them up: the track
+// bars' ranges and the positions right after the button.
+struct Kind {
+  int number;
+  const char* name;
+  int max1;
+  int max2;
+  int start1;
+  int start2;
+  bool readsTrackBar2;
+};
+
+const std::vector<Kind> kKinds{
+    {1, "properties of tangency", 16, 100, 4, 100, true},
+    {2, "involute", 150, 100, 4, 100, false},
+    {3, "exercise 1", 150, 100, 100, 100, true},
+    {4, "exercise 2", 150, 100, 4, 100, true},
+    {5, "exercise 3", 150, 100, 4, 100, true},
+    {6, "exterior tangents", 150, 100, 4, 100, true},
+    {7, "parabola (focus, directrix)", 150, 100, 4, 100, false},
+    {8, "ellipse (foci, diameter)", 180, 80, 4, 80, true},
+    {9, "parabola (tangents)", 150, 100, 4, 100, false},
+    {10, "ellipse (tangents)", 150, 100, 4, 100, true},
+    {11, "hyperbola (tangents)", 150, 100, 100, 100, true},
+    {12, "hyperbola (foci, diameter)", 150, 100, 100, 100, true},
+};
+
+void drawKind(int kind, constructions::Board& board) {
+  using namespace constructions;
+  switch (kind) {
+    case 1:
+      DrawProperties(board);
+      break;
+    case 2:
+      DrawInvolute(board);
+      break;
+    case 3:
+      DrawExercise1(board);
+      break;
+    case 4:
+      DrawExercise2(board);
+      break;
+    case 5:
+      DrawExercise3(board);
+      break;
+    case 6:
+      DrawExteriorTangents(board);
+      break;
+    case 7:
+      DrawParabola(board, 0);
+      break;
+    case 8:
+      DrawEllipse(board, 0);
+      break;
+    case 9:
+      DrawParabola(board, 1);
+      break;
+    case 10:
+      DrawEllipse(board, 1);
+      break;
+    case 11:
+      DrawHyperbola(board, 1);
+      break;
+    case 12:
+      DrawHyperbola(board, 0);
+      break;
+    default:
+      break;
+  }
+}
+
+// The drawing area and its binding, as the main window has them after its
+// activation.
+struct Area {
+  graph::RasterCanvas raster{app::TForm1::kAreaWidth, app::TForm1::kAreaHeight};
+  graph::Canvas canvas{raster};
+  void bind() {
+    graph::SetTraceSink({});
+    graph::ResetGraphState();
+    graph::GraphInit(&canvas);
+    graph::SetFillPattern(1, 0);
+  }
+};
+
+Area& area() {
+  static Area a;
+  return a;
+}
+
+void redraw(int kind, BenchBoard& board) {
+  graph::SetFillColor(7);
+  graph::ClearScreen();
+  drawKind(kind, board);
+}
+
+// The redraws callgrind counts (--toggle-collect='*profiledRedraws*'),
+// after a first one that loads the fonts.
+// The chooser as the right button opens it: twelve rows of the longest text.
+controls::TSelPanel* makeChooser(QWidget* host) {
+  host->resize(640, 480);
+  auto* panel = new controls::TSelPanel(host);
+  QFont font(QStringLiteral("Comic Sans MS"));
+  font.setPointSize(11);
+  font.setBold(true);
+  panel->setFont(font);
+  for (int i = 0; i < 12; ++i)
+    panel->StringListValues() << QStringLiteral("   Hipérbola (focos y diámetro)");
+  panel->setGeometry(200, 60, 280, 280);
+  panel->setIcoBMP(QImage(QStringLiteral(":/chooser/icons.png")));
+  panel->setBitmap(QImage(QStringLiteral(":/chooser/background.png")));
+  panel->setXP(true);
+  return panel;
+}
+
+[[gnu::noinline]] void profiledPaints(QWidget* widget, QImage& image, int n) {
+  for (int r = 0; r < n; ++r) widget->render(&image);
+}
+
+[[gnu::noinline]] void profiledRedraws(int kind, BenchBoard& board, int n) {
+  for (int r = 0; r < n; ++r) redraw(kind, board);
+}
+
+// Shortest of `tries` timed redraws in microseconds; negative when the
+// construction fails at this position.
+double probe(int kind, BenchBoard& board, int tries) {
+  double best = 1e300;
+  for (int i = 0; i < tries; ++i) {
+    QElapsedTimer clock;
+    clock.start();
+    try {
+      redraw(kind, board);
+    } catch (const std::exception&) {
+      return -1;
+    }
+    best = std::min(best, static_cast<double>(clock.nsecsElapsed()) / 1000.0);
+  }
+  return best;
+}
+
+struct Position {
+  int p1;
+  int p2;
+  double probeUs;
+};
+
+// The costliest positions of a construction: a coarse grid over both track
+// bars, then every position around the costliest grid point.
+Position heaviestPosition(const Kind& kind) {
+  BenchBoard board;
+  Position best{kind.start1, kind.start2, -1};
+  auto tryAt = [&](int p1, int p2) {
+    board.p1 = p1;
+    board.p2 = p2;
+    const double t = probe(kind.number, board, 5);
+    if (t > best.probeUs) best = {p1, p2, t};
+  };
+  const int step1 = std::max(1, kind.max1 / 15);
+  // A construction that ignores TrackBar2 is tried at its start position only.
+  const int step2 = kind.readsTrackBar2 ? std::max(1, kind.max2 / 10) : kind.max2 + 1;
+  if (!kind.readsTrackBar2) best.p2 = kind.start2;
+  auto p2s = [&](int from, int to) {
+    std::vector<int> v;
+    if (!kind.readsTrackBar2) return std::vector<int>{kind.start2};
+    for (int p2 = std::max(0, from); p2 <= std::min(kind.max2, to); ++p2) v.push_back(p2);
+    return v;
+  };
+  tryAt(kind.start1, kind.start2);
+  for (int p1 = 0; p1 <= kind.max1; p1 += step1)
+    for (int p2 = 0; p2 <= kind.max2; p2 += step2)
+      tryAt(p1, kind.readsTrackBar2 ? p2 : kind.start2);
+  tryAt(kind.max1, kind.readsTrackBar2 ? kind.max2 : kind.start2);
+  const Position coarse = best;
+  for (int p1 = std::max(0, coarse.p1 - step1 + 1);
+       p1 <= std::min(kind.max1, coarse.p1 + step1 - 1); ++p1)
+    for (const int p2 : p2s(coarse.p2 - step2 + 1, coarse.p2 + step2 - 1)) tryAt(p1, p2);
+  return best;
+}
+
+// What a benchmark row is, for the table.
+enum class Role { Floor, Layer, Redraw, Paint, Baseline };
+struct Row {
+  std::string name;
+  Role role;
+  std::string baselineOf;  // for Baseline rows: the Redraw row it compares with
+  std::string note;
+};
+std::vector<Row>& rows() {
+  static std::vector<Row> r;
+  return r;
+}
+
+}  // namespace
+
+namespace {
+
+using bench::LayerCall;
+
+std::vector<LayerCall> recordCalls(int kind, BenchBoard& board) {
+  std::vector<LayerCall> calls;
+  area().bind();
+  graph::SetTraceSink([&](std::string_view line) {
+    LayerCall call;
+    if (bench::parseTraceLine(line, call)) calls.push_back(std::move(call));
+  });
+  redraw(kind, board);
+  graph::SetTraceSink({});
+  return calls;
+}
+
+// Collects the medians while the console reporter prints as usual.
+class MedianReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+        medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
+      else if (run.run_type == Run::RT_Iteration && run.repetitions <= 1)
+        medians.try_emplace(run.run_name.function_name, run.GetAdjustedCPUTime());
+    }
+  }
+  std::map<std::string, double> medians;  // microseconds
+};
+
+std::string fixed(double v, int decimals) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
+  return buffer;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication application(argc, argv);
+  graph::installFontSubstitutions();
+  registerPictures();
+
+  std::string tableFile;
+  bool search = true;
+  std::vector<char*> args;
+  for (int i = 0; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a.rfind("--table=", 0) == 0) {
+      tableFile = a.substr(8);
+    } else if (a == "--no-search") {
+      // A quick run: the start positions stand for the costliest.
+      search = false;
+    } else if (a.rfind("--profile-chooser=", 0) == 0) {
+      // --profile-chooser=N: N paints of the chooser, for callgrind.
+      QWidget host;
+      controls::TSelPanel* panel = makeChooser(&host);
+      QImage image(panel->size(), QImage::Format_ARGB32_Premultiplied);
+      panel->render(&image);
+      profiledPaints(panel, image, std::atoi(a.c_str() + 18));
+      return 0;
+    } else if (a.rfind("--profile=", 0) == 0) {
+      // --profile=KIND,P1,P2,N: N redraws and nothing else, for callgrind.
+      int kind = 0, n = 1;
+      BenchBoard board;
+      if (std::sscanf(a.c_str() + 10, "%d,%d,%d,%d", &kind, &board.p1, &board.p2, &n) != 4)
+        return 2;
+      area().bind();
+      redraw(kind, board);
+      profiledRedraws(kind, board, n);
+      return 0;
+    } else {
+      args.push_back(argv[i]);
+    }
+  }
+  int benchArgc = static_cast<int>(args.size());
+  benchmark::Initialize(&benchArgc, args.data());
+
+  // The floor: one pass over the area's pixels.
+  benchmark::RegisterBenchmark("floor: one pass over 640x480", [](benchmark::State& state) {
+    QImage& image = area().raster.image();
+    auto* bits = reinterpret_cast<std::uint32_t*>(image.bits());
+    const auto n = static_cast<std::size_t>(image.sizeInBytes()) / 4;
+    std::uint32_t colour = 0xFF000000u;
+    for (auto _ : state) {
+      std::fill_n(bits, n, colour);
+      benchmark::DoNotOptimize(bits);
+      benchmark::ClobberMemory();
+      colour ^= 1u;
+    }
+  })->Unit(benchmark::kMicrosecond);
+  rows().push_back({"floor: one pass over 640x480", Role::Floor, "", ""});
+
+  benchmark::RegisterBenchmark("layer: ClearScreen", [](benchmark::State& state) {
+    area().bind();
+    for (auto _ : state) {
+      graph::SetFillColor(7);
+      graph::ClearScreen();
+    }
+  })->Unit(benchmark::kMicrosecond);
+  rows().push_back({"layer: ClearScreen", Role::Layer, "", ""});
+
+  // Each construction at its start and at its costliest position.
+  std::fprintf(stderr, "Looking for each construction's costliest position...\n");
+  area().bind();
+  struct Heavy {
+    const Kind* kind;
+    Position at;
+    std::string row;
+  };
+  std::vector<Heavy> heavy;
+  for (const Kind& kind : kKinds) {
+    const Position at = search ? heaviestPosition(kind) : Position{kind.start1, kind.start2, 0};
+    for (const bool start : {true, false}) {
+      const int p1 = start ? kind.start1 : at.p1;
+      const int p2 = start ? kind.start2 : at.p2;
+      const std::string name = std::to_string(kind.number) + " " + kind.name +
+                               (start ? " (start " : " (heaviest ") + std::to_string(p1) + "," +
+                               std::to_string(p2) + ")";
+      benchmark::RegisterBenchmark(name.c_str(), [&kind, p1, p2](benchmark::State& state) {
+        area().bind();
+        BenchBoard board;
+        board.p1 = p1;
+        board.p2 = p2;
+        for (auto _ : state) redraw(kind.number, board);
+      })->Unit(benchmark::kMicrosecond);
+      rows().push_back({name, Role::Redraw, "", ""});
+      if (!start) heavy.push_back({&kind, at, name});
+    }
+  }
+
+  // The plain Qt baseline for the three costliest.
+  std::sort(heavy.begin(), heavy.end(),
+            [](const Heavy& a, const Heavy& b) { return a.at.probeUs > b.at.probeUs; });
+  for (std::size_t i = 0; i < 3 && i < heavy.size(); ++i) {
+    BenchBoard board;
+    board.p1 = heavy[i].at.p1;
+    board.p2 = heavy[i].at.p2;
+    auto replay =
+        std::make_shared<bench::QPainterReplay>(recordCalls(heavy[i].kind->number, board));
+    const std::string name = "QPainter: " + heavy[i].row;
+    benchmark::RegisterBenchmark(name.c_str(), [replay](benchmark::State& state) {
+      QImage image(640, 480, QImage::Format_RGB32);
+      for (auto _ : state) replay->draw(image);
+    })->Unit(benchmark::kMicrosecond);
+    rows().push_back(
+        {name, Role::Baseline, heavy[i].row, std::to_string(replay->size()) + " calls"});
+  }
+
+  // The title card as the start-up timer draws it.
+  auto form = std::make_shared<app::TForm1>();
+  benchmark::RegisterBenchmark("title card", [form](benchmark::State& state) {
+    area().bind();
+    for (auto _ : state) {
+      graph::SetFillColor(1);
+      graph::ClearScreen();
+      form->DrawIntroScreen();
+    }
+  })->Unit(benchmark::kMicrosecond);
+  rows().push_back({"title card", Role::Redraw, "", ""});
+
+  // The triangle control, at its size on the triangle panel.
+  auto triangle = std::make_shared<controls::TTriangleShape>();
+  triangle->resize(529, 409);
+  triangle->Brush().setStyle(graph::BrushStyle::Clear);
+  benchmark::RegisterBenchmark("paint: triangle control 529x409", [triangle](
+                                                                      benchmark::State& state) {
+    QImage image(triangle->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) triangle->render(&image);
+  })->Unit(benchmark::kMicrosecond);
+  rows().push_back({"paint: triangle control 529x409", Role::Paint, "", ""});
+
+  // The chooser as the right button opens it.
+  auto host = std::make_shared<QWidget>();
+  controls::TSelPanel* panel = makeChooser(host.get());
+  benchmark::RegisterBenchmark("paint: chooser (12 rows)", [panel](benchmark::State& state) {
+    QImage image(panel->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) panel->render(&image);
+  })->Unit(benchmark::kMicrosecond);
+  rows().push_back({"paint: chooser (12 rows)", Role::Paint, "", ""});
+
+  MedianReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  // The table.
+  auto median = [&](const std::string& name) {
+    const auto it = reporter.medians.find(name);
+    return it == reporter.medians.end() ? -1.0 : it->second;
+  };
+  const double floorUs = median(rows().front().name);
+  std::map<std::string, double> baselineOf;
+  for (const Row& r : rows())
+    if (r.role == Role::Baseline) baselineOf[r.baselineOf] = median(r.name);
+
+  std::string table = "| redraw | median µs | × floor | × QPainter |\n|---|---:|---:|---:|\n";
+  for (const Row& r : rows()) {
+    const double t = median(r.name);
+    if (t < 0) continue;
+    std::string vsQt = "";
+    if (const auto it = baselineOf.find(r.name); it != baselineOf.end() && it->second > 0)
+      vsQt = fixed(t / it->second, 2);
+    table += "| " + r.name + (r.note.empty() ? "" : " [" + r.note + "]") + " | " + fixed(t, 1) +
+             " | " + (floorUs > 0 ? fixed(t / floorUs, 1) : "") + " | " + vsQt + " |\n";
+  }
+
+  // The budget.
+  std::string verdict;
+  bool ok = true;
+  auto line = [&](bool pass, const std::string& text) {
+    verdict += std::string(pass ? "PASS " : "MISS ") + text + "\n";
+    ok = ok && pass;
+  };
+  double heaviest = 0;
+  std::string heaviestName;
+  std::string slowest;
+  double slowestUs = 0;
+  int measured = 0;
+  for (const Row& r : rows()) {
+    const double t = median(r.name);
+    if (t < 0 || (r.role != Role::Redraw && r.role != Role::Paint)) continue;
+    ++measured;
+    if (t > slowestUs) slowestUs = t, slowest = r.name;
+    if (r.role == Role::Redraw && r.name != "title card" && t > heaviest)
+      heaviest = t, heaviestName = r.name;
+  }
+  if (measured > 0) {
+    line(slowestUs <= kRedrawBudgetUs,
+         "every redraw <= 1000 µs median: slowest " + slowest + " " + fixed(slowestUs, 1) + " µs");
+  }
+  if (heaviest > 0 && floorUs > 0) {
+    line(heaviest / floorUs <= kHeaviestOverFloor,
+         "heaviest <= 40 x floor: " + heaviestName + " " + fixed(heaviest / floorUs, 1) + " x (" +
+             fixed(heaviest, 1) + " / " + fixed(floorUs, 1) + " µs)");
+  }
+  for (const auto& [name, qt] : baselineOf) {
+    const double t = median(name);
+    if (t < 0 || qt < 0) continue;
+    line(t <= qt, "not slower than QPainter: " + name + " " + fixed(t, 1) + " vs " + fixed(qt, 1) +
+                      " µs (" + fixed(t / qt, 2) + " x)");
+  }
+
+  std::printf("\n%s\n%s", table.c_str(), verdict.c_str());
+  if (!tableFile.empty()) std::ofstream(tableFile) << table << "\n" << verdict;
+  return ok ? 0 : 1;
+}
