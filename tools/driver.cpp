@@ -37,10 +37,23 @@
 
 namespace {
 
+// The private folder of this run (screen description, runtime folder).
+std::filesystem::path& scratchFolder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+// Leaves nothing behind in the temporary folder, whichever way the run ends.
+[[noreturn]] void finish(int status) {
+  std::fflush(stdout);
+  std::error_code ignored;
+  if (!scratchFolder().empty()) std::filesystem::remove_all(scratchFolder(), ignored);
+  std::_Exit(status);
+}
+
 [[noreturn]] void fail(const QString& command, const QString& problem) {
   std::fprintf(stderr, "korvela-driver: %s: %s\n", qPrintable(command), qPrintable(problem));
-  std::fflush(stdout);
-  std::_Exit(2);
+  finish(2);
 }
 
 // The offscreen platform's default screen is narrower than the window: give
@@ -49,6 +62,7 @@ void prepareEnvironment() {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("korvela-driver-" + std::to_string(getpid()));
   fs::create_directories(dir);
+  scratchFolder() = dir;
   fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace);
   const fs::path config = dir / "screen.json";
   std::ofstream(config) << R"({"screens":[{"name":"s0","x":0,"y":0,"width":1280,)"
@@ -189,8 +203,7 @@ class Driver {
         QTest::qWait(1);
       }
       QCoreApplication::processEvents();
-      std::fflush(stdout);
-      std::_Exit(0);
+      finish(0);
     } else {
       fail(command, QStringLiteral("unknown command"));
     }
@@ -243,5 +256,7 @@ int main(int argc, char** argv) {
 
   QStringList words = QApplication::arguments().mid(1);
   Driver(form, std::move(words)).run();
+  std::error_code ignored;
+  std::filesystem::remove_all(scratchFolder(), ignored);
   return 0;
 }
