@@ -109,11 +109,8 @@ void TForm2::buildPages() {
   PageControl1->setCurrentIndex(kPageCount - 1);
 
   for (const PictureOnSheet& p : kPictures) {
-    const QString resource = QString::fromLatin1(p.resource);
-    const QImage picture =
-        resource.endsWith(QLatin1String(kJpeg)) ? loadJpegPicture(resource) : loadPicture(resource);
     Images[static_cast<std::size_t>(p.image)] =
-        makePicture(TabSheets[static_cast<std::size_t>(p.page)], p.image, p.geometry, picture);
+        makePicture(TabSheets[static_cast<std::size_t>(p.page)], p.image, p.geometry, QImage());
   }
 
   QWidget* first = TabSheets[0];
@@ -164,7 +161,20 @@ void TForm2::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
 }
 
+void TForm2::loadPictures() {
+  if (picturesLoaded_) return;
+  picturesLoaded_ = true;
+  for (const PictureOnSheet& p : kPictures) {
+    const QString resource = QString::fromLatin1(p.resource);
+    const QImage picture =
+        resource.endsWith(QLatin1String(kJpeg)) ? loadJpegPicture(resource) : loadPicture(resource);
+    if (!picture.isNull())
+      Images[static_cast<std::size_t>(p.image)]->setPixmap(QPixmap::fromImage(picture));
+  }
+}
+
 void TForm2::showEvent(QShowEvent* event) {
+  loadPictures();
   // Placed centred over the main window each time it opens.
   if (!event->spontaneous() && mainWindow_ != nullptr) {
     const QRect over = mainWindow_->frameGeometry();

@@ -55,9 +55,13 @@ class TForm2 : public QWidget {
   // on show stays.
   void FormPaint();
   void buildPages();
+  // Decodes the pictures into their controls; done when the gallery is
+  // first shown, so that starting the program does not pay for them.
+  void loadPictures();
 
   const QWidget* mainWindow_;
   QTimer* introTimer_;
+  bool picturesLoaded_ = false;
 };
 
 }  // namespace windows

@@ -97,6 +97,8 @@ class GalleryTest : public QObject {
     QFETCH(QSize, picture);
     auto* label = gallery->findChild<QLabel*>(QStringLiteral("Image%1").arg(image));
     QVERIFY(label != nullptr);
+    QVERIFY(label->pixmap().isNull());  // decoded only when the gallery first opens
+    showGallery();
     QCOMPARE(label->parentWidget(), gallery->PageControl1->widget(page));
     QCOMPARE(label->geometry(), geometry);
     QCOMPARE(label->pixmap().size(), picture);
