@@ -14,6 +14,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libjpeg62-turbo-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
   xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()
@@ -35,5 +36,10 @@ fi
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 fi
-cmake --build "$build" -- -j"$(nproc)" | grep -v '^\[' || true
-test "${PIPESTATUS[0]}" -eq 0
+# Quiet on success; the whole log on failure.
+log="$build/build.log"
+if ! cmake --build "$build" -- -j"$(nproc)" >"$log" 2>&1; then
+  cat "$log" >&2
+  echo "Build failed in $build" >&2
+  exit 1
+fi
