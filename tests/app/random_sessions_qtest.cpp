@@ -1,0 +1,657 @@
+// Random user sessions on the real main window: each session builds the
+// program's windows as the program does (with a recording web opener), then
+// plays a few hundred seeded random user actions through Qt's window-level
+// mouse functions, checking after every action that the window still agrees
+// with a model of what the user did.
+//
+// The model predicts what each click does from the construction buttons'
+// table (kind, track-bar ranges), from what lies under the pointer and from
+// the about window's modality; the lists' reports are listened to, since a
+// list reports an empty choice whenever the pointer leaves it. The texts are
+// compared with a fresh redraw through a FakeBoard at the positions on the
+// bars; the drawing area on screen with the drawing layer's image.
+//
+// KORVELA_SESSIONS, KORVELA_ACTIONS and KORVELA_SEED choose how many sessions,
+// how many actions each, and the first session's seed (session i uses
+// seed + i). A failure prints the seed and the actions as driver commands;
+// the few actions the driver has no command for (close boxes, gallery tabs,
+// window resizes) are printed as "# ..." lines.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QAbstractButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QWindow>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+
+#include "app/form1.h"
+#include "app/paint_box.h"
+#include "app/track_bar.h"
+#include "constructions/ellipse.h"
+#include "constructions/exercise1.h"
+#include "constructions/exercise2.h"
+#include "constructions/exercise3.h"
+#include "constructions/exterior_tangents.h"
+#include "constructions/hyperbola.h"
+#include "constructions/involute.h"
+#include "constructions/parabola.h"
+#include "constructions/properties.h"
+#include "controls/sel_panel.h"
+#include "graph/fonts.h"
+#include "graph/graph.h"
+#include "tests/support/fake_board.h"
+#include "windows/about.h"
+#include "windows/browser.h"
+#include "windows/gallery.h"
+
+namespace {
+
+using testing_support::FakeBoard;
+
+int environmentNumber(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  if (text == nullptr || *text == 0) return fallback;
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  return (*end == 0 && value >= 0 && value <= 1000000000L) ? static_cast<int>(value) : fallback;
+}
+
+class CountingOpener : public windows::WebOpener {
+ public:
+  bool openWithDesktop(const QUrl&) override {
+    ++desktopOpens;
+    return true;
+  }
+  bool startBrowser(const QString&, const QString&) override {
+    ++browserStarts;
+    return true;
+  }
+  void reportNoBrowser(QWidget*, const QString&) override { ++reports; }
+  int desktopOpens = 0;
+  int browserStarts = 0;
+  int reports = 0;
+};
+
+// The windows as startProgram() builds them, with the opener replaced.
+struct Windows {
+  Windows() {
+    form = std::make_unique<app::TForm1>();
+    form2 = std::make_unique<windows::TForm2>(form.get(), form->Timer1);
+    about = std::make_unique<windows::TAboutComponent>(form->Timer1, opener);
+    form->registerOwnWindow(form2.get());
+    form->registerOwnWindow(about.get());
+    form->Form2 = form2.get();
+    form->AboutComponent = about.get();
+    form->WebOpener = &opener;
+    form->connectOwnWindows();
+    form->show();
+    form->activateWindow();
+  }
+  ~Windows() {
+    about.reset();
+    form2.reset();
+    form.reset();
+  }
+  CountingOpener opener;
+  std::unique_ptr<app::TForm1> form;
+  std::unique_ptr<windows::TForm2> form2;
+  std::unique_ptr<windows::TAboutComponent> about;
+};
+
+// What a construction choice does to the kind and the track-bar ranges.
+struct Effect {
+  std::int32_t kind;
+  int trackBar1Max;
+  int trackBar2Max;  // -1: left as it was
+};
+
+const std::map<QString, Effect>& buttonEffects() {
+  static const std::map<QString, Effect> table{
+      {"Button1", {1, 16, -1}},    {"Button2", {2, 150, -1}},   {"Button5", {3, 150, -1}},
+      {"Button6", {4, 150, -1}},   {"Button4", {5, 150, -1}},   {"Button3", {6, 150, -1}},
+      {"Button7", {7, 150, -1}},   {"Button9", {9, 150, -1}},   {"Button8", {8, 180, 80}},
+      {"Button10", {10, 150, -1}}, {"Button13", {12, 150, -1}}, {"Button14", {11, 150, -1}},
+      {"Button15", {13, 300, 250}},
+  };
+  return table;
+}
+
+// The chooser's rows, top to bottom, as the buttons they stand for.
+const char* const kChooserButtons[12] = {"Button1", "Button2", "Button5", "Button6",
+                                         "Button4", "Button3", "Button7", "Button9",
+                                         "Button8", "Button10", "Button13", "Button14"};
+
+// The texts a construction writes at these positions, drawn with the drawing
+// layer unbound (nothing reaches the window's canvas) and its state restored.
+FakeBoard freshRedraw(std::int32_t kind, int position1, int position2) {
+  FakeBoard board(position1, position2);
+  graph::Canvas* const canvas = graph::GraphCanvas;
+  const bool keep = graph::KeepCanvas;
+  const auto pattern = graph::FillPattern;
+  const auto fill = graph::FillColor;
+  const auto palette = graph::Palette;
+  const auto fonts = graph::FontNames;
+  const auto charset = graph::FontCharset;
+  const auto colour = graph::CurrentColor();
+  const auto mode = graph::PixelColorMode;
+  graph::GraphCanvas = nullptr;
+  using namespace constructions;
+  switch (kind) {
+    case 1: DrawProperties(board); break;
+    case 2: DrawInvolute(board); break;
+    case 3: DrawExercise1(board); break;
+    case 4: DrawExercise2(board); break;
+    case 5: DrawExercise3(board); break;
+    case 6: DrawExteriorTangents(board); break;
+    case 7: DrawParabola(board, 0); break;
+    case 8: DrawEllipse(board, 0); break;
+    case 9: DrawParabola(board, 1); break;
+    case 10: DrawEllipse(board, 1); break;
+    case 11: DrawHyperbola(board, 1); break;
+    case 12: DrawHyperbola(board, 0); break;
+    default: break;
+  }
+  graph::SetDrawColor(colour);
+  graph::KeepCanvas = keep;
+  graph::FillPattern = pattern;
+  graph::FillColor = fill;
+  graph::Palette = palette;
+  graph::FontNames = fonts;
+  graph::FontCharset = charset;
+  graph::PixelColorMode = mode;
+  graph::GraphCanvas = canvas;
+  return board;
+}
+
+struct Texts {
+  QString title;
+  QStringList memo;
+  QString status;
+};
+
+class Session {
+ public:
+  explicit Session(unsigned seed) : random_(seed) {}
+
+  // Runs the session; on the first broken invariant returns its description.
+  std::optional<QString> run(int actions) {
+    app::ExerciseKind = 0;
+    graph::ResetGraphState();
+    Windows w;
+    windows_ = &w;
+    if (!QTest::qWaitForWindowExposed(w.form.get())) return QStringLiteral("window not shown");
+    // As the driver does: let the start-up timer draw the title card first.
+    QElapsedTimer clock;
+    clock.start();
+    while (w.form->Timer1->isActive() && clock.elapsed() < 2000) QTest::qWait(5);
+    QTest::qWait(20);
+    // A track-bar move, by whatever means (the middle button on a bar sets
+    // it at once), redraws a construction, which writes its title again.
+    for (app::TTrackBar* bar : {w.form->TrackBar1, w.form->TrackBar2})
+      QObject::connect(bar, &QSlider::valueChanged, w.form.get(), [this] {
+        if (kind_ >= 1 && kind_ <= 12) titleBlank_ = false;
+      });
+    kind_ = app::ExerciseKind;
+    trackBar1Max_ = form().TrackBar1->Max();
+    trackBar2Max_ = form().TrackBar2->Max();
+    fixedTexts_ = currentTexts();
+    if (auto failure = check(); failure) return QStringLiteral("at start: ") + *failure;
+    for (int i = 0; i < actions; ++i) {
+      act();
+      turnEventLoop();
+      if (auto failure = check(); failure) return *failure;
+      ++actionsRun_;
+    }
+    const QImage shown = form().PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = form().areaImage().copy(0, 0, 553, 449).convertToFormat(QImage::Format_RGB32);
+    if (shown != drawn) return QStringLiteral("the drawing area does not show the last drawing");
+    return std::nullopt;
+  }
+
+  [[nodiscard]] const QStringList& commands() const { return commands_; }
+  [[nodiscard]] int actionsRun() const { return actionsRun_; }
+
+ private:
+  app::TForm1& form() { return *windows_->form; }
+
+  int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+  bool chance(int percent) { return uniform(1, 100) <= percent; }
+
+  Texts currentTexts() { return {form().title(), form().memoLines(), form().status()}; }
+
+  // The main window takes no input while the modal about window is open;
+  // a press while a context menu (the text box's) is open only closes it.
+  bool blocked() {
+    return windows_->about->isVisible() || QApplication::activePopupWidget() != nullptr;
+  }
+
+  static QString buttonName(Qt::MouseButton button) {
+    switch (button) {
+      case Qt::RightButton: return QStringLiteral("right");
+      case Qt::MiddleButton: return QStringLiteral("middle");
+      default: return QStringLiteral("left");
+    }
+  }
+
+  QWindow* mainWindow() { return form().windowHandle(); }
+
+  void press(QPoint p, Qt::MouseButton button) {
+    commands_ << QStringLiteral("press %1 %2 %3").arg(p.x()).arg(p.y()).arg(buttonName(button));
+    QTest::mousePress(mainWindow(), button, {}, p);
+  }
+  void release(QPoint p, Qt::MouseButton button) {
+    commands_ << QStringLiteral("release %1 %2 %3").arg(p.x()).arg(p.y()).arg(buttonName(button));
+    QTest::mouseRelease(mainWindow(), button, {}, p);
+  }
+  void move(QPoint p) {
+    commands_ << QStringLiteral("move %1 %2").arg(p.x()).arg(p.y());
+    QTest::mouseMove(mainWindow(), p);
+  }
+
+  // A click at the centre of a control, as the driver's "click" makes it.
+  // Controls whose centre the window's size cuts off are out of reach.
+  void click(QWidget* control, const QString& name) {
+    QWidget* top = control->window();
+    const QPoint p = control->mapTo(top, control->rect().center());
+    if (!top->rect().contains(p)) return;
+    commands_ << QStringLiteral("click ") + name;
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, p);
+  }
+
+  // Whether a left click at the control's centre reaches it.
+  bool reaches(QWidget* control) {
+    if (blocked() && control->window() != windows_->about.get()) return false;
+    QWidget* top = control->window();
+    const QPoint p = control->mapTo(top, control->rect().center());
+    return top->rect().contains(p) && top->childAt(p) == control;
+  }
+
+  QPoint randomPointIn(QRect r) {
+    r = r.intersected(form().rect());
+    if (r.isEmpty()) return {0, 0};
+    return {uniform(r.left(), r.right()), uniform(r.top(), r.bottom())};
+  }
+
+  QList<controls::TSelPanel*> livePanels() {
+    return form().findChildren<controls::TSelPanel*>(Qt::FindDirectChildrenOnly);
+  }
+
+  // Listens to every new list's reports before the window does.
+  void watchNewPanels() {
+    for (controls::TSelPanel* panel : livePanels()) {
+      // Marked on the list itself: a new list may take a gone one's address.
+      if (panel->property(kWatched).toBool() || !panel->OnChange) continue;
+      panel->setProperty(kWatched, true);
+      ++opened_;
+      auto handler = panel->OnChange;
+      panel->OnChange = [this, handler](controls::TSelPanel* sender, const QString& value,
+                                        std::int32_t index) {
+        reports_.push_back({sender, index});
+        ++reported_;
+        applyReport(value, index);
+        handler(sender, value, index);
+      };
+    }
+  }
+
+  void applyEffect(const Effect& e) {
+    kind_ = e.kind;
+    trackBar1Max_ = e.trackBar1Max;
+    if (e.trackBar2Max >= 0) trackBar2Max_ = e.trackBar2Max;
+    titleBlank_ = false;
+    if (e.kind == 13) {
+      // The triangle's own texts; the status line keeps the last one.
+      fixedTexts_ = {QStringLiteral("   Incentro y Circuncentro  "), {}, form().status()};
+    }
+  }
+
+  void applyReport(const QString& value, std::int32_t index) {
+    if (index >= 1 && index <= 12) {
+      applyEffect(buttonEffects().at(QString::fromLatin1(kChooserButtons[index - 1])));
+    } else {
+      if (!value.isEmpty()) unexpected_ = QStringLiteral("a report with text and no entry");
+      titleBlank_ = true;
+    }
+  }
+
+  void turnEventLoop() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    watchNewPanels();
+  }
+
+  // ---- Actions --------------------------------------------------------------
+
+  void act() {
+    watchNewPanels();
+    switch (uniform(0, 17)) {
+      case 0: case 1: case 2: clickConstructionButton(); break;
+      case 3: case 4: openChooser(); break;
+      case 5: case 6: chooseEntry(); break;
+      case 7: leaveChooser(); break;
+      case 8: case 9: case 10: moveTrackBar(); break;
+      case 11: case 12: dragTriangle(); break;
+      case 13: galleryAction(); break;
+      case 14: aboutAction(); break;
+      case 15: clickLink(); break;
+      case 16: resizeWindow(); break;
+      default: pressAnywhere(); break;
+    }
+  }
+
+  void clickConstructionButton() {
+    auto it = buttonEffects().begin();
+    std::advance(it, uniform(0, static_cast<int>(buttonEffects().size()) - 1));
+    auto* button = form().findChild<QPushButton*>(it->first);
+    const bool lands = reaches(button);
+    click(button, it->first);
+    if (lands) applyEffect(it->second);
+  }
+
+  void openChooser() {
+    const QPoint p = randomPointIn(form().PaintBox1->geometry());
+    const bool lands = !blocked() && form().childAt(p) == form().PaintBox1;
+    const int before = opened_;
+    press(p, Qt::RightButton);
+    watchNewPanels();
+    release(p, Qt::RightButton);
+    if (lands && opened_ != before + 1) unexpected_ = QStringLiteral("no list opened");
+    if (!lands && opened_ != before) unexpected_ = QStringLiteral("a list opened");
+  }
+
+  controls::TSelPanel* randomVisiblePanel() {
+    QList<controls::TSelPanel*> panels;
+    for (auto* panel : livePanels())
+      if (panel->isVisible() && !panel->geometry().intersected(form().rect()).isEmpty())
+        panels << panel;
+    if (panels.isEmpty()) return nullptr;
+    return panels[uniform(0, static_cast<int>(panels.size()) - 1)];
+  }
+
+  void chooseEntry() {
+    controls::TSelPanel* panel = randomVisiblePanel();
+    if (panel == nullptr) return openChooser();
+    const int rows = static_cast<int>(panel->StringListValues().size());
+    const int row = uniform(0, rows - 1);
+    const QPoint local(uniform(2, panel->width() - 3), (2 * row + 1) * panel->height() / (2 * rows));
+    const QPoint p = panel->mapTo(&form(), local);
+    if (!form().rect().contains(p)) return;
+    const bool lands = !blocked() && form().childAt(p) == panel;
+    const QPointer<controls::TSelPanel> target(panel);
+    reports_.clear();
+    move(p);
+    const Qt::MouseButton button = chance(80) ? Qt::LeftButton : Qt::RightButton;
+    press(p, button);
+    release(p, button);
+    if (!lands) return;
+    bool found = false;
+    for (const auto& [sender, index] : reports_) found |= sender == target && index == row + 1;
+    if (!found) unexpected_ = QStringLiteral("row %1 of the list not reported").arg(row + 1);
+  }
+
+  void leaveChooser() {
+    controls::TSelPanel* panel = randomVisiblePanel();
+    if (panel == nullptr) return;
+    move(randomPointIn(panel->geometry()));
+    // The button column, where no list reaches.
+    move(randomPointIn(QRect(0, 0, 100, form().height())));
+  }
+
+  void moveTrackBar() {
+    const bool first = chance(50);
+    app::TTrackBar* bar = first ? form().TrackBar1 : form().TrackBar2;
+    int position = uniform(bar->minimum(), bar->Max());
+    if (chance(20)) position = chance(50) ? bar->minimum() : bar->Max();
+    commands_ << QStringLiteral("%1 %2").arg(first ? "tb1" : "tb2").arg(position);
+    bar->setSliderPosition(position);
+  }
+
+  Qt::MouseButton randomButton() {
+    const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+    return buttons[uniform(0, 2)];
+  }
+
+  void dragTriangle() {
+    if (!form().Panel2->isVisible()) return moveTrackBar();
+    const QRect panel = form().Panel2->geometry();
+    const Qt::MouseButton button = randomButton();
+    // Mostly inside the triangle's panel, sometimes beyond it.
+    const QRect area = chance(80) ? panel : panel.adjusted(-100, -40, 100, 40);
+    QPoint start = randomPointIn(area);
+    // A press on a button or the link would be a click of its own action.
+    if (QWidget* hit = form().childAt(start);
+        qobject_cast<QAbstractButton*>(hit) != nullptr || hit == form().Label5)
+      start = randomPointIn(panel);
+    press(start, button);
+    const int steps = uniform(0, 6);
+    QPoint last = start;
+    for (int i = 0; i < steps; ++i) move(last = randomPointIn(area));
+    release(last, button);
+  }
+
+  void galleryAction() {
+    windows::TForm2* gallery = windows_->form2.get();
+    if (!gallery->isVisible() || chance(30)) {
+      const bool lands = reaches(form().BitBtn1);
+      click(form().BitBtn1, QStringLiteral("BitBtn1"));
+      if (lands) galleryOpen_ = true;
+      return;
+    }
+    switch (uniform(0, 2)) {
+      case 0: {
+        QTabBar* tabs = gallery->PageControl1->tabBar();
+        const int tab = uniform(0, tabs->count() - 1);
+        commands_ << QStringLiteral("# tab %1 of the gallery").arg(tab + 1);
+        QTest::mouseClick(gallery->windowHandle(), Qt::LeftButton, {},
+                          tabs->mapTo(gallery, tabs->tabRect(tab).center()));
+        break;
+      }
+      case 1: {
+        const bool lands = reaches(gallery->BitBtn1);
+        click(gallery->BitBtn1, QStringLiteral("Form2.BitBtn1"));
+        if (lands) galleryOpen_ = false;
+        break;
+      }
+      default:
+        if (blocked()) return;
+        commands_ << QStringLiteral("# close box of the gallery");
+        gallery->close();
+        galleryOpen_ = false;
+        break;
+    }
+  }
+
+  void aboutAction() {
+    windows::TAboutComponent* about = windows_->about.get();
+    if (!about->isVisible()) {
+      const bool lands = reaches(form().SpeedButton1);
+      click(form().SpeedButton1, QStringLiteral("SpeedButton1"));
+      if (lands) aboutOpen_ = true;
+      return;
+    }
+    if (chance(50)) {
+      click(about->BitBtn1, QStringLiteral("AboutComponent.BitBtn1"));
+    } else {
+      commands_ << QStringLiteral("# close box of the about window");
+      about->close();
+    }
+    aboutOpen_ = false;
+  }
+
+  void clickLink() {
+    const bool lands = reaches(form().Label5);
+    click(form().Label5, QStringLiteral("Label5"));
+    if (lands) ++linkClicks_;
+  }
+
+  void resizeWindow() {
+    int width = 874;
+    int height = 548;
+    if (chance(60)) {
+      // Smaller than the chooser in one direction or both.
+      width = uniform(150, 500);
+      height = uniform(120, 420);
+    }
+    commands_ << QStringLiteral("# resize the window to %1 x %2").arg(width).arg(height);
+    form().resize(width, height);
+  }
+
+  void pressAnywhere() {
+    const QPoint p = randomPointIn(form().rect());
+    // Buttons and the link have actions of their own.
+    if (QWidget* hit = form().childAt(p);
+        qobject_cast<QAbstractButton*>(hit) != nullptr || hit == form().Label5)
+      return;
+    const Qt::MouseButton button = randomButton();
+    // A right press where no control lies opens a list too.
+    press(p, button);
+    release(p, button);
+  }
+
+  // ---- Invariants -------------------------------------------------------------
+
+  std::optional<QString> check() {
+    if (!unexpected_.isEmpty()) return std::exchange(unexpected_, QString());
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (qobject_cast<QMessageBox*>(top) != nullptr && top->isVisible())
+        return QStringLiteral("a message box: ") + static_cast<QMessageBox*>(top)->text();
+    if (auto* box = form().findChild<QMessageBox*>())
+      return QStringLiteral("a message box: ") + box->text();
+    if (windows_->opener.reports != 0 || windows_->opener.desktopOpens != linkClicks_)
+      return QStringLiteral("the link opened the page %1 times for %2 clicks")
+          .arg(windows_->opener.desktopOpens)
+          .arg(linkClicks_);
+
+    if (app::ExerciseKind != kind_)
+      return QStringLiteral("kind %1, expected %2").arg(app::ExerciseKind).arg(kind_);
+    const int max1 = form().TrackBar1->Max();
+    const int max2 = form().TrackBar2->Max();
+    if (max1 != trackBar1Max_ || max2 != trackBar2Max_)
+      return QStringLiteral("track-bar ranges %1 and %2, expected %3 and %4")
+          .arg(max1).arg(max2).arg(trackBar1Max_).arg(trackBar2Max_);
+    if (max2 != 100 && max2 != 80 && max2 != 250)
+      return QStringLiteral("TrackBar2.Max %1").arg(max2);
+    const int p1 = form().TrackBar1->Position();
+    const int p2 = form().TrackBar2->Position();
+    if (p1 < 0 || p1 > max1 || p2 < 0 || p2 > max2)
+      return QStringLiteral("positions %1, %2 outside the ranges").arg(p1).arg(p2);
+    if (form().Panel2->isVisible() != (kind_ == 13))
+      return QStringLiteral("the triangle panel %1 with kind %2")
+          .arg(form().Panel2->isVisible() ? "shown" : "hidden")
+          .arg(kind_);
+
+    const Texts now = currentTexts();
+    Texts expected = fixedTexts_;
+    if (kind_ >= 1 && kind_ <= 12) {
+      FakeBoard board = freshRedraw(kind_, p1, p2);
+      expected = {board.title, board.memo, board.status};
+    }
+    if (titleBlank_) expected.title.clear();
+    if (now.title != expected.title)
+      return QStringLiteral("title \"%1\", expected \"%2\"").arg(now.title, expected.title);
+    if (kind_ != 13 && now.memo != expected.memo)
+      return QStringLiteral("memo differs from a fresh redraw");
+    if (kind_ == 13 && (now.memo.size() != 15 || now.memo.first() != "Puntos notables"))
+      return QStringLiteral("the triangle's memo");
+    if (now.status != expected.status)
+      return QStringLiteral("status \"%1\", expected \"%2\"").arg(now.status, expected.status);
+
+    // Reported lists are gone once the loop has turned; every other list
+    // is on show, and the window's own pointer names one of them.
+    const auto panels = livePanels();
+    if (panels.size() != opened_ - reported_)
+      return QStringLiteral("%1 lists alive, %2 opened and %3 reported")
+          .arg(panels.size()).arg(opened_).arg(reported_);
+    for (auto* panel : panels)
+      if (!panel->isVisible()) return QStringLiteral("a hidden list is still alive");
+    if (QWidget* current = form().chooserPanel();
+        current != nullptr && !panels.contains(static_cast<controls::TSelPanel*>(current)))
+      return QStringLiteral("the window keeps a list that is gone");
+
+    if (form().galleryVisible() != galleryOpen_)
+      return QStringLiteral("gallery %1").arg(galleryOpen_ ? "closed" : "open");
+    if (form().aboutVisible() != aboutOpen_)
+      return QStringLiteral("about window %1").arg(aboutOpen_ ? "closed" : "open");
+
+    if (actionsRun_ % 50 == 49) {
+      const QImage shown =
+          form().PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const QImage drawn =
+          form().areaImage().copy(0, 0, 553, 449).convertToFormat(QImage::Format_RGB32);
+      if (shown != drawn) return QStringLiteral("the drawing area does not show the last drawing");
+    }
+    return std::nullopt;
+  }
+
+  std::mt19937 random_;
+  Windows* windows_ = nullptr;
+  QStringList commands_;
+  int actionsRun_ = 0;
+
+  // The model.
+  std::int32_t kind_ = 0;
+  int trackBar1Max_ = 0;
+  int trackBar2Max_ = 0;
+  bool titleBlank_ = false;
+  Texts fixedTexts_;
+  bool galleryOpen_ = false;
+  bool aboutOpen_ = false;
+  int linkClicks_ = 0;
+  int opened_ = 0;
+  int reported_ = 0;
+  static constexpr const char* kWatched = "randomSessionWatched";
+  std::vector<std::pair<QPointer<controls::TSelPanel>, std::int32_t>> reports_;
+  QString unexpected_;
+};
+
+}  // namespace
+
+class RandomSessions : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { graph::installFontSubstitutions(); }
+
+  void sessions() {
+    const int sessions = environmentNumber("KORVELA_SESSIONS", 60);
+    const int actions = environmentNumber("KORVELA_ACTIONS", 300);
+    const unsigned seed =
+        static_cast<unsigned>(environmentNumber("KORVELA_SEED", 20261215));
+    QElapsedTimer clock;
+    clock.start();
+    long long total = 0;
+    for (int i = 0; i < sessions; ++i) {
+      Session session(seed + static_cast<unsigned>(i));
+      const auto failure = session.run(actions);
+      total += session.actionsRun();
+      if (failure) {
+        QString text = QStringLiteral("session seed %1 (KORVELA_SEED=%1 KORVELA_SESSIONS=1): %2\n"
+                                      "after %3 actions; replay:\nkorvela-driver")
+                           .arg(seed + static_cast<unsigned>(i))
+                           .arg(*failure)
+                           .arg(session.actionsRun() + 1);
+        for (const QString& command : session.commands()) text += QStringLiteral("\n  ") + command;
+        QFAIL(qPrintable(text));
+      }
+    }
+    qInfo("%d sessions, %lld actions in %lld ms", sessions, total,
+          static_cast<long long>(clock.elapsed()));
+  }
+};
+
+QTEST_MAIN(RandomSessions)
+#include "random_sessions_qtest.moc"
