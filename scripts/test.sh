@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets everything up and runs the whole test suite: the ordinary build, then
-# the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
-# (any report fails the run). KORVELA_QUICK=1 skips the sanitizer build.
+# Sets everything up and runs the whole test suite: the ordinary build and its
+# tests, the picture decoders under libFuzzer for a bounded time, then the
+# same tests built with AddressSanitizer and UndefinedBehaviorSanitizer (any
+# report fails the run). KORVELA_QUICK=1 runs the ordinary build's tests only.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -12,15 +13,7 @@ echo "== tests"
 ctest --test-dir "$here/build" --output-on-failure -j"$jobs"
 
 if [ "${KORVELA_QUICK:-0}" != 1 ]; then
-  echo "== sanitizer build"
-  "$here/scripts/setup.sh" "$here/build-sanitize" -DKORVELA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-  echo "== sanitizer tests"
-  ctest --test-dir "$here/build-sanitize" --output-on-failure -j"$jobs"
-fi
-
-if [ "${KORVELA_QUICK:-0}" != 1 ]; then
-  # The picture decoders under libFuzzer for a bounded time, from a small seed
-  # corpus; new inputs it finds go to a scratch directory, not the seeds.
+  # New inputs the fuzzer finds go to a scratch corpus, not to the seeds.
   echo "== fuzzing the picture decoders (${KORVELA_FUZZ_SECONDS:-60} s)"
   fuzz_build="$here/build-fuzz"
   if [ ! -f "$fuzz_build/CMakeCache.txt" ]; then
@@ -34,5 +27,11 @@ if [ "${KORVELA_QUICK:-0}" != 1 ]; then
   mkdir -p "$corpus"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     "$fuzz_build/picture_fuzzer" -max_total_time="${KORVELA_FUZZ_SECONDS:-60}" -timeout=10 \
-    -max_len=32768 -rss_limit_mb=2048 -print_final_stats=1 "$corpus" "$here/fuzz/corpus"
+    -max_len=32768 -rss_limit_mb=2048 -print_final_stats=1 "$corpus" "$here/fuzz/corpus" 2>&1 |
+    tail -n 12
+
+  echo "== sanitizer build"
+  "$here/scripts/setup.sh" "$here/build-sanitize" -DKORVELA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+  echo "== sanitizer tests"
+  ctest --test-dir "$here/build-sanitize" --output-on-failure -j"$jobs"
 fi
