@@ -13,7 +13,7 @@ echo "== tests"
 ctest --test-dir "$here/build" --output-on-failure -j"$jobs"
 
 if [ "${KORVELA_QUICK:-0}" != 1 ]; then
-  # New inputs the fuzzer finds go to a scratch corpus, not to the seeds.
+  # New inputs the fuzzer finds go to a scratch corpus, not to the starting corpus.
   echo "== fuzzing the picture decoders (${KORVELA_FUZZ_SECONDS:-60} s)"
   fuzz_build="$here/build-fuzz"
   if [ ! -f "$fuzz_build/CMakeCache.txt" ]; then

@@ -13,7 +13,7 @@
 //
 // KORVELA_SESSIONS, KORVELA_ACTIONS and KORVELA_SEED choose how many sessions,
 // how many actions each, and the first session's seed (session i uses
-// seed + i). A failure prints the seed and the actions as driver commands;
+// seed + i). A failure prints its session seed and the actions as driver commands;
 // the few actions the driver has no command for (close boxes, gallery tabs,
 // window resizes) are printed as "# ..." lines.
 #include <QApplication>
