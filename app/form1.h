@@ -92,13 +92,12 @@ class TForm1 : public QWidget, public constructions::Board {
   void TrackBar2Change();
   void Timer1Timer();
 
-  // ---- The triangle exercise (form1_triangle.cpp) ----
+  // The triangle exercise (form1_triangle.cpp).
   void Button15Click();
   // The draggable triangle on Panel2.
   controls::TTriangleShape* TriangleShape = nullptr;
-  // ---- end of the triangle exercise ----
 
-  // ---- The title card and the chooser (form1_chooser.cpp) ----
+  // The title card and the chooser (form1_chooser.cpp).
   // The drawing area's mouse press: passed on to FormMouseDown.
   void PaintBox1MouseDown(Qt::MouseButton button, QPoint position);
   // The window's mouse press: the right button opens the list of the twelve
@@ -129,9 +128,8 @@ class TForm1 : public QWidget, public constructions::Board {
   QWidget* ChooserPanel = nullptr;
 
  public:
-  // ---- end of the title card and the chooser ----
 
-  // ---- The gallery, the about window and the web link (form1_windows.cpp) ----
+  // The gallery, the about window and the web link (form1_windows.cpp).
   // The program's other windows and the way web pages are opened, set by
   // the program once they exist; then connectOwnWindows() connects the
   // buttons that open them and the web link Label5.
@@ -154,7 +152,6 @@ class TForm1 : public QWidget, public constructions::Board {
   [[nodiscard]] bool galleryVisible() const;
   [[nodiscard]] QString galleryPage() const;
   [[nodiscard]] bool aboutVisible() const;
-  // ---- end of the gallery, the about window and the web link ----
 
  protected:
   bool event(QEvent* event) override;
