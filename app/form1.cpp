@@ -13,13 +13,16 @@
 #include "app/paint_box.h"
 #include "app/plain_shape.h"
 #include "app/track_bar.h"
+#include "controls/styled_label.h"
 
 namespace app {
 
 namespace {
 
-const QColor kMoneyGreen(0xC0, 0xDC, 0xC0);
-const QColor kTeal(0x00, 0x80, 0x80);
+using controls::kMoneyGreen;
+using controls::kTeal;
+using controls::makeLabel;
+
 const QColor kBlue(0x00, 0x00, 0xFF);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 
@@ -28,19 +31,6 @@ QFont faceOf(const QString& family, int pixels, bool italic = false) {
   font.setPixelSize(pixels);
   font.setItalic(italic);
   return font;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry,
-                  const QFont& font, const QColor& colour) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(geometry);
-  label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  return label;
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry) {

@@ -9,6 +9,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include "controls/styled_label.h"
 #include "windows/browser.h"
 #include "windows/pictures.h"
 
@@ -16,28 +17,17 @@ namespace windows {
 
 namespace {
 
-const QColor kTeal(0x00, 0x80, 0x80);
+using controls::kMoneyGreen;
+using controls::kTeal;
+using controls::makeLabel;
+
 const QColor kProductBlue(0x00, 0x40, 0x80);
-const QColor kMoneyGreen(0xC0, 0xDC, 0xC0);
 
 QFont boldFont(int pixels) {
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPixelSize(pixels);
   font.setBold(true);
   return font;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
-                  const QFont& font, const QColor& colour) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(geometry);
-  label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  return label;
 }
 
 // A panel in the face colour with a lowered outer bevel and a raised inner

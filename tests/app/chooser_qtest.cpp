@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/main_window.h"
 #include "app/form1.h"
 #include "app/track_bar.h"
 #include "constructions/conic_point.h"
@@ -98,20 +99,12 @@ class ChooserTest : public QObject {
   void initTestCase() { graph::installFontSubstitutions(); }
 
   void init() {
-    app::ExerciseKind = 0;
-    graph::ResetGraphState();
-    constructions::ResetConicPoint();
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QTRY_VERIFY(!form->Timer1->isActive());
+    form = testing_support::startMainWindow();
+    QVERIFY(form != nullptr);
     QTest::mouseMove(window(), QPoint(20, 520));
   }
 
-  void cleanup() {
-    graph::SetTraceSink({});
-    form.reset();
-  }
+  void cleanup() { testing_support::stopMainWindow(form); }
 
   // ---- The title card ------------------------------------------------------
 

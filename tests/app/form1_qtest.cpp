@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/main_window.h"
 #include "app/form1.h"
 #include "app/paint_box.h"
 #include "app/track_bar.h"
@@ -72,18 +73,11 @@ class Form1Test : public QObject {
   void initTestCase() { graph::installFontSubstitutions(); }
 
   void init() {
-    app::ExerciseKind = 0;
-    graph::ResetGraphState();
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QTRY_VERIFY(!form->Timer1->isActive());
+    form = testing_support::startMainWindow();
+    QVERIFY(form != nullptr);
   }
 
-  void cleanup() {
-    graph::SetTraceSink({});
-    form.reset();
-  }
+  void cleanup() { testing_support::stopMainWindow(form); }
 
   void controlsSitWhereTheWindowPlacesThem_data() {
     QTest::addColumn<QString>("name");

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/main_window.h"
 #include "app/form1.h"
 #include "app/track_bar.h"
 #include "controls/triangle_shape.h"
@@ -61,18 +62,11 @@ class TriangleTest : public QObject {
   void initTestCase() { graph::installFontSubstitutions(); }
 
   void init() {
-    app::ExerciseKind = 0;
-    graph::ResetGraphState();
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QTRY_VERIFY(!form->Timer1->isActive());
+    form = testing_support::startMainWindow();
+    QVERIFY(form != nullptr);
   }
 
-  void cleanup() {
-    graph::SetTraceSink({});
-    form.reset();
-  }
+  void cleanup() { testing_support::stopMainWindow(form); }
 
   void panelHoldsTheTriangleOverTheDrawingArea() {
     QVERIFY(shape() != nullptr);

@@ -1,0 +1,33 @@
+#pragma once
+// A fresh main window as the program starts it: no construction chosen, the
+// drawing layer's state as at start, shown and past its start-up timer.
+
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "app/form1.h"
+#include "constructions/conic_point.h"
+#include "graph/graph.h"
+
+namespace testing_support {
+
+// Nothing when the window could not be shown or its timer never fired.
+[[nodiscard]] inline std::unique_ptr<app::TForm1> startMainWindow() {
+  app::ExerciseKind = 0;
+  graph::ResetGraphState();
+  constructions::ResetConicPoint();
+  auto form = std::make_unique<app::TForm1>();
+  form->show();
+  if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
+  if (!QTest::qWaitFor([&] { return !form->Timer1->isActive(); })) return nullptr;
+  return form;
+}
+
+inline void stopMainWindow(std::unique_ptr<app::TForm1>& form) {
+  graph::SetTraceSink({});
+  form.reset();
+}
+
+}  // namespace testing_support
