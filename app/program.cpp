@@ -14,14 +14,15 @@ namespace app {
 Program::Program() = default;
 Program::~Program() = default;
 
-std::unique_ptr<Program> startProgram() {
+std::unique_ptr<Program> startProgram(std::unique_ptr<windows::WebOpener> webOpener) {
   graph::installFontSubstitutions();
   auto program = std::make_unique<Program>();
   program->form1 = std::make_unique<TForm1>();
   TForm1& form = *program->form1;
 
   // The gallery and the about window, hidden until their buttons open them.
-  program->webOpener = std::make_unique<windows::DesktopWebOpener>();
+  program->webOpener =
+      webOpener ? std::move(webOpener) : std::make_unique<windows::DesktopWebOpener>();
   program->form2 = std::make_unique<windows::TForm2>(&form, form.Timer1);
   program->aboutComponent =
       std::make_unique<windows::TAboutComponent>(form.Timer1, *program->webOpener);

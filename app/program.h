@@ -4,8 +4,9 @@
 
 #include <memory>
 
+#include "windows/browser.h"
+
 namespace windows {
-class DesktopWebOpener;
 class TAboutComponent;
 class TForm2;
 }  // namespace windows
@@ -19,13 +20,15 @@ struct Program {
   ~Program();
   // Destroyed in reverse order: the other windows before the main one.
   std::unique_ptr<TForm1> form1;
-  std::unique_ptr<windows::DesktopWebOpener> webOpener;
+  std::unique_ptr<windows::WebOpener> webOpener;
   std::unique_ptr<windows::TForm2> form2;
   std::unique_ptr<windows::TAboutComponent> aboutComponent;
 };
 
 // Needs a QApplication. Installs the face substitutions, builds the windows
-// and shows the main window centred on the screen.
-[[nodiscard]] std::unique_ptr<Program> startProgram();
+// and shows the main window centred on the screen. The web pages are opened
+// through `webOpener`, or through the desktop when none is given.
+[[nodiscard]] std::unique_ptr<Program> startProgram(
+    std::unique_ptr<windows::WebOpener> webOpener = nullptr);
 
 }  // namespace app

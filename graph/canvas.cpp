@@ -6,6 +6,27 @@
 
 namespace graph {
 
+void Canvas::copyStateFrom(const Canvas& other) {
+  if (&other == this) return;
+  penColor_ = other.penColor_;
+  penStyle_ = other.penStyle_;
+  penMode_ = other.penMode_;
+  penWidth_ = other.penWidth_;
+  brushColor_ = other.brushColor_;
+  brushStyle_ = other.brushStyle_;
+  fontName_ = other.fontName_;
+  fontSize_ = other.fontSize_;
+  fontCharset_ = other.fontCharset_;
+  fontColor_ = other.fontColor_;
+  bold_ = other.bold_;
+  italic_ = other.italic_;
+  underline_ = other.underline_;
+  copyMode_ = other.copyMode_;
+  raster_.state = other.raster_.state;
+  const Point at = other.raster_.penPosition();
+  raster_.moveTo(at.x, at.y);
+}
+
 void Canvas::setBrushColor(ColorRef c) {
   brushColor_ = c & 0xFFFFFFu;
   if (brushStyle_ == BrushStyle::Clear) brushStyle_ = BrushStyle::Solid;

@@ -22,6 +22,9 @@ class Canvas {
   explicit Canvas(RasterCanvas& raster) : raster_(raster) {}
 
   [[nodiscard]] RasterCanvas& raster() { return raster_; }
+  // Takes over another canvas's pen, brush, font, copy mode and current
+  // position (not its pixels): the same calls then draw the same picture.
+  void copyStateFrom(const Canvas& other);
   [[nodiscard]] const RasterCanvas& raster() const { return raster_; }
   [[nodiscard]] int width() const { return raster_.width(); }
   [[nodiscard]] int height() const { return raster_.height(); }

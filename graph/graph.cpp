@@ -127,6 +127,25 @@ void ResetGraphState() {
   drawColorNumber = 0;
 }
 
+LayerState SaveLayerState() {
+  return {GraphCanvas,  KeepCanvas, FontNames,  FontCharset,    FillPattern,    FillColor,
+          Palette,      MaxScreenX, MaxScreenY, PixelColorMode, drawColorNumber};
+}
+
+void RestoreLayerState(const LayerState& state) {
+  GraphCanvas = state.canvas;
+  KeepCanvas = state.keepCanvas;
+  FontNames = state.fontNames;
+  FontCharset = state.fontCharset;
+  FillPattern = state.fillPattern;
+  FillColor = state.fillColor;
+  Palette = state.palette;
+  MaxScreenX = state.maxScreenX;
+  MaxScreenY = state.maxScreenY;
+  PixelColorMode = state.pixelColorMode;
+  drawColorNumber = state.drawColor;
+}
+
 void GraphInit(Canvas* canvas) {
   Call call("GraphInit");
   FontNames = {QStringLiteral("Default"), QStringLiteral("Arial"), QStringLiteral("MS Serif"),

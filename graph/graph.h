@@ -62,4 +62,22 @@ void SetTraceSink(TraceSink sink);
 // drawing colour 0). For tests.
 void ResetGraphState();
 
+// The whole module state (canvas binding included), to be put back later:
+// lets a test draw elsewhere in between and leave the layer as it found it.
+struct LayerState {
+  Canvas* canvas = nullptr;
+  bool keepCanvas = false;
+  std::array<QString, 6> fontNames;
+  std::uint8_t fontCharset = 1;
+  std::uint16_t fillPattern = 0;
+  std::int32_t fillColor = 0;
+  PaletteType palette;
+  std::uint16_t maxScreenX = 640;
+  std::uint16_t maxScreenY = 480;
+  std::uint8_t pixelColorMode = 0;
+  std::uint8_t drawColor = 0;
+};
+[[nodiscard]] LayerState SaveLayerState();
+void RestoreLayerState(const LayerState& state);
+
 }  // namespace graph

@@ -8,8 +8,12 @@
 // release X Y BUTTON | wait MS | trace on|off | state | area FILE |
 // window FILE | quit-on-card (waits until the title card is on the drawing
 // area, then ends the program at once with status 0, printing nothing: the
-// start-up benchmark's end mark). Bad input: one line on standard error,
-// exit status 2.
+// start-up benchmark's end mark) | close WINDOW (the window's close box:
+// Form2, AboutComponent; Form1 ends the program, and with it the script) |
+// tab N (a click on the gallery's N-th tab, counted from 1) | resize W H
+// (the main window's inside, in pixels) | links off (from then on the web
+// pages are counted, not opened: no browser starts). Bad input: one line on
+// standard error, exit status 2.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,6 +22,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -34,6 +40,9 @@
 #include "app/program.h"
 #include "app/track_bar.h"
 #include "graph/graph.h"
+#include "windows/about.h"
+#include "windows/browser.h"
+#include "windows/gallery.h"
 
 namespace {
 
@@ -84,9 +93,31 @@ std::optional<int> toInt(const QString& word) {
   return value;
 }
 
+// The desktop's opener, which can be told to count the pages instead of
+// opening them.
+class DriverWebOpener final : public windows::WebOpener {
+ public:
+  bool openWithDesktop(const QUrl& address) override {
+    ++opened;
+    return counting || desktop_.openWithDesktop(address);
+  }
+  bool startBrowser(const QString& program, const QString& address) override {
+    return desktop_.startBrowser(program, address);
+  }
+  void reportNoBrowser(QWidget* parent, const QString& message) override {
+    desktop_.reportNoBrowser(parent, message);
+  }
+  bool counting = false;
+  int opened = 0;
+
+ private:
+  windows::DesktopWebOpener desktop_;
+};
+
 class Driver {
  public:
-  Driver(app::TForm1& form, QStringList words) : form_(form), words_(std::move(words)) {}
+  Driver(app::Program& program, DriverWebOpener& opener, QStringList words)
+      : program_(program), form_(*program.form1), opener_(opener), words_(std::move(words)) {}
 
   void run() {
     while (next_ < words_.size()) {
@@ -193,6 +224,35 @@ class Driver {
     } else if (command == QLatin1String("window")) {
       const QString file = argument(command);
       if (!form_.grab().save(file, "PNG")) fail(command, QStringLiteral("cannot write ") + file);
+    } else if (command == QLatin1String("close")) {
+      const QString name = argument(command);
+      QWidget* target = nullptr;
+      for (QWidget* top : {static_cast<QWidget*>(&form_), static_cast<QWidget*>(program_.form2.get()),
+                           static_cast<QWidget*>(program_.aboutComponent.get())})
+        if (top->objectName() == name) target = top;
+      if (target == nullptr) fail(command, QStringLiteral("unknown window: ") + name);
+      if (!target->isVisible()) fail(command, QStringLiteral("window not open: ") + name);
+      target->close();
+      if (target == &form_) finish(0);
+    } else if (command == QLatin1String("tab")) {
+      const int tab = number(command);
+      windows::TForm2& gallery = *program_.form2;
+      QTabBar* tabs = gallery.PageControl1->tabBar();
+      if (!gallery.isVisible()) fail(command, QStringLiteral("the gallery is not open"));
+      if (tab < 1 || tab > tabs->count())
+        fail(command, QStringLiteral("tab %1 outside 1..%2").arg(tab).arg(tabs->count()));
+      QTest::mouseClick(gallery.windowHandle(), Qt::LeftButton, {},
+                        tabs->mapTo(&gallery, tabs->tabRect(tab - 1).center()));
+    } else if (command == QLatin1String("resize")) {
+      const int width = number(command);
+      const int height = number(command);
+      if (width < 1 || height < 1 || width > 4096 || height > 4096)
+        fail(command, QStringLiteral("size %1 x %2 outside 1..4096").arg(width).arg(height));
+      form_.resize(width, height);
+    } else if (command == QLatin1String("links")) {
+      const QString mode = argument(command);
+      if (mode != QLatin1String("off")) fail(command, QStringLiteral("expected off: ") + mode);
+      opener_.counting = true;
     } else if (command == QLatin1String("quit-on-card")) {
       // The card's cyan box, at a corner no text reaches.
       const QRgb cyan = graph::colorRefToRgb(graph::PaletteColor(3));
@@ -230,11 +290,14 @@ class Driver {
         QStringLiteral(",\"gallery\":{\"visible\":") + flag(form_.galleryVisible()) +
         QStringLiteral(",\"page\":") + jsonString(form_.galleryPage()) +
         QStringLiteral("},\"about\":{\"visible\":") + flag(form_.aboutVisible()) +
-        QStringLiteral("}}");
+        QStringLiteral("},\"links\":") + QString::number(opener_.opened) +
+        QStringLiteral("}");
     std::puts(state.toUtf8().constData());
   }
 
+  app::Program& program_;
   app::TForm1& form_;
+  DriverWebOpener& opener_;
   QStringList words_;
   qsizetype next_ = 0;
 };
@@ -245,7 +308,9 @@ int main(int argc, char** argv) {
   prepareEnvironment();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Korvela"));
-  const auto program = app::startProgram();
+  auto webOpener = std::make_unique<DriverWebOpener>();
+  DriverWebOpener& opener = *webOpener;
+  const auto program = app::startProgram(std::move(webOpener));
   app::TForm1& form = *program->form1;
   if (!QTest::qWaitForWindowExposed(&form)) fail(QStringLiteral("start"), "window not shown");
   // Let the one-shot start-up timer fire before the script begins.
@@ -255,7 +320,7 @@ int main(int argc, char** argv) {
   QTest::qWait(20);
 
   QStringList words = QApplication::arguments().mid(1);
-  Driver(form, std::move(words)).run();
+  Driver(*program, opener, std::move(words)).run();
   std::error_code ignored;
   std::filesystem::remove_all(scratchFolder(), ignored);
   return 0;

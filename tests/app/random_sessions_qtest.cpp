@@ -13,9 +13,9 @@
 //
 // KORVELA_SESSIONS, KORVELA_ACTIONS and KORVELA_SEED choose how many sessions,
 // how many actions each, and the first session's seed (session i uses
-// seed + i). A failure prints its session seed and the actions as driver commands;
-// the few actions the driver has no command for (close boxes, gallery tabs,
-// window resizes) are printed as "# ..." lines.
+// seed + i). A failure prints its session seed and the actions as driver
+// commands, starting with "links off" since the session's web pages are
+// only counted.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -33,14 +33,18 @@
 #include <QWindow>
 
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <random>
 
 #include "app/form1.h"
+#include "app/program.h"
 #include "app/paint_box.h"
 #include "app/track_bar.h"
+#include "constructions/conic_point.h"
 #include "constructions/ellipse.h"
 #include "constructions/exercise1.h"
 #include "constructions/exercise2.h"
@@ -53,6 +57,7 @@
 #include "controls/sel_panel.h"
 #include "graph/fonts.h"
 #include "graph/graph.h"
+#include "graph/raster_canvas.h"
 #include "tests/support/fake_board.h"
 #include "windows/about.h"
 #include "windows/browser.h"
@@ -86,32 +91,6 @@ class CountingOpener : public windows::WebOpener {
   int reports = 0;
 };
 
-// The windows as startProgram() builds them, with the opener replaced.
-struct Windows {
-  Windows() {
-    form = std::make_unique<app::TForm1>();
-    form2 = std::make_unique<windows::TForm2>(form.get(), form->Timer1);
-    about = std::make_unique<windows::TAboutComponent>(form->Timer1, opener);
-    form->registerOwnWindow(form2.get());
-    form->registerOwnWindow(about.get());
-    form->Form2 = form2.get();
-    form->AboutComponent = about.get();
-    form->WebOpener = &opener;
-    form->connectOwnWindows();
-    form->show();
-    form->activateWindow();
-  }
-  ~Windows() {
-    about.reset();
-    form2.reset();
-    form.reset();
-  }
-  CountingOpener opener;
-  std::unique_ptr<app::TForm1> form;
-  std::unique_ptr<windows::TForm2> form2;
-  std::unique_ptr<windows::TAboutComponent> about;
-};
-
 // What a construction choice does to the kind and the track-bar ranges.
 struct Effect {
   std::int32_t kind;
@@ -135,20 +114,7 @@ const char* const kChooserButtons[12] = {"Button1", "Button2", "Button5", "Butto
                                          "Button4", "Button3", "Button7", "Button9",
                                          "Button8", "Button10", "Button13", "Button14"};
 
-// The texts a construction writes at these positions, drawn with the drawing
-// layer unbound (nothing reaches the window's canvas) and its state restored.
-FakeBoard freshRedraw(std::int32_t kind, int position1, int position2) {
-  FakeBoard board(position1, position2);
-  graph::Canvas* const canvas = graph::GraphCanvas;
-  const bool keep = graph::KeepCanvas;
-  const auto pattern = graph::FillPattern;
-  const auto fill = graph::FillColor;
-  const auto palette = graph::Palette;
-  const auto fonts = graph::FontNames;
-  const auto charset = graph::FontCharset;
-  const auto colour = graph::CurrentColor();
-  const auto mode = graph::PixelColorMode;
-  graph::GraphCanvas = nullptr;
+void drawConstruction(constructions::Board& board, std::int32_t kind) {
   using namespace constructions;
   switch (kind) {
     case 1: DrawProperties(board); break;
@@ -165,17 +131,50 @@ FakeBoard freshRedraw(std::int32_t kind, int position1, int position2) {
     case 12: DrawHyperbola(board, 0); break;
     default: break;
   }
-  graph::SetDrawColor(colour);
-  graph::KeepCanvas = keep;
-  graph::FillPattern = pattern;
-  graph::FillColor = fill;
-  graph::Palette = palette;
-  graph::FontNames = fonts;
-  graph::FontCharset = charset;
-  graph::PixelColorMode = mode;
-  graph::GraphCanvas = canvas;
-  return board;
 }
+
+// Leaves the drawing layer and the conics' construction point as it found
+// them, whatever is drawn in between.
+class KeepLayer {
+ public:
+  KeepLayer()
+      : layer_(graph::SaveLayerState()),
+        x_(constructions::ConicPointX),
+        y_(constructions::ConicPointY) {}
+  ~KeepLayer() {
+    graph::RestoreLayerState(layer_);
+    constructions::ConicPointX = x_;
+    constructions::ConicPointY = y_;
+  }
+  KeepLayer(const KeepLayer&) = delete;
+  KeepLayer& operator=(const KeepLayer&) = delete;
+
+ private:
+  graph::LayerState layer_;
+  int x_;
+  int y_;
+};
+
+// Byte for byte: both are the drawing layer's 32-bit pictures, whose unused
+// byte is always set, and comparing them is most of what a check costs.
+bool samePixels(const QImage& a, const QImage& b) {
+  return a.size() == b.size() && a.format() == b.format() &&
+         a.bytesPerLine() == b.bytesPerLine() &&
+         std::memcmp(a.constBits(), b.constBits(), static_cast<std::size_t>(a.sizeInBytes())) == 0;
+}
+
+// Calls back on every timer event of the object it filters.
+class TimerWatch : public QObject {
+ public:
+  explicit TimerWatch(std::function<void()> onTimer) : onTimer_(std::move(onTimer)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Timer) onTimer_();
+    return false;
+  }
+
+ private:
+  std::function<void()> onTimer_;
+};
 
 struct Texts {
   QString title;
@@ -191,18 +190,44 @@ class Session {
   std::optional<QString> run(int actions) {
     app::ExerciseKind = 0;
     graph::ResetGraphState();
-    Windows w;
-    windows_ = &w;
-    if (!QTest::qWaitForWindowExposed(w.form.get())) return QStringLiteral("window not shown");
+    constructions::ResetConicPoint();
+    // Every drawing on the area starts by clearing it (or by binding it,
+    // which clears it): remember the layer and the picture at that moment,
+    // so that the drawing can be made again on a canvas of our own.
+    watchLayer();
+    auto counting = std::make_unique<CountingOpener>();
+    opener_ = counting.get();
+    const auto program = app::startProgram(std::move(counting));
+    program_ = program.get();
+    // Declared after the program: gone, with the trace, before it is.
+    const struct StopTrace {
+      Session* session;
+      ~StopTrace() {
+        graph::SetTraceSink({});
+        session->program_ = nullptr;
+      }
+    } stopTrace{this};
+    freshRaster_ = std::make_unique<graph::RasterCanvas>(form().areaImage().width(),
+                                                         form().areaImage().height());
+    freshCanvas_ = std::make_unique<graph::Canvas>(*freshRaster_);
+    // The title card: the timer's handler draws it after clearing the area,
+    // unless the area is not bound yet. The filter sees the timer's event
+    // before the handler runs, the connection below after it.
+    TimerWatch watch([this] { markersBeforeTimer_ = markers_; });
+    form().Timer1->installEventFilter(&watch);
+    QObject::connect(form().Timer1, &QTimer::timeout, form().Timer1, [this] {
+      if (markers_ != markersBeforeTimer_) start_.card = true;
+    });
+    if (!QTest::qWaitForWindowExposed(&form())) return QStringLiteral("window not shown");
     // As the driver does: let the start-up timer draw the title card first.
     QElapsedTimer clock;
     clock.start();
-    while (w.form->Timer1->isActive() && clock.elapsed() < 2000) QTest::qWait(5);
+    while (form().Timer1->isActive() && clock.elapsed() < 2000) QTest::qWait(5);
     QTest::qWait(20);
     // A track-bar move, by whatever means (the middle button on a bar sets
     // it at once), redraws a construction, which writes its title again.
-    for (app::TTrackBar* bar : {w.form->TrackBar1, w.form->TrackBar2})
-      QObject::connect(bar, &QSlider::valueChanged, w.form.get(), [this] {
+    for (app::TTrackBar* bar : {form().TrackBar1, form().TrackBar2})
+      QObject::connect(bar, &QSlider::valueChanged, &form(), [this] {
         if (kind_ >= 1 && kind_ <= 12) titleBlank_ = false;
       });
     kind_ = app::ExerciseKind;
@@ -226,7 +251,7 @@ class Session {
   [[nodiscard]] int actionsRun() const { return actionsRun_; }
 
  private:
-  app::TForm1& form() { return *windows_->form; }
+  app::TForm1& form() { return *program_->form1; }
 
   int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
   bool chance(int percent) { return uniform(1, 100) <= percent; }
@@ -236,7 +261,7 @@ class Session {
   // The main window takes no input while the modal about window is open;
   // a press while a context menu (the text box's) is open only closes it.
   bool blocked() {
-    return windows_->about->isVisible() || QApplication::activePopupWidget() != nullptr;
+    return program_->aboutComponent->isVisible() || QApplication::activePopupWidget() != nullptr;
   }
 
   static QString buttonName(Qt::MouseButton button) {
@@ -274,7 +299,7 @@ class Session {
 
   // Whether a left click at the control's centre reaches it.
   bool reaches(QWidget* control) {
-    if (blocked() && control->window() != windows_->about.get()) return false;
+    if (blocked() && control->window() != program_->aboutComponent.get()) return false;
     QWidget* top = control->window();
     const QPoint p = control->mapTo(top, control->rect().center());
     return top->rect().contains(p) && top->childAt(p) == control;
@@ -304,6 +329,8 @@ class Session {
         ++reported_;
         applyReport(value, index);
         handler(sender, value, index);
+        // An empty choice puts the title card back.
+        if (index == 0) start_.card = true;
       };
     }
   }
@@ -445,7 +472,7 @@ class Session {
   }
 
   void galleryAction() {
-    windows::TForm2* gallery = windows_->form2.get();
+    windows::TForm2* gallery = program_->form2.get();
     if (!gallery->isVisible() || chance(30)) {
       const bool lands = reaches(form().BitBtn1);
       click(form().BitBtn1, QStringLiteral("BitBtn1"));
@@ -456,7 +483,7 @@ class Session {
       case 0: {
         QTabBar* tabs = gallery->PageControl1->tabBar();
         const int tab = uniform(0, tabs->count() - 1);
-        commands_ << QStringLiteral("# tab %1 of the gallery").arg(tab + 1);
+        commands_ << QStringLiteral("tab %1").arg(tab + 1);
         QTest::mouseClick(gallery->windowHandle(), Qt::LeftButton, {},
                           tabs->mapTo(gallery, tabs->tabRect(tab).center()));
         break;
@@ -469,7 +496,7 @@ class Session {
       }
       default:
         if (blocked()) return;
-        commands_ << QStringLiteral("# close box of the gallery");
+        commands_ << QStringLiteral("close Form2");
         gallery->close();
         galleryOpen_ = false;
         break;
@@ -477,7 +504,7 @@ class Session {
   }
 
   void aboutAction() {
-    windows::TAboutComponent* about = windows_->about.get();
+    windows::TAboutComponent* about = program_->aboutComponent.get();
     if (!about->isVisible()) {
       const bool lands = reaches(form().SpeedButton1);
       click(form().SpeedButton1, QStringLiteral("SpeedButton1"));
@@ -487,7 +514,7 @@ class Session {
     if (chance(50)) {
       click(about->BitBtn1, QStringLiteral("AboutComponent.BitBtn1"));
     } else {
-      commands_ << QStringLiteral("# close box of the about window");
+      commands_ << QStringLiteral("close AboutComponent");
       about->close();
     }
     aboutOpen_ = false;
@@ -507,7 +534,7 @@ class Session {
       width = uniform(150, 500);
       height = uniform(120, 420);
     }
-    commands_ << QStringLiteral("# resize the window to %1 x %2").arg(width).arg(height);
+    commands_ << QStringLiteral("resize %1 %2").arg(width).arg(height);
     form().resize(width, height);
   }
 
@@ -532,9 +559,9 @@ class Session {
         return QStringLiteral("a message box: ") + static_cast<QMessageBox*>(top)->text();
     if (auto* box = form().findChild<QMessageBox*>())
       return QStringLiteral("a message box: ") + box->text();
-    if (windows_->opener.reports != 0 || windows_->opener.desktopOpens != linkClicks_)
+    if (opener_->reports != 0 || opener_->desktopOpens != linkClicks_)
       return QStringLiteral("the link opened the page %1 times for %2 clicks")
-          .arg(windows_->opener.desktopOpens)
+          .arg(opener_->desktopOpens)
           .arg(linkClicks_);
 
     if (app::ExerciseKind != kind_)
@@ -588,6 +615,7 @@ class Session {
     if (form().aboutVisible() != aboutOpen_)
       return QStringLiteral("about window %1").arg(aboutOpen_ ? "closed" : "open");
 
+    if (auto failure = checkDrawing(); failure) return failure;
     if (actionsRun_ % 50 == 49) {
       const QImage shown =
           form().PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -598,8 +626,150 @@ class Session {
     return std::nullopt;
   }
 
+  // The texts a construction writes at these positions, drawn with the
+  // drawing layer unbound (nothing reaches the window's canvas).
+  FakeBoard freshRedraw(std::int32_t kind, int position1, int position2) {
+    FakeBoard board(position1, position2);
+    const KeepLayer keep;
+    const Unwatched ours(*this);
+    graph::GraphCanvas = nullptr;
+    drawConstruction(board, kind);
+    return board;
+  }
+
+  // ---- The drawing, made again ----
+
+  void watchLayer() {
+    graph::SetTraceSink([this](std::string_view line) {
+      drawnSinceCheck_ = true;
+      if (line == "ClearScreen" || line == "GraphInit") markDrawingStart(line);
+    });
+  }
+
+  // Our own drawing, not the window's: not watched (nor formatted).
+  class Unwatched {
+   public:
+    explicit Unwatched(Session& session) : session_(session) { graph::SetTraceSink({}); }
+    ~Unwatched() { session_.watchLayer(); }
+    Unwatched(const Unwatched&) = delete;
+    Unwatched& operator=(const Unwatched&) = delete;
+
+   private:
+    Session& session_;
+  };
+
+  void markDrawingStart(std::string_view line) {
+    if (program_ == nullptr) return;
+    ++markers_;
+    start_.valid = true;
+    start_.binding = line == "GraphInit";
+    start_.card = false;
+    start_.layer = graph::SaveLayerState();
+    start_.canvas.copyStateFrom(form().canvas());
+    // A solid fill covers the whole area: what was there before cannot show
+    // through, and keeping it would cost a copy of the area.
+    const bool covered = graph::FillPattern == 1 || start_.binding;
+    start_.image = covered ? QImage() : form().areaImage();
+    start_.kind = app::ExerciseKind;
+    start_.position1 = form().TrackBar1->Position();
+    start_.position2 = form().TrackBar2->Position();
+  }
+
+  // Our canvas as the window's was when its last drawing started, the layer
+  // bound to it, and that drawing's first call made on it.
+  void beginAgain() {
+    QImage& fresh = freshRaster_->image();
+    if (start_.image.isNull()) {
+      // Pixels no clear should leave: any left shows as a difference.
+      fresh.fill(0xFF123456u);
+    } else {
+      std::memcpy(fresh.bits(), start_.image.constBits(),
+                  static_cast<std::size_t>(fresh.sizeInBytes()));
+    }
+    freshCanvas_->copyStateFrom(start_.canvas);
+    graph::RestoreLayerState(start_.layer);
+    graph::GraphCanvas = freshCanvas_.get();
+    if (start_.binding)
+      graph::GraphInit(freshCanvas_.get());
+    else
+      graph::ClearScreen();
+  }
+
+  // The area must hold exactly what its last drawing draws when made again
+  // from the same start: the title card where the timer or an empty choice
+  // drew it, else the construction of the kind and positions of that moment
+  // (once, or twice where a button's range change redrew it first), or
+  // nothing for the triangle and before any choice.
+  std::optional<QString> checkDrawing() {
+    if (!start_.valid) return QStringLiteral("the drawing area was never bound");
+    const QImage& shown = form().areaImage();
+    // Nothing drawn since the last check: the area must not have changed.
+    if (!drawnSinceCheck_ && haveVerified_) {
+      if (samePixels(shown, verified_)) return std::nullopt;
+      return QStringLiteral("the drawing area changed with nothing drawn");
+    }
+    bool same = false;
+    {
+      const KeepLayer keep;
+      const Unwatched ours(*this);
+      beginAgain();
+      if (start_.card) {
+        form().DrawIntroScreen();
+        same = samePixels(freshRaster_->image(), shown);
+      } else if (start_.binding || start_.kind < 1 || start_.kind > 12) {
+        same = samePixels(freshRaster_->image(), shown);
+      } else {
+        FakeBoard board(start_.position1, start_.position2);
+        drawConstruction(board, start_.kind);
+        same = samePixels(freshRaster_->image(), shown);
+        if (!same) {
+          drawConstruction(board, start_.kind);
+          same = samePixels(freshRaster_->image(), shown);
+        }
+      }
+    }
+    if (same) {
+      drawnSinceCheck_ = false;
+      // Copied into a buffer of our own, not shared: a shared picture would
+      // be copied anew at the window's next drawing.
+      if (verified_.size() != shown.size() || verified_.format() != shown.format())
+        verified_ = QImage(shown.size(), shown.format());
+      std::memcpy(verified_.bits(), shown.constBits(), static_cast<std::size_t>(shown.sizeInBytes()));
+      haveVerified_ = true;
+      return std::nullopt;
+    }
+    return QStringLiteral("the drawing area differs from %1 made again")
+        .arg(start_.card ? QStringLiteral("the title card")
+                         : QStringLiteral("construction %1 at %2, %3")
+                               .arg(start_.kind)
+                               .arg(start_.position1)
+                               .arg(start_.position2));
+  }
+
+  struct DrawingStart {
+    bool valid = false;
+    bool binding = false;  // started by binding the area to the layer
+    bool card = false;     // the title card was drawn after it
+    graph::LayerState layer;
+    graph::RasterCanvas raster{1, 1};
+    graph::Canvas canvas{raster};
+    QImage image;
+    std::int32_t kind = 0;
+    int position1 = 0;
+    int position2 = 0;
+  };
+  DrawingStart start_;
+  bool drawnSinceCheck_ = true;
+  QImage verified_;  // the area as the last check found it right
+  bool haveVerified_ = false;
+  int markers_ = 0;
+  int markersBeforeTimer_ = 0;
+  std::unique_ptr<graph::RasterCanvas> freshRaster_;
+  std::unique_ptr<graph::Canvas> freshCanvas_;
+
   std::mt19937 random_;
-  Windows* windows_ = nullptr;
+  app::Program* program_ = nullptr;
+  CountingOpener* opener_ = nullptr;
   QStringList commands_;
   int actionsRun_ = 0;
 
@@ -640,7 +810,7 @@ class RandomSessions : public QObject {
       total += session.actionsRun();
       if (failure) {
         QString text = QStringLiteral("session seed %1 (KORVELA_SEED=%1 KORVELA_SESSIONS=1): %2\n"
-                                      "after %3 actions; replay:\nkorvela-driver")
+                                      "after %3 actions; replay:\nkorvela-driver links off")
                            .arg(seed + static_cast<unsigned>(i))
                            .arg(*failure)
                            .arg(session.actionsRun() + 1);

@@ -78,6 +78,27 @@ TEST(Driver, SavesTheAreaAndTheWindow) {
   EXPECT_EQ(windowImage.pixel(128 + 152, 40 + 200) & 0xFFFFFF, 0xFCFC54u);
 }
 
+// What the random sessions need to replay: the gallery's tabs and close box,
+// the main window's size, and links that open nothing.
+TEST(Driver, TabsCloseBoxesResizesAndCountedLinks) {
+  QTemporaryDir dir;
+  const QString window = dir.filePath("window.png");
+  const DriverRun run = drive({"links", "off", "click", "Label5", "click", "BitBtn1", "tab", "3",
+                               "state", "close", "Form2", "click", "SpeedButton1", "close",
+                               "AboutComponent", "resize", "300", "200", "window", window, "state",
+                               "close", "Form1", "state"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  ASSERT_EQ(run.out.size(), 2) << run.out.join('\n').toStdString();
+  const QJsonObject open = QJsonDocument::fromJson(run.out[0].toUtf8()).object();
+  EXPECT_TRUE(open["gallery"].toObject()["visible"].toBool());
+  EXPECT_EQ(open["gallery"].toObject()["page"].toString(), "t3");
+  EXPECT_EQ(open["links"].toInt(), 1);
+  const QJsonObject closed = QJsonDocument::fromJson(run.out[1].toUtf8()).object();
+  EXPECT_FALSE(closed["gallery"].toObject()["visible"].toBool(true));
+  EXPECT_FALSE(closed["about"].toObject()["visible"].toBool(true));
+  EXPECT_EQ(QImage(window).size(), QSize(300, 200));
+}
+
 struct BadInput {
   const char* name;
   QStringList commands;
@@ -108,7 +129,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{"MissingArgument", {"press", "10"}, "press"},
                       BadInput{"UnknownButton", {"press", "1", "1", "thumb"}, "thumb"},
                       BadInput{"BadTraceMode", {"trace", "maybe"}, "trace"},
-                      BadInput{"UnwritableFile", {"area", "/nonexistent/dir/a.png"}, "area"}),
+                      BadInput{"UnwritableFile", {"area", "/nonexistent/dir/a.png"}, "area"},
+                      BadInput{"CloseUnknownWindow", {"close", "Form7"}, "Form7"},
+                      BadInput{"CloseClosedWindow", {"close", "Form2"}, "Form2"},
+                      BadInput{"TabOfClosedGallery", {"tab", "1"}, "gallery"},
+                      BadInput{"TabOutOfRange", {"click", "BitBtn1", "tab", "14"}, "14"},
+                      BadInput{"EmptySize", {"resize", "0", "100"}, "resize"},
+                      BadInput{"LinksOnlyOff", {"links", "on"}, "links"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,248 @@
+// One long class hour: the program as it starts, every window and the
+// chooser opened and closed many times over, every construction drawn, the
+// triangle dragged. Nothing may pile up: after each round the windows hold
+// exactly the objects they held after the first, no list outlives its
+// report, and (in the sanitizer build, where this test runs with the leak
+// checker on) nothing is left unfreed once the program is gone.
+//
+// KORVELA_ROUNDS chooses how many rounds.
+#include <QApplication>
+#include <QFrame>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+#include "app/form1.h"
+#include "app/paint_box.h"
+#include "app/program.h"
+#include "app/track_bar.h"
+#include "constructions/conic_point.h"
+#include "controls/sel_panel.h"
+#include "graph/graph.h"
+#include "windows/about.h"
+#include "windows/browser.h"
+#include "windows/gallery.h"
+
+namespace {
+
+class CountingOpener : public windows::WebOpener {
+ public:
+  bool openWithDesktop(const QUrl&) override { return ++opened, true; }
+  bool startBrowser(const QString&, const QString&) override { return false; }
+  void reportNoBrowser(QWidget*, const QString&) override {}
+  int opened = 0;
+};
+
+int rounds() {
+  const char* text = std::getenv("KORVELA_ROUNDS");
+  const int value = text != nullptr ? std::atoi(text) : 0;
+  return value > 0 ? value : 40;
+}
+
+// Every object under each window, by class: what a round must leave as it
+// found it.
+std::map<QString, int> census() {
+  std::map<QString, int> counts;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    ++counts[QStringLiteral("window ") + QString::fromLatin1(top->metaObject()->className())];
+    for (QObject* child : top->findChildren<QObject*>())
+      ++counts[QString::fromLatin1(child->metaObject()->className())];
+  }
+  return counts;
+}
+
+QString describe(const std::map<QString, int>& before, const std::map<QString, int>& after) {
+  QStringList changes;
+  std::map<QString, int> all = before;
+  for (const auto& [name, count] : after) all.emplace(name, 0);
+  for (const auto& [name, unused] : all) {
+    const int was = before.contains(name) ? before.at(name) : 0;
+    const int is = after.contains(name) ? after.at(name) : 0;
+    if (was != is) changes << QStringLiteral("%1 %2 -> %3").arg(name).arg(was).arg(is);
+  }
+  return changes.join(QStringLiteral(", "));
+}
+
+void turnEventLoop() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class LongSession : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<app::Program> program;
+  CountingOpener* opener = nullptr;
+
+  app::TForm1& form() { return *program->form1; }
+
+  void clickIn(QWidget* control) {
+    QWidget* top = control->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {},
+                      control->mapTo(top, control->rect().center()));
+    turnEventLoop();
+  }
+
+  void click(const char* name) { clickIn(form().findChild<QWidget*>(QString::fromLatin1(name))); }
+
+  void pointer(QPoint at, Qt::MouseButton button) {
+    QTest::mousePress(form().windowHandle(), button, {}, at);
+    QTest::mouseRelease(form().windowHandle(), button, {}, at);
+    turnEventLoop();
+  }
+
+  int liveLists() {
+    return static_cast<int>(
+        form().findChildren<controls::TSelPanel*>(Qt::FindDirectChildrenOnly).size());
+  }
+
+  // The chooser: each entry chosen from a list of its own, a list left
+  // without a choice, and a second list opened over the first.
+  void chooser() {
+    // The triangle's panel covers the drawing area: a construction first.
+    click("Button2");
+    // A corner of the drawing area that the lists do not cover.
+    const QPoint inArea = form().PaintBox1->geometry().bottomRight() - QPoint(8, 8);
+    for (int row = 0; row < 12; ++row) {
+      pointer(inArea, Qt::RightButton);
+      auto* list = qobject_cast<controls::TSelPanel*>(form().chooserPanel());
+      QVERIFY(list != nullptr);
+      const QPoint at = list->mapTo(&form(), QPoint(list->width() / 2, (2 * row + 1) * list->height() / 24));
+      QTest::mouseMove(form().windowHandle(), at);
+      pointer(at, Qt::LeftButton);
+      QCOMPARE(liveLists(), 0);
+    }
+    pointer(inArea, Qt::RightButton);
+    pointer(inArea - QPoint(4, 4), Qt::RightButton);
+    QCOMPARE(liveLists(), 2);
+    // Leaving the lists for the button column ends both without a choice.
+    auto* top = qobject_cast<controls::TSelPanel*>(form().chooserPanel());
+    QVERIFY(top != nullptr);
+    QTest::mouseMove(form().windowHandle(), top->geometry().center());
+    QTest::mouseMove(form().windowHandle(), QPoint(20, 300));
+    turnEventLoop();
+    QCOMPARE(liveLists(), 1);
+    for (auto* list : form().findChildren<controls::TSelPanel*>(Qt::FindDirectChildrenOnly)) {
+      QTest::mouseMove(form().windowHandle(), list->geometry().center());
+      QTest::mouseMove(form().windowHandle(), QPoint(20, 300));
+    }
+    turnEventLoop();
+    QCOMPARE(liveLists(), 0);
+  }
+
+  void gallery() {
+    windows::TForm2& gallery = *program->form2;
+    click("BitBtn1");
+    QVERIFY(gallery.isVisible());
+    QTabBar* tabs = gallery.PageControl1->tabBar();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+      QTest::mouseClick(gallery.windowHandle(), Qt::LeftButton, {},
+                        tabs->mapTo(&gallery, tabs->tabRect(tab).center()));
+      turnEventLoop();
+    }
+    clickIn(gallery.BitBtn1);  // "Volver"
+    QVERIFY(!gallery.isVisible());
+    click("BitBtn1");
+    gallery.close();  // the close box
+    turnEventLoop();
+    QVERIFY(!gallery.isVisible());
+  }
+
+  void about() {
+    windows::TAboutComponent& about = *program->aboutComponent;
+    click("SpeedButton1");
+    QVERIFY(about.isVisible());
+    clickIn(about.BitBtn1);  // "OK"
+    QVERIFY(!about.isVisible());
+    click("SpeedButton1");
+    about.close();  // the close box
+    turnEventLoop();
+    QVERIFY(!about.isVisible());
+  }
+
+  void constructionsAndTriangle() {
+    for (const char* button : {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6",
+                               "Button7", "Button8", "Button9", "Button10", "Button13",
+                               "Button14"}) {
+      click(button);
+      form().TrackBar1->setSliderPosition(form().TrackBar1->Max());
+      form().TrackBar2->setSliderPosition(form().TrackBar2->Max() / 3);
+      turnEventLoop();
+    }
+    click("Button15");
+    const QRect panel = form().Panel2->geometry();
+    QTest::mousePress(form().windowHandle(), Qt::LeftButton, {}, panel.center());
+    QTest::mouseMove(form().windowHandle(), panel.center() + QPoint(40, -30));
+    QTest::mouseRelease(form().windowHandle(), Qt::LeftButton, {}, panel.center() + QPoint(40, -30));
+    turnEventLoop();
+    form().resize(300, 250);
+    turnEventLoop();
+    form().resize(874, 548);
+    turnEventLoop();
+  }
+
+  void round() {
+    constructionsAndTriangle();
+    if (QTest::currentTestFailed()) return;
+    chooser();
+    if (QTest::currentTestFailed()) return;
+    gallery();
+    if (QTest::currentTestFailed()) return;
+    about();
+    if (QTest::currentTestFailed()) return;
+    click("Label5");
+    // Let the title card the gallery and the about window asked for come.
+    QTest::qWait(30);
+    turnEventLoop();
+  }
+
+ private slots:
+  void initTestCase() {
+    app::ExerciseKind = 0;
+    graph::ResetGraphState();
+    constructions::ResetConicPoint();
+    auto counting = std::make_unique<CountingOpener>();
+    opener = counting.get();
+    program = app::startProgram(std::move(counting));
+    QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    QVERIFY(QTest::qWaitFor([&] { return !form().Timer1->isActive(); }));
+  }
+
+  void everyWindowManyTimes() {
+    round();
+    if (QTest::currentTestFailed()) return;
+    const auto first = census();
+    const int count = rounds();
+    for (int i = 1; i < count; ++i) {
+      round();
+      if (QTest::currentTestFailed()) return;
+      const auto now = census();
+      if (now != first)
+        QFAIL(qPrintable(QStringLiteral("round %1 left: %2").arg(i + 1).arg(describe(first, now))));
+    }
+    QCOMPARE(opener->opened, count);
+  }
+
+  void cleanupTestCase() {
+    // The program goes as it does when the main window closes: the leak
+    // checker then looks at what is left when the process ends.
+    program.reset();
+    turnEventLoop();
+    graph::ResetGraphState();
+  }
+};
+
+QTEST_MAIN(LongSession)
+#include "long_session_qtest.moc"
