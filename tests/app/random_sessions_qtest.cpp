@@ -1,5 +1,5 @@
-// Random user sessions on the real main window: each session builds the
-// program's windows as the program does (with a recording web opener), then
+// Random user sessions on the real main window: each session starts the
+// program as it starts (with a web opener that only counts), then
 // plays a few hundred seeded random user actions through Qt's window-level
 // mouse functions, checking after every action that the window still agrees
 // with a model of what the user did.
@@ -9,7 +9,10 @@
 // the about window's modality; the lists' reports are listened to, since a
 // list reports an empty choice whenever the pointer leaves it. The texts are
 // compared with a fresh redraw through a FakeBoard at the positions on the
-// bars; the drawing area on screen with the drawing layer's image.
+// bars. The drawing area is compared with its last drawing made again on a
+// canvas of our own, from the layer's state and picture at the moment that
+// drawing began; and, now and then, the area on screen with the layer's
+// picture.
 //
 // KORVELA_SESSIONS, KORVELA_ACTIONS and KORVELA_SEED choose how many sessions,
 // how many actions each, and the first session's seed (session i uses
