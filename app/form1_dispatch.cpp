@@ -13,14 +13,7 @@
 #include "app/form1.h"
 #include "app/paint_box.h"
 #include "app/track_bar.h"
-#include "constructions/ellipse.h"
-#include "constructions/exercise1.h"
-#include "constructions/exercise2.h"
-#include "constructions/exercise3.h"
-#include "constructions/exterior_tangents.h"
-#include "constructions/hyperbola.h"
-#include "constructions/involute.h"
-#include "constructions/parabola.h"
+#include "constructions/by_kind.h"
 #include "constructions/properties.h"
 #include "graph/graph.h"
 
@@ -144,22 +137,13 @@ void TForm1::choose(const Choice& choice) {
 }
 
 void TForm1::drawKind(std::int32_t kind) {
-  using namespace constructions;
-  switch (kind) {
-    case 1: Button1Click(); break;
-    case 2: DrawInvolute(*this); break;
-    case 3: DrawExercise1(*this); break;
-    case 4: DrawExercise2(*this); break;
-    case 5: DrawExercise3(*this); break;
-    case 6: DrawExteriorTangents(*this); break;
-    case 7: DrawParabola(*this, 0); break;
-    case 8: DrawEllipse(*this, 0); break;
-    case 9: DrawParabola(*this, 1); break;
-    case 10: DrawEllipse(*this, 1); break;
-    case 11: DrawHyperbola(*this, 1); break;
-    case 12: DrawHyperbola(*this, 0); break;
-    default: break;  // nothing chosen yet (0) or the triangle (13): the area stays black
+  // The properties figure comes with its button's own range and clear.
+  if (kind == 1) {
+    Button1Click();
+    return;
   }
+  // Nothing chosen yet (0) or the triangle (13): the area stays black.
+  constructions::DrawConstruction(*this, kind);
 }
 
 void TForm1::redrawCurrent() {

@@ -26,15 +26,7 @@
 
 #include "app/form1.h"
 #include "bench/qpainter_replay.h"
-#include "constructions/ellipse.h"
-#include "constructions/exercise1.h"
-#include "constructions/exercise2.h"
-#include "constructions/exercise3.h"
-#include "constructions/exterior_tangents.h"
-#include "constructions/hyperbola.h"
-#include "constructions/involute.h"
-#include "constructions/parabola.h"
-#include "constructions/properties.h"
+#include "constructions/by_kind.h"
 #include "controls/sel_panel.h"
 #include "controls/triangle_shape.h"
 #include "graph/canvas.h"
@@ -94,50 +86,6 @@ const std::vector<Kind> kKinds{
     {12, "hyperbola (foci, diameter)", 150, 100, 100, 100, true},
 };
 
-void drawKind(int kind, constructions::Board& board) {
-  using namespace constructions;
-  switch (kind) {
-    case 1:
-      DrawProperties(board);
-      break;
-    case 2:
-      DrawInvolute(board);
-      break;
-    case 3:
-      DrawExercise1(board);
-      break;
-    case 4:
-      DrawExercise2(board);
-      break;
-    case 5:
-      DrawExercise3(board);
-      break;
-    case 6:
-      DrawExteriorTangents(board);
-      break;
-    case 7:
-      DrawParabola(board, 0);
-      break;
-    case 8:
-      DrawEllipse(board, 0);
-      break;
-    case 9:
-      DrawParabola(board, 1);
-      break;
-    case 10:
-      DrawEllipse(board, 1);
-      break;
-    case 11:
-      DrawHyperbola(board, 1);
-      break;
-    case 12:
-      DrawHyperbola(board, 0);
-      break;
-    default:
-      break;
-  }
-}
-
 // The drawing area and its binding, as the main window has them after its
 // activation.
 struct Area {
@@ -159,7 +107,7 @@ Area& area() {
 void redraw(int kind, BenchBoard& board) {
   graph::SetFillColor(7);
   graph::ClearScreen();
-  drawKind(kind, board);
+  constructions::DrawConstruction(board, kind);
 }
 
 // The redraws callgrind counts (--toggle-collect='*profiledRedraws*'),

@@ -29,4 +29,12 @@ void DrawConicAxes() {
   for (int k = 1; k <= 460; ++k) DrawLine(318, 10 * k, 322, 10 * k);
 }
 
+void DrawAxesAndFoci(int f1x, int f2x) {
+  DrawConicAxes();
+  graph::DrawCircle(f1x, 240, 2);
+  graph::DrawCircle(f2x, 240, 2);
+  graph::SetDrawColor(4);
+  graph::DrawLine(f1x, 240, f2x, 240);
+}
+
 }  // namespace constructions

@@ -48,4 +48,8 @@ struct TangentFamilies {
 // ten pixels along each, in the current drawing colour.
 void DrawConicAxes();
 
+// The axes, then the foci (F1, F2) on the horizontal axis as small circles
+// and the focal segment between them in red.
+void DrawAxesAndFoci(int f1x, int f2x);
+
 }  // namespace constructions

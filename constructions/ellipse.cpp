@@ -120,11 +120,7 @@ void DrawEllipse(Board& board, std::uint8_t mode) {
   const int p2 = board.trackBar2Position();
   const EllipseData e = ComputeData(p1, p2);
 
-  DrawConicAxes();
-  DrawCircle(e.f1x, 240, 2);
-  DrawCircle(e.f2x, 240, 2);
-  SetDrawColor(4);
-  DrawLine(e.f1x, 240, e.f2x, 240);
+  DrawAxesAndFoci(e.f1x, e.f2x);
 
   QString status = QStringLiteral(" Diámetro mayor: %1 - Distancia focal: %2")
                        .arg(std::abs(e.majorAxis))

@@ -46,6 +46,15 @@ constexpr int kPx = 260;
 
 }  // namespace
 
+void DrawCentresAndTangencyPoints(int x1, int x2, int yc, int lineY) {
+  DrawCross(x1, yc, 3);
+  DrawCross(x2, yc, 3);
+  DrawCross(x1, lineY, 3);
+  DrawCross(x2, lineY, 3);
+  ColorLine(x1, yc, x1, lineY, 2);
+  ColorLine(x2, yc, x2, lineY, 2);
+}
+
 void DrawExercise1(Board& board) {
   const int r = board.trackBar1Position();
   const int py = 150 + board.trackBar2Position();
@@ -77,14 +86,7 @@ void DrawExercise1(Board& board) {
   ColorCircle(kPx, py, 3, 4);
   ColorCircle(kPx, py, r, 4);
   ColorLine(kLineLeft, yc, kLineRight, yc, 12);
-  // The centres, the points of tangency below them, and the radii there,
-  // perpendicular to the line.
-  DrawCross(x1, yc, 3);
-  DrawCross(x2, yc, 3);
-  DrawCross(x1, kLineY, 3);
-  DrawCross(x2, kLineY, 3);
-  ColorLine(x1, yc, x1, kLineY, 2);
-  ColorLine(x2, yc, x2, kLineY, 2);
+  DrawCentresAndTangencyPoints(x1, x2, yc, kLineY);
   // The solutions and their radii to P.
   ColorCircle(x1, yc, r, 14);
   ColorCircle(x2, yc, r, 14);

@@ -21,6 +21,11 @@ struct TangentCentres {
 // pass through C (b = 0) or touch the circle of radius b around C (b > 0).
 [[nodiscard]] TangentCentres FindTangentCentres(int lineY, int cx, int cy, int a, int b);
 
+// Two solution centres (x1, yc) and (x2, yc) marked with crosses, their
+// points of tangency on the line y = lineY below them, and the radii that
+// join them, perpendicular to the line.
+void DrawCentresAndTangencyPoints(int x1, int x2, int yc, int lineY);
+
 // The circles of radius R through a point P tangent to a line: their centres
 // lie on the parallel to the line at distance R and on the circle of radius R
 // around P. TrackBar1 is R, TrackBar2 moves P down across the line.

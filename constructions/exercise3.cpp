@@ -56,13 +56,7 @@ void DrawExercise3(Board& board) {
     ColorCircle(kOx, kOy, 3, 4);
     ColorCircle(kOx, kOy, r + given, 4);
     ColorLine(kLineLeft, yc, kLineRight, yc, 2);
-    // The centres, the points of tangency on the line and the radii there.
-    DrawCross(x1, yc, 3);
-    DrawCross(x2, yc, 3);
-    DrawCross(x1, kLineY, 3);
-    DrawCross(x2, kLineY, 3);
-    ColorLine(x1, yc, x1, kLineY, 2);
-    ColorLine(x2, yc, x2, kLineY, 2);
+    DrawCentresAndTangencyPoints(x1, x2, yc, kLineY);
     // The solutions, and the lines of centres through the points where they
     // touch the given circle.
     ColorCircle(x1, yc, r, 12);

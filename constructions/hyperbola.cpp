@@ -142,11 +142,7 @@ void DrawHyperbola(Board& board, std::uint8_t mode) {
   const int p2 = board.trackBar2Position();
   const HyperbolaData h = ComputeData(p1, p2);
 
-  DrawConicAxes();
-  DrawCircle(h.f1x, 240, 2);
-  DrawCircle(h.f2x, 240, 2);
-  SetDrawColor(4);
-  DrawLine(h.f1x, 240, h.f2x, 240);
+  DrawAxesAndFoci(h.f1x, h.f2x);
 
   QString status =
       QStringLiteral(" Diámetro mayor: %1 - Distancia focal: %2").arg(h.axis).arg(h.focalDistance);

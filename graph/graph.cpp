@@ -114,17 +114,9 @@ void plotDots(std::uint16_t left, std::uint16_t top, std::uint16_t right, std::u
 void SetTraceSink(TraceSink sink) { traceSink = std::move(sink); }
 
 void ResetGraphState() {
-  GraphCanvas = nullptr;
-  KeepCanvas = false;
-  FontNames = {};
-  FontCharset = 1;
-  FillPattern = 0;
-  FillColor = 0;
-  DefaultPalette(Palette);
-  MaxScreenX = 640;
-  MaxScreenY = 480;
-  PixelColorMode = 0;
-  drawColorNumber = 0;
+  LayerState start;
+  DefaultPalette(start.palette);
+  RestoreLayerState(start);
 }
 
 LayerState SaveLayerState() {

@@ -16,7 +16,7 @@
 #include <QToolButton>
 #include <QWindow>
 
-#include <cstdlib>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -27,25 +27,14 @@
 #include "constructions/conic_point.h"
 #include "controls/sel_panel.h"
 #include "graph/graph.h"
+#include "tests/support/long_run.h"
+#include "tests/support/recording_opener.h"
 #include "windows/about.h"
 #include "windows/browser.h"
 #include "windows/gallery.h"
 
 namespace {
 
-class CountingOpener : public windows::WebOpener {
- public:
-  bool openWithDesktop(const QUrl&) override { return ++opened, true; }
-  bool startBrowser(const QString&, const QString&) override { return false; }
-  void reportNoBrowser(QWidget*, const QString&) override {}
-  int opened = 0;
-};
-
-int rounds() {
-  const char* text = std::getenv("KORVELA_ROUNDS");
-  const int value = text != nullptr ? std::atoi(text) : 0;
-  return value > 0 ? value : 40;
-}
 
 // Every object under each window, by class: what a round must leave as it
 // found it.
@@ -71,11 +60,6 @@ QString describe(const std::map<QString, int>& before, const std::map<QString, i
   return changes.join(QStringLiteral(", "));
 }
 
-void turnEventLoop() {
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
 
 }  // namespace
 
@@ -84,7 +68,7 @@ class LongSession : public QObject {
 
  private:
   std::unique_ptr<app::Program> program;
-  CountingOpener* opener = nullptr;
+  testing_support::RecordingOpener* opener = nullptr;
 
   app::TForm1& form() { return *program->form1; }
 
@@ -92,7 +76,7 @@ class LongSession : public QObject {
     QWidget* top = control->window();
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {},
                       control->mapTo(top, control->rect().center()));
-    turnEventLoop();
+    testing_support::turnEventLoop();
   }
 
   void click(const char* name) { clickIn(form().findChild<QWidget*>(QString::fromLatin1(name))); }
@@ -100,7 +84,7 @@ class LongSession : public QObject {
   void pointer(QPoint at, Qt::MouseButton button) {
     QTest::mousePress(form().windowHandle(), button, {}, at);
     QTest::mouseRelease(form().windowHandle(), button, {}, at);
-    turnEventLoop();
+    testing_support::turnEventLoop();
   }
 
   int liveLists() {
@@ -132,13 +116,13 @@ class LongSession : public QObject {
     QVERIFY(top != nullptr);
     QTest::mouseMove(form().windowHandle(), top->geometry().center());
     QTest::mouseMove(form().windowHandle(), QPoint(20, 300));
-    turnEventLoop();
+    testing_support::turnEventLoop();
     QCOMPARE(liveLists(), 1);
     for (auto* list : form().findChildren<controls::TSelPanel*>(Qt::FindDirectChildrenOnly)) {
       QTest::mouseMove(form().windowHandle(), list->geometry().center());
       QTest::mouseMove(form().windowHandle(), QPoint(20, 300));
     }
-    turnEventLoop();
+    testing_support::turnEventLoop();
     QCOMPARE(liveLists(), 0);
   }
 
@@ -150,13 +134,13 @@ class LongSession : public QObject {
     for (int tab = 0; tab < tabs->count(); ++tab) {
       QTest::mouseClick(gallery.windowHandle(), Qt::LeftButton, {},
                         tabs->mapTo(&gallery, tabs->tabRect(tab).center()));
-      turnEventLoop();
+      testing_support::turnEventLoop();
     }
     clickIn(gallery.BitBtn1);  // "Volver"
     QVERIFY(!gallery.isVisible());
     click("BitBtn1");
     gallery.close();  // the close box
-    turnEventLoop();
+    testing_support::turnEventLoop();
     QVERIFY(!gallery.isVisible());
   }
 
@@ -168,7 +152,7 @@ class LongSession : public QObject {
     QVERIFY(!about.isVisible());
     click("SpeedButton1");
     about.close();  // the close box
-    turnEventLoop();
+    testing_support::turnEventLoop();
     QVERIFY(!about.isVisible());
   }
 
@@ -179,18 +163,18 @@ class LongSession : public QObject {
       click(button);
       form().TrackBar1->setSliderPosition(form().TrackBar1->Max());
       form().TrackBar2->setSliderPosition(form().TrackBar2->Max() / 3);
-      turnEventLoop();
+      testing_support::turnEventLoop();
     }
     click("Button15");
     const QRect panel = form().Panel2->geometry();
     QTest::mousePress(form().windowHandle(), Qt::LeftButton, {}, panel.center());
     QTest::mouseMove(form().windowHandle(), panel.center() + QPoint(40, -30));
     QTest::mouseRelease(form().windowHandle(), Qt::LeftButton, {}, panel.center() + QPoint(40, -30));
-    turnEventLoop();
+    testing_support::turnEventLoop();
     form().resize(300, 250);
-    turnEventLoop();
+    testing_support::turnEventLoop();
     form().resize(874, 548);
-    turnEventLoop();
+    testing_support::turnEventLoop();
   }
 
   void round() {
@@ -205,7 +189,7 @@ class LongSession : public QObject {
     click("Label5");
     // Let the title card the gallery and the about window asked for come.
     QTest::qWait(30);
-    turnEventLoop();
+    testing_support::turnEventLoop();
   }
 
  private slots:
@@ -213,9 +197,9 @@ class LongSession : public QObject {
     app::ExerciseKind = 0;
     graph::ResetGraphState();
     constructions::ResetConicPoint();
-    auto counting = std::make_unique<CountingOpener>();
-    opener = counting.get();
-    program = app::startProgram(std::move(counting));
+    auto recording = std::make_unique<testing_support::RecordingOpener>();
+    opener = recording.get();
+    program = app::startProgram(std::move(recording));
     QVERIFY(QTest::qWaitForWindowExposed(&form()));
     QVERIFY(QTest::qWaitFor([&] { return !form().Timer1->isActive(); }));
   }
@@ -224,7 +208,7 @@ class LongSession : public QObject {
     round();
     if (QTest::currentTestFailed()) return;
     const auto first = census();
-    const int count = rounds();
+    const int count = std::max(1, testing_support::environmentNumber("KORVELA_ROUNDS", 40));
     for (int i = 1; i < count; ++i) {
       round();
       if (QTest::currentTestFailed()) return;
@@ -232,14 +216,14 @@ class LongSession : public QObject {
       if (now != first)
         QFAIL(qPrintable(QStringLiteral("round %1 left: %2").arg(i + 1).arg(describe(first, now))));
     }
-    QCOMPARE(opener->opened, count);
+    QCOMPARE(opener->tries.size(), qsizetype(count));
   }
 
   void cleanupTestCase() {
     // The program goes as it does when the main window closes: the leak
     // checker then looks at what is left when the process ends.
     program.reset();
-    turnEventLoop();
+    testing_support::turnEventLoop();
     graph::ResetGraphState();
   }
 };

@@ -47,52 +47,24 @@
 #include "app/program.h"
 #include "app/paint_box.h"
 #include "app/track_bar.h"
+#include "constructions/by_kind.h"
 #include "constructions/conic_point.h"
-#include "constructions/ellipse.h"
-#include "constructions/exercise1.h"
-#include "constructions/exercise2.h"
-#include "constructions/exercise3.h"
-#include "constructions/exterior_tangents.h"
-#include "constructions/hyperbola.h"
-#include "constructions/involute.h"
-#include "constructions/parabola.h"
-#include "constructions/properties.h"
 #include "controls/sel_panel.h"
 #include "graph/fonts.h"
 #include "graph/graph.h"
 #include "graph/raster_canvas.h"
 #include "tests/support/fake_board.h"
+#include "tests/support/long_run.h"
+#include "tests/support/recording_opener.h"
 #include "windows/about.h"
 #include "windows/browser.h"
 #include "windows/gallery.h"
 
 namespace {
 
+using testing_support::environmentNumber;
 using testing_support::FakeBoard;
 
-int environmentNumber(const char* name, int fallback) {
-  const char* text = std::getenv(name);
-  if (text == nullptr || *text == 0) return fallback;
-  char* end = nullptr;
-  const long value = std::strtol(text, &end, 10);
-  return (*end == 0 && value >= 0 && value <= 1000000000L) ? static_cast<int>(value) : fallback;
-}
-
-class CountingOpener : public windows::WebOpener {
- public:
-  bool openWithDesktop(const QUrl&) override {
-    ++desktopOpens;
-    return true;
-  }
-  bool startBrowser(const QString&, const QString&) override {
-    ++browserStarts;
-    return true;
-  }
-  void reportNoBrowser(QWidget*, const QString&) override { ++reports; }
-  int desktopOpens = 0;
-  int browserStarts = 0;
-  int reports = 0;
-};
 
 // What a construction choice does to the kind and the track-bar ranges.
 struct Effect {
@@ -116,25 +88,6 @@ const std::map<QString, Effect>& buttonEffects() {
 const char* const kChooserButtons[12] = {"Button1", "Button2", "Button5", "Button6",
                                          "Button4", "Button3", "Button7", "Button9",
                                          "Button8", "Button10", "Button13", "Button14"};
-
-void drawConstruction(constructions::Board& board, std::int32_t kind) {
-  using namespace constructions;
-  switch (kind) {
-    case 1: DrawProperties(board); break;
-    case 2: DrawInvolute(board); break;
-    case 3: DrawExercise1(board); break;
-    case 4: DrawExercise2(board); break;
-    case 5: DrawExercise3(board); break;
-    case 6: DrawExteriorTangents(board); break;
-    case 7: DrawParabola(board, 0); break;
-    case 8: DrawEllipse(board, 0); break;
-    case 9: DrawParabola(board, 1); break;
-    case 10: DrawEllipse(board, 1); break;
-    case 11: DrawHyperbola(board, 1); break;
-    case 12: DrawHyperbola(board, 0); break;
-    default: break;
-  }
-}
 
 // Leaves the drawing layer and the conics' construction point as it found
 // them, whatever is drawn in between.
@@ -198,9 +151,9 @@ class Session {
     // which clears it): remember the layer and the picture at that moment,
     // so that the drawing can be made again on a canvas of our own.
     watchLayer();
-    auto counting = std::make_unique<CountingOpener>();
-    opener_ = counting.get();
-    const auto program = app::startProgram(std::move(counting));
+    auto recording = std::make_unique<testing_support::RecordingOpener>();
+    opener_ = recording.get();
+    const auto program = app::startProgram(std::move(recording));
     program_ = program.get();
     // Declared after the program: gone, with the trace, before it is.
     const struct StopTrace {
@@ -359,9 +312,7 @@ class Session {
   }
 
   void turnEventLoop() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    testing_support::turnEventLoop();
     watchNewPanels();
   }
 
@@ -562,9 +513,9 @@ class Session {
         return QStringLiteral("a message box: ") + static_cast<QMessageBox*>(top)->text();
     if (auto* box = form().findChild<QMessageBox*>())
       return QStringLiteral("a message box: ") + box->text();
-    if (opener_->reports != 0 || opener_->desktopOpens != linkClicks_)
+    if (!opener_->messages.isEmpty() || opener_->tries.size() != linkClicks_)
       return QStringLiteral("the link opened the page %1 times for %2 clicks")
-          .arg(opener_->desktopOpens)
+          .arg(opener_->tries.size())
           .arg(linkClicks_);
 
     if (app::ExerciseKind != kind_)
@@ -636,7 +587,7 @@ class Session {
     const KeepLayer keep;
     const Unwatched ours(*this);
     graph::GraphCanvas = nullptr;
-    drawConstruction(board, kind);
+    constructions::DrawConstruction(board, kind);
     return board;
   }
 
@@ -723,10 +674,10 @@ class Session {
         same = samePixels(freshRaster_->image(), shown);
       } else {
         FakeBoard board(start_.position1, start_.position2);
-        drawConstruction(board, start_.kind);
+        constructions::DrawConstruction(board, start_.kind);
         same = samePixels(freshRaster_->image(), shown);
         if (!same) {
-          drawConstruction(board, start_.kind);
+          constructions::DrawConstruction(board, start_.kind);
           same = samePixels(freshRaster_->image(), shown);
         }
       }
@@ -772,7 +723,7 @@ class Session {
 
   std::mt19937 random_;
   app::Program* program_ = nullptr;
-  CountingOpener* opener_ = nullptr;
+  testing_support::RecordingOpener* opener_ = nullptr;
   QStringList commands_;
   int actionsRun_ = 0;
 

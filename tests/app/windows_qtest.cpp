@@ -19,27 +19,13 @@
 #include "app/program.h"
 #include "app/track_bar.h"
 #include "graph/graph.h"
+#include "tests/support/recording_opener.h"
 #include "windows/about.h"
 #include "windows/browser.h"
 #include "windows/gallery.h"
 
 namespace {
 
-class RecordingOpener : public windows::WebOpener {
- public:
-  bool openWithDesktop(const QUrl& address) override {
-    tries << address.toString();
-    return desktopWorks;
-  }
-  bool startBrowser(const QString& program, const QString&) override {
-    tries << program;
-    return false;
-  }
-  void reportNoBrowser(QWidget*, const QString& message) override { messages << message; }
-  bool desktopWorks = true;
-  QStringList tries;
-  QStringList messages;
-};
 
 }  // namespace
 
@@ -49,7 +35,7 @@ class WindowsTest : public QObject {
  private:
   std::unique_ptr<app::Program> program;
   app::TForm1* form = nullptr;
-  RecordingOpener opener;
+  testing_support::RecordingOpener* opener = nullptr;
   std::vector<std::string> trace;
 
   void startTrace() {
@@ -87,10 +73,10 @@ class WindowsTest : public QObject {
   void init() {
     app::ExerciseKind = 0;
     graph::ResetGraphState();
-    program = app::startProgram();
+    auto recording = std::make_unique<testing_support::RecordingOpener>();
+    opener = recording.get();
+    program = app::startProgram(std::move(recording));
     form = program->form1.get();
-    opener = RecordingOpener();
-    form->WebOpener = &opener;
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QTRY_VERIFY(!form->Timer1->isActive());
   }
@@ -238,17 +224,17 @@ class WindowsTest : public QObject {
     const QPoint onLink = form->Label5->geometry().center();
     QTest::mouseMove(form->windowHandle(), onLink);
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, onLink);
-    QCOMPARE(opener.tries, QStringList{QStringLiteral("https://www.velmora.es/")});
+    QCOMPARE(opener->tries, QStringList{QStringLiteral("https://www.velmora.es/")});
     // A right press on the link opens nothing else.
     QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, onLink);
-    QCOMPARE(opener.tries.size(), 1);
+    QCOMPARE(opener->tries.size(), 1);
   }
 
   void theLinkSaysSoOnceWhenNoBrowserIsFound() {
-    opener.desktopWorks = false;
+    opener->desktopWorks = false;
     QTest::mouseClick(form->Label5, Qt::LeftButton);
-    QCOMPARE(opener.tries, (QStringList{"https://www.velmora.es/", "x-www-browser", "firefox"}));
-    QCOMPARE(opener.messages,
+    QCOMPARE(opener->tries, (QStringList{"https://www.velmora.es/", "x-www-browser", "firefox"}));
+    QCOMPARE(opener->messages,
              QStringList{QString::fromUtf8("Lo siento, no se encontró tu navegador")});
   }
 };

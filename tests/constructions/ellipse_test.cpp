@@ -357,13 +357,8 @@ TEST_F(Ellipse, LabelAIsDrawnAtTheLastPoint) {
 // position costs only its geometry: every rounding and every call into the
 // layer still happens.
 TEST_F(Ellipse, FocalLessonComputesEveryPosition) {
-  SetTraceSink({});
-  GraphCanvas = nullptr;
-  for (int p1 = 0; p1 <= 180; ++p1)
-    for (int p2 = 0; p2 <= 80; ++p2) {
-      FakeBoard board(p1, p2);
-      EXPECT_NO_THROW(constructions::DrawEllipse(board, 0)) << p1 << "," << p2;
-    }
+  expectEveryPositionDraws(180, 80, 0,
+                           [](FakeBoard& board) { constructions::DrawEllipse(board, 0); });
 }
 
 // The tangent lesson at every reachable position: TrackBar1 up to 150,

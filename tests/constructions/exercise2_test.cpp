@@ -256,20 +256,10 @@ TEST_F(Exercise2, TAtTheCentreGivesTheCirclesOnTheHalvesOfTheDiameter) {
   }
 }
 
-// Every pair of positions runs the construction's arithmetic in full, which
-// is where an error could arise. One pair in five, along the diagonals (so
-// every position of each track bar among them), also draws on the canvas;
-// the others leave the layer unbound, which keeps the sweep fast.
+// Every reachable pair of positions; one in five also on the canvas.
 TEST_F(Exercise2, EveryReachablePositionDraws) {
-  SetTraceSink({});
-  for (int position1 = 0; position1 <= 150; ++position1) {
-    for (int position2 = 0; position2 <= 250; ++position2) {
-      GraphCanvas = (position1 + position2) % 5 == 0 ? &canvas : nullptr;
-      FakeBoard board(position1, position2);
-      EXPECT_NO_THROW(constructions::DrawExercise2(board)) << position1 << "," << position2;
-    }
-  }
-  GraphCanvas = &canvas;
+  expectEveryPositionDraws(150, 250, 5,
+                           [](FakeBoard& board) { constructions::DrawExercise2(board); });
 }
 
 }  // namespace

@@ -166,21 +166,11 @@ TEST_F(ExteriorTangents, TangentsTouchTheCircleAtTheEndsOfTheRadii) {
   }
 }
 
-// Every pair of positions runs the construction's arithmetic in full, which
-// is where an error could arise. One pair in 25, along the diagonals (so
-// every position of each track bar among them), also draws on the canvas;
-// the others leave the layer unbound, which keeps the sweep fast although
+// Every reachable pair of positions; one in 25 also on the canvas, since
 // every drawing clears the whole area.
 TEST_F(ExteriorTangents, EveryReachablePositionDraws) {
-  SetTraceSink({});
-  for (int position1 = 0; position1 <= 150; ++position1) {
-    for (int position2 = 0; position2 <= 250; ++position2) {
-      GraphCanvas = (position1 + position2) % 25 == 0 ? &canvas : nullptr;
-      FakeBoard board(position1, position2);
-      EXPECT_NO_THROW(constructions::DrawExteriorTangents(board)) << position1 << "," << position2;
-    }
-  }
-  GraphCanvas = &canvas;
+  expectEveryPositionDraws(150, 250, 25,
+                           [](FakeBoard& board) { constructions::DrawExteriorTangents(board); });
 }
 
 }  // namespace

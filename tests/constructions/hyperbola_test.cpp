@@ -326,13 +326,8 @@ TEST_F(Hyperbola, FocalLessonLeavesTheLastRightBranchPoint) {
 // position costs only its geometry: every rounding and every call into the
 // layer still happens.
 TEST_F(Hyperbola, FocalLessonComputesEveryPosition) {
-  SetTraceSink({});
-  GraphCanvas = nullptr;
-  for (int p1 = 0; p1 <= 150; ++p1)
-    for (int p2 = 0; p2 <= 250; ++p2) {
-      FakeBoard board(p1, p2);
-      EXPECT_NO_THROW(constructions::DrawHyperbola(board, 0)) << p1 << "," << p2;
-    }
+  expectEveryPositionDraws(150, 250, 0,
+                           [](FakeBoard& board) { constructions::DrawHyperbola(board, 0); });
 }
 
 // The tangent lesson at every reachable position: each tangent runs from a

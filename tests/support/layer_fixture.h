@@ -9,6 +9,7 @@
 #include "graph/canvas.h"
 #include "graph/graph.h"
 #include "graph/raster_canvas.h"
+#include "tests/support/fake_board.h"
 
 namespace testing_support {
 
@@ -27,6 +28,26 @@ class LayerTest : public ::testing::Test {
   void startTrace() {
     trace.clear();
     graph::SetTraceSink([this](std::string_view line) { trace.emplace_back(line); });
+  }
+
+  // Draws through a FakeBoard at every pair of positions 0..max1 × 0..max2
+  // and expects nothing to throw. Every pair runs the construction's
+  // arithmetic in full, which is where an error could arise; one pair in
+  // `canvasEvery`, along the diagonals (so every position of each track bar
+  // among them), also draws on the canvas, the others leave the layer
+  // unbound, which keeps the sweep fast (0: none draws on the canvas).
+  template <class Draw>
+  void expectEveryPositionDraws(int max1, int max2, int canvasEvery, Draw draw) {
+    graph::SetTraceSink({});
+    for (int p1 = 0; p1 <= max1; ++p1) {
+      for (int p2 = 0; p2 <= max2; ++p2) {
+        const bool onCanvas = canvasEvery > 0 && (p1 + p2) % canvasEvery == 0;
+        graph::GraphCanvas = onCanvas ? &canvas : nullptr;
+        FakeBoard board(p1, p2);
+        EXPECT_NO_THROW(draw(board)) << p1 << "," << p2;
+      }
+    }
+    graph::GraphCanvas = &canvas;
   }
 
   // The pixel as 0xRRGGBB.

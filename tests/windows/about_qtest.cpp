@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "graph/fonts.h"
+#include "tests/support/recording_opener.h"
 #include "windows/about.h"
 #include "windows/browser.h"
 
@@ -17,25 +18,6 @@ using windows::TAboutComponent;
 
 namespace {
 
-class RecordingOpener : public windows::WebOpener {
- public:
-  bool openWithDesktop(const QUrl& address) override {
-    tries << address.toString();
-    return desktopWorks;
-  }
-  bool startBrowser(const QString& program, const QString&) override {
-    tries << program;
-    return false;
-  }
-  void reportNoBrowser(QWidget* parent, const QString& message) override {
-    messages << message;
-    reportedOver = parent;
-  }
-  bool desktopWorks = true;
-  QStringList tries;
-  QStringList messages;
-  QWidget* reportedOver = nullptr;
-};
 
 }  // namespace
 
@@ -44,7 +26,7 @@ class AboutTest : public QObject {
 
  private:
   std::unique_ptr<QTimer> timer;
-  RecordingOpener opener;
+  testing_support::RecordingOpener opener;
   std::unique_ptr<TAboutComponent> about;
 
   void showAbout() {
@@ -63,7 +45,7 @@ class AboutTest : public QObject {
   void init() {
     timer = std::make_unique<QTimer>();
     timer->setInterval(10);
-    opener = RecordingOpener();
+    opener = testing_support::RecordingOpener();
     about = std::make_unique<TAboutComponent>(timer.get(), opener);
   }
 
