@@ -8,37 +8,24 @@ namespace graph {
 
 void Canvas::copyStateFrom(const Canvas& other) {
   if (&other == this) return;
-  penColor_ = other.penColor_;
-  penStyle_ = other.penStyle_;
-  penMode_ = other.penMode_;
-  penWidth_ = other.penWidth_;
-  brushColor_ = other.brushColor_;
-  brushStyle_ = other.brushStyle_;
-  fontName_ = other.fontName_;
-  fontSize_ = other.fontSize_;
-  fontCharset_ = other.fontCharset_;
-  fontColor_ = other.fontColor_;
-  bold_ = other.bold_;
-  italic_ = other.italic_;
-  underline_ = other.underline_;
-  copyMode_ = other.copyMode_;
+  style_ = other.style_;
   raster_.state = other.raster_.state;
   const Point at = other.raster_.penPosition();
   raster_.moveTo(at.x, at.y);
 }
 
 void Canvas::setBrushColor(ColorRef c) {
-  brushColor_ = c & 0xFFFFFFu;
-  if (brushStyle_ == BrushStyle::Clear) brushStyle_ = BrushStyle::Solid;
+  style_.brushColor = c & 0xFFFFFFu;
+  if (style_.brushStyle == BrushStyle::Clear) style_.brushStyle = BrushStyle::Solid;
 }
 
 void Canvas::setBrushStyle(BrushStyle s) {
-  brushStyle_ = s;
-  if (s == BrushStyle::Clear) brushColor_ = 0xFFFFFF;
+  style_.brushStyle = s;
+  if (s == BrushStyle::Clear) style_.brushColor = 0xFFFFFF;
 }
 
 void Canvas::setFontName(const QString& name) {
-  if (!name.isEmpty()) fontName_ = name;
+  if (!name.isEmpty()) style_.fontName = name;
 }
 
 int pointsToPixels(int points) {
@@ -49,36 +36,36 @@ int pointsToPixels(int points) {
 
 QFont Canvas::resolvedFont() const {
   QFont font;
-  if (fontName_.compare(QStringLiteral("Default"), Qt::CaseInsensitive) == 0) {
+  if (style_.fontName.compare(QStringLiteral("Default"), Qt::CaseInsensitive) == 0) {
     font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   } else {
-    font.setFamily(fontName_);
+    font.setFamily(style_.fontName);
   }
-  font.setPixelSize(std::max(1, std::abs(pointsToPixels(fontSize_))));
-  font.setBold(bold_);
-  font.setItalic(italic_);
-  font.setUnderline(underline_);
+  font.setPixelSize(std::max(1, std::abs(pointsToPixels(style_.fontSize))));
+  font.setBold(style_.bold);
+  font.setItalic(style_.italic);
+  font.setUnderline(style_.underline);
   return font;
 }
 
 void Canvas::realize() {
   DeviceState& s = raster_.state;
-  s.penColor = penColor_;
-  s.penStyle = penStyle_;
-  s.penWidth = penWidth_;
-  s.rop2 = penMode_;
-  s.brushColor = brushColor_;
-  s.brushStyle = brushStyle_;
-  if (brushStyle_ == BrushStyle::Solid) {
+  s.penColor = style_.penColor;
+  s.penStyle = style_.penStyle;
+  s.penWidth = style_.penWidth;
+  s.rop2 = style_.penMode;
+  s.brushColor = style_.brushColor;
+  s.brushStyle = style_.brushStyle;
+  if (style_.brushStyle == BrushStyle::Solid) {
     s.bkMode = BkMode::Opaque;
-    s.bkColor = brushColor_;
+    s.bkColor = style_.brushColor;
   } else {
     // A hatch drawn on a background of its own colour would vanish; the
     // background is transparent anyway.
     s.bkMode = BkMode::Transparent;
-    s.bkColor = ~brushColor_ & 0xFFFFFFu;
+    s.bkColor = ~style_.brushColor & 0xFFFFFFu;
   }
-  s.textColor = fontColor_;
+  s.textColor = style_.fontColor;
 }
 
 void Canvas::moveTo(int x, int y) { raster_.moveTo(x, y); }
@@ -131,10 +118,10 @@ QSize Canvas::textExtent(const QString& text) {
 }
 
 void Canvas::copyRect(const Rect& dest, const QImage& image, const Rect& source) {
-  raster_.copyRect(dest, image, source, copyMode_);
+  raster_.copyRect(dest, image, source, style_.copyMode);
 }
 
-void Canvas::draw(int x, int y, const QImage& image) { raster_.draw(x, y, image, copyMode_); }
+void Canvas::draw(int x, int y, const QImage& image) { raster_.draw(x, y, image, style_.copyMode); }
 
 void Canvas::drawTransparent(int x, int y, const QImage& image, ColorRef transparent) {
   raster_.drawTransparent(x, y, image, transparent);

@@ -30,40 +30,40 @@ class Canvas {
   [[nodiscard]] int height() const { return raster_.height(); }
 
   // Pen.
-  [[nodiscard]] ColorRef penColor() const { return penColor_; }
-  void setPenColor(ColorRef c) { penColor_ = c & 0xFFFFFFu; }
-  [[nodiscard]] PenStyle penStyle() const { return penStyle_; }
-  void setPenStyle(PenStyle s) { penStyle_ = s; }
-  [[nodiscard]] PenMode penMode() const { return penMode_; }
-  void setPenMode(PenMode m) { penMode_ = m; }
-  [[nodiscard]] int penWidth() const { return penWidth_; }
-  void setPenWidth(int w) { penWidth_ = w; }
+  [[nodiscard]] ColorRef penColor() const { return style_.penColor; }
+  void setPenColor(ColorRef c) { style_.penColor = c & 0xFFFFFFu; }
+  [[nodiscard]] PenStyle penStyle() const { return style_.penStyle; }
+  void setPenStyle(PenStyle s) { style_.penStyle = s; }
+  [[nodiscard]] PenMode penMode() const { return style_.penMode; }
+  void setPenMode(PenMode m) { style_.penMode = m; }
+  [[nodiscard]] int penWidth() const { return style_.penWidth; }
+  void setPenWidth(int w) { style_.penWidth = w; }
 
   // Brush.
-  [[nodiscard]] ColorRef brushColor() const { return brushColor_; }
+  [[nodiscard]] ColorRef brushColor() const { return style_.brushColor; }
   void setBrushColor(ColorRef c);
-  [[nodiscard]] BrushStyle brushStyle() const { return brushStyle_; }
+  [[nodiscard]] BrushStyle brushStyle() const { return style_.brushStyle; }
   void setBrushStyle(BrushStyle s);
 
   // Font.
-  [[nodiscard]] const QString& fontName() const { return fontName_; }
+  [[nodiscard]] const QString& fontName() const { return style_.fontName; }
   void setFontName(const QString& name);
-  [[nodiscard]] int fontSize() const { return fontSize_; }  // points
-  void setFontSize(int points) { fontSize_ = points; }
-  [[nodiscard]] int fontCharset() const { return fontCharset_; }
-  void setFontCharset(int charset) { fontCharset_ = charset; }
-  [[nodiscard]] ColorRef fontColor() const { return fontColor_; }
-  void setFontColor(ColorRef c) { fontColor_ = c & 0xFFFFFFu; }
-  void setFontBold(bool on) { bold_ = on; }
-  void setFontItalic(bool on) { italic_ = on; }
-  void setFontUnderline(bool on) { underline_ = on; }
+  [[nodiscard]] int fontSize() const { return style_.fontSize; }  // points
+  void setFontSize(int points) { style_.fontSize = points; }
+  [[nodiscard]] int fontCharset() const { return style_.fontCharset; }
+  void setFontCharset(int charset) { style_.fontCharset = charset; }
+  [[nodiscard]] ColorRef fontColor() const { return style_.fontColor; }
+  void setFontColor(ColorRef c) { style_.fontColor = c & 0xFFFFFFu; }
+  void setFontBold(bool on) { style_.bold = on; }
+  void setFontItalic(bool on) { style_.italic = on; }
+  void setFontUnderline(bool on) { style_.underline = on; }
   // The font as the raster canvas gets it: the face resolved ("Default" is
   // the platform's default face) and the size in pixels.
   [[nodiscard]] QFont resolvedFont() const;
 
   // Copy mode of copyRect and draw.
-  [[nodiscard]] CopyMode copyMode() const { return copyMode_; }
-  void setCopyMode(CopyMode m) { copyMode_ = m; }
+  [[nodiscard]] CopyMode copyMode() const { return style_.copyMode; }
+  void setCopyMode(CopyMode m) { style_.copyMode = m; }
 
   // Drawing.
   void moveTo(int x, int y);
@@ -87,21 +87,26 @@ class Canvas {
   // Hands the pen, brush, background and font to the raster canvas.
   void realize();
 
+  // What the widget set keeps per canvas: pen, brush, font, copy mode.
+  struct Style {
+    ColorRef penColor = 0x000000;
+    PenStyle penStyle = PenStyle::Solid;
+    PenMode penMode = PenMode::Copy;
+    int penWidth = 1;
+    ColorRef brushColor = 0xFFFFFF;
+    BrushStyle brushStyle = BrushStyle::Solid;
+    QString fontName = QStringLiteral("MS Sans Serif");
+    int fontSize = 8;
+    int fontCharset = 1;
+    ColorRef fontColor = 0x000000;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    CopyMode copyMode = CopyMode::Copy;
+  };
+
   RasterCanvas& raster_;
-  ColorRef penColor_ = 0x000000;
-  PenStyle penStyle_ = PenStyle::Solid;
-  PenMode penMode_ = PenMode::Copy;
-  int penWidth_ = 1;
-  ColorRef brushColor_ = 0xFFFFFF;
-  BrushStyle brushStyle_ = BrushStyle::Solid;
-  QString fontName_ = QStringLiteral("MS Sans Serif");
-  int fontSize_ = 8;
-  int fontCharset_ = 1;
-  ColorRef fontColor_ = 0x000000;
-  bool bold_ = false;
-  bool italic_ = false;
-  bool underline_ = false;
-  CopyMode copyMode_ = CopyMode::Copy;
+  Style style_;
 };
 
 // Pixel height of a font of `points` points at 96 dots per inch, rounded as

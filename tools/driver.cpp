@@ -31,7 +31,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +39,7 @@
 #include "app/program.h"
 #include "app/track_bar.h"
 #include "graph/graph.h"
+#include "tools/headless.h"
 #include "windows/about.h"
 #include "windows/browser.h"
 #include "windows/gallery.h"
@@ -63,22 +63,6 @@ std::filesystem::path& scratchFolder() {
 [[noreturn]] void fail(const QString& command, const QString& problem) {
   std::fprintf(stderr, "korvela-driver: %s: %s\n", qPrintable(command), qPrintable(problem));
   finish(2);
-}
-
-// The offscreen platform's default screen is narrower than the window: give
-// it a larger one, and a private runtime folder.
-void prepareEnvironment() {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("korvela-driver-" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  scratchFolder() = dir;
-  fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace);
-  const fs::path config = dir / "screen.json";
-  std::ofstream(config) << R"({"screens":[{"name":"s0","x":0,"y":0,"width":1280,)"
-                           R"("height":1024,"logicalDpi":96,"dpr":1}]})";
-  const std::string platform = "offscreen:configfile=" + config.string();
-  setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
-  if (std::getenv("XDG_RUNTIME_DIR") == nullptr) setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
 }
 
 QString jsonString(const QString& text) {
@@ -305,7 +289,7 @@ class Driver {
 }  // namespace
 
 int main(int argc, char** argv) {
-  prepareEnvironment();
+  scratchFolder() = tools::prepareHeadlessScreen("korvela-driver");
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Korvela"));
   auto webOpener = std::make_unique<DriverWebOpener>();
