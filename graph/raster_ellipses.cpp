@@ -1,0 +1,367 @@
+// Ellipses: the footprint's rows for the box rows that can show, then the
+// outline (the footprint's pixels with a 4-neighbour outside it) with the pen
+// and the rest with the brush.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "graph/raster_canvas.h"
+#include "graph/raster_canvas_internal.h"
+
+namespace graph {
+namespace raster {
+namespace {
+
+// ---------------------------------------------------------------------------
+// The footprint is described by one quadrant (see visitEllipseFootprint).
+// Quadrant row k (k = 0 at the middle) has a half-width X_k in doubled units:
+// it covers the columns l + (A − X_k)/2 … l + (A + X_k)/2, with A = w − 1 and
+// B = h − 1. Row k lies at t + K − k in the upper half and at t + (B − K) + k
+// in the lower half, K = floor(B / 2); for even B the middle row is shared.
+// X_k is −1 for rows the footprint leaves empty.
+
+// Boxes larger than this are not walked; their rows come from the exact curve.
+constexpr i64 kWalkLimit = i64{1} << 24;
+
+// Half-width of quadrant row Y (doubled units) for boxes too large to walk,
+// from the curve x(y) = A·sqrt(1 − y²/B²). On steep stretches the walk keeps
+// a column while the curve passes right of the midpoint to the next column
+// in; on flat stretches it leaves a row where the curve crosses the midline
+// to the next row up. A row reaches as far as either rule takes it.
+i64 curveHalfWidth(i64 A, i64 B, i64 Y) {
+  const long double a = static_cast<long double>(A);
+  const long double b = static_cast<long double>(B);
+  const auto curve = [&](long double ySquared) {
+    return a * std::sqrt(std::max<long double>(0.0L, 1.0L - ySquared / (b * b)));
+  };
+  const long double y = static_cast<long double>(Y);
+  // Both give X = A − 2j; the larger X (smaller j) wins.
+  // Steep: the largest X with X − 1 < x(Y).
+  const long double jSteep = std::floor((a - 1.0L - curve(y * y)) / 2.0L) + 1.0L;
+  // Flat: the largest X with X <= x(y) at y² = (Y − 1)² + 1, the midline below.
+  const long double jFlat = Y == 0 ? 0.0L : std::ceil((a - curve((y - 1) * (y - 1) + 1)) / 2.0L);
+  const long double j = std::clamp(std::min(jSteep, jFlat), 0.0L, a / 2.0L);
+  return std::clamp<i64>(A - 2 * static_cast<i64>(j), A & 1, A);
+}
+
+struct EllipseRows {
+  i64 l = 0, t = 0, A = 0, B = 0, K = 0;
+  // Stored rows k in [kLo, kLo + size).
+  i64 kLo = 0;
+  std::vector<i64> half;
+  // Styled outlines: outline pixels before row k in the upper-right walk
+  // (right half, centre column included) and in the left half (centre
+  // column excluded), for the stored rows; and the totals.
+  std::vector<i64> before;
+  std::vector<i64> beforeLeft;
+  i64 total = 0;
+  i64 totalLeft = 0;
+  i64 leftAfterMiddle = 0;  // left-half outline pixels up to and including row 0
+
+  i64 halfWidth(i64 k) const {
+    if (k < 0 || k > K) return -1;
+    const i64 i = k - kLo;
+    return i >= 0 && i < static_cast<i64>(half.size()) ? half[static_cast<std::size_t>(i)] : -1;
+  }
+  i64 prefix(const std::vector<i64>& v, i64 k, i64 whole) const {
+    const i64 i = k - kLo;
+    if (i < 0) return 0;
+    return i < static_cast<i64>(v.size()) ? v[static_cast<std::size_t>(i)] : whole;
+  }
+  bool stored(i64 k) const { return k >= kLo && k - kLo < static_cast<i64>(half.size()); }
+  i64 left(i64 x) const { return l + (A - x) / 2; }
+  i64 right(i64 x) const { return l + (A + x) / 2; }
+
+  // Quadrant row of image row y; false outside the box.
+  bool rowOf(i64 y, i64& k, bool& lower) const {
+    if (y < t || y > t + B) return false;
+    lower = y > t + K;
+    k = lower ? y - t - (B - K) : t + K - y;
+    return true;
+  }
+  // The interior half-width of row k (below zero: no interior). A pixel is
+  // outline when a 4-neighbour lies outside the footprint; rows shrink away
+  // from the middle, so only the row further out and the row's own ends count.
+  i64 innerHalf(i64 k) const {
+    const i64 x = halfWidth(k);
+    const i64 next = halfWidth(k + 1);
+    return next < 0 || x < 0 ? -1 : std::min(x - 2, next);
+  }
+};
+
+// Outline pixels of a row of half-width x in the right half (centre column
+// included) and in the left half.
+std::pair<i64, i64> outlineCounts(i64 x, i64 inner) {
+  if (x < 0) return {0, 0};
+  if (inner >= 0) return {(x - inner) / 2, (x - inner) / 2};
+  return {x / 2 + 1, (x + 1) / 2};
+}
+
+// The footprint rows of the box (l, t, w, h) for quadrant rows
+// [kLo, kHi] (kHi <= K + 1), with dash counts when `styled`.
+EllipseRows ellipseRows(i64 l, i64 t, i64 w, i64 h, i64 kLo, i64 kHi, bool styled) {
+  EllipseRows e;
+  e.l = l;
+  e.t = t;
+  e.A = w - 1;
+  e.B = h - 1;
+  e.K = e.B / 2;
+  e.kLo = kLo;
+  const auto count = static_cast<std::size_t>(kHi - kLo + 1);
+  e.half.assign(count, -1);
+  if (styled) {
+    e.before.assign(count, 0);
+    e.beforeLeft.assign(count, 0);
+  }
+  const i64 A = e.A;
+  const i64 K = e.K;
+
+  if (footprintIsWholeBox(w, h)) {
+    // Every row spans the whole box and has no interior, so the dash counts
+    // need no walk.
+    const auto [right, leftCount] = outlineCounts(A, -1);
+    for (i64 k = kLo; k <= kHi; ++k) {
+      const auto i = static_cast<std::size_t>(k - kLo);
+      if (k <= K) e.half[i] = A;
+      if (styled) {
+        e.before[i] = std::min(k, K + 1) * right;
+        e.beforeLeft[i] = std::min(k, K + 1) * leftCount;
+      }
+    }
+    e.total = (K + 1) * right;
+    e.totalLeft = (K + 1) * leftCount;
+    e.leftAfterMiddle = leftCount;
+    return e;
+  }
+
+  // Outline counts run over the rows in walk order, so a styled outline
+  // needs the whole quadrant; a plain one stops after its last stored row.
+  i64 sum = 0;
+  i64 sumLeft = 0;
+  i64 prevK = -1;
+  i64 prevX = -1;
+  const auto finishRow = [&](i64 k, i64 x, i64 next) {
+    if (e.stored(k)) {
+      e.before[static_cast<std::size_t>(k - kLo)] = sum;
+      e.beforeLeft[static_cast<std::size_t>(k - kLo)] = sumLeft;
+    }
+    const auto [right, leftCount] = outlineCounts(x, next < 0 ? -1 : std::min(x - 2, next));
+    sum += right;
+    sumLeft += leftCount;
+    if (k == 0) e.leftAfterMiddle = sumLeft;
+  };
+  const auto row = [&](i64 k, i64 x) {
+    if (e.stored(k)) e.half[static_cast<std::size_t>(k - kLo)] = x;
+    if (!styled) return k < kHi;
+    if (prevK >= 0) finishRow(prevK, prevX, x);
+    prevK = k;
+    prevX = x;
+    return true;
+  };
+  if (std::max(A, e.B) <= kWalkLimit) {
+    // The rows visitEllipseFootprint visits; the empty and whole boxes are
+    // already dealt with.
+    walkEllipseQuadrant(A, e.B, row);
+  } else {
+    // Too large to walk: the stored rows come from the curve, and dash
+    // positions count from the first stored row.
+    for (i64 k = kLo; k <= std::min(kHi, K); ++k)
+      if (!row(k, curveHalfWidth(A, e.B, 2 * k + (e.B & 1)))) break;
+  }
+  if (styled) {
+    if (prevK >= 0) finishRow(prevK, prevX, -1);
+    e.total = sum;
+    e.totalLeft = sumLeft;
+    for (i64 k = std::max(prevK + 1, kLo); k <= kHi; ++k) {
+      e.before[static_cast<std::size_t>(k - kLo)] = sum;
+      e.beforeLeft[static_cast<std::size_t>(k - kLo)] = sumLeft;
+    }
+  }
+  return e;
+}
+
+// Outline and interior of image rows [y0, y1] with a 1-pixel pen (or none).
+void drawEllipseRows(const Surface& s, const EllipseRows& e, i64 y0, i64 y1, const Pen& pen,
+                     const Brush& brush, PenMode mode) {
+  const bool styled = !pen.none && pen.dash != nullptr;
+  const Brush penInk = solidBrush(pen.on);
+  // Dash positions: the pattern starts at the rightmost pixel of the upper
+  // middle row and runs counter-clockwise on screen, one step per outline
+  // pixel: upper right (rows upwards, right to left), upper left (rows
+  // downwards, right to left), lower left (rows downwards, left to right),
+  // lower right (rows upwards, left to right). A shared middle row belongs to
+  // the upper half, a centre column to the right half.
+  const i64 centre = e.l + (e.A + 1) / 2;
+  const i64 leftBeforeLower = (e.B & 1) == 0 ? e.leftAfterMiddle : 0;
+  const i64 lowerLeftBase = e.total + e.totalLeft;
+  const i64 lowerRightBase = lowerLeftBase + (e.totalLeft - leftBeforeLower);
+
+  for (i64 y = y0; y <= y1; ++y) {
+    i64 k = 0;
+    bool lower = false;
+    if (!e.rowOf(y, k, lower)) continue;
+    const i64 x = e.halfWidth(k);
+    if (x < 0) continue;
+    const i64 cl = e.left(x);
+    const i64 cr = e.right(x);
+    if (pen.none) {
+      paintSpan(s, y, cl, cr + 1, brush, mode);
+      continue;
+    }
+    // Outline pieces [cl, leftEnd] and [rightStart, cr]; the interior between.
+    const i64 inner = e.innerHalf(k);
+    i64 leftEnd = centre - 1;
+    i64 rightStart = centre;
+    if (inner >= 0) {
+      leftEnd = e.left(inner) - 1;
+      rightStart = e.right(inner) + 1;
+      paintSpan(s, y, leftEnd + 1, rightStart, brush, mode);
+    }
+    if (!styled) {
+      paintSpan(s, y, cl, leftEnd + 1, penInk, mode);
+      paintSpan(s, y, rightStart, cr + 1, penInk, mode);
+      continue;
+    }
+    const i64 upperRight = e.prefix(e.before, k, e.total);
+    const i64 lowerRight = lowerRightBase + (e.total - e.prefix(e.before, k + 1, e.total));
+    const i64 upperLeft = e.total + (e.totalLeft - e.prefix(e.beforeLeft, k + 1, e.totalLeft));
+    const i64 lowerLeft =
+        lowerLeftBase + (e.prefix(e.beforeLeft, k, e.totalLeft) - leftBeforeLower);
+    const auto plotRange = [&](i64 from, i64 to, auto&& position) {
+      for (i64 px = std::max<i64>(from, 0); px <= std::min<i64>(to, s.width - 1); ++px)
+        pen.plot(s, px, y, position(px));
+    };
+    plotRange(cl, leftEnd,
+              [&](i64 px) { return lower ? lowerLeft + (px - cl) : upperLeft + (leftEnd - px); });
+    plotRange(rightStart, cr, [&](i64 px) {
+      return lower ? lowerRight + (px - rightStart) : upperRight + (cr - px);
+    });
+  }
+}
+
+// Image rows [y0, y1] with a wide pen: a square on every outline pixel. Per
+// row, the union of the squares from the rows around it is painted once, and
+// the brush fills the interior less that union.
+//
+// Over a run of quadrant rows k1..k2 (k1 nearest the middle) the left outline
+// pieces chain into one run from the left end of row k1 to the inner edge of
+// the last non-empty row, as rows only narrow away from the middle and each
+// piece reaches the next row's start; the right pieces likewise. Once a row
+// without interior is among them, the two runs join across the whole of row
+// k1. So each row costs a constant amount whatever the pen width.
+void drawWideEllipseRows(const Surface& s, const EllipseRows& e, i64 y0, i64 y1, const Pen& pen,
+                         const Brush& brush, PenMode mode) {
+  const i64 w = pen.width;
+  const i64 off = (w - 1) / 2;
+  const Brush penInk = solidBrush(pen.on);
+  std::vector<std::pair<i64, i64>> runs;
+  std::vector<std::pair<i64, i64>> merged;
+  const auto addOutline = [&](i64 k1, i64 k2) {
+    if (k1 > k2 || e.halfWidth(k1) < 0) return;
+    const i64 last = firstTrue(k1, k2 + 1, [&](i64 k) { return e.halfWidth(k) < 0; }) - 1;
+    const i64 x = e.halfWidth(k1);
+    const i64 inner = e.innerHalf(last);
+    if (inner < 0) {
+      runs.emplace_back(e.left(x) - off, e.right(x) - off + w - 1);
+    } else {
+      runs.emplace_back(e.left(x) - off, e.left(inner) - 1 - off + w - 1);
+      runs.emplace_back(e.right(inner) + 1 - off, e.right(x) - off + w - 1);
+    }
+  };
+  const i64 middle = e.t + e.K;  // last row of the upper half
+  for (i64 y = y0; y <= y1; ++y) {
+    runs.clear();
+    // Box rows whose squares reach row y.
+    const i64 fromRow = std::max<i64>(y - w + 1 + off, e.t);
+    const i64 toRow = std::min<i64>(y + off, e.t + e.B);
+    if (fromRow <= std::min(toRow, middle))
+      addOutline(middle - std::min(toRow, middle), middle - fromRow);
+    const auto lowerK = [&](i64 row) { return row - e.t - (e.B - e.K); };
+    if (std::max(fromRow, middle + 1) <= toRow)
+      addOutline(lowerK(std::max(fromRow, middle + 1)), lowerK(toRow));
+    std::sort(runs.begin(), runs.end());
+    merged.clear();
+    for (const auto& run : runs) {
+      if (!merged.empty() && run.first <= merged.back().second + 1)
+        merged.back().second = std::max(merged.back().second, run.second);
+      else
+        merged.push_back(run);
+    }
+    for (const auto& run : merged) paintSpan(s, y, run.first, run.second + 1, penInk, mode);
+
+    i64 k = 0;
+    bool lower = false;
+    if (brush.none || !e.rowOf(y, k, lower)) continue;
+    const i64 inner = e.innerHalf(k);
+    if (inner < 0) continue;
+    i64 from = e.left(inner);
+    const i64 to = e.right(inner) + 1;
+    for (const auto& run : merged) {
+      if (run.second < from) continue;
+      if (run.first >= to) break;
+      paintSpan(s, y, from, run.first, brush, mode);
+      from = std::max(from, run.second + 1);
+    }
+    paintSpan(s, y, from, to, brush, mode);
+  }
+}
+
+}  // namespace
+}  // namespace raster
+
+using namespace raster;
+
+void RasterCanvas::ellipse(int left, int top, int right, int bottom) {
+  const i64 l = std::min(left, right);
+  const i64 r = std::max(left, right);
+  const i64 t = std::min(top, bottom);
+  const i64 b = std::max(top, bottom);
+  const i64 w = r - l;
+  const i64 h = b - t;
+  if (footprintIsEmpty(w, h)) return;
+
+  Surface s(image_);
+  const Pen pen = penOf(state);
+  const Brush brush = brushOf(state);
+  if (pen.none && brush.none) return;
+  // Boxes two pixels thin or less are all outline; without a pen the brush
+  // covers the box less its right column and bottom row.
+  if (footprintIsWholeBox(w, h) && pen.none) {
+    paintBox(s, l, t, r - 1, b - 1, brush, state.rop2);
+    return;
+  }
+
+  // Image rows that can change, and the box rows they depend on.
+  const i64 penWidth = pen.none ? 1 : pen.width;
+  const i64 off = (penWidth - 1) / 2;
+  const i64 drawLo = std::max<i64>(0, t - off);
+  const i64 drawHi = std::min<i64>(s.height - 1, b - 1 - off + penWidth - 1);
+  const i64 needLo = std::max<i64>(t, drawLo - penWidth);
+  const i64 needHi = std::min<i64>(b - 1, drawHi + penWidth);
+  if (drawLo > drawHi || needLo > needHi) return;
+
+  // Their quadrant rows (see EllipseRows), plus the row beyond for interiors.
+  const i64 B = h - 1;
+  const i64 K = B / 2;
+  i64 kLo = std::numeric_limits<i64>::max();
+  i64 kHi = std::numeric_limits<i64>::min();
+  if (needLo <= t + K) {  // upper half
+    kLo = std::min(kLo, t + K - std::min(needHi, t + K));
+    kHi = std::max(kHi, t + K - needLo);
+  }
+  if (needHi > t + K) {  // lower half
+    kLo = std::min(kLo, std::max(needLo, t + K + 1) - t - (B - K));
+    kHi = std::max(kHi, needHi - t - (B - K));
+  }
+  const bool styled = !pen.none && pen.dash != nullptr;
+  const EllipseRows e = ellipseRows(l, t, w, h, kLo, std::min(kHi + 1, K + 1), styled);
+  if (!pen.none && pen.width > 1)
+    drawWideEllipseRows(s, e, drawLo, drawHi, pen, brush, state.rop2);
+  else
+    drawEllipseRows(s, e, drawLo, drawHi, pen, brush, state.rop2);
+}
+
+}  // namespace graph

@@ -1,0 +1,173 @@
+// The footprint of the ellipse in a box w × h, taken straight from the walk:
+// the rows known for small circles and skinny boxes, the degenerate boxes,
+// and circles far larger than the canvas.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "graph/raster_canvas_internal.h"
+
+namespace graph::raster {
+namespace {
+
+// The columns [left, right] of one row; empty when left > right.
+struct Span {
+  i64 left = 1;
+  i64 right = 0;
+  friend bool operator==(Span, Span) = default;
+  friend std::ostream& operator<<(std::ostream& out, Span s) {
+    if (s.left > s.right) return out << "empty";
+    return out << "[" << s.left << ", " << s.right << "]";
+  }
+};
+constexpr Span kEmpty{};
+
+// The footprint of a w × h box, one span per box row in box columns,
+// unfolded from the quadrant rows the walk visits.
+std::vector<Span> footprintRows(i64 w, i64 h) {
+  std::vector<Span> rows(static_cast<std::size_t>(std::max<i64>(h, 0)));
+  const i64 A = w - 1;
+  const i64 B = h - 1;
+  const i64 K = B / 2;
+  i64 nextK = 0;
+  visitEllipseFootprint(w, h, [&](i64 k, i64 x) {
+    EXPECT_EQ(k, nextK++) << "quadrant rows come in order from the middle, each once";
+    EXPECT_LE(k, K) << "row beyond the box";
+    EXPECT_TRUE(x >= 0 && x <= A && (A - x) % 2 == 0) << "half-width " << x << " in row " << k;
+    if (k > K || x < 0 || x > A) return false;
+    const Span span{(A - x) / 2, (A + x) / 2};
+    rows[static_cast<std::size_t>(K - k)] = span;
+    rows[static_cast<std::size_t>(B - K + k)] = span;
+    return true;
+  });
+  return rows;
+}
+
+struct FootprintCase {
+  std::string name;
+  i64 w;
+  i64 h;
+  // The rows from the top one down to the middle one, as columns relative to
+  // the box's centre pixel (w/2, h/2); the rows below the middle mirror them.
+  std::vector<Span> upper;
+};
+
+void PrintTo(const FootprintCase& c, std::ostream* out) {
+  *out << c.name << " (" << c.w << " x " << c.h << ")";
+}
+
+class KnownFootprint : public ::testing::TestWithParam<FootprintCase> {};
+
+TEST_P(KnownFootprint, HasTheStatedRows) {
+  const FootprintCase& c = GetParam();
+  const i64 rowCount = std::max<i64>(c.h, 0);
+  ASSERT_EQ(static_cast<i64>(c.upper.size()), (rowCount + 1) / 2) << "the case lists every row";
+  std::vector<Span> expected(static_cast<std::size_t>(rowCount));
+  for (std::size_t i = 0; i < c.upper.size(); ++i) {
+    const Span s = c.upper[i];
+    const Span inBox = s == kEmpty ? kEmpty : Span{s.left + c.w / 2, s.right + c.w / 2};
+    expected[i] = inBox;
+    expected[static_cast<std::size_t>(rowCount) - 1 - i] = inBox;
+  }
+  const std::vector<Span> rows = footprintRows(c.w, c.h);
+  for (std::size_t y = 0; y < expected.size(); ++y)
+    EXPECT_EQ(rows[y], expected[y])
+        << "box row " << y << " (" << static_cast<i64>(y) - c.h / 2 << " from the centre)";
+}
+
+const std::vector<FootprintCase> kKnownFootprints = {
+    // Circles Ellipse(cx − r, cy − r, cx + r, cy + r).
+    {"circle_r1", 2, 2, {{-1, 0}}},
+    {"circle_r2", 4, 4, {{-1, 0}, {-2, 1}}},
+    {"circle_r3", 6, 6, {{-1, 0}, {-2, 1}, {-3, 2}}},
+    {"circle_r4", 8, 8, {{-2, 1}, {-3, 2}, {-4, 3}, {-4, 3}}},
+    {"circle_r5", 10, 10, {{-2, 1}, {-3, 2}, {-4, 3}, {-5, 4}, {-5, 4}}},
+    {"circle_r10",
+     20,
+     20,
+     {{-3, 2}, {-5, 4}, {-6, 5}, {-7, 6}, {-8, 7}, {-9, 8}, {-9, 8}, {-10, 9}, {-10, 9}, {-10, 9}}},
+    // Skinny ellipses leave their top and bottom rows empty.
+    {"skinny_3x8", 3, 8, {kEmpty, {0, 0}, {-1, 1}, {-1, 1}}},
+    {"skinny_4x7", 4, 7, {kEmpty, {-1, 0}, {-2, 1}, {-2, 1}}},
+    // An even width: the two middle columns go on upwards past the end
+    // of the walk while they stay inside the curve.
+    {"skinny_4x13", 4, 13, {kEmpty, {-1, 0}, {-1, 0}, {-2, 1}, {-2, 1}, {-2, 1}, {-2, 1}}},
+    // A flat box whose first step up is as close to the curve as the
+    // step left, and takes the diagonal.
+    {"flat_7x4", 7, 4, {{-2, 2}, {-3, 3}}},
+    // No area, or a single pixel: nothing.
+    {"width_0", 0, 5, {kEmpty, kEmpty, kEmpty}},
+    {"height_0", 5, 0, {}},
+    {"reversed_width", -3, 4, {kEmpty, kEmpty}},
+    {"one_pixel", 1, 1, {kEmpty}},
+    // Two pixels thin or less: the whole box.
+    {"width_1", 1, 5, {{0, 0}, {0, 0}, {0, 0}}},
+    {"width_2", 2, 7, {{-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}}},
+    {"height_1", 2, 1, {{-1, 0}}},
+    {"height_2", 7, 2, {{-3, 3}}},
+    {"width_1_height_2", 1, 2, {{0, 0}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Boxes, KnownFootprint, ::testing::ValuesIn(kKnownFootprints),
+                         [](const ::testing::TestParamInfo<FootprintCase>& info) {
+                           return info.param.name;
+                         });
+
+// Circles far larger than the canvas take the same walk: no row is left
+// empty, and every row ends within half a pixel of the true circle of radius
+// A/2 about the box's centre, up to a box of 2^22 pixels, where G near the
+// curve no longer fits in 64 bits.
+TEST(EllipseFootprint, LargeCirclesEndEveryRowWithinHalfAPixelOfTheCircle) {
+  for (const i64 w : {20, 21, 2000, 2001, 6000, 6001, 2 * 65486, 2 * 65486 + 1, 1 << 22}) {
+    SCOPED_TRACE("box " + std::to_string(w) + " x " + std::to_string(w));
+    const i64 A = w - 1;
+    i64 rows = 0;
+    long double worst = 0;
+    visitEllipseFootprint(w, w, [&](i64 k, i64 x) {
+      const long double X = static_cast<long double>(x);
+      const long double Y = 2.0L * static_cast<long double>(k) + static_cast<long double>(A & 1);
+      worst =
+          std::max(worst, std::fabs(std::sqrt(X * X + Y * Y) - static_cast<long double>(A)) / 2);
+      ++rows;
+      return true;
+    });
+    EXPECT_EQ(rows, A / 2 + 1);
+    EXPECT_LE(worst, 0.5L);
+  }
+}
+
+// Ellipse(200 − 65486, 200 − 65486, 200 + 65486, 200 + 65486) on a 640 × 480
+// bitmap: every pixel of the bitmap and each of its 4-neighbours lies in the
+// footprint, so the outline is entirely off the bitmap and a brush fills all
+// of it.
+TEST(EllipseFootprint, HugeCircleCoversTheBitmapWithItsInterior) {
+  constexpr i64 kRadius = 65486;
+  constexpr i64 kLeft = 200 - kRadius;  // the box's left and top
+  const std::vector<Span> rows = footprintRows(2 * kRadius, 2 * kRadius);
+  for (i64 y = -1; y <= 480; ++y) {
+    const Span s = rows[static_cast<std::size_t>(y - kLeft)];
+    EXPECT_TRUE(s.left + kLeft <= -1 && s.right + kLeft >= 640) << "bitmap row " << y << ": " << s;
+  }
+}
+
+// The walk stops as soon as the row visitor says so: the canvas asks only for
+// the rows it can show.
+TEST(EllipseFootprint, StopsWhenTheVisitorSaysSo) {
+  for (const auto& [w, h] : {std::pair<i64, i64>{2 * 65486, 2 * 65486}, {2, 40}}) {
+    std::vector<i64> visited;
+    visitEllipseFootprint(w, h, [&](i64 k, i64) {
+      visited.push_back(k);
+      return k < 3;
+    });
+    EXPECT_EQ(visited, (std::vector<i64>{0, 1, 2, 3})) << w << " x " << h;
+  }
+}
+
+}  // namespace
+}  // namespace graph::raster
