@@ -3,6 +3,7 @@
 // three texts it writes. The main window implements it; tests fake it.
 
 #include <QString>
+#include <QStringList>
 
 namespace constructions {
 
@@ -14,6 +15,12 @@ class Board {
   virtual void setTitle(const QString& title) = 0;
   virtual void clearMemo() = 0;
   virtual void addMemoLine(const QString& line) = 0;
+  // The explanation panel's lines, replacing those it had: by default
+  // cleared, then written line by line.
+  virtual void setMemoLines(const QStringList& lines) {
+    clearMemo();
+    for (const QString& line : lines) addMemoLine(line);
+  }
   virtual void setStatus(const QString& status) = 0;
 };
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <initializer_list>
 #include <numbers>
 #include <vector>
 
@@ -44,11 +43,6 @@ EllipseData ComputeData(int p1, int p2) {
   e.c = std::abs(e.focalDistance) / 2;
   e.exists = std::abs(e.a) > e.c;
   return e;
-}
-
-void WriteMemo(Board& board, std::initializer_list<const char*> lines) {
-  board.clearMemo();
-  for (const char* line : lines) board.addMemoLine(QString::fromUtf8(line));
 }
 
 // The two focal circles, one pixel per degree.
@@ -132,10 +126,10 @@ void DrawEllipse(Board& board, std::uint8_t mode) {
 
   if (mode == 0) {
     board.setTitle(QStringLiteral("   Elipse (focos y diámetro M. "));
-    WriteMemo(board,
-              {" Elipse(Definición):", "   ", " LA ELIPSE ES EL", " LUGAR GEOMÉTRICO ",
-               " DE PUNTOS(A) QUE ", " SON CENTROS DE ", " CIRC. QUE PASAN ", " POR UN FOCO Y SON ",
-               " TANGENTES A LA ", " OTRA FOCAL  ", " (definición geométrica", " de la elipse)  "});
+    board.setMemoLines({" Elipse(Definición):", "   ", " LA ELIPSE ES EL", " LUGAR GEOMÉTRICO ",
+                        " DE PUNTOS(A) QUE ", " SON CENTROS DE ", " CIRC. QUE PASAN ",
+                        " POR UN FOCO Y SON ", " TANGENTES A LA ", " OTRA FOCAL  ",
+                        " (definición geométrica", " de la elipse)  "});
     DrawConicAxes();  // again, now in colour 4
     if (e.exists) {
       const int b = RoundToInt(std::sqrt(e.a * e.a - e.c * e.c + 0.01));
@@ -145,10 +139,10 @@ void DrawEllipse(Board& board, std::uint8_t mode) {
     ColorCircle(e.f2x, 240, 3, 14);
   } else {
     board.setTitle(QStringLiteral("   Elipse (por tangentes) "));
-    WriteMemo(board,
-              {" Tangentes a la elipse:", "   ", " LA TANGENTE A UNA ", " ELIPSE ES LA MEDIATRIZ ",
-               " DEL SEGMENTO QUE", " UNE UN FOCO Y ", " CUALQUIER PUNTO ", " DE LA FOCAL DEL",
-               " OTRO FOCO  ", " (simétrico del foco ", " respecto a la tangente)  "});
+    board.setMemoLines({" Tangentes a la elipse:", "   ", " LA TANGENTE A UNA ",
+                        " ELIPSE ES LA MEDIATRIZ ", " DEL SEGMENTO QUE", " UNE UN FOCO Y ",
+                        " CUALQUIER PUNTO ", " DE LA FOCAL DEL", " OTRO FOCO  ",
+                        " (simétrico del foco ", " respecto a la tangente)  "});
     const TangentFamilies tangents = EllipseTangents(p1, p2);
     DrawBisectors(tangents.fromF1);
     DrawBisectors(tangents.fromF2);

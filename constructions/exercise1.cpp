@@ -61,12 +61,10 @@ void DrawExercise1(Board& board) {
   const int d = std::abs(kLineY - py);
 
   board.setTitle(QStringLiteral("   C. tang. a una recta por P "));
-  board.clearMemo();
-  for (const char* line :
-       {" Ejercicio 1: ", " CIRCUNFERENCIA DE ", " RADIO R QUE PASE ", " POR P Y SEA TANGENTE",
-        " A UNA RECTA DADA  ", " ", " Se traza una paralela a", " la recta a una distancia  ",
-        " igual a R, y desde el pto.", " se corta dicha paralela", " con un arco igual a R", " "})
-    board.addMemoLine(QString::fromUtf8(line));
+  board.setMemoLines(
+      {" Ejercicio 1: ", " CIRCUNFERENCIA DE ", " RADIO R QUE PASE ", " POR P Y SEA TANGENTE",
+       " A UNA RECTA DADA  ", " ", " Se traza una paralela a", " la recta a una distancia  ",
+       " igual a R, y desde el pto.", " se corta dicha paralela", " con un arco igual a R", " "});
 
   // The data: the point and the line.
   DrawCross(kPx, py, 15);

@@ -44,18 +44,16 @@ void DrawExercise2(Board& board) {
   const QPoint lowerEnd{kO.x(), kO.y() + radius};
 
   board.setTitle(QStringLiteral("   C. tang. a O y R por T "));
-  board.clearMemo();
-  for (const char* line : {" Ejercicio 2: ",           " CIRCUNFERENCIA ",
-                           " TANG.A LA DADA Y ",       " A LA RECTA, ",
-                           " CONOCIENDO UN ",          " PUNTO DE TANGENCIA(T)",
-                           " Se une un extremo del ",  " diámetro (CI) perp.",
-                           " a la recta con el punto", " T. La intersección con ",
-                           " la circ. dada permite ",  " obtener el 2º pto. de ",
-                           " tangencia (T´)",          " Este punto se une con O",
-                           " para obtener el centro",  " de la solución (Os1) en",
-                           " la perpendicular por T",  " T y T´ son inversos en ",
-                           " la inversión cuyo ",      " centro es C.I."})
-    board.addMemoLine(QString::fromUtf8(line));
+  board.setMemoLines({" Ejercicio 2: ",           " CIRCUNFERENCIA ",
+                      " TANG.A LA DADA Y ",       " A LA RECTA, ",
+                      " CONOCIENDO UN ",          " PUNTO DE TANGENCIA(T)",
+                      " Se une un extremo del ",  " diámetro (CI) perp.",
+                      " a la recta con el punto", " T. La intersección con ",
+                      " la circ. dada permite ",  " obtener el 2º pto. de ",
+                      " tangencia (T´)",          " Este punto se une con O",
+                      " para obtener el centro",  " de la solución (Os1) en",
+                      " la perpendicular por T",  " T y T´ son inversos en ",
+                      " la inversión cuyo ",      " centro es C.I."});
 
   // The data: the circle, the centre of inversion, the line and T.
   ColorCircle(kO.x(), kO.y(), radius, 14);

@@ -29,13 +29,11 @@ void DrawExercise3(Board& board) {
   const int given = 100 - board.trackBar2Position();
 
   board.setTitle(QStringLiteral("   C. de radio R tang. a O y R"));
-  board.clearMemo();
-  for (const char* line :
-       {" Ejercicio 3: ", " CIRCUNFERENCIA DE ", " RADIO R TANGENTE ", " A LA DADA Y A LA",
-        " RECTA  ", " ", " Se traza una paralela a", " la recta a una distancia  ",
-        " igual a R, y un arco ", " igual a la suma de los", " radios. La intersección ",
-        " de los dos lugares ", " geométricos da la ", " solución"})
-    board.addMemoLine(QString::fromUtf8(line));
+  board.setMemoLines({" Ejercicio 3: ", " CIRCUNFERENCIA DE ", " RADIO R TANGENTE ",
+                      " A LA DADA Y A LA", " RECTA  ", " ", " Se traza una paralela a",
+                      " la recta a una distancia  ", " igual a R, y un arco ",
+                      " igual a la suma de los", " radios. La intersección ",
+                      " de los dos lugares ", " geométricos da la ", " solución"});
 
   // The data: the circle and the line.
   ColorCircle(kOx, kOy, given, 15);

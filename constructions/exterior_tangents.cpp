@@ -45,14 +45,11 @@ void DrawExteriorTangents(Board& board) {
   const int d = std::abs(kOx - px);
 
   board.setTitle(QStringLiteral("   Tangentes exteriores "));
-  board.clearMemo();
-  for (const char* line :
-       {" Tangentes exteriores: ", " TRAZAR TANGENTES ", " DESDE UN PUNTO P  ", " A UNA CIRC. DADA",
-        "   ", " ", " Se halla el arco capaz", " de diámetro OP trazando",
-        " la mediatriz de dicho ", " segmento.", " La intersección del", " arco capaz con la circ.",
-        " permite obtener los", " puntos de tang. T1 y T2", " (radios perpendiculares",
-        " a las tangentes)"})
-    board.addMemoLine(QString::fromUtf8(line));
+  board.setMemoLines({" Tangentes exteriores: ", " TRAZAR TANGENTES ", " DESDE UN PUNTO P  ",
+                      " A UNA CIRC. DADA", "   ", " ", " Se halla el arco capaz",
+                      " de diámetro OP trazando", " la mediatriz de dicho ", " segmento.",
+                      " La intersección del", " arco capaz con la circ.", " permite obtener los",
+                      " puntos de tang. T1 y T2", " (radios perpendiculares", " a las tangentes)"});
 
   SetFillColor(1);
   ClearScreen();

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <initializer_list>
 #include <numbers>
 #include <vector>
 
@@ -46,11 +45,6 @@ HyperbolaData ComputeData(int p1, int p2) {
   h.axis = axis == h.focalDistance ? axis - 5 : axis;
   h.hasVertices = h.a > 0 && h.axis > 0;
   return h;
-}
-
-void WriteMemo(Board& board, std::initializer_list<const char*> lines) {
-  board.clearMemo();
-  for (const char* line : lines) board.addMemoLine(QString::fromUtf8(line));
 }
 
 // The focal circle of centre (x0, 240) and radius axis, one pixel per degree.
@@ -151,17 +145,17 @@ void DrawHyperbola(Board& board, std::uint8_t mode) {
 
   if (mode == 0) {
     board.setTitle(QStringLiteral("   Hipérbola (focos y diámetro)"));
-    WriteMemo(board, {" Hipérbola (Definición):", "   ", " LA HIPÉRBOLA ES EL",
-                      " LUGAR GEOMÉTRICO ", " DE PUNTOS(A) QUE ", " SON CENTROS DE ",
-                      " CIRC. QUE PASAN ", " POR UN FOCO Y SON ", " TANGENTES A LA ",
-                      " OTRA FOCAL  ", " (definición geométrica", " de la hipérbola)  "});
+    board.setMemoLines({" Hipérbola (Definición):", "   ", " LA HIPÉRBOLA ES EL",
+                        " LUGAR GEOMÉTRICO ", " DE PUNTOS(A) QUE ", " SON CENTROS DE ",
+                        " CIRC. QUE PASAN ", " POR UN FOCO Y SON ", " TANGENTES A LA ",
+                        " OTRA FOCAL  ", " (definición geométrica", " de la hipérbola)  "});
     if (h.hasVertices) DrawByPoints(h);
   } else {
     board.setTitle(QStringLiteral("   Hipérbola (por tangentes) "));
-    WriteMemo(board, {" Tangentes a la hipérbola:", "   ", " LA TANGENTE A UNA ",
-                      " HIPÉRBOLA ES LA MEDIATRIZ ", " DEL SEGMENTO QUE", " UNE UN FOCO Y ",
-                      " CUALQUIER PUNTO ", " DE LA FOCAL DEL", " OTRO FOCO  ",
-                      " (simétrico del foco ", " respecto a la tangente)  "});
+    board.setMemoLines({" Tangentes a la hipérbola:", "   ", " LA TANGENTE A UNA ",
+                        " HIPÉRBOLA ES LA MEDIATRIZ ", " DEL SEGMENTO QUE", " UNE UN FOCO Y ",
+                        " CUALQUIER PUNTO ", " DE LA FOCAL DEL", " OTRO FOCO  ",
+                        " (simétrico del foco ", " respecto a la tangente)  "});
     DrawByTangents(h, HyperbolaTangents(p1, p2));
   }
 

@@ -30,13 +30,11 @@ void DrawInvolute(Board& board) {
   const int r = board.trackBar1Position();
 
   board.setTitle(QStringLiteral("   envolvente "));
-  board.clearMemo();
-  for (const char* line :
-       {"Envolvente del círculo:", " ", "Se divide la circ. en ", "partes iguales y se traza ",
-        "una tangente por cada pto.", "con una medida proporcional ",
-        "a su posición y a la longitud ", "de la circunferencia", " ",
-        "Ejemplo: 1/8 por el 1º pto,", "2/8 por el segundo, etc."})
-    board.addMemoLine(QString::fromUtf8(line));
+  board.setMemoLines({"Envolvente del círculo:", " ", "Se divide la circ. en ",
+                      "partes iguales y se traza ", "una tangente por cada pto.",
+                      "con una medida proporcional ", "a su posición y a la longitud ",
+                      "de la circunferencia", " ", "Ejemplo: 1/8 por el 1º pto,",
+                      "2/8 por el segundo, etc."});
   board.setStatus(QStringLiteral("radio del circulo: %1").arg(r));
 
   SetDrawColor(4);

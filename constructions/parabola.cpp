@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <initializer_list>
 
 #include "constructions/board.h"
 #include "geometry/helpers.h"
@@ -18,11 +17,6 @@ namespace {
 
 constexpr int kDirectrixX = 50;
 constexpr int kAxisY = 240;
-
-void WriteMemo(Board& board, std::initializer_list<const char*> lines) {
-  board.clearMemo();
-  for (const char* line : lines) board.addMemoLine(QString::fromUtf8(line));
-}
 
 // Points (X, 240 ± h) with h² = 2·d·(X − Vx), from X = Vx + 2 on, until the
 // curve is 150 pixels wide of the axis or reaches X = 500. Every tenth point
@@ -79,17 +73,17 @@ void DrawParabola(Board& board, std::uint8_t mode) {
 
   if (mode == 0) {
     board.setTitle(QStringLiteral("   Parábola (foco y directriz) "));
-    WriteMemo(board, {" Parábola(Definición):", "   ", " LA PARÁBOLA ES EL", " LUGAR GEOMÉTRICO ",
-                      " DE PUNTOS QUE SON", " CENTROS DE CIRC. ", " QUE PASAN POR EL ",
-                      " FOCO Y SON TANGENTES", " A LA DIRECTRIZ.  ", " (definición geométrica",
-                      " de la parábola)  "});
+    board.setMemoLines({" Parábola(Definición):", "   ", " LA PARÁBOLA ES EL", " LUGAR GEOMÉTRICO ",
+                        " DE PUNTOS QUE SON", " CENTROS DE CIRC. ", " QUE PASAN POR EL ",
+                        " FOCO Y SON TANGENTES", " A LA DIRECTRIZ.  ", " (definición geométrica",
+                        " de la parábola)  "});
     DrawByPoints(vertexX, d);
   } else {
     board.setTitle(QStringLiteral("   Parábola (por tangentes) "));
-    WriteMemo(board, {" Tangentes a la parábola:", "   ", " LA TANGENTE A UNA ",
-                      " PARÁBOLA ES LA MEDIATRIZ ", " DEL SEGMENTO QUE", " UNE EL FOCO Y ",
-                      " CUALQUIER PUNTO ", " DE LA DIRECTRIZ", " (simétrico del foco ",
-                      " respecto a la tangente)  "});
+    board.setMemoLines({" Tangentes a la parábola:", "   ", " LA TANGENTE A UNA ",
+                        " PARÁBOLA ES LA MEDIATRIZ ", " DEL SEGMENTO QUE", " UNE EL FOCO Y ",
+                        " CUALQUIER PUNTO ", " DE LA DIRECTRIZ", " (simétrico del foco ",
+                        " respecto a la tangente)  "});
     DrawByTangents(focusX);
   }
 

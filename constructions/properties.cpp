@@ -18,12 +18,10 @@ void DrawProperties(Board& board) {
   const int r2 = 250 - r1;
 
   board.setTitle(QStringLiteral("   Propiedades  "));
-  board.clearMemo();
-  for (const char* line :
-       {"Korvela:", " ", "Enunciado 1 (Circ-Recta):", "El radio que termina en",
-        "el pto. de tangencia es", "perpendicular a la tang.", " ", "Enunciado 2 (Circ-Circ):",
-        "Los centros de dos ", "circ. tangentes estan", "alineados con el pto.", "de tangencia"})
-    board.addMemoLine(QString::fromUtf8(line));
+  board.setMemoLines({"Korvela:", " ", "Enunciado 1 (Circ-Recta):", "El radio que termina en",
+                      "el pto. de tangencia es", "perpendicular a la tang.", " ",
+                      "Enunciado 2 (Circ-Circ):", "Los centros de dos ", "circ. tangentes estan",
+                      "alineados con el pto.", "de tangencia"});
 
   // Two circles tangent at T1, centres O1 and O2 on one line through it.
   ColorLine(150, 200, 150 + r1, 200, 12);

@@ -16,6 +16,7 @@ class FakeBoard : public constructions::Board {
   void setTitle(const QString& t) override { title = t; }
   void clearMemo() override { memo.clear(); }
   void addMemoLine(const QString& line) override { memo << line; }
+  void setMemoLines(const QStringList& lines) override { memo = lines; }
   void setStatus(const QString& s) override { status = s; }
 
   int position1;
