@@ -1,10 +1,8 @@
 #pragma once
 // What the ellipse and the hyperbola lessons share: the construction point,
 // the last point of a conic that a focal construction computed, kept from one
-// drawing to the next; the points of a focal circle; the segments whose
-// bisectors are the tangents; and the coordinate axes with their tick marks.
-
-#include <vector>
+// drawing to the next; the points of a focal circle; and the coordinate axes
+// with their tick marks. Their tangents by families: tangent_family.h.
 
 namespace constructions {
 
@@ -28,21 +26,6 @@ struct PixelPoint {
 // for a positive radius; a negative radius mirrors the point through the
 // centre.
 [[nodiscard]] PixelPoint FocalCirclePoint(int x0, int radius, double t);
-
-// A segment from a point of a focal circle to the other focus (focusX, 240):
-// its perpendicular bisector is a tangent of the conic.
-struct FocusSegment {
-  PixelPoint from;
-  int focusX = 0;
-  friend constexpr bool operator==(FocusSegment, FocusSegment) = default;
-};
-
-// The tangents of a lesson by tangents, in drawing order: those from the
-// focal circle of F1 (towards F2), then those from the focal circle of F2.
-struct TangentFamilies {
-  std::vector<FocusSegment> fromF1;
-  std::vector<FocusSegment> fromF2;
-};
 
 // The horizontal axis y = 240 and the vertical axis x = 320, with a tick every
 // ten pixels along each, in the current drawing colour.

@@ -2,11 +2,10 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
-#include <vector>
 
 #include "constructions/board.h"
 #include "constructions/conic_point.h"
+#include "constructions/tangent_family.h"
 #include "geometry/helpers.h"
 #include "geometry/rounding.h"
 #include "graph/graph.h"
@@ -77,23 +76,6 @@ void DrawByPoints(const EllipseData& e, int b) {
   ColorCircle(ConicPointX, ConicPointY, 3, 12);
 }
 
-// One family of tangents: for the whole degrees k from `from` to `to` that
-// are multiples of 6, the segment from the point at angle k on the focal
-// circle of centre `circleX` to the other focus.
-std::vector<FocusSegment> TangentFamily(int from, int to, int circleX, int radius,
-                                        int otherFocusX) {
-  std::vector<FocusSegment> family;
-  for (int k = from; k <= to; ++k) {
-    if (k % 6 != 0) continue;
-    family.push_back({FocalCirclePoint(circleX, radius, k * std::numbers::pi / 180), otherFocusX});
-  }
-  return family;
-}
-
-void DrawBisectors(const std::vector<FocusSegment>& family) {
-  for (const FocusSegment& s : family) DrawBisector(s.from.x, s.from.y, s.focusX, 240);
-}
-
 }  // namespace
 
 TangentFamilies EllipseTangents(int p1, int p2) {
@@ -105,8 +87,9 @@ TangentFamilies EllipseTangents(int p1, int p2) {
       std::sqrt(std::abs(static_cast<double>(e.focalDistance) * e.focalDistance -
                          static_cast<double>(e.majorAxis) * e.majorAxis));
   const double phi = std::atan(e.majorAxis / minorAxis);
-  return {TangentFamily(RoundToInt(phi), RoundToInt(270 - phi), e.f1x, e.majorAxis, e.f2x),
-          TangentFamily(RoundToInt(phi + 270), RoundToInt(360 - phi), e.f2x, e.majorAxis, e.f1x)};
+  return {
+      TangentFamily(RoundToInt(phi), RoundToInt(270 - phi), 6, e.f1x, e.majorAxis, e.f2x),
+      TangentFamily(RoundToInt(phi + 270), RoundToInt(360 - phi), 6, e.f2x, e.majorAxis, e.f1x)};
 }
 
 void DrawEllipse(Board& board, std::uint8_t mode) {
@@ -144,8 +127,8 @@ void DrawEllipse(Board& board, std::uint8_t mode) {
                         " CUALQUIER PUNTO ", " DE LA FOCAL DEL", " OTRO FOCO  ",
                         " (simétrico del foco ", " respecto a la tangente)  "});
     const TangentFamilies tangents = EllipseTangents(p1, p2);
-    DrawBisectors(tangents.fromF1);
-    DrawBisectors(tangents.fromF2);
+    DrawTangentFamily(tangents.fromF1);
+    DrawTangentFamily(tangents.fromF2);
   }
 
   SetDrawColor(12);

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
-#include <vector>
 
 #include "constructions/board.h"
 #include "constructions/conic_point.h"
+#include "constructions/tangent_family.h"
 #include "geometry/helpers.h"
 #include "geometry/rounding.h"
 #include "graph/graph.h"
@@ -55,33 +55,16 @@ void DrawDottedFocalCircle(int x0, int axis) {
   }
 }
 
-// One family of tangents: for the whole degrees k from `from` to `to` that
-// are multiples of `step`, the segment from the point at angle k on the
-// focal circle of centre `circleX` to the other focus.
-std::vector<FocusSegment> TangentFamily(int from, int to, int step, int circleX, int axis,
-                                        int otherFocusX) {
-  std::vector<FocusSegment> family;
-  for (int k = from; k <= to; ++k) {
-    if (k % step != 0) continue;
-    family.push_back({FocalCirclePoint(circleX, axis, k * std::numbers::pi / 180), otherFocusX});
-  }
-  return family;
-}
-
-void DrawBisectors(const std::vector<FocusSegment>& family) {
-  for (const FocusSegment& s : family) DrawBisector(s.from.x, s.from.y, s.focusX, 240);
-}
-
 // The dotted focal circles, each followed by its family of tangents. The
 // focal segment is drawn again over each circle: first in the colour 4 it
 // already has, then in the white the bisectors leave.
 void DrawByTangents(const HyperbolaData& h, const TangentFamilies& tangents) {
   if (h.hasVertices) DrawDottedFocalCircle(h.f1x, h.axis);
   DrawLine(h.f1x, 240, h.f2x, 240);
-  DrawBisectors(tangents.fromF1);
+  DrawTangentFamily(tangents.fromF1);
   if (h.hasVertices) DrawDottedFocalCircle(h.f2x, h.axis);
   DrawLine(h.f1x, 240, h.f2x, 240);
-  DrawBisectors(tangents.fromF2);
+  DrawTangentFamily(tangents.fromF2);
 }
 
 // Both branches from the focal radius: the right-branch point of abscissa x

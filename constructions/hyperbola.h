@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "constructions/conic_point.h"
+#include "constructions/tangent_family.h"
 
 namespace constructions {
 
