@@ -10,9 +10,13 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/paint_box.h"
 #include "app/plain_shape.h"
 #include "app/track_bar.h"
+#include "constructions/lessons.h"
 #include "controls/styled_label.h"
 
 namespace app {
@@ -33,12 +37,24 @@ QFont faceOf(const QString& family, int pixels, bool italic = false) {
   return font;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
+                        QRect geometry) {
   auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
+  button->setObjectName(name);
   button->setGeometry(geometry);
   return button;
 }
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+  return makeButton(parent, QString::fromLatin1(name), caption, geometry);
+}
+
+// The buttons' named members, by the buttons' numbers.
+constexpr QPushButton* TForm1::*kButtonMembers[] = {
+    nullptr,           &TForm1::Button1,  &TForm1::Button2,  &TForm1::Button3,  &TForm1::Button4,
+    &TForm1::Button5,  &TForm1::Button6,  &TForm1::Button7,  &TForm1::Button8,  &TForm1::Button9,
+    &TForm1::Button10, &TForm1::Button11, &TForm1::Button12, &TForm1::Button13, &TForm1::Button14,
+    &TForm1::Button15, &TForm1::Button16};
 
 PlainShape* makeShape(QWidget* parent, const char* name, QRect geometry) {
   auto* shape = new PlainShape(kMoneyGreen, parent);
@@ -169,20 +185,26 @@ void TForm1::buildRightColumn() {
                        QRect(16, 408, 145, 25));
 }
 
+void TForm1::makeLessonButton(const constructions::Lesson& lesson) {
+  const constructions::LessonButton& b = lesson.button;
+  QPushButton* button = makeButton(this, b.objectName(), b.caption.toString(), b.geometry);
+  this->*kButtonMembers[b.number] = button;
+  connect(button, &QPushButton::clicked, this,
+          [this, &lesson] { handle([this, &lesson] { LessonButtonClick(lesson); }); });
+}
+
 void TForm1::buildButtonColumn() {
-  auto column = [this](const char* name, const char* caption, int top) {
-    return makeButton(this, name, QString::fromUtf8(caption), QRect(6, top, 90, 24));
-  };
-  Button1 = column("Button1", "propiedades", 80);
-  Button2 = column("Button2", "envolvente", 104);
-  Button3 = column("Button3", "Tang.Exteriores", 200);
-  Button4 = column("Button4", "Ejerc.3", 176);
-  Button5 = column("Button5", "Ejerc.1", 128);
-  Button6 = column("Button6", "Ejerc.2", 152);
-  Button7 = column("Button7", "parábola foco-dir", 224);
-  Button8 = column("Button8", "elipse 2a.2c", 272);
-  Button9 = column("Button9", "parábola - tang.", 248);
-  Button10 = column("Button10", "elipse por tang", 296);
+  // The lessons' buttons are made in the order of their numbers: those
+  // numbered below the hidden Button11 before the track bars, the others
+  // after the status line.
+  std::vector<const constructions::Lesson*> byNumber;
+  for (const constructions::Lesson& lesson : constructions::Lessons()) byNumber.push_back(&lesson);
+  std::sort(byNumber.begin(), byNumber.end(),
+            [](const auto* a, const auto* b) { return a->button.number < b->button.number; });
+  const auto lower = std::partition_point(byNumber.begin(), byNumber.end(), [](const auto* lesson) {
+    return lesson->button.number < 11;
+  });
+  for (auto it = byNumber.begin(); it != lower; ++it) makeLessonButton(**it);
 
   TrackBar1 = new TTrackBar(Qt::Horizontal, this);
   TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
@@ -205,30 +227,12 @@ void TForm1::buildButtonColumn() {
   AStatusLine->setGeometry(0, 523, 874, 25);
   AStatusLine->setSizeGripEnabled(false);
 
-  auto lower = [this](const char* name, const char* caption, int top, int height) {
-    return makeButton(this, name, QString::fromUtf8(caption), QRect(8, top, 89, height));
-  };
-  Button13 = lower("Button13", "hipérbola focos", 320, 24);
-  Button14 = lower("Button14", "hipérbola - tang.", 344, 24);
-  Button15 = lower("Button15", "Triángulo", 380, 24);
-  Button16 = lower("Button16", "", 372, 4);
+  for (auto it = lower; it != byNumber.end(); ++it) makeLessonButton(**it);
+  // A thin empty button between the hyperbolas and the triangle.
+  Button16 = makeButton(this, "Button16", QString(), QRect(8, 372, 89, 4));
 
-  // The handlers (connected only now, so that building the track bars above
-  // runs none of them).
-  const std::pair<QPushButton*, void (TForm1::*)()> handlers[] = {
-      {Button1, &TForm1::Button1Click},   {Button2, &TForm1::Button2Click},
-      {Button3, &TForm1::Button3Click},   {Button4, &TForm1::Button4Click},
-      {Button5, &TForm1::Button5Click},   {Button6, &TForm1::Button6Click},
-      {Button7, &TForm1::Button7Click},   {Button8, &TForm1::Button8Click},
-      {Button9, &TForm1::Button9Click},   {Button10, &TForm1::Button10Click},
-      {Button13, &TForm1::Button13Click}, {Button14, &TForm1::Button14Click},
-      {Button15, &TForm1::Button15Click},
-  };
-  for (const auto& [button, handler] : handlers) {
-    connect(button, &QPushButton::clicked, this, [this, handler = handler] {
-      handle([this, handler] { (this->*handler)(); });
-    });
-  }
+  // The track bars' handlers, connected only now, so that setting them up
+  // above runs none of them.
   connect(TrackBar1, &QSlider::valueChanged, this,
           [this] { handle([this] { TrackBar1Change(); }); });
   connect(TrackBar2, &QSlider::valueChanged, this,

@@ -24,6 +24,11 @@ class QStatusBar;
 class QTimer;
 class QToolButton;
 
+namespace constructions {
+struct Lesson;
+struct TrackBarSettings;
+}  // namespace constructions
+
 namespace controls {
 class TTriangleShape;
 }
@@ -60,6 +65,7 @@ class TForm1 : public QWidget, public constructions::Board {
   void setTitle(const QString& title) override;
   void clearMemo() override;
   void addMemoLine(const QString& line) override;
+  void setMemoLines(const QStringList& lines) override;
   void setStatus(const QString& status) override;
 
   // Read back by the driver and the tests.
@@ -76,18 +82,12 @@ class TForm1 : public QWidget, public constructions::Board {
 
   // Handlers.
   void FormActivate();
+  // A lesson's button, and its row in the chooser: the properties figure
+  // and the triangle through their own buttons' handlers, every other
+  // lesson through the common preamble.
+  void LessonButtonClick(const constructions::Lesson& lesson);
+  // The properties figure's button.
   void Button1Click();
-  void Button2Click();
-  void Button3Click();
-  void Button4Click();
-  void Button5Click();
-  void Button6Click();
-  void Button7Click();
-  void Button8Click();
-  void Button9Click();
-  void Button10Click();
-  void Button13Click();
-  void Button14Click();
   void TrackBar1Change();
   void TrackBar2Change();
   void Timer1Timer();
@@ -103,7 +103,7 @@ class TForm1 : public QWidget, public constructions::Board {
   // The window's mouse press: the right button opens the list of the twelve
   // constructions (a TSelPanel over the drawing area).
   void FormMouseDown(Qt::MouseButton button, QPoint position);
-  // The list's report: Value the chosen text, Index its entry (1 to 12), or
+  // The list's report: Value the chosen text, Index its row (1 to 12), or
   // an empty text and 0 when the mouse left the list without a choice.
   // Closes the list (Sender) and draws the chosen construction or the title
   // card.
@@ -158,15 +158,18 @@ class TForm1 : public QWidget, public constructions::Board {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  struct Choice;
   void buildControls();
   void buildButtonColumn();
+  // Makes a lesson's button, keeps it in its named member and connects it.
+  void makeLessonButton(const constructions::Lesson& lesson);
   void buildRightColumn();
   void setTabOrder();
   // Builds what lives on the triangle panel (form1_triangle.cpp).
   void buildTrianglePanel();
   // The common preamble and body of the buttons of kinds 2 to 12.
-  void choose(const Choice& choice);
+  void choose(const constructions::Lesson& lesson);
+  // Sets what the lesson sets on the track bars, in the table's order.
+  void applyTrackBars(const constructions::TrackBarSettings& settings);
   // Draws the routine of `kind` over the cleared area (kind 1 runs
   // Button1Click as a whole); kinds without a routine draw nothing.
   void drawKind(std::int32_t kind);

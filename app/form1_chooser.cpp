@@ -6,9 +6,10 @@
 #include <QPixmap>
 #include <QTimer>
 
-#include <array>
+#include <cstring>
 
 #include "app/form1.h"
+#include "constructions/lessons.h"
 #include "controls/sel_panel.h"
 #include "geometry/helpers.h"
 #include "graph/graph.h"
@@ -23,26 +24,23 @@ namespace app {
 
 namespace {
 
-// The chooser's rows, top to bottom, with the button handler each runs.
-struct Entry {
-  const char* text;
-  void (TForm1::*handler)();
-};
-
-const std::array<Entry, 12> kEntries{{
-    {"   teoremas ", &TForm1::Button1Click},
-    {"   envolvente ", &TForm1::Button2Click},
-    {"   C. tang. a una recta por P ", &TForm1::Button5Click},
-    {"   C. tang. a O y R por T ", &TForm1::Button6Click},
-    {"   C. de radio R tang. a O y R", &TForm1::Button4Click},
-    {"   Tangentes exteriores ", &TForm1::Button3Click},
-    {"   Parábola (foco y directriz) ", &TForm1::Button7Click},
-    {"   Parábola (por tangentes) ", &TForm1::Button9Click},
-    {"   Elipse (focos y diámetro M)", &TForm1::Button8Click},
-    {"   Elipse (por tangentes) ", &TForm1::Button10Click},
-    {"   Hipérbola (focos y diámetro)", &TForm1::Button13Click},
-    {"   Hipérbola (por tangentes) ", &TForm1::Button14Click},
-}};
+// The icon strip with each row's cell at the row's place: the list shows
+// the strip's cells in the order of its rows.
+QImage iconsInRowOrder(const QImage& strip) {
+  const auto& rows = constructions::ChooserLessons();
+  QImage ordered = strip.copy();
+  if (rows.empty() || strip.depth() % 8 != 0) return ordered;
+  const int cellWidth = strip.width() / static_cast<int>(rows.size());
+  const auto cellBytes = static_cast<std::size_t>(cellWidth * strip.depth() / 8);
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    const int cell = rows[row]->chooser.iconCell - 1;
+    if (cell < 0 || (cell + 1) * cellWidth > strip.width()) continue;
+    for (int y = 0; y < strip.height(); ++y)
+      std::memcpy(ordered.scanLine(y) + row * cellBytes,
+                  strip.constScanLine(y) + static_cast<std::size_t>(cell) * cellBytes, cellBytes);
+  }
+  return ordered;
+}
 
 // Where the list opens and how wide it is.
 constexpr int kChooserLeft = 200;
@@ -139,7 +137,8 @@ void TForm1::FormMouseDown(Qt::MouseButton button, QPoint position) {
   font.setPointSize(11);
   font.setBold(true);
   panel->setFont(font);
-  for (const Entry& entry : kEntries) panel->StringListValues() << QString::fromUtf8(entry.text);
+  for (const constructions::Lesson* lesson : constructions::ChooserLessons())
+    panel->StringListValues() << lesson->chooser.text.toString();
 
   // Kept inside the window: moved left or up when the window is too small
   // for the list at its place, but never past the window's top-left corner.
@@ -151,7 +150,7 @@ void TForm1::FormMouseDown(Qt::MouseButton button, QPoint position) {
   if (height() - finalHeight < top) top = std::max(0, height() - finalHeight);
   panel->move(left, top);
 
-  panel->setIcoBMP(Image1->pixmap().toImage());
+  panel->setIcoBMP(iconsInRowOrder(Image1->pixmap().toImage()));
   panel->setBitmap(Image3->pixmap().toImage());
   panel->OnChange = [this](controls::TSelPanel* sender, const QString& value, std::int32_t index) {
     handle([=, this] { Respuesta(sender, value, index); });
@@ -180,8 +179,9 @@ void TForm1::Respuesta(QWidget* Sender, const QString& Value, std::int32_t Index
   graph::ClearScreen();
   if (Index == 0) {
     DrawIntroScreen();
-  } else if (Index >= 1 && Index <= static_cast<std::int32_t>(kEntries.size())) {
-    (this->*kEntries[static_cast<std::size_t>(Index - 1)].handler)();
+  } else if (const auto& rows = constructions::ChooserLessons();
+             Index >= 1 && Index <= static_cast<std::int32_t>(rows.size())) {
+    LessonButtonClick(*rows[static_cast<std::size_t>(Index - 1)]);
   }
 }
 

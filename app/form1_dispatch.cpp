@@ -14,21 +14,12 @@
 #include "app/paint_box.h"
 #include "app/track_bar.h"
 #include "constructions/by_kind.h"
-#include "constructions/properties.h"
+#include "constructions/lessons.h"
 #include "graph/graph.h"
 
 namespace app {
 
 std::int32_t ExerciseKind = 0;
-
-// What a button of kinds 2 to 12 sets before drawing: TrackBar1's range,
-// then (where given) its position or TrackBar2's range.
-struct TForm1::Choice {
-  std::int32_t kind;
-  int trackBar1Max;
-  int trackBar1Position = -1;
-  int trackBar2Max = -1;
-};
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), guard_([this](const QString& message) { showError(message); }) {
@@ -56,6 +47,12 @@ void TForm1::setTitle(const QString& title) {
 
 void TForm1::clearMemo() { Memo1->clear(); }
 void TForm1::addMemoLine(const QString& line) { Memo1->appendPlainText(line); }
+void TForm1::setMemoLines(const QStringList& lines) {
+  // Appended one by one, as the text box appends: its view follows the
+  // last line.
+  Memo1->clear();
+  for (const QString& line : lines) Memo1->appendPlainText(line);
+}
 void TForm1::setStatus(const QString& status) { AStatusLine->showMessage(status); }
 
 QString TForm1::title() const { return Label1->text(); }
@@ -121,8 +118,24 @@ void TForm1::setTrackBarPosition(TTrackBar* bar, int position) {
   guard_.checkNested();
 }
 
-void TForm1::choose(const Choice& choice) {
-  ExerciseKind = choice.kind;
+void TForm1::applyTrackBars(const constructions::TrackBarSettings& settings) {
+  if (settings.trackBar1Max >= 0) setTrackBarMax(TrackBar1, settings.trackBar1Max);
+  if (settings.trackBar1Position >= 0) setTrackBarPosition(TrackBar1, settings.trackBar1Position);
+  if (settings.trackBar2Max >= 0) setTrackBarMax(TrackBar2, settings.trackBar2Max);
+  if (settings.trackBar2Position >= 0) setTrackBarPosition(TrackBar2, settings.trackBar2Position);
+}
+
+void TForm1::LessonButtonClick(const constructions::Lesson& lesson) {
+  if (lesson.kind == constructions::kPropertiesKind)
+    Button1Click();
+  else if (lesson.kind == constructions::kTriangleKind)
+    Button15Click();
+  else
+    choose(lesson);
+}
+
+void TForm1::choose(const constructions::Lesson& lesson) {
+  ExerciseKind = lesson.kind;
   Panel2->setVisible(false);
   repaint();
   graph::SetFillColor(7);
@@ -130,15 +143,13 @@ void TForm1::choose(const Choice& choice) {
   graph::ClearScreen();
   // Moving a position here already redraws the new construction through the
   // change handler; the call below then draws it once more over it.
-  setTrackBarMax(TrackBar1, choice.trackBar1Max);
-  if (choice.trackBar1Position >= 0) setTrackBarPosition(TrackBar1, choice.trackBar1Position);
-  if (choice.trackBar2Max >= 0) setTrackBarMax(TrackBar2, choice.trackBar2Max);
-  drawKind(choice.kind);
+  applyTrackBars(lesson.trackBars);
+  drawKind(lesson.kind);
 }
 
 void TForm1::drawKind(std::int32_t kind) {
   // The properties figure comes with its button's own range and clear.
-  if (kind == 1) {
+  if (kind == constructions::kPropertiesKind) {
     Button1Click();
     return;
   }
@@ -153,35 +164,19 @@ void TForm1::redrawCurrent() {
 }
 
 void TForm1::Button1Click() {
-  // The range is lowered before the kind changes: a position above 16
-  // redraws the previous construction at 16 first.
-  setTrackBarMax(TrackBar1, 16);
-  ExerciseKind = 1;
+  const constructions::Lesson& lesson =
+      *constructions::LessonByKind(constructions::kPropertiesKind);
+  // The range is lowered before the kind changes: a position above the new
+  // maximum redraws the previous construction at that maximum first.
+  applyTrackBars(lesson.trackBars);
+  ExerciseKind = lesson.kind;
   if (Panel2->isVisible()) {
     Panel2->setVisible(false);
     repaint();
   }
   graph::SetFillColor(7);
   graph::ClearScreen();
-  constructions::DrawProperties(*this);
-}
-
-void TForm1::Button2Click() { choose({.kind = 2, .trackBar1Max = 150}); }
-void TForm1::Button5Click() {
-  choose({.kind = 3, .trackBar1Max = 150, .trackBar1Position = 100});
-}
-void TForm1::Button6Click() { choose({.kind = 4, .trackBar1Max = 150}); }
-void TForm1::Button4Click() { choose({.kind = 5, .trackBar1Max = 150}); }
-void TForm1::Button3Click() { choose({.kind = 6, .trackBar1Max = 150}); }
-void TForm1::Button7Click() { choose({.kind = 7, .trackBar1Max = 150}); }
-void TForm1::Button9Click() { choose({.kind = 9, .trackBar1Max = 150}); }
-void TForm1::Button8Click() { choose({.kind = 8, .trackBar1Max = 180, .trackBar2Max = 80}); }
-void TForm1::Button10Click() { choose({.kind = 10, .trackBar1Max = 150}); }
-void TForm1::Button13Click() {
-  choose({.kind = 12, .trackBar1Max = 150, .trackBar1Position = 100});
-}
-void TForm1::Button14Click() {
-  choose({.kind = 11, .trackBar1Max = 150, .trackBar1Position = 100});
+  lesson.draw(*this);
 }
 
 void TForm1::TrackBar1Change() { redrawCurrent(); }

@@ -3,7 +3,7 @@
 #include <QFrame>
 
 #include "app/form1.h"
-#include "app/track_bar.h"
+#include "constructions/lessons.h"
 #include "controls/triangle_shape.h"
 
 namespace app {
@@ -18,17 +18,14 @@ void TForm1::buildTrianglePanel() {
 }
 
 void TForm1::Button15Click() {
+  const constructions::Lesson& lesson = *constructions::LessonByKind(constructions::kTriangleKind);
   Panel2->setVisible(true);
-  ExerciseKind = 13;
+  ExerciseKind = lesson.kind;
   // A position that moves runs its change handler, which only clears the
-  // drawing area hidden under the panel: nothing draws kind 13.
-  setTrackBarMax(TrackBar1, 300);
-  setTrackBarPosition(TrackBar1, 100);
-  setTrackBarMax(TrackBar2, 250);
-  setTrackBarPosition(TrackBar2, 40);
+  // drawing area hidden under the panel: nothing draws the triangle's kind.
+  applyTrackBars(lesson.trackBars);
   setTitle(QStringLiteral("   Incentro y Circuncentro  "));
-  clearMemo();
-  static const char* const kLines[] = {
+  setMemoLines({
       "Puntos notables",
       " ",
       "Incentro y circuncentro:",
@@ -44,8 +41,7 @@ void TForm1::Button15Click() {
       "por la intersección de ",
       "las mediatrices de los ",
       "lados.",
-  };
-  for (const char* line : kLines) addMemoLine(QString::fromUtf8(line));
+  });
   // The status line keeps what the last construction wrote.
 }
 

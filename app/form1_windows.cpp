@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "app/form1.h"
+#include "constructions/lessons.h"
 #include "windows/about.h"
 #include "windows/browser.h"
 #include "windows/gallery.h"
@@ -74,14 +75,16 @@ void TForm1::connectOwnWindows() {
 
 void TForm1::BitBtn1Click() {
   if (Form2 == nullptr) return;
-  // The number is stored as the gallery opens; its page follows at the
-  // gallery's next repaint (at once when it was hidden; when it was
-  // already open, only once it is repainted).
+  // The sheet of the lesson on show is stored as the gallery opens (0, no
+  // sheet, before any choice); its page follows at the gallery's next
+  // repaint (at once when it was hidden; when it was already open, only
+  // once it is repainted).
   const bool wasHidden = !Form2->isVisible();
   Form2->show();
   if (!wasHidden) Form2->raise();
   Form2->activateWindow();
-  Form2->GalleryKind = ExerciseKind;
+  const constructions::Lesson* lesson = constructions::LessonByKind(ExerciseKind);
+  Form2->GalleryKind = lesson != nullptr ? lesson->gallerySheet : 0;
   if (wasHidden) Form2->update();
 }
 

@@ -7,11 +7,9 @@
 
 namespace constructions {
 
-// Draws the construction of `kind`: 1 the properties figure, 2 the involute,
-// 3 to 5 the three exercises, 6 the exterior tangents, 7 and 9 the parabola
-// by focus and directrix and by tangents, 8 and 10 the ellipse by foci and
-// by tangents, 11 and 12 the hyperbola by tangents and by foci. Any other
-// kind (none chosen yet, the triangle) draws nothing.
+// Draws the construction of the lesson of `kind`, as the table of lessons
+// (constructions/lessons.h) gives it. A kind that names no construction (0
+// before any choice, the triangle) draws nothing.
 void DrawConstruction(Board& board, std::int32_t kind);
 
 }  // namespace constructions

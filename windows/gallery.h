@@ -26,8 +26,9 @@ class TForm2 : public QWidget {
   TForm2(const QWidget* mainWindow, QTimer* introTimer);
   ~TForm2() override;
 
-  // The exercise whose page the next repaint of the window shows (a copy of
-  // the main window's ExerciseKind); 0 until the gallery is first opened.
+  // The exercise whose page the next repaint of the window shows: the
+  // gallery sheet (1 to kPageCount) of the main window's lesson, numbered as
+  // its ExerciseKind; 0 until the gallery is first opened.
   std::int32_t GalleryKind = 0;
 
   // "Volver": hides the gallery and restarts the title-card timer.

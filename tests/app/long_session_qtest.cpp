@@ -25,6 +25,7 @@
 #include "app/program.h"
 #include "app/track_bar.h"
 #include "constructions/conic_point.h"
+#include "constructions/lessons.h"
 #include "controls/sel_panel.h"
 #include "graph/graph.h"
 #include "tests/support/long_run.h"
@@ -80,6 +81,9 @@ class LongSession : public QObject {
   }
 
   void click(const char* name) { clickIn(form().findChild<QWidget*>(QString::fromLatin1(name))); }
+  void click(const constructions::Lesson& lesson) {
+    clickIn(form().findChild<QWidget*>(lesson.button.objectName()));
+  }
 
   void pointer(QPoint at, Qt::MouseButton button) {
     QTest::mousePress(form().windowHandle(), button, {}, at);
@@ -99,11 +103,13 @@ class LongSession : public QObject {
     click("Button2");
     // A corner of the drawing area that the lists do not cover.
     const QPoint inArea = form().PaintBox1->geometry().bottomRight() - QPoint(8, 8);
-    for (int row = 0; row < 12; ++row) {
+    const int rows = static_cast<int>(constructions::ChooserLessons().size());
+    for (int row = 0; row < rows; ++row) {
       pointer(inArea, Qt::RightButton);
       auto* list = qobject_cast<controls::TSelPanel*>(form().chooserPanel());
       QVERIFY(list != nullptr);
-      const QPoint at = list->mapTo(&form(), QPoint(list->width() / 2, (2 * row + 1) * list->height() / 24));
+      const QPoint at = list->mapTo(
+          &form(), QPoint(list->width() / 2, (2 * row + 1) * list->height() / (2 * rows)));
       QTest::mouseMove(form().windowHandle(), at);
       pointer(at, Qt::LeftButton);
       QCOMPARE(liveLists(), 0);
@@ -157,15 +163,14 @@ class LongSession : public QObject {
   }
 
   void constructionsAndTriangle() {
-    for (const char* button : {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6",
-                               "Button7", "Button8", "Button9", "Button10", "Button13",
-                               "Button14"}) {
-      click(button);
+    for (const constructions::Lesson& lesson : constructions::Lessons()) {
+      if (lesson.kind == constructions::kTriangleKind) continue;
+      click(lesson);
       form().TrackBar1->setSliderPosition(form().TrackBar1->Max());
       form().TrackBar2->setSliderPosition(form().TrackBar2->Max() / 3);
       testing_support::turnEventLoop();
     }
-    click("Button15");
+    click(*constructions::LessonByKind(constructions::kTriangleKind));
     const QRect panel = form().Panel2->geometry();
     QTest::mousePress(form().windowHandle(), Qt::LeftButton, {}, panel.center());
     QTest::mouseMove(form().windowHandle(), panel.center() + QPoint(40, -30));

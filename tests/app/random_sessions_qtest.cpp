@@ -4,35 +4,35 @@
 // mouse functions, checking after every action that the window still agrees
 // with a model of what the user did.
 //
-// The model predicts what each click does from the construction buttons'
-// table (kind, track-bar ranges), from what lies under the pointer and from
-// the about window's modality; the lists' reports are listened to, since a
-// list reports an empty choice whenever the pointer leaves it. The texts are
-// compared with a fresh redraw through a FakeBoard at the positions on the
-// bars. The drawing area is compared with its last drawing made again on a
-// canvas of our own, from the layer's state and picture at the moment that
-// drawing began; and, now and then, the area on screen with the layer's
-// picture.
+// The model predicts what each click does from the table of lessons (the
+// kind and track-bar ranges of each button and chooser row), from what lies
+// under the pointer and from the about window's modality; the lists' reports
+// are listened to, since a list reports an empty choice whenever the pointer
+// leaves it. The texts are compared with a fresh redraw through a FakeBoard
+// at the positions on the bars. The drawing area is compared with its last
+// drawing made again on a canvas of our own, from the layer's state and
+// picture at the moment that drawing began; and, now and then, the area on
+// screen with the layer's picture.
 //
 // KORVELA_SESSIONS, KORVELA_ACTIONS and KORVELA_SEED choose how many sessions,
 // how many actions each, and the first session's seed (session i uses
 // seed + i). A failure prints its session seed and the actions as driver
 // commands, starting with "links off" since the session's web pages are
 // only counted.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QAbstractButton>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QLabel>
-#include <QMouseEvent>
 #include <QWindow>
 
 #include <cstdlib>
@@ -44,11 +44,12 @@
 #include <random>
 
 #include "app/form1.h"
-#include "app/program.h"
 #include "app/paint_box.h"
+#include "app/program.h"
 #include "app/track_bar.h"
 #include "constructions/by_kind.h"
 #include "constructions/conic_point.h"
+#include "constructions/lessons.h"
 #include "controls/sel_panel.h"
 #include "graph/fonts.h"
 #include "graph/graph.h"
@@ -62,32 +63,27 @@
 
 namespace {
 
+using constructions::Lesson;
 using testing_support::environmentNumber;
 using testing_support::FakeBoard;
 
-
-// What a construction choice does to the kind and the track-bar ranges.
-struct Effect {
-  std::int32_t kind;
-  int trackBar1Max;
-  int trackBar2Max;  // -1: left as it was
-};
-
-const std::map<QString, Effect>& buttonEffects() {
-  static const std::map<QString, Effect> table{
-      {"Button1", {1, 16, -1}},    {"Button2", {2, 150, -1}},   {"Button5", {3, 150, -1}},
-      {"Button6", {4, 150, -1}},   {"Button4", {5, 150, -1}},   {"Button3", {6, 150, -1}},
-      {"Button7", {7, 150, -1}},   {"Button9", {9, 150, -1}},   {"Button8", {8, 180, 80}},
-      {"Button10", {10, 150, -1}}, {"Button13", {12, 150, -1}}, {"Button14", {11, 150, -1}},
-      {"Button15", {13, 300, 250}},
-  };
-  return table;
+// The lessons' buttons by object name (the order a random pick counts in).
+const std::map<QString, const Lesson*>& lessonButtons() {
+  static const std::map<QString, const Lesson*> buttons = [] {
+    std::map<QString, const Lesson*> byName;
+    for (const Lesson& lesson : constructions::Lessons())
+      byName.emplace(lesson.button.objectName(), &lesson);
+    return byName;
+  }();
+  return buttons;
 }
 
-// The chooser's rows, top to bottom, as the buttons they stand for.
-const char* const kChooserButtons[12] = {"Button1", "Button2", "Button5", "Button6",
-                                         "Button4", "Button3", "Button7", "Button9",
-                                         "Button8", "Button10", "Button13", "Button14"};
+// Whether the kind's lesson draws a construction on the drawing area (not
+// before any choice, not the triangle).
+bool drawsConstruction(std::int32_t kind) {
+  const Lesson* lesson = constructions::LessonByKind(kind);
+  return lesson != nullptr && lesson->draw != nullptr;
+}
 
 // Leaves the drawing layer and the conics' construction point as it found
 // them, whatever is drawn in between.
@@ -184,7 +180,7 @@ class Session {
     // it at once), redraws a construction, which writes its title again.
     for (app::TTrackBar* bar : {form().TrackBar1, form().TrackBar2})
       QObject::connect(bar, &QSlider::valueChanged, &form(), [this] {
-        if (kind_ >= 1 && kind_ <= 12) titleBlank_ = false;
+        if (drawsConstruction(kind_)) titleBlank_ = false;
       });
     kind_ = app::ExerciseKind;
     trackBar1Max_ = form().TrackBar1->Max();
@@ -291,20 +287,22 @@ class Session {
     }
   }
 
-  void applyEffect(const Effect& e) {
-    kind_ = e.kind;
-    trackBar1Max_ = e.trackBar1Max;
-    if (e.trackBar2Max >= 0) trackBar2Max_ = e.trackBar2Max;
+  // What choosing a lesson does to the kind and the track-bar ranges.
+  void applyLesson(const Lesson& lesson) {
+    kind_ = lesson.kind;
+    if (lesson.trackBars.trackBar1Max >= 0) trackBar1Max_ = lesson.trackBars.trackBar1Max;
+    if (lesson.trackBars.trackBar2Max >= 0) trackBar2Max_ = lesson.trackBars.trackBar2Max;
     titleBlank_ = false;
-    if (e.kind == 13) {
+    if (lesson.kind == constructions::kTriangleKind) {
       // The triangle's own texts; the status line keeps the last one.
       fixedTexts_ = {QStringLiteral("   Incentro y Circuncentro  "), {}, form().status()};
     }
   }
 
   void applyReport(const QString& value, std::int32_t index) {
-    if (index >= 1 && index <= 12) {
-      applyEffect(buttonEffects().at(QString::fromLatin1(kChooserButtons[index - 1])));
+    const auto& rows = constructions::ChooserLessons();
+    if (index >= 1 && index <= static_cast<std::int32_t>(rows.size())) {
+      applyLesson(*rows[static_cast<std::size_t>(index - 1)]);
     } else {
       if (!value.isEmpty()) unexpected_ = QStringLiteral("a report with text and no entry");
       titleBlank_ = true;
@@ -336,12 +334,12 @@ class Session {
   }
 
   void clickConstructionButton() {
-    auto it = buttonEffects().begin();
-    std::advance(it, uniform(0, static_cast<int>(buttonEffects().size()) - 1));
+    auto it = lessonButtons().begin();
+    std::advance(it, uniform(0, static_cast<int>(lessonButtons().size()) - 1));
     auto* button = form().findChild<QPushButton*>(it->first);
     const bool lands = reaches(button);
     click(button, it->first);
-    if (lands) applyEffect(it->second);
+    if (lands) applyLesson(*it->second);
   }
 
   void openChooser() {
@@ -531,23 +529,24 @@ class Session {
     const int p2 = form().TrackBar2->Position();
     if (p1 < 0 || p1 > max1 || p2 < 0 || p2 > max2)
       return QStringLiteral("positions %1, %2 outside the ranges").arg(p1).arg(p2);
-    if (form().Panel2->isVisible() != (kind_ == 13))
+    if (form().Panel2->isVisible() != (kind_ == constructions::kTriangleKind))
       return QStringLiteral("the triangle panel %1 with kind %2")
           .arg(form().Panel2->isVisible() ? "shown" : "hidden")
           .arg(kind_);
 
     const Texts now = currentTexts();
     Texts expected = fixedTexts_;
-    if (kind_ >= 1 && kind_ <= 12) {
+    if (drawsConstruction(kind_)) {
       FakeBoard board = freshRedraw(kind_, p1, p2);
       expected = {board.title, board.memo, board.status};
     }
     if (titleBlank_) expected.title.clear();
     if (now.title != expected.title)
       return QStringLiteral("title \"%1\", expected \"%2\"").arg(now.title, expected.title);
-    if (kind_ != 13 && now.memo != expected.memo)
+    const bool triangle = kind_ == constructions::kTriangleKind;
+    if (!triangle && now.memo != expected.memo)
       return QStringLiteral("memo differs from a fresh redraw");
-    if (kind_ == 13 && (now.memo.size() != 15 || now.memo.first() != "Puntos notables"))
+    if (triangle && (now.memo.size() != 15 || now.memo.first() != "Puntos notables"))
       return QStringLiteral("the triangle's memo");
     if (now.status != expected.status)
       return QStringLiteral("status \"%1\", expected \"%2\"").arg(now.status, expected.status);
@@ -670,7 +669,7 @@ class Session {
       if (start_.card) {
         form().DrawIntroScreen();
         same = samePixels(freshRaster_->image(), shown);
-      } else if (start_.binding || start_.kind < 1 || start_.kind > 12) {
+      } else if (start_.binding || !drawsConstruction(start_.kind)) {
         same = samePixels(freshRaster_->image(), shown);
       } else {
         FakeBoard board(start_.position1, start_.position2);

@@ -1,0 +1,81 @@
+#pragma once
+// The program's thirteen lessons, each stated once: the number the window
+// knows it by (its ExerciseKind), its button in the window's column, its row
+// in the chooser, the track-bar ranges it sets, the construction that draws
+// it and the gallery sheet that shows it solved by hand. The window, its
+// chooser and dispatch, the drawing by kind and the tests' model of the
+// window all read this one table.
+
+#include <QRect>
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace constructions {
+
+class Board;
+
+// The first lesson, the properties figure, and the last, the triangle on its
+// own panel, which no construction draws.
+inline constexpr std::int32_t kPropertiesKind = 1;
+inline constexpr std::int32_t kTriangleKind = 13;
+
+// A lesson's button in the window.
+struct LessonButton {
+  int number = 0;  // the object name is "Button<number>"
+  QStringView caption;
+  QRect geometry;
+
+  [[nodiscard]] QString objectName() const;
+};
+
+// A lesson's row in the chooser.
+struct ChooserEntry {
+  int row = 0;       // 1 to 12 from the top, as the list reports it; 0: no row
+  QStringView text;  // exactly as the list shows it, blanks included
+  int iconCell = 0;  // the cell of the icon strip shown at its left, 1 the leftmost
+};
+
+// What choosing a lesson sets on the track bars, in this order; -1 leaves a
+// value as it is.
+struct TrackBarSettings {
+  int trackBar1Max = -1;
+  int trackBar1Position = -1;
+  int trackBar2Max = -1;
+  int trackBar2Position = -1;
+};
+
+struct Lesson {
+  std::int32_t kind = 0;  // 1 to 12 the constructions, 13 the triangle
+  LessonButton button;
+  ChooserEntry chooser;
+  TrackBarSettings trackBars;
+  // Draws the lesson's construction (its routine, in its mode) on the
+  // drawing layer; nullptr for a lesson that draws nothing there.
+  void (*draw)(Board& board) = nullptr;
+  int gallerySheet = 0;  // the gallery's sheet, 1 the first (TabSheet<n>)
+
+  [[nodiscard]] bool inChooser() const { return chooser.row > 0; }
+  // The lesson's name for menus and captions: its chooser entry without the
+  // surrounding blanks; a lesson with no entry (the triangle) goes by its
+  // button's caption.
+  [[nodiscard]] QString name() const;
+};
+
+// Every lesson, by kind: Lessons()[k - 1] is kind k.
+[[nodiscard]] std::span<const Lesson> Lessons();
+
+// The lesson of a kind, or nullptr for a kind that names none (0, before any
+// choice).
+[[nodiscard]] const Lesson* LessonByKind(std::int32_t kind);
+
+// The lesson of a button, by the button's object name ("Button8"), or
+// nullptr for a button that belongs to no lesson.
+[[nodiscard]] const Lesson* LessonByButton(QStringView objectName);
+
+// The lessons in the chooser, top row first.
+[[nodiscard]] const std::vector<const Lesson*>& ChooserLessons();
+
+}  // namespace constructions
