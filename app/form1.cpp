@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -18,6 +17,7 @@
 #include "app/track_bar.h"
 #include "constructions/lessons.h"
 #include "controls/styled_label.h"
+#include "windows/button_glyph.h"
 
 namespace app {
 
@@ -73,30 +73,6 @@ QFrame* makePanel(QWidget* parent, const char* name) {
   return panel;
 }
 
-// The question mark of the about button, in two 18 × 18 cells (enabled and
-// disabled look).
-QIcon questionGlyph() {
-  QIcon icon;
-  for (const auto mode : {QIcon::Normal, QIcon::Disabled}) {
-    QPixmap cell(18, 18);
-    cell.fill(Qt::transparent);
-    QPainter painter(&cell);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = mode == QIcon::Normal ? QColor(0x00, 0x60, 0xC0) : QColor(0x90, 0x90, 0x90);
-    painter.setBrush(ink);
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(QRectF(1, 1, 16, 16));
-    painter.setPen(Qt::white);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(QRect(0, 0, 18, 18), Qt::AlignCenter, QStringLiteral("?"));
-    icon.addPixmap(cell, mode);
-  }
-  return icon;
-}
-
 }  // namespace
 
 void TForm1::buildControls() {
@@ -138,7 +114,8 @@ void TForm1::buildControls() {
   SpeedButton1 = new QToolButton(this);
   SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
   SpeedButton1->setGeometry(6, 48, 90, 26);
-  SpeedButton1->setIcon(questionGlyph());
+  // The question mark.
+  SpeedButton1->setIcon(windows::buttonGlyph(QStringLiteral(":/about/question.png")));
   SpeedButton1->setIconSize(QSize(18, 18));
   SpeedButton1->setAutoRaise(false);
   SpeedButton1->setFocusPolicy(Qt::NoFocus);

@@ -11,6 +11,7 @@
 
 #include "controls/styled_label.h"
 #include "windows/browser.h"
+#include "windows/button_glyph.h"
 #include "windows/pictures.h"
 
 namespace windows {
@@ -55,16 +56,6 @@ class BevelPanel : public QFrame {
     bevel(rect().adjusted(1, 1, -1, -1), light, dark);  // inner, raised
   }
 };
-
-// The check mark of "OK": two 18 × 18 cells, normal and disabled.
-QIcon checkGlyph() {
-  const QImage strip = loadPicture(QStringLiteral(":/about/check.png"));
-  QIcon icon;
-  if (strip.width() < 36) return icon;
-  icon.addPixmap(QPixmap::fromImage(strip.copy(0, 0, 18, 18)), QIcon::Normal);
-  icon.addPixmap(QPixmap::fromImage(strip.copy(18, 0, 18, 18)), QIcon::Disabled);
-  return icon;
-}
 
 }  // namespace
 
@@ -161,7 +152,9 @@ TAboutComponent::TAboutComponent(QTimer* introTimer, WebOpener& opener)
   Memo->setPalette(memoColours);
   Memo->setPlainText(memoText().join(QLatin1Char('\n')));
 
-  BitBtn1 = new QPushButton(checkGlyph(), QStringLiteral("OK"), this);
+  // The check mark of "OK".
+  BitBtn1 =
+      new QPushButton(buttonGlyph(QStringLiteral(":/about/check.png")), QStringLiteral("OK"), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setGeometry(216, 440, 137, 41);
   BitBtn1->setIconSize(QSize(18, 18));

@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <string>
 #include <vector>
@@ -137,6 +138,21 @@ class Form1Test : public QObject {
     QCOMPARE(form->Button7->nextInFocusChain(), form->TrackBar1);
     QCOMPARE(form->TrackBar1->nextInFocusChain(), form->TrackBar2);
     QCOMPARE(form->TrackBar2->nextInFocusChain(), form->Button8);
+  }
+
+  // The question mark of the about button is the bundled picture's left
+  // cell; disabled, the button shows its right cell.
+  void aboutButtonShowsTheQuestionMarkPicture() {
+    const QImage strip =
+        QImage(QStringLiteral(":/about/question.png")).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(strip.size(), QSize(36, 18));
+    const QIcon icon = form->SpeedButton1->icon();
+    QCOMPARE(form->SpeedButton1->iconSize(), QSize(18, 18));
+    const auto cell = [&](QIcon::Mode mode) {
+      return icon.pixmap(QSize(18, 18), 1.0, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    QCOMPARE(cell(QIcon::Normal), strip.copy(0, 0, 18, 18));
+    QCOMPARE(cell(QIcon::Disabled), strip.copy(18, 0, 18, 18));
   }
 
   void activationBindsTheLayerAndBlackensTheArea() {
