@@ -63,8 +63,6 @@ class TForm1 : public QWidget, public constructions::Board {
   [[nodiscard]] int trackBar1Position() const override;
   [[nodiscard]] int trackBar2Position() const override;
   void setTitle(const QString& title) override;
-  void clearMemo() override;
-  void addMemoLine(const QString& line) override;
   void setMemoLines(const QStringList& lines) override;
   void setStatus(const QString& status) override;
 

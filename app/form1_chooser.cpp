@@ -13,12 +13,7 @@
 #include "controls/sel_panel.h"
 #include "geometry/helpers.h"
 #include "graph/graph.h"
-
-// The pictures live in the controls library's resources; a static library's
-// resources must be registered by name.
-static void registerPictures() {
-  Q_INIT_RESOURCE(assets);
-}
+#include "windows/pictures.h"
 
 namespace app {
 
@@ -104,7 +99,7 @@ void TForm1::DrawIntroScreen() {
 
 void TForm1::loadChooserPictures() {
   if (!Image1->pixmap().isNull() && !Image3->pixmap().isNull()) return;
-  registerPictures();
+  windows::initPictureResources();
   Image1->setPixmap(QPixmap(QStringLiteral(":/chooser/icons.png")));
   Image3->setPixmap(QPixmap(QStringLiteral(":/chooser/background.png")));
 }

@@ -45,8 +45,6 @@ void TForm1::setTitle(const QString& title) {
   Label1->resize(Label1->sizeHint().width(), Label1->height());
 }
 
-void TForm1::clearMemo() { Memo1->clear(); }
-void TForm1::addMemoLine(const QString& line) { Memo1->appendPlainText(line); }
 void TForm1::setMemoLines(const QStringList& lines) {
   // Appended one by one, as the text box appends: its view follows the
   // last line.

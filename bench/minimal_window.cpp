@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "tools/headless.h"
+#include "app/headless_screen.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ class Window : public QWidget {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::filesystem::path dir = tools::prepareHeadlessScreen("korvela-minimal");
+  const std::filesystem::path dir = app::prepareHeadlessScreen("korvela-minimal");
 
   QApplication application(argc, argv);
   Window window;

@@ -33,10 +33,7 @@
 #include "graph/fonts.h"
 #include "graph/graph.h"
 #include "graph/raster_canvas.h"
-
-static void registerPictures() {
-  Q_INIT_RESOURCE(assets);
-}
+#include "windows/pictures.h"
 
 namespace {
 
@@ -49,8 +46,7 @@ class BenchBoard : public constructions::Board {
   int trackBar1Position() const override { return p1; }
   int trackBar2Position() const override { return p2; }
   void setTitle(const QString& t) override { title = t; }
-  void clearMemo() override { memo.clear(); }
-  void addMemoLine(const QString& line) override { memo << line; }
+  void setMemoLines(const QStringList& lines) override { memo = lines; }
   void setStatus(const QString& s) override { status = s; }
   int p1 = 0;
   int p2 = 0;
@@ -251,7 +247,7 @@ int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication application(argc, argv);
   graph::installFontSubstitutions();
-  registerPictures();
+  windows::initPictureResources();
 
   std::string tableFile;
   bool search = true;

@@ -13,14 +13,8 @@ class Board {
   [[nodiscard]] virtual int trackBar1Position() const = 0;
   [[nodiscard]] virtual int trackBar2Position() const = 0;
   virtual void setTitle(const QString& title) = 0;
-  virtual void clearMemo() = 0;
-  virtual void addMemoLine(const QString& line) = 0;
-  // The explanation panel's lines, replacing those it had: by default
-  // cleared, then written line by line.
-  virtual void setMemoLines(const QStringList& lines) {
-    clearMemo();
-    for (const QString& line : lines) addMemoLine(line);
-  }
+  // The explanation panel's lines, replacing those it had.
+  virtual void setMemoLines(const QStringList& lines) = 0;
   virtual void setStatus(const QString& status) = 0;
 };
 

@@ -6,7 +6,7 @@
 // since the last entry chose a row).
 //
 // The panel paints on a raster canvas of its own size with the same copy
-// modes, brush copies and transparent draws as the lessons' canvas, and shows
+// modes, brush copies and transparent draws as the drawing area, and shows
 // that image. OnChange may close the panel: close it with Release(), which
 // hides it at once and destroys it only once the running event is over.
 

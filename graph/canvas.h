@@ -1,8 +1,8 @@
 #pragma once
-// The widget-style canvas the drawing layer and the controls draw on: a pen,
-// a brush and a font with the widget set's rules, over a RasterCanvas.
+// The canvas the drawing layer and the controls draw on: a pen, a brush and
+// a font whose settings act on each other, over a RasterCanvas.
 //
-// The rules that differ from the raw device context:
+// What differs from the raw raster canvas:
 // - setting the brush colour turns a clear brush into a solid one;
 // - setting the brush style to clear sets the brush colour to white;
 // - a solid brush means an opaque background in the brush colour (a dashed
@@ -87,7 +87,7 @@ class Canvas {
   // Hands the pen, brush, background and font to the raster canvas.
   void realize();
 
-  // What the widget set keeps per canvas: pen, brush, font, copy mode.
+  // What the canvas keeps between calls: pen, brush, font, copy mode.
   struct Style {
     ColorRef penColor = 0x000000;
     PenStyle penStyle = PenStyle::Solid;
@@ -109,8 +109,8 @@ class Canvas {
   Style style_;
 };
 
-// Pixel height of a font of `points` points at 96 dots per inch, rounded as
-// the platform's MulDiv rounds (halves away from zero).
+// Pixel height of a font of `points` points at 96 dots per inch, rounded
+// halves away from zero.
 [[nodiscard]] int pointsToPixels(int points);
 
 }  // namespace graph

@@ -1,12 +1,12 @@
 #pragma once
-// A raster canvas that rasterizes exactly like the Windows device context the
-// lessons were drawn for: lines without their end pixel, ellipses inside their
-// half-open box, fills without right column and bottom row, ROP2 pen modes,
-// styled pens, hatched brushes with a brush origin, and pixel copies.
+// A raster canvas with exact pixel rules: lines without their end pixel,
+// ellipses inside their half-open box, fills without right column and bottom
+// row, the sixteen pen modes, styled pens, hatched brushes with a brush
+// origin, and pixel copies.
 //
-// The state here is the raw device-context state (pen, brush, background mode
-// and colour, ROP2, polygon fill mode, brush origin, font). The friendlier
-// pen/brush/font rules of the widget canvas (a clear brush means a
+// The state here is the raw drawing state (pen, brush, background mode and
+// colour, pen mode, polygon fill mode, brush origin, font). The friendlier
+// pen/brush/font rules of the drawing layer's canvas (a clear brush means a
 // transparent background, and so on) live one level up, in canvas.h.
 //
 // Colours are 0x00BBGGRR values; they are converted to QRgb only where a pixel
@@ -33,9 +33,10 @@ using ColorRef = std::uint32_t;  // 0x00BBGGRR
   return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
 }
 
-// Numbered as the widget set numbers them.
+// In the order of the drawing layer's line-style numbers.
 enum class PenStyle : std::uint8_t { Solid, Dash, Dot, DashDot, DashDotDot, Clear, InsideFrame };
-// Pen modes in the widget set's order; each is one ROP2 (Copy = R2_COPYPEN...).
+// The sixteen ways a pen pixel P combines with the pixel D under it, from
+// Black (0) and White (1) to NotXor (NOT (P XOR D)); Copy paints P.
 enum class PenMode : std::uint8_t {
   Black, White, Nop, Not, Copy, NotCopy, MergePenNot, MaskPenNot,
   MergeNotPen, MaskNotPen, Merge, NotMerge, Mask, NotMask, Xor, NotXor
@@ -64,9 +65,9 @@ struct Rect {
   friend constexpr bool operator==(Rect, Rect) = default;
 };
 
-// The raw device-context state. Defaults are those of a fresh device context:
-// black solid 1-pixel pen, white solid brush, opaque background in white,
-// R2_COPYPEN, ALTERNATE fill, brush origin (0, 0).
+// The raw drawing state. A new canvas starts with a black solid 1-pixel pen,
+// a white solid brush, an opaque background in white, the Copy pen mode,
+// alternate filling and the brush origin at (0, 0).
 struct DeviceState {
   ColorRef penColor = 0x000000;
   PenStyle penStyle = PenStyle::Solid;  // Clear acts as NULL_PEN

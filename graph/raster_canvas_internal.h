@@ -100,7 +100,7 @@ struct Brush {
 };
 
 [[nodiscard]] Brush solidBrush(QRgb colour);
-// The device context's brush; none for a clear brush.
+// The brush of the drawing state; none for a clear brush.
 [[nodiscard]] Brush brushOf(const DeviceState& st);
 
 // Paints [x0, x1) of row y with the brush through the mode; clips to the surface.
@@ -141,7 +141,7 @@ struct Pen {
   }
 };
 
-// The device context's pen; none for a clear pen.
+// The pen of the drawing state; none for a clear pen.
 [[nodiscard]] Pen penOf(const DeviceState& st);
 
 // One segment of a path without its end pixel; `phase` is the pattern

@@ -15,7 +15,8 @@ build=${KORVELA_BENCH_BUILD:-$here/build-bench}
 repetitions=${KORVELA_BENCH_REPETITIONS:-10}
 starts=${KORVELA_BENCH_STARTS:-15}
 
-"$here/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DKORVELA_TESTS=OFF
+"$here/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DKORVELA_TESTS=OFF -DKORVELA_BENCH=ON \
+  -DKORVELA_GENERATORS=OFF
 # The benchmarks are outside the default build.
 if ! cmake --build "$build" --target korvela-bench korvela-minimal-window -- -j"$(nproc)" \
   >"$build/bench-build.log" 2>&1; then

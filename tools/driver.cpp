@@ -39,7 +39,7 @@
 #include "app/program.h"
 #include "app/track_bar.h"
 #include "graph/graph.h"
-#include "tools/headless.h"
+#include "app/headless_screen.h"
 #include "windows/about.h"
 #include "windows/browser.h"
 #include "windows/gallery.h"
@@ -289,7 +289,12 @@ class Driver {
 }  // namespace
 
 int main(int argc, char** argv) {
-  scratchFolder() = tools::prepareHeadlessScreen("korvela-driver");
+  try {
+    scratchFolder() = app::prepareHeadlessScreen("korvela-driver");
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "korvela-driver: start: %s\n", error.what());
+    return 2;
+  }
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Korvela"));
   auto webOpener = std::make_unique<DriverWebOpener>();

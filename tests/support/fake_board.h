@@ -14,8 +14,6 @@ class FakeBoard : public constructions::Board {
   int trackBar1Position() const override { return position1; }
   int trackBar2Position() const override { return position2; }
   void setTitle(const QString& t) override { title = t; }
-  void clearMemo() override { memo.clear(); }
-  void addMemoLine(const QString& line) override { memo << line; }
   void setMemoLines(const QStringList& lines) override { memo = lines; }
   void setStatus(const QString& s) override { status = s; }
 

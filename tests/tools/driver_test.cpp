@@ -1,10 +1,13 @@
 // The scripted driver, run as a separate process the way the README and the
 // whole-program checks use it.
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,8 +20,10 @@ struct DriverRun {
   QString err;
 };
 
-DriverRun drive(const QStringList& commands) {
+DriverRun drive(const QStringList& commands,
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
   QProcess process;
+  process.setProcessEnvironment(environment);
   process.start(QStringLiteral(KORVELA_DRIVER), commands);
   EXPECT_TRUE(process.waitForFinished(60000)) << "driver timed out";
   DriverRun run;
@@ -97,6 +102,36 @@ TEST(Driver, TabsCloseBoxesResizesAndCountedLinks) {
   EXPECT_FALSE(closed["gallery"].toObject()["visible"].toBool(true));
   EXPECT_FALSE(closed["about"].toObject()["visible"].toBool(true));
   EXPECT_EQ(QImage(window).size(), QSize(300, 200));
+}
+
+// The run's private folder (screen description, runtime folder) is made new
+// in the temporary folder and removed at the end; whatever else is there is
+// left alone. Where no folder can be made the driver says so and stops.
+TEST(Driver, KeepsItsScratchFolderToItselfAndRemovesIt) {
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  const QDir dir(tmp.path());
+  ASSERT_TRUE(dir.mkpath(QStringLiteral("korvela-driver-planted")));
+  QFile planted(dir.filePath(QStringLiteral("korvela-driver-planted/screen.json")));
+  ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+  planted.write("planted");
+  planted.close();
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("TMPDIR"), tmp.path());
+  environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+
+  const DriverRun run = drive({"state"}, environment);
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList{"korvela-driver-planted"});
+  ASSERT_TRUE(planted.open(QIODevice::ReadOnly));
+  EXPECT_EQ(planted.readAll(), "planted");
+
+  environment.insert(QStringLiteral("TMPDIR"), dir.filePath(QStringLiteral("missing")));
+  const DriverRun refused = drive({"state"}, environment);
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_EQ(refused.err.count('\n'), 1) << refused.err.toStdString();
+  EXPECT_TRUE(refused.out.isEmpty());
 }
 
 struct BadInput {

@@ -5,22 +5,28 @@
 // platform's default screen is narrower) and, when none is set, serving as
 // the runtime folder. Call before the QApplication is made.
 
-#include <unistd.h>
+#include <stdlib.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
-namespace tools {
+namespace app {
 
-// Returns the folder, named after `name` and this process; the caller
-// removes it when the run ends.
+// Returns the folder: a new one with a unique name that starts with `name`,
+// made by this call and readable by its owner only (never one that already
+// existed, which another user could have laid out in advance); the caller
+// removes it when the run ends. Throws when no folder can be made.
 inline std::filesystem::path prepareHeadlessScreen(const std::string& name) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / (name + "-" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace);
+  std::string pattern = (fs::temp_directory_path() / (name + "-XXXXXX")).string();
+  if (mkdtemp(pattern.data()) == nullptr)
+    throw fs::filesystem_error("cannot make a private folder", pattern,
+                               std::error_code(errno, std::generic_category()));
+  const fs::path dir = pattern;
   const fs::path config = dir / "screen.json";
   std::ofstream(config) << R"({"screens":[{"name":"s0","x":0,"y":0,"width":1280,)"
                            R"("height":1024,"logicalDpi":96,"dpr":1}]})";
@@ -30,4 +36,4 @@ inline std::filesystem::path prepareHeadlessScreen(const std::string& name) {
   return dir;
 }
 
-}  // namespace tools
+}  // namespace app
