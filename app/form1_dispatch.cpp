@@ -6,8 +6,10 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 
 #include "app/form1.h"
@@ -46,6 +48,15 @@ void TForm1::setTitle(const QString& title) {
 }
 
 void TForm1::setMemoLines(const QStringList& lines) {
+  // The same text again (a track-bar move redraws the same lesson): its
+  // layout stands; the box is left as writing it anew leaves it, with no
+  // selection, the caret at the start and the last line in view.
+  if (lines == memoLines()) {
+    Memo1->setTextCursor(QTextCursor(Memo1->document()));
+    QScrollBar* bar = Memo1->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    return;
+  }
   // Appended one by one, as the text box appends: its view follows the
   // last line.
   Memo1->clear();

@@ -67,6 +67,12 @@ void paintSpan(const Surface& s, i64 y, i64 x0, i64 x1, const Brush& b, PenMode 
   x1 = std::min<i64>(x1, s.width);
   if (x0 >= x1) return;
   QRgb* row = s.row(y);
+  // A solid brush painted as it is: one colour along the span (the clear of
+  // the whole area is this).
+  if (!b.hatched && mode == PenMode::Copy) {
+    std::fill(row + x0, row + x1, kAlpha | (b.fore & kRgbMask));
+    return;
+  }
   withRop(mode, [&](auto op) {
     if (!b.hatched) {
       for (i64 x = x0; x < x1; ++x) row[x] = kAlpha | (op(b.fore, row[x]) & kRgbMask);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -205,6 +206,28 @@ class Form1Test : public QObject {
     QCOMPARE(clears(), (std::vector<std::string>{"SetFillColor 7", "ClearScreen", "SetFillColor 7",
                                                  "ClearScreen"}));
     QVERIFY(std::find(trace.begin(), trace.end(), "TextAt 155 185 \"O1\"") != trace.end());
+  }
+
+  // A redraw that writes the same explanation again leaves the text box as
+  // writing it anew does (no selection, the caret where a fresh text puts it,
+  // the last line in view), even after the student scrolled and selected.
+  void sameExplanationAgainLeavesTheBoxAsAFreshOne() {
+    form->Memo1->resize(form->Memo1->width(), 120);  // taller text than box
+    click("Button8");
+    QScrollBar* bar = form->Memo1->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    const int freshCaret = form->Memo1->textCursor().position();
+    const int freshScroll = bar->value();
+    const QStringList freshLines = form->memoLines();
+
+    form->Memo1->selectAll();
+    bar->setValue(0);
+    form->TrackBar1->setPosition(form->TrackBar1->Position() + 1);
+    QCOMPARE(form->memoLines(), freshLines);
+    QVERIFY(!form->Memo1->textCursor().hasSelection());
+    QCOMPARE(form->Memo1->textCursor().position(), freshCaret);
+    QCOMPARE(bar->value(), freshScroll);
+    QCOMPARE(freshScroll, bar->maximum());
   }
 
   void propertiesFromAHighPositionRedrawsThePreviousConstructionFirst() {
