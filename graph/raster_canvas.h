@@ -46,7 +46,8 @@ enum class BrushStyle : std::uint8_t {
 };
 enum class BkMode : std::uint8_t { Transparent, Opaque };
 enum class PolyFillMode : std::uint8_t { Alternate, Winding };
-// Block-transfer modes: SRCCOPY, NOTSRCCOPY, SRCAND, SRCPAINT.
+// Block-transfer modes: the source as it is, inverted, ANDed with the
+// destination, ORed with it.
 enum class CopyMode : std::uint8_t { Copy, InvertedCopy, And, Or };
 
 struct Point {
@@ -70,7 +71,7 @@ struct Rect {
 // alternate filling and the brush origin at (0, 0).
 struct DeviceState {
   ColorRef penColor = 0x000000;
-  PenStyle penStyle = PenStyle::Solid;  // Clear acts as NULL_PEN
+  PenStyle penStyle = PenStyle::Solid;  // Clear: no pen at all
   int penWidth = 1;
   PenMode rop2 = PenMode::Copy;
   ColorRef brushColor = 0xFFFFFF;
@@ -110,7 +111,7 @@ class RasterCanvas {
   void polygon(std::span<const Point> points);
   void ellipse(int left, int top, int right, int bottom);
   void rectangle(int left, int top, int right, int bottom);
-  // Fills [left, right) × [top, bottom) with the brush; ignores ROP2.
+  // Fills [left, right) × [top, bottom) with the brush; ignores the pen mode.
   void fillRect(const Rect& r);
 
   // SetPixel: stores exactly the colour given. Off the image it does nothing.

@@ -94,7 +94,7 @@ Box boxOf(const Rect& r) {
   return {r.left, r.top, r.right, r.bottom};
 }
 
-// SRCCOPY, NOTSRCCOPY, SRCAND and SRCPAINT as per-pixel operations.
+// The four copy modes (as it is, inverted, AND, OR) as per-pixel operations.
 template <class Run>
 void withCopyMode(CopyMode mode, Run&& run) {
   switch (mode) {

@@ -1,7 +1,7 @@
 #pragma once
 // Pen modes and pixel stores of the raster canvas (private to graph/).
 //
-// A pen mode (ROP2) combines the pen (or brush) colour P with the pixel
+// A pen mode combines the pen (or brush) colour P with the pixel
 // already there, D. The sixteen modes are written once, in rop(); the
 // per-pixel store ropPixel() switches on a mode known only at run time, and
 // withRop() turns the mode into a compile-time constant so that a span loop

@@ -16,11 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/test_paths.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kRoot = fs::path(KORVELA_TEST_DATA).parent_path();
+const fs::path kRoot = testing_support::testDataDir().parent_path();
 
 // For each product folder, the folders it may include from (itself always).
 const std::map<std::string, std::set<std::string>> kMayInclude{

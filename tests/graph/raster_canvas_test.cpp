@@ -1,4 +1,5 @@
 #include "graph/raster_canvas.h"
+#include "tests/support/test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,8 @@ Difference compareRgb(const QImage& expected, const QImage& actual) {
 // Recorded reference cases: every case replayed on a fresh canvas must match
 // its PNG pixel for pixel.
 
-const QString kReferenceDir = QStringLiteral(KORVELA_TEST_DATA "/graph/gdi-reference/");
+const QString kReferenceDir =
+    QString::fromStdString((testing_support::testDataDir() / "graph/gdi-reference").string()) + "/";
 
 // Cases that record behaviour deliberately not reproduced, with the reason.
 const std::map<std::string, std::string> kNotReproduced = {

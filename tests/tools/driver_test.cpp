@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/test_paths.h"
+
 namespace {
 
 struct DriverRun {
@@ -24,7 +26,9 @@ DriverRun drive(const QStringList& commands,
                 const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
   QProcess process;
   process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(KORVELA_DRIVER), commands);
+  process.start(
+      QString::fromStdString(testing_support::besideThisProgram(KORVELA_DRIVER_FROM_PROGRAM).string()),
+      commands);
   EXPECT_TRUE(process.waitForFinished(60000)) << "driver timed out";
   DriverRun run;
   run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
