@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 #include <utility>
+
+#include "graph/recording.h"
 
 namespace graph {
 
@@ -25,7 +28,16 @@ namespace {
 
 std::uint8_t drawColorNumber = 0;
 TraceSink traceSink;
+Recording* recording = nullptr;
+bool observersSuspended = false;
+// Whether a call from outside must be reported anywhere: the one branch a
+// call costs when nothing listens.
+bool observed = false;
 int callDepth = 0;
+
+void updateObserved() {
+  observed = !observersSuspended && (static_cast<bool>(traceSink) || recording != nullptr);
+}
 
 void appendArg(std::string& line, long long v) {
   line += ' ';
@@ -56,20 +68,40 @@ void appendArg(std::string& line, const QString& text) {
 }
 
 // Marks one call of a layer routine: reports it when it comes from outside
-// the layer, and keeps the calls it makes itself out of the trace.
+// the layer, and keeps the calls it makes itself out of the trace and the
+// recording.
 class Call {
  public:
   template <typename... Args>
-  explicit Call(const char* name, const Args&... args) {
-    if (callDepth++ == 0 && traceSink) {
-      std::string line = name;
-      (appendArg(line, args), ...);
-      traceSink(line);
-    }
+  explicit Call(Op op, const char* name, const Args&... args) {
+    if (callDepth++ == 0 && observed) report(op, name, args...);
   }
   ~Call() { --callDepth; }
   Call(const Call&) = delete;
   Call& operator=(const Call&) = delete;
+
+ private:
+  template <typename... Args>
+  static void report(Op op, const char* name, const Args&... args) {
+    if (traceSink) {
+      std::string line = name;
+      (appendArg(line, args), ...);
+      traceSink(line);
+    }
+    if (recording != nullptr) {
+      std::int32_t ints[4] = {0, 0, 0, 0};
+      int n = 0;
+      const QString* text = nullptr;
+      auto keep = [&](const auto& v) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, QString>)
+          text = &v;
+        else
+          ints[n++] = static_cast<std::int32_t>(v);
+      };
+      (keep(args), ...);
+      RecordCall(op, ints[0], ints[1], ints[2], ints[3], text);
+    }
+  }
 };
 
 // Colour numbers past the palette (the conic lessons count colours up to 30)
@@ -111,7 +143,27 @@ void plotDots(std::uint16_t left, std::uint16_t top, std::uint16_t right, std::u
 
 }  // namespace
 
-void SetTraceSink(TraceSink sink) { traceSink = std::move(sink); }
+void SetTraceSink(TraceSink sink) {
+  traceSink = std::move(sink);
+  updateObserved();
+}
+
+void SetRecording(Recording* r) {
+  recording = r;
+  updateObserved();
+}
+
+Recording* CurrentRecording() { return recording; }
+
+void MarkStep() {
+  if (recording != nullptr && !observersSuspended)
+    recording->marks_.push_back(recording->calls_.size());
+}
+
+void SuspendObservers(bool suspended) {
+  observersSuspended = suspended;
+  updateObserved();
+}
 
 void ResetGraphState() {
   LayerState start;
@@ -139,7 +191,7 @@ void RestoreLayerState(const LayerState& state) {
 }
 
 void GraphInit(Canvas* canvas) {
-  Call call("GraphInit");
+  Call call(Op::GraphInit, "GraphInit");
   FontNames = {QStringLiteral("Default"), QStringLiteral("Arial"), QStringLiteral("MS Serif"),
                QStringLiteral("MS Sans Serif"), QStringLiteral("MS LineDraw"), QString()};
   if (!KeepCanvas) GraphCanvas = canvas;
@@ -149,14 +201,14 @@ void GraphInit(Canvas* canvas) {
 }
 
 void DrawLine(int x1, int y1, int x2, int y2) {
-  Call call("DrawLine", x1, y1, x2, y2);
+  Call call(Op::DrawLine, "DrawLine", x1, y1, x2, y2);
   if (GraphCanvas == nullptr) return;
   GraphCanvas->moveTo(x1, y1);
   GraphCanvas->lineTo(x2, y2);
 }
 
 void DrawCircle(int x, int y, std::uint16_t r) {
-  Call call("DrawCircle", x, y, r);
+  Call call(Op::DrawCircle, "DrawCircle", x, y, r);
   if (GraphCanvas == nullptr) return;
   GraphCanvas->setBrushStyle(BrushStyle::Clear);
   const long long lx = x, ly = y, lr = r;
@@ -167,7 +219,7 @@ void DrawCircle(int x, int y, std::uint16_t r) {
 }
 
 void FillBar(int x1, int y1, int x2, int y2) {
-  Call call("FillBar", x1, y1, x2, y2);
+  Call call(Op::FillBar, "FillBar", x1, y1, x2, y2);
   if (GraphCanvas == nullptr) return;
   // The bar includes both corners; the fill below leaves out the right column
   // and the bottom row, so the far edges move out by one.
@@ -188,21 +240,21 @@ void FillBar(int x1, int y1, int x2, int y2) {
 }
 
 void ClearScreen() {
-  Call call("ClearScreen");
+  Call call(Op::ClearScreen, "ClearScreen");
   FillBar(0, 0, MaxScreenX, MaxScreenY);
 }
 
 std::uint8_t CurrentColor() { return drawColorNumber; }
 
 void TextAt(int x, int y, const QString& text) {
-  Call call("TextAt", x, y, text);
+  Call call(Op::TextAt, "TextAt", x, y, text);
   if (GraphCanvas == nullptr) return;
   GraphCanvas->setFontColor(GraphCanvas->penColor());
   GraphCanvas->textOut(x, y, text);
 }
 
 void PutPixel(int x, int y, std::int32_t colour) {
-  Call call("PutPixel", x, y, colour);
+  Call call(Op::PutPixel, "PutPixel", x, y, colour);
   if (GraphCanvas == nullptr) return;
   if (PixelColorMode <= 10) {
     GraphCanvas->setPixel(x, y, PaletteColor(static_cast<std::uint8_t>(colour)));
@@ -221,25 +273,25 @@ void DefaultPalette(PaletteType& palette) {
 ColorRef PaletteColor(std::uint8_t colour) { return colourOfNumber(colour); }
 
 void SetDrawColor(std::uint8_t colour) {
-  Call call("SetDrawColor", colour);
+  Call call(Op::SetDrawColor, "SetDrawColor", colour);
   drawColorNumber = colour;
   if (GraphCanvas != nullptr) GraphCanvas->setPenColor(PaletteColor(colour));
 }
 
 void SetFillColor(std::uint8_t colour) {
-  Call call("SetFillColor", colour);
+  Call call(Op::SetFillColor, "SetFillColor", colour);
   if (GraphCanvas != nullptr) GraphCanvas->setBrushColor(PaletteColor(colour));
 }
 
 void SetFillPattern(int pattern, std::int32_t colour) {
-  Call call("SetFillPattern", pattern, colour);
+  Call call(Op::SetFillPattern, "SetFillPattern", pattern, colour);
   if (GraphCanvas != nullptr) GraphCanvas->setBrushStyle(brushStyleOfPattern(pattern));
   FillPattern = static_cast<std::uint16_t>(pattern);
   FillColor = colour;
 }
 
 void SetLineStyle(std::uint16_t style, std::uint16_t mode, std::uint16_t width) {
-  Call call("SetLineStyle", style, mode, width);
+  Call call(Op::SetLineStyle, "SetLineStyle", style, mode, width);
   if (GraphCanvas == nullptr) return;
   GraphCanvas->setPenStyle(static_cast<PenStyle>(std::min<std::uint16_t>(style, 6)));
   GraphCanvas->setPenMode(mode == 0 ? PenMode::Copy
@@ -248,7 +300,7 @@ void SetLineStyle(std::uint16_t style, std::uint16_t mode, std::uint16_t width) 
 }
 
 void SetTextStyle(std::uint16_t font, std::uint16_t direction, std::uint16_t size) {
-  Call call("SetTextStyle", font, direction, size);
+  Call call(Op::SetTextStyle, "SetTextStyle", font, direction, size);
   if (GraphCanvas == nullptr) return;
   GraphCanvas->setFontCharset(FontCharset);
   // Numbers past the table keep the face, as the empty last entry does.
@@ -257,7 +309,7 @@ void SetTextStyle(std::uint16_t font, std::uint16_t direction, std::uint16_t siz
 }
 
 void SetBrushStyle(std::uint8_t style) {
-  Call call("SetBrushStyle", style);
+  Call call(Op::SetBrushStyle, "SetBrushStyle", style);
   if (GraphCanvas != nullptr)
     GraphCanvas->setBrushStyle(static_cast<BrushStyle>(std::min<std::uint8_t>(style, 7)));
 }

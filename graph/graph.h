@@ -58,6 +58,11 @@ void SetBrushStyle(std::uint8_t style);
 using TraceSink = std::function<void(std::string_view)>;
 void SetTraceSink(TraceSink sink);
 
+// Marks the start of a construction's next teaching step (the data, a
+// locus, the intersections…). Not a drawing call: it draws nothing and is
+// never traced; only a recording of the redraw keeps it (graph/recording.h).
+void MarkStep();
+
 // Puts the module state back as it is when the program starts (no canvas,
 // drawing colour 0). For tests.
 void ResetGraphState();

@@ -1,0 +1,150 @@
+// Recording a redraw and replaying it: the whole list gives the redraw's own
+// picture, a prefix the picture as it stood part way, from the state the
+// redraw started in; marks are kept but never traced; a replay leaves the
+// layer as it was.
+#include "graph/recording.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/layer_fixture.h"
+
+namespace {
+
+using testing_support::LayerTest;
+
+class RecordingTest : public LayerTest {
+ protected:
+  // A redraw that leans on the state it starts in: the drawing colour, the
+  // fill pattern and the text style are the ones set before it.
+  static void drawSomething() {
+    graph::MarkStep();
+    graph::DrawLine(10, 10, 600, 400);
+    graph::DrawCircle(320, 240, 100);
+    graph::MarkStep();
+    graph::FillBar(50, 300, 120, 360);
+    graph::TextAt(200, 50, QStringLiteral("F1 «ñ»"));
+    graph::SetDrawColor(12);
+    graph::SetLineStyle(1, 0, 1);
+    graph::DrawLine(0, 479, 639, 0);
+    graph::MarkStep();
+    for (int x = 0; x < 640; x += 3) graph::PutPixel(x, 200, x % 16);
+    graph::SetFillPattern(7, 10);
+    graph::FillBar(400, 50, 500, 150);
+    graph::ClearScreen();  // a hatched clear keeps what is under it
+    graph::DrawCircle(-70000, 240, 65000);
+  }
+
+  void prepareState() {
+    graph::SetDrawColor(14);
+    graph::SetFillPattern(1, 9);
+    graph::SetFillColor(9);
+    graph::SetTextStyle(1, 0, 14);
+    graph::DrawLine(0, 0, 639, 479);  // something already on the area
+  }
+};
+
+TEST_F(RecordingTest, TheWholeListReplaysToTheRedrawsPictureAndAPrefixToThePartDrawn) {
+  prepareState();
+  graph::Recording recording;
+  recording.begin(canvas, raster.image());
+  graph::SetRecording(&recording);
+  drawSomething();
+  graph::SetRecording(nullptr);
+  const QImage drawn = raster.image().copy();
+
+  graph::RasterCanvas otherRaster{640, 480};
+  graph::Canvas other{otherRaster};
+  recording.replay(other, recording.calls().size());
+  EXPECT_TRUE(otherRaster.image() == drawn);
+
+  // Step 1 alone: the line and the circle over the starting picture, in the
+  // starting colour.
+  const std::size_t end1 = recording.stepEnd(1, 3);
+  EXPECT_EQ(end1, std::size_t{2});
+  recording.replay(other, end1);
+  graph::RasterCanvas expectedRaster{640, 480};
+  graph::Canvas expected{expectedRaster};
+  const graph::LayerState saved = graph::SaveLayerState();
+  graph::SetTraceSink({});
+  graph::GraphInit(&expected);
+  prepareState();
+  graph::DrawLine(10, 10, 600, 400);
+  graph::DrawCircle(320, 240, 100);
+  graph::RestoreLayerState(saved);
+  EXPECT_TRUE(otherRaster.image() == expectedRaster.image());
+
+  // Nothing replayed: the picture the redraw started from.
+  recording.replay(other, 0);
+  EXPECT_TRUE(otherRaster.image() == recording.startImage());
+}
+
+TEST_F(RecordingTest, MarksDivideTheCallsAndNeverReachTheTrace) {
+  graph::Recording recording;
+  recording.begin(canvas, raster.image());
+  graph::SetRecording(&recording);
+  startTrace();
+  drawSomething();
+  graph::SetRecording(nullptr);
+  const std::vector<std::string> recordedTrace = trace;
+
+  startTrace();
+  drawSomething();
+  EXPECT_EQ(trace, recordedTrace);
+  EXPECT_EQ(recording.calls().size(), trace.size());
+  for (const std::string& line : trace) EXPECT_EQ(line.find("Mark"), std::string::npos);
+
+  // Three marks; the steps cover the calls in order without gaps.
+  ASSERT_EQ(recording.marks().size(), std::size_t{3});
+  const std::size_t total = recording.calls().size();
+  struct Case {
+    int steps;  // how many steps the lesson names
+    std::vector<std::size_t> ends;
+  };
+  for (const Case& c : {Case{3, {2, 7, total}}, Case{2, {2, total}}, Case{5, {2, 7, total, total, total}}}) {
+    std::size_t previous = 0;
+    for (int s = 1; s <= c.steps; ++s) {
+      EXPECT_EQ(recording.stepStart(s, c.steps), previous) << c.steps << " steps, step " << s;
+      EXPECT_EQ(recording.stepEnd(s, c.steps), c.ends[static_cast<std::size_t>(s - 1)])
+          << c.steps << " steps, step " << s;
+      previous = recording.stepEnd(s, c.steps);
+    }
+  }
+  EXPECT_EQ(recording.stepEnd(0, 3), std::size_t{0});
+}
+
+TEST_F(RecordingTest, AReplayLeavesTheLayerItsBindingAndItsTraceAsTheyWere) {
+  graph::Recording recording;
+  recording.begin(canvas, raster.image());
+  graph::SetRecording(&recording);
+  drawSomething();
+  graph::SetRecording(nullptr);
+
+  graph::SetDrawColor(3);
+  graph::SetFillPattern(2, 5);
+  const QImage before = raster.image().copy();
+  startTrace();
+  graph::RasterCanvas otherRaster{640, 480};
+  graph::Canvas other{otherRaster};
+  recording.replay(other, 5);
+  EXPECT_TRUE(trace.empty());
+  EXPECT_EQ(graph::GraphCanvas, &canvas);
+  EXPECT_EQ(graph::CurrentColor(), 3);
+  EXPECT_EQ(graph::FillPattern, 2);
+  EXPECT_EQ(graph::FillColor, 5);
+  EXPECT_TRUE(raster.image() == before);
+  graph::DrawLine(1, 1, 2, 2);
+  EXPECT_EQ(trace.size(), std::size_t{1});
+}
+
+TEST_F(RecordingTest, ARecordingGoneStopsBeingFed) {
+  {
+    graph::Recording recording;
+    recording.begin(canvas, raster.image());
+    graph::SetRecording(&recording);
+  }
+  EXPECT_EQ(graph::CurrentRecording(), nullptr);
+  graph::DrawLine(1, 1, 2, 2);  // must not write into the gone recording
+  graph::MarkStep();
+}
+
+}  // namespace
