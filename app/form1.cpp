@@ -84,7 +84,7 @@ void TForm1::buildControls() {
 
   // Created in stacking order, bottom first.
   Shape3 = makeShape(this, "Shape3", QRect(-6, 0, 879, 521));
-  PaintBox1 = new TPaintBox(raster_.image(), this);
+  PaintBox1 = new TPaintBox([this]() -> const QImage& { return shownImage(); }, this);
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
   PaintBox1->setGeometry(128, 40, 553, 449);
   PaintBox1->onMouseDown = [this](Qt::MouseButton button, QPoint position) {

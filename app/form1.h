@@ -41,6 +41,7 @@ class WebOpener;
 
 namespace app {
 
+class Playback;
 class PlainShape;
 class TPaintBox;
 class TTrackBar;
@@ -71,6 +72,10 @@ class TForm1 : public QWidget, public constructions::Board {
   [[nodiscard]] QStringList memoLines() const;
   [[nodiscard]] QString status() const;
   [[nodiscard]] const QImage& areaImage() const { return raster_.image(); }
+  // What the drawing area shows: the area's image, or with step by step on
+  // the frame of the step shown.
+  [[nodiscard]] const QImage& shownImage() const;
+  [[nodiscard]] Playback& playback() { return *playback_; }
   [[nodiscard]] graph::Canvas& canvas() { return canvas_; }
 
   // Windows of this program whose closing gives the activation back to this
@@ -86,6 +91,9 @@ class TForm1 : public QWidget, public constructions::Board {
   void LessonButtonClick(const constructions::Lesson& lesson);
   // The properties figure's button.
   void Button1Click();
+  // Step by step turned on: the lesson on the area is drawn again, recorded,
+  // and shown from its first step.
+  void replayCurrentLesson();
   void TrackBar1Change();
   void TrackBar2Change();
   void Timer1Timer();
@@ -182,6 +190,12 @@ class TForm1 : public QWidget, public constructions::Board {
   graph::RasterCanvas raster_{kAreaWidth, kAreaHeight};
   graph::Canvas canvas_{raster_};
   HandlerGuard guard_;
+  // Inside the change handlers' redraw (which may run the properties
+  // button's handler as a whole).
+  bool redrawing_ = false;
+  std::unique_ptr<Playback> playback_;
+  // Shows the playback's step on the triangle's panel and repaints.
+  void showPlayback();
   bool activatedBefore_ = false;
   bool ownWindowWasActive_ = false;
   std::vector<QWidget*> ownWindows_;

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "app/form1.h"
+#include "app/playback.h"
 #include "constructions/lessons.h"
 #include "controls/sel_panel.h"
 #include "geometry/helpers.h"
@@ -70,6 +71,7 @@ void TForm1::ShowIntroScreen() {
 
 void TForm1::DrawIntroScreen() {
   using namespace graph;
+  playback_->forget();
   // The raised grey panel and the cyan box in its lower half.
   geometry::DrawFrame(80, 60, 450, 400, 1);
   SetFillPattern(1, 3);
@@ -170,6 +172,7 @@ void TForm1::Respuesta(QWidget* Sender, const QString& Value, std::int32_t Index
   }
   if (ChooserPanel == Sender) ChooserPanel = nullptr;
   repaint();
+  playback_->forget();
   graph::SetFillColor(0);
   graph::ClearScreen();
   if (Index == 0) {

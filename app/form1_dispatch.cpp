@@ -14,9 +14,11 @@
 
 #include "app/form1.h"
 #include "app/paint_box.h"
+#include "app/playback.h"
 #include "app/track_bar.h"
 #include "constructions/by_kind.h"
 #include "constructions/lessons.h"
+#include "controls/triangle_shape.h"
 #include "graph/graph.h"
 
 namespace app {
@@ -26,6 +28,8 @@ std::int32_t ExerciseKind = 0;
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), guard_([this](const QString& message) { showError(message); }) {
   buildControls();
+  playback_ = std::make_unique<Playback>(canvas_);
+  connect(playback_.get(), &Playback::changed, this, [this] { showPlayback(); });
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
     if (s != Qt::ApplicationActive) ownWindowWasActive_ = false;
   });
@@ -77,6 +81,17 @@ QStringList TForm1::memoLines() const {
 
 QString TForm1::status() const { return AStatusLine->currentMessage(); }
 
+const QImage& TForm1::shownImage() const { return playback_->shownImage(); }
+
+void TForm1::showPlayback() {
+  // The triangle shows its steps on its own panel; every lesson shows its
+  // whole figure with the mode off.
+  const bool triangleSteps =
+      playback_->isOn() && playback_->kind() == constructions::kTriangleKind;
+  TriangleShape->setStepsShown(triangleSteps ? playback_->step() : -1);
+  PaintBox1->update();
+}
+
 // ---- Activation --------------------------------------------------------------
 
 void TForm1::registerOwnWindow(QWidget* window) {
@@ -99,6 +114,8 @@ bool TForm1::event(QEvent* event) {
 }
 
 void TForm1::FormActivate() {
+  // Binding clears the area: whatever playback showed is gone.
+  playback_->forget();
   graph::GraphInit(&canvas_);
   graph::SetFillPattern(1, 0);
 }
@@ -145,15 +162,21 @@ void TForm1::LessonButtonClick(const constructions::Lesson& lesson) {
 
 void TForm1::choose(const constructions::Lesson& lesson) {
   ExerciseKind = lesson.kind;
+  playback_->lessonChosen(lesson.kind);
   Panel2->setVisible(false);
   repaint();
   graph::SetFillColor(7);
   // Clears with the fill colour of the last fill pattern (black), not 7.
   graph::ClearScreen();
+  // Step by step starts from this clear (the image is shared, not copied,
+  // until the area is drawn on again).
+  const QImage cleared = playback_->isOn() ? raster_.image() : QImage();
   // Moving a position here already redraws the new construction through the
   // change handler; the call below then draws it once more over it.
   applyTrackBars(lesson.trackBars);
+  playback_->beginRedraw(lesson.kind, cleared);
   drawKind(lesson.kind);
+  playback_->endRedraw();
 }
 
 void TForm1::drawKind(std::int32_t kind) {
@@ -169,7 +192,25 @@ void TForm1::drawKind(std::int32_t kind) {
 void TForm1::redrawCurrent() {
   graph::SetFillColor(7);
   graph::ClearScreen();
+  playback_->beginRedraw(ExerciseKind, playback_->isOn() ? raster_.image() : QImage());
+  const bool wasRedrawing = redrawing_;
+  redrawing_ = true;
   drawKind(ExerciseKind);
+  redrawing_ = wasRedrawing;
+  playback_->endRedraw();
+}
+
+void TForm1::replayCurrentLesson() {
+  const std::int32_t kind = playback_->kind();
+  if (kind == constructions::kTriangleKind) {
+    playback_->lessonChosen(kind);
+  } else if (const constructions::Lesson* lesson = constructions::LessonByKind(kind);
+             lesson != nullptr && lesson->draw != nullptr && kind == ExerciseKind) {
+    handle([this, kind] {
+      playback_->lessonChosen(kind);
+      redrawCurrent();
+    });
+  }
 }
 
 void TForm1::Button1Click() {
@@ -179,13 +220,17 @@ void TForm1::Button1Click() {
   // maximum redraws the previous construction at that maximum first.
   applyTrackBars(lesson.trackBars);
   ExerciseKind = lesson.kind;
+  // Chosen anew from its button; a track-bar move keeps the step shown.
+  if (!redrawing_) playback_->lessonChosen(lesson.kind);
   if (Panel2->isVisible()) {
     Panel2->setVisible(false);
     repaint();
   }
   graph::SetFillColor(7);
   graph::ClearScreen();
+  playback_->beginRedraw(lesson.kind, playback_->isOn() ? raster_.image() : QImage());
   lesson.draw(*this);
+  playback_->endRedraw();
 }
 
 void TForm1::TrackBar1Change() { redrawCurrent(); }

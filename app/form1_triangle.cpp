@@ -3,6 +3,7 @@
 #include <QFrame>
 
 #include "app/form1.h"
+#include "app/playback.h"
 #include "constructions/lessons.h"
 #include "controls/triangle_shape.h"
 
@@ -21,6 +22,7 @@ void TForm1::Button15Click() {
   const constructions::Lesson& lesson = *constructions::LessonByKind(constructions::kTriangleKind);
   Panel2->setVisible(true);
   ExerciseKind = lesson.kind;
+  playback_->lessonChosen(lesson.kind);
   // A position that moves runs its change handler, which only clears the
   // drawing area hidden under the panel: nothing draws the triangle's kind.
   applyTrackBars(lesson.trackBars);

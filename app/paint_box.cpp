@@ -6,14 +6,15 @@
 
 namespace app {
 
-TPaintBox::TPaintBox(const QImage& image, QWidget* parent) : QWidget(parent), image_(image) {
+TPaintBox::TPaintBox(std::function<const QImage&()> image, QWidget* parent)
+    : QWidget(parent), image_(std::move(image)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TPaintBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect dirty = event->rect();
-  painter.drawImage(dirty.topLeft(), image_, dirty);
+  painter.drawImage(dirty.topLeft(), image_(), dirty);
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {

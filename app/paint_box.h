@@ -1,6 +1,7 @@
 #pragma once
-// The drawing area: shows the top-left corner of the drawing layer's image.
-// It keeps its picture: every repaint shows the image as last drawn.
+// The drawing area: shows the top-left corner of the picture it is given
+// (the drawing layer's image, or a playback frame). It keeps its picture:
+// every repaint shows the picture as last drawn.
 
 #include <QImage>
 #include <QWidget>
@@ -12,7 +13,7 @@ namespace app {
 class TPaintBox : public QWidget {
   Q_OBJECT
  public:
-  TPaintBox(const QImage& image, QWidget* parent);
+  TPaintBox(std::function<const QImage&()> image, QWidget* parent);
 
   // Receives every mouse press in the area, in the area's coordinates.
   std::function<void(Qt::MouseButton button, QPoint position)> onMouseDown;
@@ -22,7 +23,7 @@ class TPaintBox : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  const QImage& image_;
+  std::function<const QImage&()> image_;
 };
 
 }  // namespace app

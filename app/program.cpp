@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "app/form1.h"
+#include "app/main_window.h"
 #include "graph/fonts.h"
 #include "windows/about.h"
 #include "windows/browser.h"
@@ -19,6 +20,8 @@ std::unique_ptr<Program> startProgram(std::unique_ptr<windows::WebOpener> webOpe
   auto program = std::make_unique<Program>();
   program->form1 = std::make_unique<TForm1>();
   TForm1& form = *program->form1;
+  program->window = std::make_unique<MainWindow>(form);
+  MainWindow& window = *program->window;
 
   // The gallery and the about window, hidden until their buttons open them.
   program->webOpener =
@@ -35,11 +38,11 @@ std::unique_ptr<Program> startProgram(std::unique_ptr<windows::WebOpener> webOpe
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect available = screen->availableGeometry();
-    form.move(available.center() - QPoint(form.width() / 2, form.height() / 2));
+    window.move(available.center() - QPoint(window.width() / 2, window.height() / 2));
   }
-  form.show();
+  window.show();
   // Without a window manager the shown window is not active until clicked.
-  form.activateWindow();
+  window.activateWindow();
   return program;
 }
 

@@ -13,12 +13,15 @@ class TForm2;
 
 namespace app {
 
+class MainWindow;
 class TForm1;
 
 struct Program {
   Program();
   ~Program();
-  // Destroyed in reverse order: the other windows before the main one.
+  // Destroyed in reverse order: the other windows before the main one, the
+  // main form before the window around it.
+  std::unique_ptr<MainWindow> window;
   std::unique_ptr<TForm1> form1;
   std::unique_ptr<windows::WebOpener> webOpener;
   std::unique_ptr<windows::TForm2> form2;

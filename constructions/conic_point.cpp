@@ -31,6 +31,8 @@ void DrawConicAxes() {
 
 void DrawAxesAndFoci(int f1x, int f2x) {
   DrawConicAxes();
+  // The foci are a step of their own after the axes.
+  graph::MarkStep();
   graph::DrawCircle(f1x, 240, 2);
   graph::DrawCircle(f2x, 240, 2);
   graph::SetDrawColor(4);

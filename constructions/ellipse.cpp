@@ -72,6 +72,7 @@ void DrawByPoints(const EllipseData& e, int b) {
     ConicPointY = y;
     if (k % 10 == 0) ColorCircle(x, y, r, 2);
   }
+  MarkStep();
   ColorCircle(ConicPointX, ConicPointY, r, 14);
   ColorCircle(ConicPointX, ConicPointY, 3, 12);
 }
@@ -97,6 +98,8 @@ void DrawEllipse(Board& board, std::uint8_t mode) {
   const int p2 = board.trackBar2Position();
   const EllipseData e = ComputeData(p1, p2);
 
+  // The axes, then the foci (DrawAxesAndFoci marks them).
+  MarkStep();
   DrawAxesAndFoci(e.f1x, e.f2x);
 
   QString status = QStringLiteral(" Diámetro mayor: %1 - Distancia focal: %2")
@@ -105,6 +108,7 @@ void DrawEllipse(Board& board, std::uint8_t mode) {
   if (!e.exists) status += QStringLiteral(" -->NO HAY SOLUCIÓN");
   board.setStatus(status);
 
+  MarkStep();
   DrawFocalCircles(e);
 
   if (mode == 0) {
@@ -116,7 +120,11 @@ void DrawEllipse(Board& board, std::uint8_t mode) {
     DrawConicAxes();  // again, now in colour 4
     if (e.exists) {
       const int b = RoundToInt(std::sqrt(e.a * e.a - e.c * e.c + 0.01));
+      MarkStep();
       DrawByPoints(e, b);
+      // The foci and the names; with no ellipse they stay with the focal
+      // circles.
+      MarkStep();
     }
     ColorCircle(e.f1x, 240, 3, 14);
     ColorCircle(e.f2x, 240, 3, 14);
@@ -127,8 +135,11 @@ void DrawEllipse(Board& board, std::uint8_t mode) {
                         " CUALQUIER PUNTO ", " DE LA FOCAL DEL", " OTRO FOCO  ",
                         " (simétrico del foco ", " respecto a la tangente)  "});
     const TangentFamilies tangents = EllipseTangents(p1, p2);
+    MarkStep();
     DrawTangentFamily(tangents.fromF1);
+    MarkStep();
     DrawTangentFamily(tangents.fromF2);
+    MarkStep();
   }
 
   SetDrawColor(12);

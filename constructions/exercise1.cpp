@@ -67,6 +67,7 @@ void DrawExercise1(Board& board) {
        " igual a R, y desde el pto.", " se corta dicha paralela", " con un arco igual a R", " "});
 
   // The data: the point and the line.
+  MarkStep();
   DrawCross(kPx, py, 15);
   ColorLine(kLineLeft, kLineY, kLineRight, kLineY, 15);
 
@@ -81,16 +82,22 @@ void DrawExercise1(Board& board) {
   const int x1 = centres.x1;
   const int x2 = centres.x2;
   // The two loci: the arc of radius R around P and the parallel at distance R.
+  MarkStep();
   ColorCircle(kPx, py, 3, 4);
   ColorCircle(kPx, py, r, 4);
+  MarkStep();
   ColorLine(kLineLeft, yc, kLineRight, yc, 12);
+  // Where they cross, the centres, and below them the points of tangency.
+  MarkStep();
   DrawCentresAndTangencyPoints(x1, x2, yc, kLineY);
   // The solutions and their radii to P.
+  MarkStep();
   ColorCircle(x1, yc, r, 14);
   ColorCircle(x2, yc, r, 14);
   ColorLine(x1, yc, kPx, py, 2);
   ColorLine(x2, yc, kPx, py, 2);
 
+  MarkStep();
   SetDrawColor(12);
   SetBrushStyle(1);
   TextAt(kPx, py + 10, QStringLiteral("P"));

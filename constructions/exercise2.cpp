@@ -56,9 +56,11 @@ void DrawExercise2(Board& board) {
                       " la inversión cuyo ",      " centro es C.I."});
 
   // The data: the circle, the centre of inversion, the line and T.
+  MarkStep();
   ColorCircle(kO.x(), kO.y(), radius, 14);
   ColorCircle(inversionCentre.x(), inversionCentre.y(), 3, 11);
   DrawLabel(inversionCentre.x(), inversionCentre.y() - 20, QStringLiteral("C.I."));
+  MarkStep();
   ColorLine(50, kLineY, 500, kLineY, 15);
   DrawCross(t.x(), t.y(), 14);
 
@@ -92,6 +94,7 @@ void DrawExercise2(Board& board) {
     const int centreY1 = inside ? kLineY + r : kLineY - r;
     const QPoint tangency1 =
         inside ? QPoint{t.x() - w * dx0, kLineY + dy0} : QPoint{t.x() + w * dx0, kLineY - dy0};
+    MarkStep();
     ColorCircle(tangency1.x(), tangency1.y(), 3, 15);
     SetDrawColor(15);
     TextAt(tangency1.x() + 5, tangency1.y() - 10, QStringLiteral("T´"));
@@ -105,6 +108,7 @@ void DrawExercise2(Board& board) {
     const int centreY2 = inside ? kLineY - r : kLineY + r;
     const QPoint tangency2 =
         inside ? QPoint{t.x() - w * dx0, kLineY - dy0} : QPoint{t.x() + w * dx0, kLineY + dy0};
+    MarkStep();
     ColorCircle(tangency2.x(), tangency2.y(), 3, 15);
     DrawSolution(t.x(), centreY2, r, {lowerEnd, t, tangency2});
     DrawLabel(tangency2.x() + 10, tangency2.y() - 10, QStringLiteral("T2´"));
@@ -117,14 +121,17 @@ void DrawExercise2(Board& board) {
     // circle again at C.I., where the upper solution touches it; from C.I.
     // it meets it at B, where the lower one does.
     const int r1 = RoundToInt(radius / 2.0);
+    MarkStep();
     DrawSolution(kO.x(), kO.y() - r1, r1, {lowerEnd, t, inversionCentre});
     const int r2 = RoundToInt(radius / 2.0);
+    MarkStep();
     DrawSolution(kO.x(), kO.y() + r2, r2, {inversionCentre, t, lowerEnd});
     ColorCircle(kO.x(), kO.y() + r2, 3, 15);
     firstTangency = lowerEnd;
     lastCentre = {kO.x(), kO.y() + r2};
   }
 
+  MarkStep();
   SetDrawColor(12);
   SetBrushStyle(1);
   TextAt(155, 210, QStringLiteral("O"));

@@ -36,6 +36,7 @@ void DrawExercise3(Board& board) {
                       " de los dos lugares ", " geométricos da la ", " solución"});
 
   // The data: the circle and the line.
+  MarkStep();
   ColorCircle(kOx, kOy, given, 15);
   ColorLine(kLineLeft, kLineY, kLineRight, kLineY, 15);
 
@@ -51,16 +52,23 @@ void DrawExercise3(Board& board) {
     const int x2 = centres.x2;
     // The two loci: the arc around O of the summed radii and the parallel at
     // distance R.
+    MarkStep();
     ColorCircle(kOx, kOy, 3, 4);
     ColorCircle(kOx, kOy, r + given, 4);
+    MarkStep();
     ColorLine(kLineLeft, yc, kLineRight, yc, 2);
+    // Where they cross, the centres, and below them the points of tangency.
+    MarkStep();
     DrawCentresAndTangencyPoints(x1, x2, yc, kLineY);
     // The solutions, and the lines of centres through the points where they
     // touch the given circle.
+    MarkStep();
     ColorCircle(x1, yc, r, 12);
     ColorCircle(x2, yc, r, 12);
     ColorLine(x2, yc, kOx, kOy, 2);
     ColorLine(x1, yc, kOx, kOy, 2);
+    // The names; with no solution "O" goes with the data.
+    MarkStep();
   }
 
   SetDrawColor(12);

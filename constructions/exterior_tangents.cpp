@@ -51,6 +51,7 @@ void DrawExteriorTangents(Board& board) {
                       " La intersección del", " arco capaz con la circ.", " permite obtener los",
                       " puntos de tang. T1 y T2", " (radios perpendiculares", " a las tangentes)"});
 
+  MarkStep();
   SetFillColor(1);
   ClearScreen();
   ColorCircle(kOx, kOy, rc, 15);
@@ -75,15 +76,19 @@ void DrawExteriorTangents(Board& board) {
     xoff = RoundToInt(std::sqrt(static_cast<double>(rc * rc - h * h)));
   }
 
+  MarkStep();
   ColorCircle(px, kOy, 3, 15);
   RedLabel(px + 10, 160, QStringLiteral("P"));
   SetDrawColor(2);
   DrawLine(kOx, kOy, px, kOy);
   // The arc capable of a right angle on OP, drawn as the whole circle.
+  MarkStep();
   ColorCircle(RoundToInt(kOx + d / 2.0), kOy, RoundToInt(d / 2.0), 4);
   if (inside) return;
 
+  MarkStep();
   DrawTangent(px, kOx + xoff, kOy - h, kOx + xoff, QStringLiteral("T1"));
+  MarkStep();
   DrawTangent(px, kOx + xoff, kOy + h, kOx + xoff + 10, QStringLiteral("T2"));
 }
 

@@ -59,11 +59,15 @@ void DrawDottedFocalCircle(int x0, int axis) {
 // focal segment is drawn again over each circle: first in the colour 4 it
 // already has, then in the white the bisectors leave.
 void DrawByTangents(const HyperbolaData& h, const TangentFamilies& tangents) {
+  MarkStep();
   if (h.hasVertices) DrawDottedFocalCircle(h.f1x, h.axis);
   DrawLine(h.f1x, 240, h.f2x, 240);
+  MarkStep();
   DrawTangentFamily(tangents.fromF1);
+  MarkStep();
   if (h.hasVertices) DrawDottedFocalCircle(h.f2x, h.axis);
   DrawLine(h.f1x, 240, h.f2x, 240);
+  MarkStep();
   DrawTangentFamily(tangents.fromF2);
 }
 
@@ -72,8 +76,10 @@ void DrawByTangents(const HyperbolaData& h, const TangentFamilies& tangents) {
 // below 200 the point shows its two focal radii and its circle through F2,
 // which touches the focal circle of F1.
 void DrawByPoints(const HyperbolaData& h) {
+  MarkStep();
   DrawCircle(h.f1x, 240, static_cast<std::uint16_t>(h.axis));
   DrawCircle(h.f2x, 240, static_cast<std::uint16_t>(h.axis));
+  MarkStep();
   int n = 0;  // colour counter, 1 to 30
   for (int x = h.a; x <= 320; ++x) {
     const int r = RoundToInt(static_cast<double>(h.c) * x / h.a - h.a);
@@ -119,6 +125,8 @@ void DrawHyperbola(Board& board, std::uint8_t mode) {
   const int p2 = board.trackBar2Position();
   const HyperbolaData h = ComputeData(p1, p2);
 
+  // The axes, then the foci (DrawAxesAndFoci marks them).
+  MarkStep();
   DrawAxesAndFoci(h.f1x, h.f2x);
 
   QString status =
@@ -132,7 +140,12 @@ void DrawHyperbola(Board& board, std::uint8_t mode) {
                         " LUGAR GEOMÉTRICO ", " DE PUNTOS(A) QUE ", " SON CENTROS DE ",
                         " CIRC. QUE PASAN ", " POR UN FOCO Y SON ", " TANGENTES A LA ",
                         " OTRA FOCAL  ", " (definición geométrica", " de la hipérbola)  "});
-    if (h.hasVertices) DrawByPoints(h);
+    // The names are a step of their own after the points; with no vertices
+    // the foci's names stay with the foci.
+    if (h.hasVertices) {
+      DrawByPoints(h);
+      MarkStep();
+    }
   } else {
     board.setTitle(QStringLiteral("   Hipérbola (por tangentes) "));
     board.setMemoLines({" Tangentes a la hipérbola:", "   ", " LA TANGENTE A UNA ",
@@ -140,6 +153,7 @@ void DrawHyperbola(Board& board, std::uint8_t mode) {
                         " CUALQUIER PUNTO ", " DE LA FOCAL DEL", " OTRO FOCO  ",
                         " (simétrico del foco ", " respecto a la tangente)  "});
     DrawByTangents(h, HyperbolaTangents(p1, p2));
+    MarkStep();
   }
 
   SetDrawColor(11);

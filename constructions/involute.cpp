@@ -37,6 +37,7 @@ void DrawInvolute(Board& board) {
                       "2/8 por el segundo, etc."});
   board.setStatus(QStringLiteral("radio del circulo: %1").arg(r));
 
+  MarkStep();
   SetDrawColor(4);
   ColorCircle(kCx, kCy, r, 2);
   SetDrawColor(12);
@@ -52,6 +53,7 @@ void DrawInvolute(Board& board) {
   std::array<RealPoint, 17> ends{};
   double a = 0;
   double s = 0;
+  MarkStep();
   for (RealPoint& end : ends) {
     // The end of the tangent seen from the centre: at distance ρ, behind the
     // division point by the angle φ that the tangent subtends.
@@ -68,6 +70,7 @@ void DrawInvolute(Board& board) {
 
   // The curve through the ends of the tangents; the first segment joins the
   // first end to itself.
+  MarkStep();
   RealPoint previous{kCx + ends[0].x, kCy - ends[0].y};
   for (const RealPoint& end : ends) {
     const RealPoint next{kCx + end.x, kCy - end.y};
@@ -78,6 +81,7 @@ void DrawInvolute(Board& board) {
   }
 
   // The circle again on top, and the radius with its value.
+  MarkStep();
   SetDrawColor(12);
   ColorCircle(kCx, kCy, r, 15);
   SetDrawColor(12);

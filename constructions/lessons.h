@@ -56,6 +56,10 @@ struct Lesson {
   // drawing layer; nullptr for a lesson that draws nothing there.
   void (*draw)(Board& board) = nullptr;
   int gallerySheet = 0;  // the gallery's sheet, 1 the first (TabSheet<n>)
+  // The construction's teaching steps in order, each a short sentence that
+  // says what the step draws (and why, where it matters). The construction
+  // marks the start of each one (graph::MarkStep) as it draws.
+  std::span<const QStringView> steps;
 
   [[nodiscard]] bool inChooser() const { return chooser.row > 0; }
   // The lesson's name for menus and captions: its chooser entry without the

@@ -45,6 +45,7 @@ void DrawByPoints(int vertexX, int d) {
     if (shown) ColorCircle(x, kAxisY - h, x - kDirectrixX, static_cast<std::uint8_t>(k));
   }
   // The circles of the last pair of points, where the plot stopped.
+  MarkStep();
   ColorCircle(x, kAxisY - h, x - kDirectrixX, 14);
   ColorCircle(x, kAxisY + h, x - kDirectrixX, 15);
 }
@@ -64,11 +65,13 @@ void DrawParabola(Board& board, std::uint8_t mode) {
   // odd distance.
   const int vertexX = RoundToInt((focusX + kDirectrixX) / 2.0);
 
+  MarkStep();
   SetDrawColor(12);
   DrawLine(kDirectrixX, 0, kDirectrixX, 480);
   DrawLine(kDirectrixX, kAxisY, 590, kAxisY);
   DrawCross(focusX, kAxisY, 12);
   board.setStatus(QStringLiteral(" Distancia foco-directriz: %1").arg(d));
+  MarkStep();
   DrawCircle(vertexX, kAxisY, 2);
 
   if (mode == 0) {
@@ -77,6 +80,7 @@ void DrawParabola(Board& board, std::uint8_t mode) {
                         " DE PUNTOS QUE SON", " CENTROS DE CIRC. ", " QUE PASAN POR EL ",
                         " FOCO Y SON TANGENTES", " A LA DIRECTRIZ.  ", " (definición geométrica",
                         " de la parábola)  "});
+    MarkStep();
     DrawByPoints(vertexX, d);
   } else {
     board.setTitle(QStringLiteral("   Parábola (por tangentes) "));
@@ -84,9 +88,11 @@ void DrawParabola(Board& board, std::uint8_t mode) {
                         " PARÁBOLA ES LA MEDIATRIZ ", " DEL SEGMENTO QUE", " UNE EL FOCO Y ",
                         " CUALQUIER PUNTO ", " DE LA DIRECTRIZ", " (simétrico del foco ",
                         " respecto a la tangente)  "});
+    MarkStep();
     DrawByTangents(focusX);
   }
 
+  MarkStep();
   SetDrawColor(12);
   SetBrushStyle(1);
   TextAt(focusX + 5, 250, QStringLiteral("Foco"));

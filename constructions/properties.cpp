@@ -24,11 +24,13 @@ void DrawProperties(Board& board) {
                       "alineados con el pto.", "de tangencia"});
 
   // Two circles tangent at T1, centres O1 and O2 on one line through it.
+  MarkStep();
   ColorLine(150, 200, 150 + r1, 200, 12);
   ColorCircle(150, 200, r1, 14);
   DrawCross(150, 200, 14);
   DrawLabel(155, 185, QStringLiteral("O1"));
   DrawLabel(155 + r1, 210, QStringLiteral("T1"));
+  MarkStep();
   ColorLine(150 + r1, 200, 400, 200, 15);
   ColorCircle(400, 200, r2, 13);
   DrawCross(400, 200, 14);
@@ -36,6 +38,7 @@ void DrawProperties(Board& board) {
 
   // The first circle again, with the tangent at the k-th of seventeen points
   // a sixteenth of a turn apart, as long as the arc unrolled up to it.
+  MarkStep();
   SetDrawColor(4);
   ColorCircle(150, 200, r1, 2);
   const double pi = 3.14;  // the lesson's value of π
@@ -60,6 +63,8 @@ void DrawProperties(Board& board) {
       ColorCircle(tx, ty, 3, 14);
       DrawLabel(tx + 5, ty - 15, QStringLiteral("T2"));
       ColorCircle(ex, ey, 3, 15);
+      // The radius to T2, square to the tangent.
+      MarkStep();
       ColorLine(tx, ty, 150, 200, 13);
       ColorLine(ex, ey, 150, 200, 12);
     }

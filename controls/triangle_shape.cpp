@@ -104,6 +104,7 @@ bool TTriangleShape::pixelVertices(bool forShape, std::span<graph::Point, 4> poi
 }
 
 void TTriangleShape::PaintShadow() {
+  if (!shows(1)) return;
   TCustomPolyShape::PaintShadow();
   std::array<graph::Point, 4> points;
   if (!pixelVertices(false, points)) return;
@@ -113,7 +114,15 @@ void TTriangleShape::PaintShadow() {
   Canvas().polygon(points);
 }
 
+void TTriangleShape::setStepsShown(int steps) {
+  steps = std::max(steps, -1);
+  if (steps == stepsShown_) return;
+  stepsShown_ = steps;
+  update();
+}
+
 void TTriangleShape::PaintShape() {
+  if (!shows(1)) return;
   TCustomPolyShape::PaintShape();
   std::array<graph::Point, 4> points;
   if (!pixelVertices(true, points)) return;
@@ -132,13 +141,16 @@ void TTriangleShape::PaintShape() {
   double y = 0;
   LineLib::Incenter(ax, ay, bx, by, cx, cy, x, y);
   canvas.setPenColor(kRed);
-  CircleAt(x, y, 2);
-  CircleAt(x, y, LineLib::PointSegmentDistance(x, y, ax, ay, bx, by));
-  canvas.textOut(RoundToInt(x + 5), RoundToInt(y - 10), QStringLiteral("I"));
-  for (const graph::Point& vertex : std::span(points).first(3)) {
-    canvas.moveTo(RoundToInt(x), RoundToInt(y));
-    canvas.lineTo(vertex.x, vertex.y);
+  if (shows(2)) CircleAt(x, y, 2);
+  if (shows(3)) CircleAt(x, y, LineLib::PointSegmentDistance(x, y, ax, ay, bx, by));
+  if (shows(2)) {
+    canvas.textOut(RoundToInt(x + 5), RoundToInt(y - 10), QStringLiteral("I"));
+    for (const graph::Point& vertex : std::span(points).first(3)) {
+      canvas.moveTo(RoundToInt(x), RoundToInt(y));
+      canvas.lineTo(vertex.x, vertex.y);
+    }
   }
+  if (!shows(4)) return;
 
   // The circumcentre, where the perpendicular bisectors of the sides meet.
   // Three collinear vertices have none: the incentre stays in (x, y) and the

@@ -24,6 +24,14 @@ class TTriangleShape : public TCustomPolyShape {
   [[nodiscard]] graph::Point Vertex3() const { return vertex3_; }
   void setVertex3(graph::Point p);
 
+  // Shows the figure up to a teaching step: 0 nothing, 1 the triangle (with
+  // its shadow), 2 also the angle bisectors and the incentre, 3 also the
+  // inscribed circle, 4 and up (or -1) also the circumcentre with the
+  // perpendicular bisectors: the whole figure. Each step draws exactly what
+  // the whole figure has of it. Repaints when it changes.
+  [[nodiscard]] int StepsShown() const { return stepsShown_; }
+  void setStepsShown(int steps);
+
  protected:
   void PaintShadow() override;
   void PaintShape() override;
@@ -41,6 +49,8 @@ class TTriangleShape : public TCustomPolyShape {
   graph::Point vertex1_;
   graph::Point vertex2_;
   graph::Point vertex3_;
+  int stepsShown_ = -1;
+  [[nodiscard]] bool shows(int step) const { return stepsShown_ < 0 || stepsShown_ >= step; }
 };
 
 }  // namespace controls

@@ -12,8 +12,14 @@
 // Form2, AboutComponent; Form1 ends the program, and with it the script) |
 // tab N (a click on the gallery's N-th tab, counted from 1) | resize W H
 // (the main window's inside, in pixels) | links off (from then on the web
-// pages are counted, not opened: no browser starts). Bad input: one line on
-// standard error, exit status 2.
+// pages are counted, not opened: no browser starts). Step by step:
+// playback on|off | step N (shows steps 0..N) | play | pause | speed X
+// (0.25 to 4) | steps (one JSON line: the lesson's steps, each with its
+// caption and how many drawing calls it adds) | key SEQUENCE (a key press,
+// as Qt writes it: Ctrl+Right, F5, to the focused control or the window) |
+// frame FILE (the whole window, menu bar and step strip included).
+// Coordinates are the main window's inside, as for `window`. Bad input: one
+// line on standard error, exit status 2.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -36,6 +42,8 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "app/main_window.h"
+#include "app/playback.h"
 #include "app/program.h"
 #include "app/track_bar.h"
 #include "graph/graph.h"
@@ -159,7 +167,17 @@ class Driver {
   // Pointer events go to the window as real ones do: Qt finds the widget
   // under the point, sends enter and leave, and keeps the pressed widget
   // grabbing the mouse until the release.
-  QWindow* window() { return form_.windowHandle(); }
+  QWindow* window() { return form_.window()->windowHandle(); }
+  // A point of the main window's inside, in the coordinates of the window
+  // around it (below its menu bar).
+  QPoint inWindow(int x, int y) { return form_.mapTo(form_.window(), QPoint(x, y)); }
+
+  app::Playback& playback() { return form_.playback(); }
+
+  void requirePlayback(const QString& command) {
+    if (!playback().isOn()) fail(command, QStringLiteral("step by step is off"));
+    if (playback().stepCount() == 0) fail(command, QStringLiteral("no lesson shown step by step"));
+  }
 
   void execute(const QString& command) {
     if (command == QLatin1String("click")) {
@@ -176,13 +194,13 @@ class Driver {
       const int y = number(command);
       const Qt::MouseButton b = button(command);
       if (command == QLatin1String("press"))
-        QTest::mousePress(window(), b, {}, QPoint(x, y));
+        QTest::mousePress(window(), b, {}, inWindow(x, y));
       else
-        QTest::mouseRelease(window(), b, {}, QPoint(x, y));
+        QTest::mouseRelease(window(), b, {}, inWindow(x, y));
     } else if (command == QLatin1String("move")) {
       const int x = number(command);
       const int y = number(command);
-      QTest::mouseMove(window(), QPoint(x, y));
+      QTest::mouseMove(window(), inWindow(x, y));
     } else if (command == QLatin1String("wait")) {
       const int ms = number(command);
       if (ms < 0) fail(command, QStringLiteral("negative time"));
@@ -203,11 +221,51 @@ class Driver {
       printState();
     } else if (command == QLatin1String("area")) {
       const QString file = argument(command);
-      if (!form_.areaImage().copy(0, 0, 553, 449).save(file, "PNG"))
+      if (!form_.shownImage().copy(0, 0, 553, 449).save(file, "PNG"))
         fail(command, QStringLiteral("cannot write ") + file);
     } else if (command == QLatin1String("window")) {
       const QString file = argument(command);
       if (!form_.grab().save(file, "PNG")) fail(command, QStringLiteral("cannot write ") + file);
+    } else if (command == QLatin1String("frame")) {
+      const QString file = argument(command);
+      if (!form_.window()->grab().save(file, "PNG"))
+        fail(command, QStringLiteral("cannot write ") + file);
+    } else if (command == QLatin1String("playback")) {
+      const QString mode = argument(command);
+      if (mode != QLatin1String("on") && mode != QLatin1String("off"))
+        fail(command, QStringLiteral("expected on or off: ") + mode);
+      program_.window->stepByStep->setChecked(mode == QLatin1String("on"));
+    } else if (command == QLatin1String("step")) {
+      const int step = number(command);
+      requirePlayback(command);
+      if (step < 0 || step > playback().stepCount())
+        fail(command,
+             QStringLiteral("step %1 outside 0..%2").arg(step).arg(playback().stepCount()));
+      playback().showStep(step);
+    } else if (command == QLatin1String("play")) {
+      requirePlayback(command);
+      playback().play();
+    } else if (command == QLatin1String("pause")) {
+      requirePlayback(command);
+      playback().pause();
+    } else if (command == QLatin1String("speed")) {
+      const QString word = argument(command);
+      bool ok = false;
+      const double speed = word.toDouble(&ok);
+      if (!ok || !(speed >= app::Playback::kMinSpeed && speed <= app::Playback::kMaxSpeed))
+        fail(command, QStringLiteral("speed %1 outside 0.25..4").arg(word));
+      playback().setSpeed(speed);
+    } else if (command == QLatin1String("steps")) {
+      requirePlayback(command);
+      printSteps();
+    } else if (command == QLatin1String("key")) {
+      const QString text = argument(command);
+      const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::PortableText);
+      if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
+        fail(command, QStringLiteral("not a key: ") + text);
+      QWidget* target = QApplication::focusWidget();
+      if (target == nullptr) target = form_.window();
+      QTest::keyClick(target, sequence[0].key(), sequence[0].keyboardModifiers());
     } else if (command == QLatin1String("close")) {
       const QString name = argument(command);
       QWidget* target = nullptr;
@@ -216,8 +274,11 @@ class Driver {
         if (top->objectName() == name) target = top;
       if (target == nullptr) fail(command, QStringLiteral("unknown window: ") + name);
       if (!target->isVisible()) fail(command, QStringLiteral("window not open: ") + name);
+      if (target == &form_) {
+        form_.window()->close();
+        finish(0);
+      }
       target->close();
-      if (target == &form_) finish(0);
     } else if (command == QLatin1String("tab")) {
       const int tab = number(command);
       windows::TForm2& gallery = *program_.form2;
@@ -232,7 +293,7 @@ class Driver {
       const int height = number(command);
       if (width < 1 || height < 1 || width > 4096 || height > 4096)
         fail(command, QStringLiteral("size %1 x %2 outside 1..4096").arg(width).arg(height));
-      form_.resize(width, height);
+      program_.window->resize(program_.window->sizeForClientArea(QSize(width, height)));
     } else if (command == QLatin1String("links")) {
       const QString mode = argument(command);
       if (mode != QLatin1String("off")) fail(command, QStringLiteral("expected off: ") + mode);
@@ -275,8 +336,26 @@ class Driver {
         QStringLiteral(",\"page\":") + jsonString(form_.galleryPage()) +
         QStringLiteral("},\"about\":{\"visible\":") + flag(form_.aboutVisible()) +
         QStringLiteral("},\"links\":") + QString::number(opener_.opened) +
-        QStringLiteral("}");
+        QStringLiteral(",\"playback\":{\"on\":") + flag(playback().isOn()) +
+        QStringLiteral(",\"step\":") + QString::number(playback().step()) +
+        QStringLiteral(",\"of\":") + QString::number(playback().stepCount()) +
+        QStringLiteral(",\"playing\":") + flag(playback().isPlaying()) +
+        QStringLiteral(",\"speed\":") + QString::number(playback().speed()) +
+        QStringLiteral(",\"caption\":") + jsonString(playback().caption()) +
+        QStringLiteral("}}");
     std::puts(state.toUtf8().constData());
+  }
+
+  void printSteps() {
+    QStringList steps;
+    for (int k = 0; k <= playback().stepCount(); ++k)
+      steps << QStringLiteral("{\"caption\":") + jsonString(playback().stepCaption(k)) +
+                   QStringLiteral(",\"calls\":") + QString::number(playback().stepCalls(k)) +
+                   QStringLiteral("}");
+    const QString line = QStringLiteral("{\"kind\":") + QString::number(playback().kind()) +
+                         QStringLiteral(",\"steps\":[") + steps.join(QLatin1Char(',')) +
+                         QStringLiteral("]}");
+    std::puts(line.toUtf8().constData());
   }
 
   app::Program& program_;
@@ -301,7 +380,7 @@ int main(int argc, char** argv) {
   DriverWebOpener& opener = *webOpener;
   const auto program = app::startProgram(std::move(webOpener));
   app::TForm1& form = *program->form1;
-  if (!QTest::qWaitForWindowExposed(&form)) fail(QStringLiteral("start"), "window not shown");
+  if (!QTest::qWaitForWindowExposed(form.window())) fail(QStringLiteral("start"), "window not shown");
   // Let the one-shot start-up timer fire before the script begins.
   QElapsedTimer clock;
   clock.start();

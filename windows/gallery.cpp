@@ -177,7 +177,7 @@ void TForm2::showEvent(QShowEvent* event) {
   loadPictures();
   // Placed centred over the main window each time it opens.
   if (!event->spontaneous() && mainWindow_ != nullptr) {
-    const QRect over = mainWindow_->frameGeometry();
+    const QRect over = mainWindow_->window()->frameGeometry();
     const QSize frame = frameGeometry().size();
     move(over.center() - QPoint(frame.width() / 2, frame.height() / 2));
   }

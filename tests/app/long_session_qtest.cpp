@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "app/form1.h"
+#include "app/main_window.h"
 #include "app/paint_box.h"
 #include "app/program.h"
 #include "app/track_bar.h"
@@ -72,6 +73,9 @@ class LongSession : public QObject {
   testing_support::RecordingOpener* opener = nullptr;
 
   app::TForm1& form() { return *program->form1; }
+  QWindow* mainWindow() { return form().window()->windowHandle(); }
+  // A point of the main form, in the coordinates of the window around it.
+  QPoint inWindow(QPoint p) { return form().mapTo(form().window(), p); }
 
   void clickIn(QWidget* control) {
     QWidget* top = control->window();
@@ -86,8 +90,8 @@ class LongSession : public QObject {
   }
 
   void pointer(QPoint at, Qt::MouseButton button) {
-    QTest::mousePress(form().windowHandle(), button, {}, at);
-    QTest::mouseRelease(form().windowHandle(), button, {}, at);
+    QTest::mousePress(mainWindow(), button, {}, inWindow(at));
+    QTest::mouseRelease(mainWindow(), button, {}, inWindow(at));
     testing_support::turnEventLoop();
   }
 
@@ -110,7 +114,7 @@ class LongSession : public QObject {
       QVERIFY(list != nullptr);
       const QPoint at = list->mapTo(
           &form(), QPoint(list->width() / 2, (2 * row + 1) * list->height() / (2 * rows)));
-      QTest::mouseMove(form().windowHandle(), at);
+      QTest::mouseMove(mainWindow(), inWindow(at));
       pointer(at, Qt::LeftButton);
       QCOMPARE(liveLists(), 0);
     }
@@ -120,13 +124,13 @@ class LongSession : public QObject {
     // Leaving the lists for the button column ends both without a choice.
     auto* top = qobject_cast<controls::TSelPanel*>(form().chooserPanel());
     QVERIFY(top != nullptr);
-    QTest::mouseMove(form().windowHandle(), top->geometry().center());
-    QTest::mouseMove(form().windowHandle(), QPoint(20, 300));
+    QTest::mouseMove(mainWindow(), inWindow(top->geometry().center()));
+    QTest::mouseMove(mainWindow(), inWindow(QPoint(20, 300)));
     testing_support::turnEventLoop();
     QCOMPARE(liveLists(), 1);
     for (auto* list : form().findChildren<controls::TSelPanel*>(Qt::FindDirectChildrenOnly)) {
-      QTest::mouseMove(form().windowHandle(), list->geometry().center());
-      QTest::mouseMove(form().windowHandle(), QPoint(20, 300));
+      QTest::mouseMove(mainWindow(), inWindow(list->geometry().center()));
+      QTest::mouseMove(mainWindow(), inWindow(QPoint(20, 300)));
     }
     testing_support::turnEventLoop();
     QCOMPARE(liveLists(), 0);
@@ -172,13 +176,13 @@ class LongSession : public QObject {
     }
     click(*constructions::LessonByKind(constructions::kTriangleKind));
     const QRect panel = form().Panel2->geometry();
-    QTest::mousePress(form().windowHandle(), Qt::LeftButton, {}, panel.center());
-    QTest::mouseMove(form().windowHandle(), panel.center() + QPoint(40, -30));
-    QTest::mouseRelease(form().windowHandle(), Qt::LeftButton, {}, panel.center() + QPoint(40, -30));
+    QTest::mousePress(mainWindow(), Qt::LeftButton, {}, inWindow(panel.center()));
+    QTest::mouseMove(mainWindow(), inWindow(panel.center() + QPoint(40, -30)));
+    QTest::mouseRelease(mainWindow(), Qt::LeftButton, {}, inWindow(panel.center() + QPoint(40, -30)));
     testing_support::turnEventLoop();
-    form().resize(300, 250);
+    program->window->resize(program->window->sizeForClientArea(QSize(300, 250)));
     testing_support::turnEventLoop();
-    form().resize(874, 548);
+    program->window->resize(program->window->sizeForClientArea(QSize(874, 548)));
     testing_support::turnEventLoop();
   }
 
@@ -205,7 +209,7 @@ class LongSession : public QObject {
     auto recording = std::make_unique<testing_support::RecordingOpener>();
     opener = recording.get();
     program = app::startProgram(std::move(recording));
-    QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    QVERIFY(QTest::qWaitForWindowExposed(form().window()));
     QVERIFY(QTest::qWaitFor([&] { return !form().Timer1->isActive(); }));
   }
 

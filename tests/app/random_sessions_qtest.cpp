@@ -44,6 +44,7 @@
 #include <random>
 
 #include "app/form1.h"
+#include "app/main_window.h"
 #include "app/paint_box.h"
 #include "app/program.h"
 #include "app/track_bar.h"
@@ -170,7 +171,7 @@ class Session {
     QObject::connect(form().Timer1, &QTimer::timeout, form().Timer1, [this] {
       if (markers_ != markersBeforeTimer_) start_.card = true;
     });
-    if (!QTest::qWaitForWindowExposed(&form())) return QStringLiteral("window not shown");
+    if (!QTest::qWaitForWindowExposed(form().window())) return QStringLiteral("window not shown");
     // As the driver does: let the start-up timer draw the title card first.
     QElapsedTimer clock;
     clock.start();
@@ -224,19 +225,21 @@ class Session {
     }
   }
 
-  QWindow* mainWindow() { return form().windowHandle(); }
+  QWindow* mainWindow() { return form().window()->windowHandle(); }
+  // A point of the main form, in the coordinates of the window around it.
+  QPoint inWindow(QPoint p) { return form().mapTo(form().window(), p); }
 
   void press(QPoint p, Qt::MouseButton button) {
     commands_ << QStringLiteral("press %1 %2 %3").arg(p.x()).arg(p.y()).arg(buttonName(button));
-    QTest::mousePress(mainWindow(), button, {}, p);
+    QTest::mousePress(mainWindow(), button, {}, inWindow(p));
   }
   void release(QPoint p, Qt::MouseButton button) {
     commands_ << QStringLiteral("release %1 %2 %3").arg(p.x()).arg(p.y()).arg(buttonName(button));
-    QTest::mouseRelease(mainWindow(), button, {}, p);
+    QTest::mouseRelease(mainWindow(), button, {}, inWindow(p));
   }
   void move(QPoint p) {
     commands_ << QStringLiteral("move %1 %2").arg(p.x()).arg(p.y());
-    QTest::mouseMove(mainWindow(), p);
+    QTest::mouseMove(mainWindow(), inWindow(p));
   }
 
   // A click at the centre of a control, as the driver's "click" makes it.
@@ -487,7 +490,7 @@ class Session {
       height = uniform(120, 420);
     }
     commands_ << QStringLiteral("resize %1 %2").arg(width).arg(height);
-    form().resize(width, height);
+    program_->window->resize(program_->window->sizeForClientArea(QSize(width, height)));
   }
 
   void pressAnywhere() {

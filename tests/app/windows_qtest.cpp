@@ -77,7 +77,7 @@ class WindowsTest : public QObject {
     opener = recording.get();
     program = app::startProgram(std::move(recording));
     form = program->form1.get();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(QTest::qWaitForWindowExposed(form->window()));
     QTRY_VERIFY(!form->Timer1->isActive());
   }
 
@@ -175,8 +175,8 @@ class WindowsTest : public QObject {
     QVERIFY(form->aboutVisible());
     QCOMPARE(QApplication::activeModalWidget(), form->AboutComponent);
     // The main window takes no input meanwhile.
-    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
-                      form->Button5->mapTo(form, form->Button5->rect().center()));
+    QTest::mouseClick(form->window()->windowHandle(), Qt::LeftButton, {},
+                      form->Button5->mapTo(form->window(), form->Button5->rect().center()));
     QCOMPARE(app::ExerciseKind, 2);
   }
 
@@ -203,30 +203,31 @@ class WindowsTest : public QObject {
   }
 
   void theLinkShowsAHandOverTheWindowExactlyWhileThePointerIsOnIt() {
-    QWindow* window = form->windowHandle();
-    const QPoint onLink = form->Label5->geometry().center();
-    QTest::mouseMove(window, QPoint(600, 20));
+    QWindow* window = form->window()->windowHandle();
+    const auto at = [this](QPoint p) { return form->mapTo(form->window(), p); };
+    const QPoint onLink = at(form->Label5->geometry().center());
+    QTest::mouseMove(window, at(QPoint(600, 20)));
     QCOMPARE(form->cursor().shape(), Qt::ArrowCursor);
     QTest::mouseMove(window, onLink);
     QTRY_COMPARE(form->cursor().shape(), Qt::PointingHandCursor);
     // The label itself keeps the default: the window's cursor shows over it.
     QVERIFY(!form->Label5->testAttribute(Qt::WA_SetCursor));
     // Straight onto the explanation panel below it.
-    QTest::mouseMove(window, form->Memo1->mapTo(form, QPoint(40, 10)));
+    QTest::mouseMove(window, form->Memo1->mapTo(form->window(), QPoint(40, 10)));
     QTRY_COMPARE(form->cursor().shape(), Qt::ArrowCursor);
     QTest::mouseMove(window, onLink);
     QTRY_COMPARE(form->cursor().shape(), Qt::PointingHandCursor);
-    QTest::mouseMove(window, QPoint(640, 30));
+    QTest::mouseMove(window, at(QPoint(640, 30)));
     QTRY_COMPARE(form->cursor().shape(), Qt::ArrowCursor);
   }
 
   void theLinkOpensTheHomePage() {
-    const QPoint onLink = form->Label5->geometry().center();
-    QTest::mouseMove(form->windowHandle(), onLink);
-    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, onLink);
+    const QPoint onLink = form->Label5->mapTo(form->window(), form->Label5->rect().center());
+    QTest::mouseMove(form->window()->windowHandle(), onLink);
+    QTest::mouseClick(form->window()->windowHandle(), Qt::LeftButton, {}, onLink);
     QCOMPARE(opener->tries, QStringList{QStringLiteral("https://www.velmora.es/")});
     // A right press on the link opens nothing else.
-    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, onLink);
+    QTest::mouseClick(form->window()->windowHandle(), Qt::RightButton, {}, onLink);
     QCOMPARE(opener->tries.size(), 1);
   }
 

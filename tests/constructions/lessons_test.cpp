@@ -1,13 +1,23 @@
 // The table of lessons: one lesson per kind, buttons, chooser rows and
 // gallery sheets that name each lesson once, settings the track bars can
-// take, and each kind drawing its own construction.
+// take, each kind drawing its own construction, and the teaching steps each
+// construction marks as it draws.
 #include "constructions/lessons.h"
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "constructions/by_kind.h"
+#include "constructions/conic_point.h"
+#include "graph/canvas.h"
+#include "graph/graph.h"
+#include "graph/raster_canvas.h"
+#include "graph/recording.h"
 #include "tests/support/fake_board.h"
 #include "tests/support/layer_fixture.h"
 
@@ -128,5 +138,135 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DrawingByKind,
                                            std::pair{12, "   Hipérbola (focos y diámetro)"},
                                            std::pair{0, ""}, std::pair{13, ""}, std::pair{14, ""},
                                            std::pair{-1, ""}));
+
+TEST(Lessons, EveryLessonHasAFewShortCaptionsForItsSteps) {
+  for (const Lesson& lesson : Lessons()) {
+    SCOPED_TRACE(lesson.kind);
+    EXPECT_GE(lesson.steps.size(), std::size_t{3});
+    EXPECT_LE(lesson.steps.size(), std::size_t{10});
+    for (const QStringView caption : lesson.steps) {
+      const QString text = caption.toString();
+      EXPECT_FALSE(text.trimmed().isEmpty());
+      EXPECT_EQ(text, text.trimmed());
+      // Characters, not UTF-16 units or bytes.
+      EXPECT_LE(text.toUcs4().size(), 90) << text.toStdString();
+      // The window puts "Paso k de N: " in front itself.
+      EXPECT_FALSE(text.startsWith(QStringLiteral("Paso"))) << text.toStdString();
+    }
+  }
+}
+
+// The marks each construction leaves as it draws: one per caption where the
+// lesson starts, each step drawing something, the first before any drawing;
+// at other positions no more marks than captions (a construction with no
+// solution stops early); and a redraw that is recorded draws and traces
+// exactly what one that is not does.
+struct Positions {
+  int p1 = 0;
+  int p2 = 0;
+};
+
+// The window's own track bars when the program starts, taken where a lesson
+// leaves a value as it is (within the maximum it sets).
+constexpr int kWindowPosition1 = 4;
+constexpr int kWindowPosition2 = 100;
+constexpr int kWindowMax2 = 100;
+
+int Max2(const Lesson& lesson) {
+  return lesson.trackBars.trackBar2Max >= 0 ? lesson.trackBars.trackBar2Max : kWindowMax2;
+}
+
+Positions StartPositions(const Lesson& lesson) {
+  const auto& bars = lesson.trackBars;
+  return {bars.trackBar1Position >= 0 ? bars.trackBar1Position
+                                      : std::min(kWindowPosition1, bars.trackBar1Max),
+          bars.trackBar2Position >= 0 ? bars.trackBar2Position
+                                      : std::min(kWindowPosition2, Max2(lesson))};
+}
+
+// Both ends and the middle of each track bar's range, the other bar where
+// the lesson starts.
+std::vector<Positions> OtherPositions(const Lesson& lesson) {
+  const Positions start = StartPositions(lesson);
+  std::vector<Positions> others;
+  for (const int max1 = lesson.trackBars.trackBar1Max; const int p1 : {0, max1 / 2, max1})
+    others.push_back({p1, start.p2});
+  for (const int max2 = Max2(lesson); const int p2 : {0, max2 / 2, max2})
+    others.push_back({start.p1, p2});
+  return others;
+}
+
+struct Redraw {
+  std::vector<std::string> trace;
+  QImage picture;
+};
+
+// Draws the lesson on a fresh canvas from the layer's starting state, traced,
+// and recorded into `recording` unless it is null.
+Redraw DrawLesson(const Lesson& lesson, Positions at, graph::Recording* recording) {
+  graph::RasterCanvas raster{640, 480};
+  graph::Canvas canvas{raster};
+  graph::ResetGraphState();
+  constructions::ResetConicPoint();
+  graph::GraphInit(&canvas);
+  Redraw redraw;
+  graph::SetTraceSink([&redraw](std::string_view line) { redraw.trace.emplace_back(line); });
+  if (recording != nullptr) {
+    recording->begin(canvas, raster.image());
+    graph::SetRecording(recording);
+  }
+  FakeBoard board(at.p1, at.p2);
+  lesson.draw(board);
+  graph::SetRecording(nullptr);
+  graph::SetTraceSink({});
+  redraw.picture = raster.image().copy();
+  graph::ResetGraphState();
+  return redraw;
+}
+
+class LessonSteps : public ::testing::TestWithParam<int> {
+ protected:
+  const Lesson& lesson() const { return *LessonByKind(GetParam()); }
+
+  // Draws at `at` with and without a recording, and checks the marks against
+  // the captions: never more marks, the first before any drawing, and the
+  // marks themselves invisible in the picture and the trace.
+  void drawAndCompare(Positions at, graph::Recording& recording) {
+    SCOPED_TRACE(testing::Message() << "positions " << at.p1 << "," << at.p2);
+    const Redraw plain = DrawLesson(lesson(), at, nullptr);
+    const Redraw recorded = DrawLesson(lesson(), at, &recording);
+    EXPECT_EQ(recorded.trace, plain.trace);
+    EXPECT_TRUE(recorded.picture == plain.picture);
+    ASSERT_FALSE(recording.marks().empty());
+    EXPECT_EQ(recording.marks().front(), std::size_t{0});
+    EXPECT_LE(recording.marks().size(), lesson().steps.size());
+  }
+};
+
+TEST_P(LessonSteps, WhereTheLessonStartsEachCaptionHasAStepThatDraws) {
+  graph::Recording recording;
+  drawAndCompare(StartPositions(lesson()), recording);
+  const int steps = static_cast<int>(lesson().steps.size());
+  ASSERT_EQ(recording.marks().size(), lesson().steps.size());
+  for (int step = 1; step <= steps; ++step)
+    EXPECT_LT(recording.stepStart(step, steps), recording.stepEnd(step, steps))
+        << "step " << step << ": "
+        << lesson().steps[static_cast<std::size_t>(step - 1)].toString().toStdString();
+}
+
+TEST_P(LessonSteps, AcrossTheTrackBarRangesNoMoreMarksThanCaptions) {
+  graph::Recording recording;
+  for (const Positions at : OtherPositions(lesson())) drawAndCompare(at, recording);
+}
+
+std::vector<int> KindsThatDraw() {
+  std::vector<int> kinds;
+  for (const Lesson& lesson : Lessons())
+    if (lesson.draw != nullptr) kinds.push_back(lesson.kind);
+  return kinds;
+}
+
+INSTANTIATE_TEST_SUITE_P(Constructions, LessonSteps, ::testing::ValuesIn(KindsThatDraw()),
+                         [](const auto& info) { return "Kind" + std::to_string(info.param); });
 
 }  // namespace

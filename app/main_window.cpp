@@ -1,0 +1,190 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QToolButton>
+
+#include <cmath>
+
+#include "app/form1.h"
+#include "app/playback.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kStripHeight = 40;
+constexpr double kSpeeds[] = {0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0};
+
+QString speedText(double speed) {
+  return QString::number(speed, 'g', 3).replace(QLatin1Char('.'), QLatin1Char(',')) +
+         QStringLiteral("×");
+}
+
+}  // namespace
+
+MainWindow::MainWindow(TForm1& form) : form_(form), playback_(form.playback()) {
+  setObjectName(QStringLiteral("MainWindow"));
+  setWindowTitle(form.windowTitle());
+  setFont(form.font());
+  menuBar_ = new QMenuBar(this);
+  menuBar_->setObjectName(QStringLiteral("MenuBar"));
+  menuBar_->setNativeMenuBar(false);
+  form.setParent(this);
+  form.move(0, menuBar_->sizeHint().height());
+  buildActions();
+  buildStrip();
+  resize(sizeForClientArea(form.size()));
+  connect(&playback_, &Playback::changed, this, [this] { showPlaybackState(); });
+  showPlaybackState();
+}
+
+MainWindow::~MainWindow() = default;
+
+QSize MainWindow::sizeForClientArea(QSize size) const {
+  return {size.width(), menuBar_->sizeHint().height() + size.height() + kStripHeight};
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  const int menuHeight = menuBar_->sizeHint().height();
+  menuBar_->setGeometry(0, 0, width(), menuHeight);
+  form_.setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight - kStripHeight));
+  strip_->setGeometry(0, height() - kStripHeight, width(), kStripHeight);
+  QWidget::resizeEvent(event);
+}
+
+void MainWindow::buildActions() {
+  auto make = [this](const char* name, const QString& text, const QKeySequence& key,
+                     QStyle::StandardPixmap icon) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    if (icon != QStyle::SP_CustomBase) action->setIcon(style()->standardIcon(icon));
+    addAction(action);
+    return action;
+  };
+  stepByStep = make("actionPasoAPaso", QStringLiteral("&Paso a paso"), QKeySequence(Qt::Key_F5),
+                    QStyle::SP_CustomBase);
+  stepByStep->setCheckable(true);
+  firstStep = make("actionPrimerPaso", QStringLiteral("P&rimer paso"),
+                   QKeySequence(Qt::CTRL | Qt::Key_Home), QStyle::SP_MediaSkipBackward);
+  previousStep = make("actionPasoAnterior", QStringLiteral("Paso &anterior"),
+                      QKeySequence(Qt::CTRL | Qt::Key_Left), QStyle::SP_MediaSeekBackward);
+  playPause = make("actionReproducir", QStringLiteral("&Reproducir"),
+                   QKeySequence(Qt::CTRL | Qt::Key_Space), QStyle::SP_MediaPlay);
+  nextStep = make("actionPasoSiguiente", QStringLiteral("Paso &siguiente"),
+                  QKeySequence(Qt::CTRL | Qt::Key_Right), QStyle::SP_MediaSeekForward);
+  lastStep = make("actionUltimoPaso", QStringLiteral("Ú&ltimo paso"),
+                  QKeySequence(Qt::CTRL | Qt::Key_End), QStyle::SP_MediaSkipForward);
+  faster = make("actionMasRapido", QStringLiteral("Más r&ápido"),
+                QKeySequence(Qt::CTRL | Qt::Key_Up), QStyle::SP_CustomBase);
+  slower = make("actionMasDespacio", QStringLiteral("Más &despacio"),
+                QKeySequence(Qt::CTRL | Qt::Key_Down), QStyle::SP_CustomBase);
+
+  QMenu* menu = menuBar_->addMenu(QStringLiteral("&Paso a paso"));
+  menu->setObjectName(QStringLiteral("menuPasoAPaso"));
+  menu->addAction(stepByStep);
+  menu->addSeparator();
+  menu->addActions({firstStep, previousStep, playPause, nextStep, lastStep});
+  menu->addSeparator();
+  menu->addActions({faster, slower});
+
+  // Turning the mode on shows the lesson on screen from its first step:
+  // the window redraws it once, recorded.
+  connect(stepByStep, &QAction::toggled, this, [this](bool on) {
+    if (on == playback_.isOn()) return;
+    playback_.setOn(on);
+    if (on) form_.replayCurrentLesson();
+  });
+  connect(firstStep, &QAction::triggered, &playback_, &Playback::first);
+  connect(previousStep, &QAction::triggered, &playback_, &Playback::previous);
+  connect(playPause, &QAction::triggered, &playback_, &Playback::togglePlay);
+  connect(nextStep, &QAction::triggered, &playback_, &Playback::next);
+  connect(lastStep, &QAction::triggered, &playback_, &Playback::last);
+  connect(faster, &QAction::triggered, &playback_, &Playback::faster);
+  connect(slower, &QAction::triggered, &playback_, &Playback::slower);
+}
+
+void MainWindow::buildStrip() {
+  strip_ = new QWidget(this);
+  strip_->setObjectName(QStringLiteral("PlaybackStrip"));
+  auto* row = new QHBoxLayout(strip_);
+  row->setContentsMargins(6, 2, 6, 2);
+  row->setSpacing(2);
+  auto button = [this](QAction* action) {
+    auto* b = new QToolButton(strip_);
+    b->setDefaultAction(action);
+    b->setAutoRaise(true);
+    b->setObjectName(action->objectName().replace(QStringLiteral("action"), QStringLiteral("button")));
+    return b;
+  };
+  QToolButton* mode = button(stepByStep);
+  mode->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  mode->setAutoRaise(false);
+  row->addWidget(mode);
+  row->addSpacing(6);
+  for (QAction* action : {firstStep, previousStep, playPause, nextStep, lastStep})
+    row->addWidget(button(action));
+  row->addSpacing(6);
+  auto* speedName = new QLabel(QStringLiteral("Velocidad:"), strip_);
+  row->addWidget(speedName);
+  speedBox = new QComboBox(strip_);
+  speedBox->setObjectName(QStringLiteral("SpeedBox"));
+  speedBox->setFocusPolicy(Qt::ClickFocus);
+  for (const double speed : kSpeeds) speedBox->addItem(speedText(speed), speed);
+  speedBox->setCurrentIndex(3);
+  speedName->setBuddy(speedBox);
+  row->addWidget(speedBox);
+  connect(speedBox, &QComboBox::activated, this,
+          [this](int index) { playback_.setSpeed(speedBox->itemData(index).toDouble()); });
+  row->addSpacing(8);
+  captionLabel = new QLabel(strip_);
+  captionLabel->setObjectName(QStringLiteral("StepCaption"));
+  captionLabel->setWordWrap(true);
+  captionLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  row->addWidget(captionLabel, 1);
+}
+
+void MainWindow::showPlaybackState() {
+  const bool on = playback_.isOn();
+  const bool steps = on && playback_.stepCount() > 0;
+  stepByStep->setChecked(on);
+  for (QAction* action : {firstStep, previousStep, playPause, nextStep, lastStep})
+    action->setEnabled(steps);
+  firstStep->setEnabled(steps && playback_.step() > 0);
+  previousStep->setEnabled(steps && playback_.step() > 0);
+  nextStep->setEnabled(steps && playback_.step() < playback_.stepCount());
+  lastStep->setEnabled(steps && playback_.step() < playback_.stepCount());
+  const bool playing = playback_.isPlaying();
+  playPause->setText(playing ? QStringLiteral("&Pausa") : QStringLiteral("&Reproducir"));
+  playPause->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+  faster->setEnabled(on && playback_.speed() < Playback::kMaxSpeed);
+  slower->setEnabled(on && playback_.speed() > Playback::kMinSpeed);
+  speedBox->setEnabled(on);
+
+  const double speed = playback_.speed();
+  int index = speedBox->findData(speed);
+  if (index < 0) {
+    // A speed between the listed ones (set from the driver): listed in order.
+    index = 0;
+    while (index < speedBox->count() && speedBox->itemData(index).toDouble() < speed) ++index;
+    speedBox->insertItem(index, speedText(speed), speed);
+  }
+  speedBox->setCurrentIndex(index);
+
+  if (!on)
+    captionLabel->setText(QStringLiteral("Paso a paso (F5): la construcción se muestra en sus pasos."));
+  else if (!steps)
+    captionLabel->setText(QStringLiteral("Elija una lección para verla paso a paso."));
+  else
+    captionLabel->setText(playback_.caption());
+}
+
+}  // namespace app

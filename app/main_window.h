@@ -1,0 +1,63 @@
+#pragma once
+// The program's window: the main form (the lessons' client area, every
+// control at its place) with a menu bar above it and the step-by-step strip
+// below it. The form's own coordinates stay those of the client area.
+
+#include <QWidget>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenuBar;
+class QToolButton;
+
+namespace app {
+
+class Playback;
+class TForm1;
+
+class MainWindow : public QWidget {
+  Q_OBJECT
+ public:
+  // Takes `form` in as its client area.
+  explicit MainWindow(TForm1& form);
+  ~MainWindow() override;
+
+  [[nodiscard]] TForm1& form() { return form_; }
+  [[nodiscard]] QMenuBar* menuBar() const { return menuBar_; }
+  // The size that gives the client area `size`.
+  [[nodiscard]] QSize sizeForClientArea(QSize size) const;
+
+  // The step-by-step actions, by object name: "actionPasoAPaso",
+  // "actionPrimerPaso", "actionPasoAnterior", "actionReproducir",
+  // "actionPasoSiguiente", "actionUltimoPaso", "actionMasRapido",
+  // "actionMasDespacio".
+  QAction* stepByStep = nullptr;
+  QAction* firstStep = nullptr;
+  QAction* previousStep = nullptr;
+  QAction* playPause = nullptr;
+  QAction* nextStep = nullptr;
+  QAction* lastStep = nullptr;
+  QAction* faster = nullptr;
+  QAction* slower = nullptr;
+
+  // The strip's speed list and caption.
+  QComboBox* speedBox = nullptr;
+  QLabel* captionLabel = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void buildActions();
+  void buildStrip();
+  // Brings the actions, the speed list and the caption up to the playback.
+  void showPlaybackState();
+
+  TForm1& form_;
+  Playback& playback_;
+  QMenuBar* menuBar_ = nullptr;
+  QWidget* strip_ = nullptr;
+};
+
+}  // namespace app

@@ -1,0 +1,234 @@
+#include "app/playback.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "constructions/lessons.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::array<double, 8> kSpeeds{0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0};
+
+}  // namespace
+
+Playback::Playback(graph::Canvas& area, QObject* parent)
+    : QObject(parent),
+      area_(area),
+      frameRaster_(std::make_unique<graph::RasterCanvas>(area.width(), area.height())),
+      frameCanvas_(std::make_unique<graph::Canvas>(*frameRaster_)),
+      timer_(new QTimer(this)) {
+  timer_->setInterval(kFrameMilliseconds);
+  timer_->setTimerType(Qt::PreciseTimer);
+  connect(timer_, &QTimer::timeout, this, [this] { advance(kFrameMilliseconds); });
+}
+
+Playback::~Playback() {
+  if (graph::CurrentRecording() == &recording_) graph::SetRecording(nullptr);
+}
+
+void Playback::setOn(bool on) {
+  if (on == on_) return;
+  on_ = on;
+  playing_ = false;
+  progress_ = 0;
+  timer_->stop();
+  recordingValid_ = false;
+  frameShown_ = false;
+  graph::SetRecording(on ? &recording_ : nullptr);
+  emit changed();
+}
+
+void Playback::beginRedraw(std::int32_t kind, const QImage& cleared) {
+  if (!on_) {
+    kind_ = kind;
+    return;
+  }
+  if (kind != kind_) {
+    kind_ = kind;
+    step_ = 0;
+    playing_ = false;
+    progress_ = 0;
+    timer_->stop();
+  }
+  // Calls from before the redraw (a clear, another lesson's nested redraw)
+  // are not part of it.
+  if (graph::CurrentRecording() != &recording_) graph::SetRecording(&recording_);
+  recording_.begin(area_, cleared);
+  recordingOpen_ = true;
+}
+
+void Playback::endRedraw() {
+  if (!on_ || !recordingOpen_) return;
+  recordingOpen_ = false;
+  recordingValid_ = true;
+  callsAtEnd_ = recording_.calls().size();
+  step_ = std::clamp(step_, 0, stepCount());
+  render();
+  emit changed();
+}
+
+void Playback::forget() {
+  if (!on_) {
+    kind_ = 0;
+    return;
+  }
+  if (kind_ == 0 && !recordingValid_) return;
+  kind_ = 0;
+  step_ = 0;
+  playing_ = false;
+  progress_ = 0;
+  timer_->stop();
+  recordingValid_ = false;
+  frameShown_ = false;
+  emit changed();
+}
+
+void Playback::lessonChosen(std::int32_t kind) {
+  kind_ = kind;
+  if (!on_) return;
+  step_ = 0;
+  playing_ = false;
+  progress_ = 0;
+  timer_->stop();
+  recordingValid_ = false;
+  frameShown_ = false;
+  emit changed();
+}
+
+bool Playback::lessonHasSteps() const { return on_ && stepCount() > 0; }
+
+int Playback::stepCount() const {
+  const constructions::Lesson* lesson = constructions::LessonByKind(kind_);
+  return lesson == nullptr ? 0 : static_cast<int>(lesson->steps.size());
+}
+
+QString Playback::stepCaption(int k) const {
+  const constructions::Lesson* lesson = constructions::LessonByKind(kind_);
+  if (lesson == nullptr || k < 0 || k > static_cast<int>(lesson->steps.size())) return {};
+  if (k == 0) return QStringLiteral("Se parte del área de dibujo despejada");
+  return lesson->steps[static_cast<std::size_t>(k - 1)].toString();
+}
+
+QString Playback::caption() const {
+  if (!lessonHasSteps()) return {};
+  // While playing, the step being drawn.
+  const int shown = playing_ ? std::min(step_ + 1, stepCount()) : step_;
+  return QStringLiteral("Paso %1 de %2: %3").arg(shown).arg(stepCount()).arg(stepCaption(shown));
+}
+
+std::size_t Playback::stepCalls(int k) const {
+  if (kind_ == constructions::kTriangleKind || !recordingValid_ || k <= 0) return 0;
+  const int n = stepCount();
+  return recording_.stepEnd(k, n) - recording_.stepStart(k, n);
+}
+
+bool Playback::showsFrame() const {
+  // Anything drawn on the area after the redraw makes the frame stale.
+  return on_ && frameShown_ && recordingValid_ && callsAtEnd_ == recording_.calls().size();
+}
+
+const QImage& Playback::shownImage() const {
+  return showsFrame() ? frameRaster_->image() : area_.raster().image();
+}
+
+void Playback::render() {
+  frameShown_ = false;
+  if (!on_ || !recordingValid_ || kind_ == constructions::kTriangleKind) return;
+  const int n = stepCount();
+  if (n == 0 || (step_ >= n && !playing_)) return;  // the area itself is the last step
+  std::size_t calls = recording_.stepEnd(step_, n);
+  if (playing_ && step_ < n) {
+    const std::size_t next = recording_.stepEnd(step_ + 1, n);
+    calls += static_cast<std::size_t>(std::floor(progress_ * static_cast<double>(next - calls)));
+  }
+  recording_.replay(*frameCanvas_, calls);
+  frameShown_ = true;
+}
+
+void Playback::setStepAndRender(int k) {
+  step_ = std::clamp(k, 0, stepCount());
+  progress_ = 0;
+  render();
+  emit changed();
+}
+
+void Playback::showStep(int k) {
+  if (!lessonHasSteps()) return;
+  if (playing_) pause();
+  setStepAndRender(k);
+}
+
+void Playback::first() { showStep(0); }
+void Playback::previous() { showStep(step_ - 1); }
+void Playback::next() { showStep(step_ + 1); }
+void Playback::last() { showStep(stepCount()); }
+
+void Playback::play() {
+  if (!lessonHasSteps() || playing_) return;
+  // From the end, playing starts again from the cleared area.
+  if (step_ >= stepCount()) step_ = 0;
+  playing_ = true;
+  progress_ = 0;
+  timer_->start();
+  render();
+  emit changed();
+}
+
+void Playback::pause() {
+  if (!playing_) return;
+  playing_ = false;
+  timer_->stop();
+  // The step under way is dropped: the picture shown is always a whole step
+  // and the one its caption names.
+  progress_ = 0;
+  render();
+  emit changed();
+}
+
+void Playback::togglePlay() {
+  if (playing_)
+    pause();
+  else
+    play();
+}
+
+void Playback::setSpeed(double speed) {
+  if (!std::isfinite(speed)) return;
+  speed_ = std::clamp(speed, kMinSpeed, kMaxSpeed);
+  emit changed();
+}
+
+void Playback::faster() {
+  const auto* it = std::upper_bound(kSpeeds.begin(), kSpeeds.end(), speed_ + 1e-9);
+  if (it != kSpeeds.end()) setSpeed(*it);
+}
+
+void Playback::slower() {
+  const auto* it = std::lower_bound(kSpeeds.begin(), kSpeeds.end(), speed_ - 1e-9);
+  if (it != kSpeeds.begin()) setSpeed(*std::prev(it));
+}
+
+void Playback::advance(int milliseconds) {
+  if (!playing_) return;
+  progress_ += milliseconds * speed_ / kStepMilliseconds;
+  while (progress_ >= 1.0) {
+    progress_ -= 1.0;
+    ++step_;
+    if (step_ >= stepCount()) {
+      step_ = stepCount();
+      playing_ = false;
+      progress_ = 0;
+      timer_->stop();
+      break;
+    }
+  }
+  render();
+  emit changed();
+}
+
+}  // namespace app

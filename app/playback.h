@@ -1,0 +1,121 @@
+#pragma once
+// Step by step: the redraw being shown, recorded, and played back in the
+// lesson's teaching steps. Step 0 is the cleared area; step k adds the
+// drawing of the k-th step; the last step is the redraw's own picture.
+// While playing, the next step's calls appear a few at a time (a family of
+// tangents tangent by tangent), one step every 1.5 s at speed 1.
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "graph/canvas.h"
+#include "graph/raster_canvas.h"
+#include "graph/recording.h"
+
+class QTimer;
+
+namespace app {
+
+class Playback : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr double kMinSpeed = 0.25;
+  static constexpr double kMaxSpeed = 4.0;
+  static constexpr int kStepMilliseconds = 1500;  // one step at speed 1
+  static constexpr int kFrameMilliseconds = 25;   // 40 frames a second
+
+  // `area` is the drawing area the redraws draw on.
+  explicit Playback(graph::Canvas& area, QObject* parent = nullptr);
+  ~Playback() override;
+
+  // The mode. Off, nothing is recorded and the area shows as drawn.
+  [[nodiscard]] bool isOn() const { return on_; }
+  void setOn(bool on);
+
+  // The window's redraws. A redraw of `kind` starts after the area is
+  // cleared; `cleared` is the cleared picture (taken at the clear, which
+  // may come before other drawing the redraw does not show). A new kind
+  // starts at step 0; the same kind keeps the step shown.
+  void beginRedraw(std::int32_t kind, const QImage& cleared);
+  void endRedraw();
+  // Something other than a lesson's redraw drew on the area (the title card,
+  // the chooser's clear): the area shows as drawn until the next redraw.
+  void forget();
+  // A lesson was chosen (its button, its row in the chooser): it starts at
+  // step 0, not playing. The triangle draws nothing on the area; its panel
+  // shows its steps.
+  void lessonChosen(std::int32_t kind);
+
+  // The lesson on the area (0 none: the title card, nothing yet), followed
+  // with the mode off too, and its steps.
+  [[nodiscard]] std::int32_t kind() const { return kind_; }
+  [[nodiscard]] int stepCount() const;
+  [[nodiscard]] int step() const { return step_; }
+  [[nodiscard]] bool isPlaying() const { return playing_; }
+  [[nodiscard]] double speed() const { return speed_; }
+  // "Paso 3 de 6: …", or empty with the mode off or no lesson shown.
+  [[nodiscard]] QString caption() const;
+  // The caption of step `k` alone (step 0: the cleared area).
+  [[nodiscard]] QString stepCaption(int k) const;
+  // How many recorded calls step `k` adds (0 for the triangle).
+  [[nodiscard]] std::size_t stepCalls(int k) const;
+  [[nodiscard]] const graph::Recording& recording() const { return recording_; }
+
+  // What the drawing area shows: the frame while the mode is on and a
+  // lesson is part way, the area itself otherwise.
+  [[nodiscard]] const QImage& shownImage() const;
+  // Whether the frame stands in for the area.
+  [[nodiscard]] bool showsFrame() const;
+
+  void first();
+  void previous();
+  void next();
+  void last();
+  // Shows steps 0..k (k clamped to 0..stepCount()).
+  void showStep(int k);
+  void play();
+  void pause();
+  void togglePlay();
+  // Clamped to kMinSpeed..kMaxSpeed.
+  void setSpeed(double speed);
+  void faster();
+  void slower();
+
+  // Advances a playing step by `milliseconds` of wall time (the timer calls
+  // it; tests call it to step time by hand).
+  void advance(int milliseconds);
+
+ signals:
+  // The shown picture, the step, the caption or the playing state changed.
+  void changed();
+
+ private:
+  void render();
+  void setStepAndRender(int k);
+  [[nodiscard]] bool lessonHasSteps() const;
+
+  graph::Canvas& area_;
+  graph::Recording recording_;
+  bool recordingValid_ = false;
+  bool recordingOpen_ = false;
+  std::size_t callsAtEnd_ = 0;
+  std::unique_ptr<graph::RasterCanvas> frameRaster_;
+  std::unique_ptr<graph::Canvas> frameCanvas_;
+  bool frameShown_ = false;
+  QImage cleared_;
+
+  bool on_ = false;
+  std::int32_t kind_ = 0;
+  int step_ = 0;
+  bool playing_ = false;
+  double progress_ = 0;  // of the step after step_, while playing
+  double speed_ = 1.0;
+  QTimer* timer_ = nullptr;
+};
+
+}  // namespace app
