@@ -169,14 +169,15 @@ void TForm1::choose(const constructions::Lesson& lesson) {
   // Clears with the fill colour of the last fill pattern (black), not 7.
   graph::ClearScreen();
   // Step by step starts from this clear (the image is shared, not copied,
-  // until the area is drawn on again).
-  const QImage cleared = playback_->isOn() ? raster_.image() : QImage();
+  // until the area is drawn on again), and shows what follows as one redraw.
+  playback_->beginRecording(playback_->isOn() ? raster_.image() : QImage());
   // Moving a position here already redraws the new construction through the
   // change handler; the call below then draws it once more over it.
   applyTrackBars(lesson.trackBars);
-  playback_->beginRedraw(lesson.kind, cleared);
+  playback_->beginRedraw(lesson.kind, QImage());
   drawKind(lesson.kind);
   playback_->endRedraw();
+  playback_->endRecording();
 }
 
 void TForm1::drawKind(std::int32_t kind) {

@@ -39,6 +39,7 @@ void Playback::setOn(bool on) {
   timer_->stop();
   recordingValid_ = false;
   frameShown_ = false;
+  depth_ = 0;
   graph::SetRecording(on ? &recording_ : nullptr);
   emit changed();
 }
@@ -55,16 +56,34 @@ void Playback::beginRedraw(std::int32_t kind, const QImage& cleared) {
     progress_ = 0;
     timer_->stop();
   }
-  // Calls from before the redraw (a clear, another lesson's nested redraw)
-  // are not part of it.
   if (graph::CurrentRecording() != &recording_) graph::SetRecording(&recording_);
-  recording_.begin(area_, cleared);
-  recordingOpen_ = true;
+  if (depth_++ == 0)
+    recording_.begin(area_, cleared);
+  else
+    recording_.beginSegment(area_);
 }
 
 void Playback::endRedraw() {
-  if (!on_ || !recordingOpen_) return;
-  recordingOpen_ = false;
+  if (!on_ || depth_ == 0) return;
+  recording_.endSegment();
+  if (--depth_ == 0) finishRecording();
+}
+
+void Playback::beginRecording(const QImage& cleared) {
+  if (!on_) return;
+  if (graph::CurrentRecording() != &recording_) graph::SetRecording(&recording_);
+  if (depth_++ == 0) {
+    recording_.begin(area_, cleared);
+    recording_.endSegment();
+  }
+}
+
+void Playback::endRecording() {
+  if (!on_ || depth_ == 0) return;
+  if (--depth_ == 0) finishRecording();
+}
+
+void Playback::finishRecording() {
   recordingValid_ = true;
   callsAtEnd_ = recording_.calls().size();
   step_ = std::clamp(step_, 0, stepCount());
@@ -122,9 +141,8 @@ QString Playback::caption() const {
 }
 
 std::size_t Playback::stepCalls(int k) const {
-  if (kind_ == constructions::kTriangleKind || !recordingValid_ || k <= 0) return 0;
-  const int n = stepCount();
-  return recording_.stepEnd(k, n) - recording_.stepStart(k, n);
+  if (kind_ == constructions::kTriangleKind || !recordingValid_) return 0;
+  return recording_.stepCalls(k, stepCount());
 }
 
 bool Playback::showsFrame() const {
@@ -141,12 +159,7 @@ void Playback::render() {
   if (!on_ || !recordingValid_ || kind_ == constructions::kTriangleKind) return;
   const int n = stepCount();
   if (n == 0 || (step_ >= n && !playing_)) return;  // the area itself is the last step
-  std::size_t calls = recording_.stepEnd(step_, n);
-  if (playing_ && step_ < n) {
-    const std::size_t next = recording_.stepEnd(step_ + 1, n);
-    calls += static_cast<std::size_t>(std::floor(progress_ * static_cast<double>(next - calls)));
-  }
-  recording_.replay(*frameCanvas_, calls);
+  recording_.replaySteps(*frameCanvas_, step_, n, playing_ ? progress_ : 0.0);
   frameShown_ = true;
 }
 

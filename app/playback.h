@@ -38,11 +38,16 @@ class Playback : public QObject {
   void setOn(bool on);
 
   // The window's redraws. A redraw of `kind` starts after the area is
-  // cleared; `cleared` is the cleared picture (taken at the clear, which
-  // may come before other drawing the redraw does not show). A new kind
-  // starts at step 0; the same kind keeps the step shown.
+  // cleared, `cleared` being the cleared picture; a redraw inside another
+  // (a change handler run by a track-bar move of a lesson's button) is one
+  // more segment of the same recording. A new kind starts at step 0; the
+  // same kind keeps the step shown.
   void beginRedraw(std::int32_t kind, const QImage& cleared);
   void endRedraw();
+  // A handler that clears, then redraws through the change handlers and
+  // draws again: one recording from its clear (`cleared`) to its end.
+  void beginRecording(const QImage& cleared);
+  void endRecording();
   // Something other than a lesson's redraw drew on the area (the title card,
   // the chooser's clear): the area shows as drawn until the next redraw.
   void forget();
@@ -96,13 +101,14 @@ class Playback : public QObject {
 
  private:
   void render();
+  void finishRecording();
   void setStepAndRender(int k);
   [[nodiscard]] bool lessonHasSteps() const;
 
   graph::Canvas& area_;
   graph::Recording recording_;
   bool recordingValid_ = false;
-  bool recordingOpen_ = false;
+  int depth_ = 0;  // redraws and recordings under way
   std::size_t callsAtEnd_ = 0;
   std::unique_ptr<graph::RasterCanvas> frameRaster_;
   std::unique_ptr<graph::Canvas> frameCanvas_;

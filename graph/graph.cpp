@@ -156,8 +156,9 @@ void SetRecording(Recording* r) {
 Recording* CurrentRecording() { return recording; }
 
 void MarkStep() {
-  if (recording != nullptr && !observersSuspended)
-    recording->marks_.push_back(recording->calls_.size());
+  if (recording == nullptr || observersSuspended || recording->segments_.empty()) return;
+  Recording::Segment& segment = recording->segments_.back();
+  if (segment.open) segment.marks.push_back(recording->calls_.size());
 }
 
 void SuspendObservers(bool suspended) {

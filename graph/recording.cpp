@@ -4,9 +4,10 @@
 
 namespace graph {
 
-Recording::Recording()
-    : styleRaster_(std::make_unique<RasterCanvas>(1, 1)),
-      style_(std::make_unique<Canvas>(*styleRaster_)) {}
+Recording::CanvasStyle::CanvasStyle()
+    : raster(std::make_unique<RasterCanvas>(1, 1)), canvas(std::make_unique<Canvas>(*raster)) {}
+
+Recording::Recording() : style_(std::make_unique<CanvasStyle>()) {}
 
 Recording::~Recording() {
   if (CurrentRecording() == this) SetRecording(nullptr);
@@ -14,11 +15,28 @@ Recording::~Recording() {
 
 void Recording::begin(const Canvas& canvas, const QImage& start) {
   layer_ = SaveLayerState();
-  style_->copyStateFrom(canvas);
+  style_->canvas->copyStateFrom(canvas);
   startImage_ = start;
   calls_.clear();
   texts_.clear();
-  marks_.clear();
+  segments_.clear();
+  beginSegment(canvas);
+}
+
+void Recording::beginSegment(const Canvas& canvas) {
+  endSegment();
+  Segment segment;
+  segment.first = calls_.size();
+  segment.layer = SaveLayerState();
+  segment.style = std::make_unique<CanvasStyle>();
+  segment.style->canvas->copyStateFrom(canvas);
+  segments_.push_back(std::move(segment));
+}
+
+void Recording::endSegment() {
+  if (segments_.empty() || !segments_.back().open) return;
+  segments_.back().open = false;
+  segments_.back().end = calls_.size();
 }
 
 const QString& Recording::text(const RecordedCall& call) const {
@@ -27,18 +45,47 @@ const QString& Recording::text(const RecordedCall& call) const {
   return texts_[static_cast<std::size_t>(call.text)];
 }
 
-std::size_t Recording::stepStart(int step, int steps) const {
-  if (step <= 1) return 0;
-  // The first mark opens step 1, which starts at the first call anyway.
+const std::vector<std::size_t>& Recording::marks() const {
+  static const std::vector<std::size_t> none;
+  return segments_.empty() ? none : segments_.back().marks;
+}
+
+std::size_t Recording::segmentEnd(const Segment& segment) const {
+  return segment.open ? calls_.size() : segment.end;
+}
+
+std::size_t Recording::stepStartIn(const Segment& segment, int step, int steps) const {
+  if (step <= 1) return segment.first;
+  // The first mark opens step 1, which starts at the segment's first call.
   const auto mark = static_cast<std::size_t>(step - 1);
-  if (step > steps || mark >= marks_.size()) return calls_.size();
-  return std::min(marks_[mark], calls_.size());
+  const std::size_t end = segmentEnd(segment);
+  if (step > steps || mark >= segment.marks.size()) return end;
+  return std::clamp(segment.marks[mark], segment.first, end);
+}
+
+std::size_t Recording::stepEndIn(const Segment& segment, int step, int steps) const {
+  if (step <= 0) return segment.first;
+  if (step >= steps) return segmentEnd(segment);
+  return stepStartIn(segment, step + 1, steps);
+}
+
+std::size_t Recording::stepStart(int step, int steps) const {
+  return segments_.empty() ? 0 : stepStartIn(segments_.back(), step, steps);
 }
 
 std::size_t Recording::stepEnd(int step, int steps) const {
-  if (step <= 0) return 0;
-  if (step >= steps) return calls_.size();
-  return stepStart(step + 1, steps);
+  return segments_.empty() ? 0 : stepEndIn(segments_.back(), step, steps);
+}
+
+std::size_t Recording::stepCalls(int step, int steps) const {
+  if (step < 0 || step > steps) return 0;
+  std::size_t inSegments = 0;
+  std::size_t calls = 0;
+  for (const Segment& segment : segments_) {
+    inSegments += segmentEnd(segment) - segment.first;
+    if (step > 0) calls += stepEndIn(segment, step, steps) - stepStartIn(segment, step, steps);
+  }
+  return step == 0 ? calls_.size() - inSegments : calls;
 }
 
 void RecordCall(Op op, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
@@ -82,19 +129,48 @@ void replayCall(const Recording& recording, const RecordedCall& call, Canvas& ta
 
 }  // namespace
 
-void Recording::replay(Canvas& target, std::size_t count) const {
+template <class Limit>
+void Recording::replayWithin(Canvas& target, std::size_t outsideLimit, Limit limitIn) const {
   const LayerState saved = SaveLayerState();
   SuspendObservers(true);
   if (!startImage_.isNull() && startImage_.size() == target.raster().image().size())
     target.raster().image() = startImage_;
-  target.copyStateFrom(*style_);
-  LayerState start = layer_;
-  start.canvas = &target;
-  RestoreLayerState(start);
-  const std::size_t end = std::min(count, calls_.size());
-  for (std::size_t i = 0; i < end; ++i) replayCall(*this, calls_[i], target);
+  auto startFrom = [&target](const LayerState& layer, const CanvasStyle& style) {
+    target.copyStateFrom(*style.canvas);
+    LayerState state = layer;
+    state.canvas = &target;
+    RestoreLayerState(state);
+  };
+  startFrom(layer_, *style_);
+  std::size_t i = 0;
+  for (const Segment& segment : segments_) {
+    for (; i < segment.first; ++i)
+      if (i < outsideLimit) replayCall(*this, calls_[i], target);
+    // Each drawing goes on in the state it began in, however far the one
+    // before it was shown.
+    startFrom(segment.layer, *segment.style);
+    const std::size_t end = segmentEnd(segment);
+    const std::size_t limit = std::min(limitIn(segment), end);
+    for (; i < limit; ++i) replayCall(*this, calls_[i], target);
+    i = end;
+  }
+  for (; i < calls_.size() && i < outsideLimit; ++i) replayCall(*this, calls_[i], target);
   RestoreLayerState(saved);
   SuspendObservers(false);
+}
+
+void Recording::replay(Canvas& target, std::size_t count) const {
+  replayWithin(target, count, [count](const Segment&) { return count; });
+}
+
+void Recording::replaySteps(Canvas& target, int step, int steps, double fraction) const {
+  fraction = std::clamp(fraction, 0.0, 1.0);
+  replayWithin(target, calls_.size(), [&](const Segment& segment) {
+    const std::size_t done = stepEndIn(segment, step, steps);
+    if (fraction <= 0 || step >= steps) return done;
+    const std::size_t next = stepEndIn(segment, step + 1, steps);
+    return done + static_cast<std::size_t>(fraction * static_cast<double>(next - done));
+  });
 }
 
 }  // namespace graph

@@ -32,6 +32,14 @@ struct RecordedCall {
   std::int32_t text = -1;  // index into Recording::texts, TextAt only
 };
 
+// A redraw may hold several drawings of the lesson (a handler that moves a
+// track bar redraws through the change handler, then draws once more over
+// it): each is a segment, from where it began with the layer and canvas
+// state it began in, with its own step marks. Calls outside every segment
+// (the clears between them) belong to step 0. A frame of step k replays every
+// call in order, leaving out each segment's calls past its step k: the whole
+// list replays the redraw exactly, and a frame shows each drawing up to the
+// same step.
 class Recording {
  public:
   Recording();
@@ -42,43 +50,77 @@ class Recording {
   // Takes the state to start from: the layer's module state, the pen,
   // brush and font of `canvas` and the picture `start` (which may be taken
   // earlier than the state, e.g. right after a clear). Forgets any calls and
-  // marks kept before.
+  // marks kept before, and opens the first segment.
   void begin(const Canvas& canvas, const QImage& start);
+  // Closes the open segment and opens another from here, in the state the
+  // layer and `canvas` are in now.
+  void beginSegment(const Canvas& canvas);
+  // Closes the open segment: the calls that follow belong to step 0.
+  void endSegment();
 
   [[nodiscard]] const std::vector<RecordedCall>& calls() const { return calls_; }
   [[nodiscard]] const QString& text(const RecordedCall& call) const;
   [[nodiscard]] const QImage& startImage() const { return startImage_; }
-  // Where each step mark fell: the number of calls made before it.
-  [[nodiscard]] const std::vector<std::size_t>& marks() const { return marks_; }
+  // Where each step mark of the last segment fell: the number of calls made
+  // before it.
+  [[nodiscard]] const std::vector<std::size_t>& marks() const;
 
-  // The first call of teaching step `step` (1 to `steps`) when a lesson has
-  // `steps` steps: step 1 starts at the first call; a step whose mark never
-  // came (the construction stopped early) starts at the end; marks past the
-  // last step add to the last step.
+  // In the last segment, for a lesson of `steps` steps: the first call of
+  // `step` (1 to `steps`) and one past its last. Step 1 starts at the
+  // segment's first call; a step whose mark never came (the construction
+  // stopped early) starts at the segment's end; marks past the last step add
+  // to the last step. Step 0 has no calls of a segment.
   [[nodiscard]] std::size_t stepStart(int step, int steps) const;
-  // One past the last call of `step`; step 0 (the picture started from) has
-  // no calls.
   [[nodiscard]] std::size_t stepEnd(int step, int steps) const;
+
+  // How many calls step `step` adds to the picture of step − 1, over every
+  // segment (step 0: the calls outside them). The steps 0..`steps` add up
+  // to every call.
+  [[nodiscard]] std::size_t stepCalls(int step, int steps) const;
 
   // Draws on `target` the picture after the first `count` calls (all of
   // them when `count` is larger), from the recorded start. The layer's
   // state and tracing are as before when it returns; nothing is traced or
   // recorded meanwhile.
   void replay(Canvas& target, std::size_t count) const;
+  // Draws the frame of steps 0..`step` of `steps` and the part `fraction`
+  // (0 to 1) of step + 1, in every segment.
+  void replaySteps(Canvas& target, int step, int steps, double fraction = 0) const;
 
  private:
   friend void RecordCall(Op op, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
                          const QString* text);
   friend void MarkStep();
 
+  // The pen, brush, font and position of a canvas, held on a canvas of its own.
+  struct CanvasStyle {
+    CanvasStyle();
+    std::unique_ptr<RasterCanvas> raster;
+    std::unique_ptr<Canvas> canvas;
+  };
+  struct Segment {
+    std::size_t first = 0;
+    std::size_t end = 0;  // one past its last call, once closed
+    bool open = true;
+    LayerState layer;
+    std::unique_ptr<CanvasStyle> style;
+    std::vector<std::size_t> marks;
+  };
+
+  [[nodiscard]] std::size_t segmentEnd(const Segment& segment) const;
+  [[nodiscard]] std::size_t stepStartIn(const Segment& segment, int step, int steps) const;
+  [[nodiscard]] std::size_t stepEndIn(const Segment& segment, int step, int steps) const;
+  // Replays the calls, leaving out those of each segment at or past the
+  // limit `limitIn` gives for it, and those outside past `outsideLimit`.
+  template <class Limit>
+  void replayWithin(Canvas& target, std::size_t outsideLimit, Limit limitIn) const;
+
   LayerState layer_;
-  // A canvas of its own that only holds the pen, brush, font and position.
-  std::unique_ptr<RasterCanvas> styleRaster_;
-  std::unique_ptr<Canvas> style_;
+  std::unique_ptr<CanvasStyle> style_;
   QImage startImage_;
   std::vector<RecordedCall> calls_;
   std::vector<QString> texts_;
-  std::vector<std::size_t> marks_;
+  std::vector<Segment> segments_;
 };
 
 // Called by the layer for each call from outside it while a recording is

@@ -136,6 +136,57 @@ TEST_F(RecordingTest, AReplayLeavesTheLayerItsBindingAndItsTraceAsTheyWere) {
   EXPECT_EQ(trace.size(), std::size_t{1});
 }
 
+// A handler that clears, redraws through a change handler and draws again:
+// the calls between the drawings belong to step 0, each drawing goes on in
+// the state it began in, and the frames show both drawings up to the step.
+TEST_F(RecordingTest, SegmentsReplayTheHandlerExactlyAndShowEachDrawingUpToTheStep) {
+  graph::Recording recording;
+  graph::SetFillColor(7);
+  graph::ClearScreen();
+  recording.begin(canvas, raster.image());
+  recording.endSegment();
+  graph::SetRecording(&recording);
+  graph::SetFillColor(7);  // the change handler's clear
+  graph::ClearScreen();
+  recording.beginSegment(canvas);
+  drawSomething();  // leaves colour 12 and a hatched fill for the next drawing
+  recording.endSegment();
+  recording.beginSegment(canvas);
+  drawSomething();
+  recording.endSegment();
+  graph::SetRecording(nullptr);
+  const std::size_t perDrawing = (recording.calls().size() - 2) / 2;
+
+  graph::RasterCanvas otherRaster{640, 480};
+  graph::Canvas other{otherRaster};
+  recording.replaySteps(other, 3, 3);
+  EXPECT_TRUE(otherRaster.image() == raster.image());
+  recording.replay(other, recording.calls().size());
+  EXPECT_TRUE(otherRaster.image() == raster.image());
+
+  EXPECT_EQ(recording.stepCalls(0, 3), std::size_t{2});
+  EXPECT_EQ(recording.stepCalls(1, 3), std::size_t{4});
+  std::size_t sum = 0;
+  for (int k = 0; k <= 3; ++k) sum += recording.stepCalls(k, 3);
+  EXPECT_EQ(sum, recording.calls().size());
+  EXPECT_EQ(recording.stepEnd(3, 3), recording.calls().size());
+  EXPECT_EQ(recording.stepStart(1, 3), 2 + perDrawing);
+
+  // Step 1 of both drawings: the second line in the colour the first
+  // drawing left, over the first line in the colour before it.
+  recording.replaySteps(other, 1, 3);
+  EXPECT_EQ(graph::colorRefToRgb(*otherRaster.pixel(10, 10)), 0xFC5454u);
+  recording.replaySteps(other, 0, 3);
+  EXPECT_TRUE(otherRaster.image() == recording.startImage());
+  // Half of step 2 lies between steps 1 and 2.
+  recording.replaySteps(other, 1, 3, 0.5);
+  const QImage half = otherRaster.image().copy();
+  recording.replaySteps(other, 1, 3);
+  EXPECT_FALSE(half == otherRaster.image());
+  recording.replaySteps(other, 2, 3);
+  EXPECT_FALSE(half == otherRaster.image());
+}
+
 TEST_F(RecordingTest, ARecordingGoneStopsBeingFed) {
   {
     graph::Recording recording;

@@ -138,6 +138,50 @@ TEST(Driver, KeepsItsScratchFolderToItselfAndRemovesIt) {
   EXPECT_TRUE(refused.out.isEmpty());
 }
 
+// Step by step from the command line: the steps with their captions and
+// calls, a step shown, the state's playback entry, the keys.
+TEST(Driver, ShowsALessonStepByStep) {
+  QTemporaryDir dir;
+  const QString third = dir.filePath("third.png");
+  const QString whole = dir.filePath("whole.png");
+  const DriverRun run =
+      drive({"click", "Button10", "area", whole, "playback", "on", "steps", "step", "3",
+             "area", third, "state", "speed", "2", "key", "Ctrl+Right", "key", "Ctrl+Up", "state",
+             "key", "F5", "state"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  ASSERT_EQ(run.out.size(), 4) << run.out.join('\n').toStdString();
+  const QJsonObject steps = QJsonDocument::fromJson(run.out[0].toUtf8()).object();
+  EXPECT_EQ(steps["kind"].toInt(), 10);
+  const QJsonArray list = steps["steps"].toArray();
+  ASSERT_GE(list.size(), 4);
+  for (const auto& step : list) {
+    EXPECT_FALSE(step.toObject()["caption"].toString().isEmpty());
+    EXPECT_GE(step.toObject()["calls"].toInt(-1), 0);
+  }
+  EXPECT_GT(list[4].toObject()["calls"].toInt(), 1000);  // the first family of tangents
+  const int of = static_cast<int>(list.size()) - 1;
+
+  const QJsonObject atThree =
+      QJsonDocument::fromJson(run.out[1].toUtf8()).object()["playback"].toObject();
+  EXPECT_TRUE(atThree["on"].toBool());
+  EXPECT_EQ(atThree["step"].toInt(), 3);
+  EXPECT_EQ(atThree["of"].toInt(), of);
+  EXPECT_FALSE(atThree["playing"].toBool(true));
+  EXPECT_EQ(atThree["caption"].toString(), QStringLiteral("Paso 3 de %1: ").arg(of) +
+                                               list[3].toObject()["caption"].toString());
+  // Step 3 lacks the tangents the whole figure has.
+  EXPECT_NE(QImage(third), QImage(whole));
+
+  const QJsonObject afterKeys =
+      QJsonDocument::fromJson(run.out[2].toUtf8()).object()["playback"].toObject();
+  EXPECT_EQ(afterKeys["step"].toInt(), 4);
+  EXPECT_EQ(afterKeys["speed"].toDouble(), 3.0);
+  const QJsonObject off =
+      QJsonDocument::fromJson(run.out[3].toUtf8()).object()["playback"].toObject();
+  EXPECT_FALSE(off["on"].toBool(true));
+  EXPECT_EQ(off["caption"].toString(), QString());
+}
+
 struct BadInput {
   const char* name;
   QStringList commands;
@@ -174,7 +218,20 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{"TabOfClosedGallery", {"tab", "1"}, "gallery"},
                       BadInput{"TabOutOfRange", {"click", "BitBtn1", "tab", "14"}, "14"},
                       BadInput{"EmptySize", {"resize", "0", "100"}, "resize"},
-                      BadInput{"LinksOnlyOff", {"links", "on"}, "links"}),
+                      BadInput{"LinksOnlyOff", {"links", "on"}, "links"},
+                      BadInput{"PlaybackMode", {"playback", "maybe"}, "playback"},
+                      BadInput{"StepWithTheModeOff", {"click", "Button2", "step", "1"}, "off"},
+                      BadInput{"StepWithNoLesson", {"playback", "on", "step", "0"}, "lesson"},
+                      BadInput{"StepBeyondTheCount",
+                               {"click", "Button2", "playback", "on", "step", "5"}, "0..4"},
+                      BadInput{"NegativeStep",
+                               {"click", "Button2", "playback", "on", "step", "-1"}, "step"},
+                      BadInput{"SpeedTooHigh", {"speed", "4.5"}, "speed"},
+                      BadInput{"SpeedTooLow", {"speed", "0.2"}, "speed"},
+                      BadInput{"SpeedNotANumber", {"speed", "rápido"}, "speed"},
+                      BadInput{"SpeedNotFinite", {"speed", "nan"}, "speed"},
+                      BadInput{"NotAKey", {"key", "Ctrl+Nada"}, "Ctrl+Nada"},
+                      BadInput{"TwoKeys", {"key", "Ctrl+A, Ctrl+B"}, "key"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
