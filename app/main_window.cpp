@@ -156,17 +156,15 @@ void MainWindow::showPlaybackState() {
   const bool on = playback_.isOn();
   const bool steps = on && playback_.stepCount() > 0;
   stepByStep->setChecked(on);
-  for (QAction* action : {firstStep, previousStep, playPause, nextStep, lastStep})
-    action->setEnabled(steps);
-  firstStep->setEnabled(steps && playback_.step() > 0);
-  previousStep->setEnabled(steps && playback_.step() > 0);
-  nextStep->setEnabled(steps && playback_.step() < playback_.stepCount());
-  lastStep->setEnabled(steps && playback_.step() < playback_.stepCount());
+  // While the mode is on its keys are its own, at the ends too (where they
+  // do nothing): a disabled shortcut would pass Ctrl+Right to a focused
+  // track bar, which moves with any arrow. Off, the keys are the controls'.
+  for (QAction* action :
+       {firstStep, previousStep, playPause, nextStep, lastStep, faster, slower})
+    action->setEnabled(on);
   const bool playing = playback_.isPlaying();
   playPause->setText(playing ? QStringLiteral("&Pausa") : QStringLiteral("&Reproducir"));
   playPause->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
-  faster->setEnabled(on && playback_.speed() < Playback::kMaxSpeed);
-  slower->setEnabled(on && playback_.speed() > Playback::kMinSpeed);
   speedBox->setEnabled(on);
 
   const double speed = playback_.speed();

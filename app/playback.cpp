@@ -145,10 +145,13 @@ std::size_t Playback::stepCalls(int k) const {
   return recording_.stepCalls(k, stepCount());
 }
 
-bool Playback::showsFrame() const {
-  // Anything drawn on the area after the redraw makes the frame stale.
-  return on_ && frameShown_ && recordingValid_ && callsAtEnd_ == recording_.calls().size();
+bool Playback::recordingCurrent() const {
+  // Anything drawn on the area after the redraw is recorded too, and makes
+  // the recording stale.
+  return on_ && recordingValid_ && depth_ == 0 && callsAtEnd_ == recording_.calls().size();
 }
+
+bool Playback::showsFrame() const { return frameShown_ && recordingCurrent(); }
 
 const QImage& Playback::shownImage() const {
   return showsFrame() ? frameRaster_->image() : area_.raster().image();

@@ -74,6 +74,9 @@ class Playback : public QObject {
   // What the drawing area shows: the frame while the mode is on and a
   // lesson is part way, the area itself otherwise.
   [[nodiscard]] const QImage& shownImage() const;
+  // Whether the recording holds the redraw on the area (nothing drawn on it
+  // since).
+  [[nodiscard]] bool recordingCurrent() const;
   // Whether the frame stands in for the area.
   [[nodiscard]] bool showsFrame() const;
 

@@ -295,6 +295,17 @@ class PlaybackTest : public QObject {
     QVERIFY(playback().isPlaying());
     pressKey(form->TrackBar1, QKeyCombination(Qt::ControlModifier, Qt::Key_Space));
     QVERIFY(!playback().isPlaying());
+    // At the ends the keys do nothing, and never reach the track bar.
+    pressKey(form->TrackBar1, QKeyCombination(Qt::ControlModifier, Qt::Key_Home));
+    pressKey(form->TrackBar1, QKeyCombination(Qt::ControlModifier, Qt::Key_Left));
+    QCOMPARE(playback().step(), 0);
+    pressKey(form->TrackBar1, QKeyCombination(Qt::ControlModifier, Qt::Key_End));
+    pressKey(form->TrackBar1, QKeyCombination(Qt::ControlModifier, Qt::Key_Right));
+    QCOMPARE(playback().step(), playback().stepCount());
+    for (int i = 0; i < 10; ++i)
+      pressKey(form->TrackBar1, QKeyCombination(Qt::ControlModifier, Qt::Key_Up));
+    QCOMPARE(playback().speed(), Playback::kMaxSpeed);
+    QCOMPARE(form->TrackBar1->Position(), position + 1);
     pressKey(form->TrackBar1, QKeyCombination(Qt::Key_F5));
     QVERIFY(!playback().isOn());
     QCOMPARE(form->shownImage(), form->areaImage());

@@ -8,11 +8,15 @@
 // kind and track-bar ranges of each button and chooser row), from what lies
 // under the pointer and from the about window's modality; the lists' reports
 // are listened to, since a list reports an empty choice whenever the pointer
-// leaves it. The texts are compared with a fresh redraw through a FakeBoard
+// leaves it. Step by step is turned on and off, stepped, played and driven
+// by its keys among the other actions. The texts are compared with a fresh
+// redraw through a FakeBoard
 // at the positions on the bars. The drawing area is compared with its last
 // drawing made again on a canvas of our own, from the layer's state and
 // picture at the moment that drawing began; and, now and then, the area on
-// screen with the layer's picture.
+// screen with what the area shows. With step by step on, the recorded
+// redraw replayed whole must give the area's picture, and the area shows
+// that picture or a frame named by the step's caption.
 //
 // KORVELA_SESSIONS, KORVELA_ACTIONS and KORVELA_SEED choose how many sessions,
 // how many actions each, and the first session's seed (session i uses
@@ -46,6 +50,8 @@
 #include "app/form1.h"
 #include "app/main_window.h"
 #include "app/paint_box.h"
+#include "app/playback.h"
+#include "controls/triangle_shape.h"
 #include "app/program.h"
 #include "app/track_bar.h"
 #include "constructions/by_kind.h"
@@ -321,7 +327,7 @@ class Session {
 
   void act() {
     watchNewPanels();
-    switch (uniform(0, 17)) {
+    switch (uniform(0, 19)) {
       case 0: case 1: case 2: clickConstructionButton(); break;
       case 3: case 4: openChooser(); break;
       case 5: case 6: chooseEntry(); break;
@@ -332,7 +338,59 @@ class Session {
       case 14: aboutAction(); break;
       case 15: clickLink(); break;
       case 16: resizeWindow(); break;
+      case 17: case 18: playbackAction(); break;
       default: pressAnywhere(); break;
+    }
+  }
+
+  // Step by step, as a user reaches it: its keys (to the control with the
+  // focus), or the mode, a step, play and pause as the driver sets them.
+  void playbackAction() {
+    if (blocked()) return;
+    app::Playback& playback = form().playback();
+    const bool lesson = playback.isOn() && playback.stepCount() > 0;
+    switch (uniform(0, 4)) {
+      case 0: {
+        const bool on = !playback.isOn();
+        // Turning it on draws the lesson on the area again, title and all.
+        if (on && playback.kind() == kind_ && drawsConstruction(kind_)) titleBlank_ = false;
+        commands_ << (on ? QStringLiteral("playback on") : QStringLiteral("playback off"));
+        program_->window->stepByStep->setChecked(on);
+        break;
+      }
+      case 1:
+        if (!lesson) return;
+        {
+          const int step = uniform(0, playback.stepCount());
+          commands_ << QStringLiteral("step %1").arg(step);
+          playback.showStep(step);
+        }
+        break;
+      case 2:
+        if (!lesson) return;
+        commands_ << (playback.isPlaying() ? QStringLiteral("pause") : QStringLiteral("play"));
+        if (playback.isPlaying())
+          playback.pause();
+        else
+          playback.play();
+        break;
+      default: {
+        static const char* const keys[] = {"Ctrl+Right", "Ctrl+Left", "Ctrl+Home", "Ctrl+End",
+                                           "Ctrl+Space", "Ctrl+Up",   "Ctrl+Down", "F5"};
+        const QString text = QString::fromLatin1(keys[uniform(0, 7)]);
+        const QKeyCombination key = QKeySequence::fromString(text)[0];
+        // With the mode off only its own key is a shortcut; the others are
+        // the focused control's (Ctrl+Space presses a button).
+        if (!playback.isOn() && key.key() != Qt::Key_F5) return;
+        if (key.key() == Qt::Key_F5 && !playback.isOn() && playback.kind() == kind_ &&
+            drawsConstruction(kind_))
+          titleBlank_ = false;
+        commands_ << QStringLiteral("key ") + text;
+        QWidget* target = QApplication::focusWidget();
+        if (target == nullptr) target = form().window();
+        QTest::keyClick(target, key.key(), key.keyboardModifiers());
+        break;
+      }
     }
   }
 
@@ -571,14 +629,57 @@ class Session {
     if (form().aboutVisible() != aboutOpen_)
       return QStringLiteral("about window %1").arg(aboutOpen_ ? "closed" : "open");
 
+    const bool drawn = drawnSinceCheck_;
     if (auto failure = checkDrawing(); failure) return failure;
+    if (auto failure = checkPlayback(drawn); failure) return failure;
     if (actionsRun_ % 50 == 49) {
       const QImage shown =
           form().PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
       const QImage drawn =
-          form().areaImage().copy(0, 0, 553, 449).convertToFormat(QImage::Format_RGB32);
+          form().shownImage().copy(0, 0, 553, 449).convertToFormat(QImage::Format_RGB32);
       if (shown != drawn) return QStringLiteral("the drawing area does not show the last drawing");
     }
+    return std::nullopt;
+  }
+
+  // Step by step: the recording of the lesson on the area replays to its
+  // picture; the area shows that picture, or a frame while a step short of
+  // the last is named; off, the area shows as drawn.
+  std::optional<QString> checkPlayback(bool drawn) {
+    const app::Playback& playback = form().playback();
+    if (!playback.isOn() || playback.stepCount() == 0) {
+      if (&form().shownImage() != &form().areaImage())
+        return QStringLiteral("a frame shown with no lesson step by step");
+      if (playback.isOn() && !playback.caption().isEmpty())
+        return QStringLiteral("a step named with no lesson");
+      return std::nullopt;
+    }
+    const QString caption = playback.caption();
+    const int named = playback.isPlaying() ? std::min(playback.step() + 1, playback.stepCount())
+                                           : playback.step();
+    if (!caption.startsWith(
+            QStringLiteral("Paso %1 de %2: ").arg(named).arg(playback.stepCount())))
+      return QStringLiteral("caption \"%1\" at step %2").arg(caption).arg(playback.step());
+    if (playback.kind() == constructions::kTriangleKind) {
+      if (form().TriangleShape->StepsShown() != playback.step())
+        return QStringLiteral("the triangle shows %1 steps at step %2")
+            .arg(form().TriangleShape->StepsShown())
+            .arg(playback.step());
+      return std::nullopt;
+    }
+    if (!playback.showsFrame() && &form().shownImage() != &form().areaImage())
+      return QStringLiteral("the area shows something else than its picture");
+    if (playback.showsFrame() && !playback.recordingCurrent())
+      return QStringLiteral("a frame of a redraw the area no longer holds");
+    // Replayed once per redraw.
+    if (!drawn || !playback.recordingCurrent()) return std::nullopt;
+    const KeepLayer keep;
+    const Unwatched ours(*this);
+    const graph::Recording& recording = playback.recording();
+    recording.replay(*freshCanvas_, recording.calls().size());
+    if (!samePixels(freshRaster_->image(), form().areaImage()))
+      return QStringLiteral("the recording of construction %1 replays to another picture")
+          .arg(playback.kind());
     return std::nullopt;
   }
 
