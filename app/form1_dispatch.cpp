@@ -12,6 +12,8 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include <utility>
+
 #include "app/form1.h"
 #include "app/paint_box.h"
 #include "app/playback.h"
@@ -170,14 +172,13 @@ void TForm1::choose(const constructions::Lesson& lesson) {
   graph::ClearScreen();
   // Step by step starts from this clear (the image is shared, not copied,
   // until the area is drawn on again), and shows what follows as one redraw.
-  playback_->beginRecording(playback_->isOn() ? raster_.image() : QImage());
+  const Playback::RecordingScope recording(*playback_,
+                                           playback_->isOn() ? raster_.image() : QImage());
   // Moving a position here already redraws the new construction through the
   // change handler; the call below then draws it once more over it.
   applyTrackBars(lesson.trackBars);
-  playback_->beginRedraw(lesson.kind, QImage());
+  const Playback::RedrawScope redraw(*playback_, lesson.kind, QImage());
   drawKind(lesson.kind);
-  playback_->endRedraw();
-  playback_->endRecording();
 }
 
 void TForm1::drawKind(std::int32_t kind) {
@@ -193,12 +194,15 @@ void TForm1::drawKind(std::int32_t kind) {
 void TForm1::redrawCurrent() {
   graph::SetFillColor(7);
   graph::ClearScreen();
-  playback_->beginRedraw(ExerciseKind, playback_->isOn() ? raster_.image() : QImage());
-  const bool wasRedrawing = redrawing_;
-  redrawing_ = true;
+  const Playback::RedrawScope redraw(*playback_, ExerciseKind,
+                                     playback_->isOn() ? raster_.image() : QImage());
+  const bool wasRedrawing = std::exchange(redrawing_, true);
+  const struct Restore {
+    bool& flag;
+    bool value;
+    ~Restore() { flag = value; }
+  } restore{redrawing_, wasRedrawing};
   drawKind(ExerciseKind);
-  redrawing_ = wasRedrawing;
-  playback_->endRedraw();
 }
 
 void TForm1::replayCurrentLesson() {
@@ -229,9 +233,9 @@ void TForm1::Button1Click() {
   }
   graph::SetFillColor(7);
   graph::ClearScreen();
-  playback_->beginRedraw(lesson.kind, playback_->isOn() ? raster_.image() : QImage());
+  const Playback::RedrawScope redraw(*playback_, lesson.kind,
+                                     playback_->isOn() ? raster_.image() : QImage());
   lesson.draw(*this);
-  playback_->endRedraw();
 }
 
 void TForm1::TrackBar1Change() { redrawCurrent(); }

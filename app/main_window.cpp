@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -125,9 +126,11 @@ void MainWindow::buildStrip() {
     b->setObjectName(action->objectName().replace(QStringLiteral("action"), QStringLiteral("button")));
     return b;
   };
-  QToolButton* mode = button(stepByStep);
-  mode->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  mode->setAutoRaise(false);
+  // The mode as a check box, so that on and off read at a glance.
+  auto* mode = new QCheckBox(QStringLiteral("Paso a paso"), strip_);
+  mode->setObjectName(QStringLiteral("StepByStepBox"));
+  connect(mode, &QCheckBox::toggled, stepByStep, &QAction::setChecked);
+  connect(stepByStep, &QAction::toggled, mode, &QCheckBox::setChecked);
   row->addWidget(mode);
   row->addSpacing(6);
   for (QAction* action : {firstStep, previousStep, playPause, nextStep, lastStep})
@@ -137,7 +140,6 @@ void MainWindow::buildStrip() {
   row->addWidget(speedName);
   speedBox = new QComboBox(strip_);
   speedBox->setObjectName(QStringLiteral("SpeedBox"));
-  speedBox->setFocusPolicy(Qt::ClickFocus);
   for (const double speed : kSpeeds) speedBox->addItem(speedText(speed), speed);
   speedBox->setCurrentIndex(3);
   speedName->setBuddy(speedBox);

@@ -19,8 +19,6 @@ constexpr std::array<double, 8> kSpeeds{0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0
 Playback::Playback(graph::Canvas& area, QObject* parent)
     : QObject(parent),
       area_(area),
-      frameRaster_(std::make_unique<graph::RasterCanvas>(area.width(), area.height())),
-      frameCanvas_(std::make_unique<graph::Canvas>(*frameRaster_)),
       timer_(new QTimer(this)) {
   timer_->setInterval(kFrameMilliseconds);
   timer_->setTimerType(Qt::PreciseTimer);
@@ -162,6 +160,12 @@ void Playback::render() {
   if (!on_ || !recordingValid_ || kind_ == constructions::kTriangleKind) return;
   const int n = stepCount();
   if (n == 0 || (step_ >= n && !playing_)) return;  // the area itself is the last step
+  // The frame's own area, made the first time one is shown: a start with
+  // the mode off never pays for it.
+  if (!frameRaster_) {
+    frameRaster_ = std::make_unique<graph::RasterCanvas>(area_.width(), area_.height());
+    frameCanvas_ = std::make_unique<graph::Canvas>(*frameRaster_);
+  }
   recording_.replaySteps(*frameCanvas_, step_, n, playing_ ? progress_ : 0.0);
   frameShown_ = true;
 }

@@ -48,6 +48,33 @@ class Playback : public QObject {
   // draws again: one recording from its clear (`cleared`) to its end.
   void beginRecording(const QImage& cleared);
   void endRecording();
+  // beginRedraw/endRedraw, and beginRecording/endRecording, for a scope:
+  // the end comes however the scope is left (a construction that throws).
+  class RedrawScope {
+   public:
+    RedrawScope(Playback& playback, std::int32_t kind, const QImage& cleared)
+        : playback_(playback) {
+      playback_.beginRedraw(kind, cleared);
+    }
+    ~RedrawScope() { playback_.endRedraw(); }
+    RedrawScope(const RedrawScope&) = delete;
+    RedrawScope& operator=(const RedrawScope&) = delete;
+
+   private:
+    Playback& playback_;
+  };
+  class RecordingScope {
+   public:
+    RecordingScope(Playback& playback, const QImage& cleared) : playback_(playback) {
+      playback_.beginRecording(cleared);
+    }
+    ~RecordingScope() { playback_.endRecording(); }
+    RecordingScope(const RecordingScope&) = delete;
+    RecordingScope& operator=(const RecordingScope&) = delete;
+
+   private:
+    Playback& playback_;
+  };
   // Something other than a lesson's redraw drew on the area (the title card,
   // the chooser's clear): the area shows as drawn until the next redraw.
   void forget();

@@ -8,7 +8,10 @@
 //   korvela-bench --profile=KIND,P1,P2,N | --profile-chooser=N   (for callgrind)
 //
 // A redraw is what a track-bar move runs: the fill colour 7, the clear, the
-// construction, on a 640 × 480 canvas bound to the drawing layer.
+// construction, on a 640 × 480 canvas bound to the drawing layer. A playback
+// frame is a recorded redraw replayed up to nearly its end (its last step
+// all but drawn) on a canvas of its own, then painted where the window's
+// drawing area shows it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -33,6 +36,7 @@
 #include "graph/fonts.h"
 #include "graph/graph.h"
 #include "graph/raster_canvas.h"
+#include "graph/recording.h"
 #include "windows/pictures.h"
 
 namespace {
@@ -190,7 +194,7 @@ Position heaviestPosition(const Kind& kind) {
 }
 
 // What a benchmark row is, for the table.
-enum class Role { Floor, Layer, Redraw, Paint, Baseline };
+enum class Role { Floor, Layer, Redraw, Paint, Baseline, Frame };
 struct Row {
   std::string name;
   Role role;
@@ -355,6 +359,40 @@ int main(int argc, char** argv) {
         {name, Role::Baseline, heavy[i].row, std::to_string(replay->size()) + " calls"});
   }
 
+  // Playback frames of the three costliest: the redraw recorded as step by
+  // step records it, replayed to 99 % of its last step, then shown.
+  for (std::size_t i = 0; i < 3 && i < heavy.size(); ++i) {
+    struct Frame {
+      graph::Recording recording;
+      graph::RasterCanvas raster{app::TForm1::kAreaWidth, app::TForm1::kAreaHeight};
+      graph::Canvas canvas{raster};
+      int steps = 0;
+    };
+    auto frame = std::make_shared<Frame>();
+    BenchBoard board;
+    board.p1 = heavy[i].at.p1;
+    board.p2 = heavy[i].at.p2;
+    area().bind();
+    graph::SetFillColor(7);
+    graph::ClearScreen();
+    frame->recording.begin(area().canvas, area().raster.image());
+    graph::SetRecording(&frame->recording);
+    constructions::DrawConstruction(board, heavy[i].kind->number);
+    graph::SetRecording(nullptr);
+    frame->steps = static_cast<int>(frame->recording.marks().size());
+    const std::string name = "frame: " + heavy[i].row;
+    benchmark::RegisterBenchmark(name.c_str(), [frame](benchmark::State& state) {
+      QImage shown(553, 449, QImage::Format_RGB32);
+      for (auto _ : state) {
+        frame->recording.replaySteps(frame->canvas, frame->steps - 1, frame->steps, 0.99);
+        QPainter painter(&shown);
+        painter.drawImage(QPoint(0, 0), frame->raster.image(), QRect(0, 0, 553, 449));
+      }
+    })->Unit(benchmark::kMicrosecond);
+    rows().push_back({name, Role::Frame, "",
+                      std::to_string(frame->recording.calls().size()) + " calls"});
+  }
+
   // The title card as the start-up timer draws it.
   auto form = std::make_shared<app::TForm1>();
   benchmark::RegisterBenchmark("title card", [form](benchmark::State& state) {
@@ -441,6 +479,15 @@ int main(int argc, char** argv) {
          "heaviest <= 40 x floor: " + heaviestName + " " + fixed(heaviest / floorUs, 1) + " x (" +
              fixed(heaviest, 1) + " / " + fixed(floorUs, 1) + " µs)");
   }
+  double slowestFrame = 0;
+  std::string slowestFrameName;
+  for (const Row& r : rows())
+    if (r.role == Role::Frame && median(r.name) > slowestFrame)
+      slowestFrame = median(r.name), slowestFrameName = r.name;
+  if (slowestFrame > 0)
+    line(slowestFrame <= kRedrawBudgetUs, "every playback frame <= 1000 µs median: slowest " +
+                                              slowestFrameName + " " + fixed(slowestFrame, 1) +
+                                              " µs");
   for (const auto& [name, qt] : baselineOf) {
     const double t = median(name);
     if (t < 0 || qt < 0) continue;
