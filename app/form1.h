@@ -41,6 +41,7 @@ class WebOpener;
 
 namespace app {
 
+struct Figure;
 class Playback;
 class PlainShape;
 class TPaintBox;
@@ -76,6 +77,13 @@ class TForm1 : public QWidget, public constructions::Board {
   // the frame of the step shown.
   [[nodiscard]] const QImage& shownImage() const;
   [[nodiscard]] Playback& playback() { return *playback_; }
+  // The figure on the area, to export (form1_figure.cpp): its pixels as
+  // shown and the drawing that made them (with step by step off, the lesson
+  // is drawn once more, recorded, for it).
+  [[nodiscard]] Figure currentFigure();
+  // "korvela-elipse-por-tangentes-51-51", "-paso-3" added while a step short
+  // of the last is shown.
+  [[nodiscard]] QString figureFileName() const;
   [[nodiscard]] graph::Canvas& canvas() { return canvas_; }
 
   // Windows of this program whose closing gives the activation back to this

@@ -33,6 +33,9 @@ inline std::filesystem::path prepareHeadlessScreen(const std::string& name) {
   const std::string platform = "offscreen:configfile=" + config.string();
   setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
   if (std::getenv("XDG_RUNTIME_DIR") == nullptr) setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+  // Settings of the run's own: it starts as a first start does and leaves
+  // the user's alone.
+  setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
   return dir;
 }
 

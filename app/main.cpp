@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/command_line.h"
 #include "app/program.h"
 
 namespace {
@@ -20,7 +21,28 @@ bool displayAvailable() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!displayAvailable()) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const app::CommandLine command = app::ParseCommandLine(arguments);
+  switch (command.action) {
+    case app::CommandLine::Action::Error:
+      std::fprintf(stderr, "korvela: %s\n%s\n", qPrintable(command.error),
+                   qPrintable(app::UsageLine()));
+      return 2;
+    case app::CommandLine::Action::Help:
+      std::printf("%s", qPrintable(app::HelpText()));
+      return 0;
+    case app::CommandLine::Action::Version:
+      std::printf("Korvela %s\n", KORVELA_VERSION);
+      return 0;
+    case app::CommandLine::Action::Export:
+    case app::CommandLine::Action::Start:
+      break;
+  }
+  // An export shows no window: no display needed.
+  const bool exporting = command.action == app::CommandLine::Action::Export;
+  if (exporting && !displayAvailable()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (!exporting && !displayAvailable()) {
     std::fprintf(stderr,
                  "korvela: no display found; to run it without one use: xvfb-run -a %s\n",
                  argv[0]);
@@ -28,6 +50,10 @@ int main(int argc, char** argv) {
   }
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Korvela"));
+  QApplication::setOrganizationName(QStringLiteral("Velmora"));
+  QApplication::setApplicationVersion(QStringLiteral(KORVELA_VERSION));
+  if (exporting) return app::RunExport(command.exportRequest);
   const auto program = app::startProgram();
+  if (command.exportRequest.lesson != 0) program->startOnLesson(command.exportRequest.lesson);
   return QApplication::exec();
 }

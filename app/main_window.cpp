@@ -1,7 +1,21 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +27,7 @@
 
 #include <cmath>
 
+#include "app/figure_export.h"
 #include "app/form1.h"
 #include "app/playback.h"
 
@@ -39,6 +54,7 @@ MainWindow::MainWindow(TForm1& form) : form_(form), playback_(form.playback()) {
   menuBar_->setNativeMenuBar(false);
   form.setParent(this);
   form.move(0, menuBar_->sizeHint().height());
+  buildFigureActions();
   buildActions();
   buildStrip();
   resize(sizeForClientArea(form.size()));
@@ -111,6 +127,113 @@ void MainWindow::buildActions() {
   connect(lastStep, &QAction::triggered, &playback_, &Playback::last);
   connect(faster, &QAction::triggered, &playback_, &Playback::faster);
   connect(slower, &QAction::triggered, &playback_, &Playback::slower);
+}
+
+void MainWindow::buildFigureActions() {
+  auto make = [this](const char* name, const QString& text, const QKeySequence& key) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    return action;
+  };
+  copyFigure = make("actionCopiarFigura", QStringLiteral("&Copiar figura"), QKeySequence::Copy);
+  saveFigure = make("actionGuardarFigura", QStringLiteral("&Guardar figura…"), QKeySequence::Save);
+  whiteGround = make("actionFondoBlanco", QStringLiteral("&Fondo blanco"), QKeySequence());
+  whiteGround->setCheckable(true);
+  whiteGround->setChecked(QSettings().value(QStringLiteral("figura/fondoBlanco"), false).toBool());
+  printFigure = make("actionImprimir", QStringLiteral("&Imprimir…"), QKeySequence::Print);
+  QMenu* menu = menuBar_->addMenu(QStringLiteral("&Figura"));
+  menu->setObjectName(QStringLiteral("menuFigura"));
+  menu->addActions({copyFigure, saveFigure});
+  menu->addSeparator();
+  menu->addAction(whiteGround);
+  menu->addSeparator();
+  menu->addAction(printFigure);
+  connect(copyFigure, &QAction::triggered, this, &MainWindow::CopyFigure);
+  connect(saveFigure, &QAction::triggered, this, &MainWindow::SaveFigure);
+  connect(printFigure, &QAction::triggered, this, &MainWindow::PrintFigure);
+  connect(whiteGround, &QAction::toggled, this, [](bool on) {
+    QSettings().setValue(QStringLiteral("figura/fondoBlanco"), on);
+  });
+}
+
+void MainWindow::showError(const QString& message) {
+  auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
+  box->setObjectName(QStringLiteral("ExportErrorBox"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+}
+
+void MainWindow::CopyFigure() {
+  const Figure figure = form_.currentFigure();
+  const ExportOptions options{whiteGround->isChecked(), 1};
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  FigurePicture(figure, options).save(&buffer, "PNG");
+  auto* data = new QMimeData;
+  data->setData(QStringLiteral("image/png"), png);
+  data->setData(QStringLiteral("image/svg+xml"), FigureSvg(figure, options, form_.title().trimmed()));
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void MainWindow::SaveFigure() {
+  QSettings settings;
+  const QString folder =
+      settings.value(QStringLiteral("figura/carpeta"),
+                     QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
+          .toString();
+  const QString png = QStringLiteral("Imagen PNG (*.png)");
+  const QString svg = QStringLiteral("Dibujo vectorial SVG (*.svg)");
+  const QString pdf = QStringLiteral("Documento PDF (*.pdf)");
+  QString filter = png;
+  QString file = QFileDialog::getSaveFileName(
+      this, QStringLiteral("Guardar figura"),
+      QDir(folder).filePath(form_.figureFileName() + QStringLiteral(".png")),
+      png + QStringLiteral(";;") + svg + QStringLiteral(";;") + pdf, &filter);
+  if (file.isEmpty()) return;  // cancelled: nothing written, nothing to say
+  if (!FormatOfFile(file)) {
+    const QString extension = filter == svg   ? QStringLiteral(".svg")
+                              : filter == pdf ? QStringLiteral(".pdf")
+                                              : QStringLiteral(".png");
+    file += extension;
+  }
+  ExportOptions options{whiteGround->isChecked(), 1};
+  if (FormatOfFile(file) == FigureFormat::Png) {
+    bool ok = false;
+    const QStringList scales = {QStringLiteral("1× (553 × 449)"), QStringLiteral("2× (1106 × 898)"),
+                                QStringLiteral("3× (1659 × 1347)"),
+                                QStringLiteral("4× (2212 × 1796)")};
+    const QString scale = QInputDialog::getItem(this, QStringLiteral("Guardar figura"),
+                                                QStringLiteral("Ampliación (cada píxel, un cuadrado):"),
+                                                scales, 0, false, &ok);
+    if (!ok) return;
+    options.scale = static_cast<int>(scales.indexOf(scale)) + 1;
+  }
+  const QString error = WriteFigure(file, form_.currentFigure(), options, form_.title().trimmed());
+  if (!error.isEmpty()) {
+    showError(error);
+    return;
+  }
+  settings.setValue(QStringLiteral("figura/carpeta"), QFileInfo(file).absolutePath());
+}
+
+void MainWindow::PrintFigure() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setDocName(form_.title().trimmed());
+  const Figure figure = form_.currentFigure();
+  const PrintedPage text{form_.title(), form_.memoLines(), form_.status()};
+  QPrintPreviewDialog preview(&printer, this);
+  preview.setWindowTitle(QStringLiteral("Imprimir figura"));
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) {
+    QPainter painter(target);
+    PaintPrintedPage(painter, target->pageLayout().paintRectPixels(target->resolution()), figure,
+                     text);
+  });
+  preview.exec();
 }
 
 void MainWindow::buildStrip() {

@@ -41,6 +41,22 @@ class MainWindow : public QWidget {
   QAction* faster = nullptr;
   QAction* slower = nullptr;
 
+  // The figure's actions: "actionCopiarFigura", "actionGuardarFigura",
+  // "actionFondoBlanco" (checkable, kept between runs), "actionImprimir".
+  QAction* copyFigure = nullptr;
+  QAction* saveFigure = nullptr;
+  QAction* whiteGround = nullptr;
+  QAction* printFigure = nullptr;
+
+  // Copies the figure to the clipboard: its pixels as PNG and its vectors
+  // as SVG.
+  void CopyFigure();
+  // Asks for a file (PNG, SVG or PDF; a PNG may be enlarged 2, 3 or 4
+  // times) and writes the figure there.
+  void SaveFigure();
+  // The printed page, with a preview.
+  void PrintFigure();
+
   // The strip's speed list and caption.
   QComboBox* speedBox = nullptr;
   QLabel* captionLabel = nullptr;
@@ -50,6 +66,8 @@ class MainWindow : public QWidget {
 
  private:
   void buildActions();
+  void buildFigureActions();
+  void showError(const QString& message);
   void buildStrip();
   // Brings the actions, the speed list and the caption up to the playback.
   void showPlaybackState();

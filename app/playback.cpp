@@ -43,7 +43,7 @@ void Playback::setOn(bool on) {
 }
 
 void Playback::beginRedraw(std::int32_t kind, const QImage& cleared) {
-  if (!on_) {
+  if (!on_ && !once_) {
     kind_ = kind;
     return;
   }
@@ -62,7 +62,7 @@ void Playback::beginRedraw(std::int32_t kind, const QImage& cleared) {
 }
 
 void Playback::endRedraw() {
-  if (!on_ || depth_ == 0) return;
+  if ((!on_ && !once_) || depth_ == 0) return;
   recording_.endSegment();
   if (--depth_ == 0) finishRecording();
 }
@@ -81,9 +81,30 @@ void Playback::endRecording() {
   if (--depth_ == 0) finishRecording();
 }
 
+bool Playback::recordOnce(const std::function<void()>& redraw) {
+  if (on_) {
+    redraw();
+    return recordingValid_;
+  }
+  once_ = true;
+  recordingValid_ = false;
+  graph::SetRecording(&recording_);
+  const struct Done {
+    Playback& playback;
+    ~Done() {
+      playback.once_ = false;
+      playback.depth_ = 0;
+      if (graph::CurrentRecording() == &playback.recording_) graph::SetRecording(nullptr);
+    }
+  } done{*this};
+  redraw();
+  return recordingValid_;
+}
+
 void Playback::finishRecording() {
   recordingValid_ = true;
   callsAtEnd_ = recording_.calls().size();
+  if (!on_) return;
   step_ = std::clamp(step_, 0, stepCount());
   render();
   emit changed();

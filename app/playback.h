@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "graph/canvas.h"
@@ -78,6 +79,11 @@ class Playback : public QObject {
   // Something other than a lesson's redraw drew on the area (the title card,
   // the chooser's clear): the area shows as drawn until the next redraw.
   void forget();
+  // Runs `redraw` (a redraw of the lesson on the area) recorded, the mode
+  // on or off: the figure's vectors are made from that recording. Returns
+  // whether it was recorded.
+  bool recordOnce(const std::function<void()>& redraw);
+
   // A lesson was chosen (its button, its row in the chooser): it starts at
   // step 0, not playing. The triangle draws nothing on the area; its panel
   // shows its steps.
@@ -139,6 +145,7 @@ class Playback : public QObject {
   graph::Recording recording_;
   bool recordingValid_ = false;
   int depth_ = 0;  // redraws and recordings under way
+  bool once_ = false;  // recording one redraw with the mode off
   std::size_t callsAtEnd_ = 0;
   std::unique_ptr<graph::RasterCanvas> frameRaster_;
   std::unique_ptr<graph::Canvas> frameCanvas_;

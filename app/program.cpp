@@ -1,10 +1,13 @@
 #include "app/program.h"
 
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "app/form1.h"
 #include "app/main_window.h"
+#include "constructions/lessons.h"
 #include "graph/fonts.h"
 #include "windows/about.h"
 #include "windows/browser.h"
@@ -14,6 +17,22 @@ namespace app {
 
 Program::Program() = default;
 Program::~Program() = default;
+
+void Program::startOnLesson(int kind) {
+  const constructions::Lesson* lesson = constructions::LessonByKind(kind);
+  if (lesson == nullptr || !form1) return;
+  TForm1* form = form1.get();
+  auto* connection = new QMetaObject::Connection;
+  *connection = QObject::connect(
+      form->Timer1, &QTimer::timeout, form,
+      [form, lesson, connection] {
+        QObject::disconnect(*connection);
+        delete connection;
+        if (auto* button = form->findChild<QPushButton*>(lesson->button.objectName()))
+          button->click();
+      },
+      Qt::QueuedConnection);
+}
 
 std::unique_ptr<Program> startProgram(std::unique_ptr<windows::WebOpener> webOpener) {
   graph::installFontSubstitutions();

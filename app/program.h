@@ -26,6 +26,10 @@ struct Program {
   std::unique_ptr<windows::WebOpener> webOpener;
   std::unique_ptr<windows::TForm2> form2;
   std::unique_ptr<windows::TAboutComponent> aboutComponent;
+
+  // Chooses the lesson of `kind` as its button does, once the title card
+  // has been drawn.
+  void startOnLesson(int kind);
 };
 
 // Needs a QApplication. Installs the face substitutions, builds the windows

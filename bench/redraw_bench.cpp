@@ -380,6 +380,20 @@ int main(int argc, char** argv) {
     constructions::DrawConstruction(board, heavy[i].kind->number);
     graph::SetRecording(nullptr);
     frame->steps = static_cast<int>(frame->recording.marks().size());
+    const std::string recordedName = "recorded: " + heavy[i].row;
+    const int kindNumber = heavy[i].kind->number;
+    benchmark::RegisterBenchmark(recordedName.c_str(), [kindNumber, board](benchmark::State& state) {
+      area().bind();
+      graph::Recording recording;
+      BenchBoard b = board;
+      for (auto _ : state) {
+        recording.begin(area().canvas, QImage());
+        graph::SetRecording(&recording);
+        redraw(kindNumber, b);
+        graph::SetRecording(nullptr);
+      }
+    })->Unit(benchmark::kMicrosecond);
+    rows().push_back({recordedName, Role::Frame, "", "the redraw, recorded"});
     const std::string name = "frame: " + heavy[i].row;
     benchmark::RegisterBenchmark(name.c_str(), [frame](benchmark::State& state) {
       QImage shown(553, 449, QImage::Format_RGB32);

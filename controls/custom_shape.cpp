@@ -149,7 +149,7 @@ graph::Canvas& TCustomShape::Canvas() {
   return *canvas_;
 }
 
-QImage TCustomShape::paintToImage() {
+QImage TCustomShape::paintToImage(graph::CanvasSink* sink) {
   graph::RasterCanvas raster(width(), height());
   QImage& pixels = raster.image();
   // Every pixel the canvas stores gets an opaque alpha byte; what it does not
@@ -157,6 +157,7 @@ QImage TCustomShape::paintToImage() {
   if (!pixels.isNull())
     std::memset(pixels.bits(), 0, static_cast<std::size_t>(pixels.sizeInBytes()));
   graph::Canvas canvas(raster);
+  canvas.setSink(sink);
   canvas_ = &canvas;
   try {
     Paint();

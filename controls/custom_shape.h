@@ -132,7 +132,10 @@ class TCustomShape : public QWidget {
 
   // The shape as it paints itself: an image of its size, transparent where
   // nothing was drawn. Nothing is kept between paints.
-  [[nodiscard]] QImage paintToImage();
+  [[nodiscard]] QImage paintToImage(graph::CanvasSink* sink = nullptr);
+  // Paints the control as it paints on screen, telling `sink` every drawing
+  // (the vectors of the figure).
+  void paintVectors(graph::CanvasSink& sink) { (void)paintToImage(&sink); }
 
  protected:
   // Paint order: the brush and the pen go to the canvas, then the shadow (if

@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 
+#include "graph/canvas_sink.h"
+
 #include <cstdlib>
 
 namespace graph {
@@ -72,38 +74,51 @@ void Canvas::moveTo(int x, int y) { raster_.moveTo(x, y); }
 
 void Canvas::lineTo(int x, int y) {
   realize();
+  const Point from = raster_.penPosition();
   raster_.lineTo(x, y);
+  if (sink_ != nullptr) sink_->line(from, {x, y}, raster_.state);
 }
 
 void Canvas::polyline(std::span<const Point> points) {
   realize();
   raster_.polyline(points);
+  if (sink_ != nullptr) sink_->polyline(points, raster_.state);
 }
 
 void Canvas::polygon(std::span<const Point> points) {
   realize();
   raster_.polygon(points);
+  if (sink_ != nullptr) sink_->polygon(points, raster_.state);
 }
 
 void Canvas::ellipse(int left, int top, int right, int bottom) {
   realize();
   raster_.ellipse(left, top, right, bottom);
+  if (sink_ != nullptr) sink_->ellipse({left, top, right, bottom}, raster_.state);
 }
 
 void Canvas::rectangle(int left, int top, int right, int bottom) {
   realize();
   raster_.rectangle(left, top, right, bottom);
+  if (sink_ != nullptr) sink_->rectangle({left, top, right, bottom}, raster_.state);
 }
 
 void Canvas::fillRect(const Rect& r) {
   realize();
   raster_.fillRect(r);
+  if (sink_ != nullptr) sink_->fillRect(r, raster_.state);
 }
 
 void Canvas::textOut(int x, int y, const QString& text) {
   realize();
   raster_.state.font = resolvedFont();
-  raster_.textOut(x, y, text);
+  const QSize extent = raster_.textOut(x, y, text);
+  if (sink_ != nullptr) sink_->text(x, y, text, extent, raster_.state);
+}
+
+void Canvas::setPixel(int x, int y, ColorRef c) {
+  raster_.setPixel(x, y, c);
+  if (sink_ != nullptr) sink_->pixel(x, y, c);
 }
 
 void Canvas::textRect(const Rect& clip, int x, int y, const QString& text) {
@@ -119,9 +134,15 @@ QSize Canvas::textExtent(const QString& text) {
 
 void Canvas::copyRect(const Rect& dest, const QImage& image, const Rect& source) {
   raster_.copyRect(dest, image, source, style_.copyMode);
+  if (sink_ != nullptr) sink_->image(dest, image, source);
 }
 
-void Canvas::draw(int x, int y, const QImage& image) { raster_.draw(x, y, image, style_.copyMode); }
+void Canvas::draw(int x, int y, const QImage& image) {
+  raster_.draw(x, y, image, style_.copyMode);
+  if (sink_ != nullptr)
+    sink_->image({x, y, x + image.width(), y + image.height()}, image,
+                 {0, 0, image.width(), image.height()});
+}
 
 void Canvas::drawTransparent(int x, int y, const QImage& image, ColorRef transparent) {
   raster_.drawTransparent(x, y, image, transparent);

@@ -17,6 +17,8 @@
 
 namespace graph {
 
+class CanvasSink;
+
 class Canvas {
  public:
   explicit Canvas(RasterCanvas& raster) : raster_(raster) {}
@@ -61,6 +63,10 @@ class Canvas {
   // the platform's default face) and the size in pixels.
   [[nodiscard]] QFont resolvedFont() const;
 
+  // Tells `sink` (nullptr: none) every drawing from now on, as it draws it.
+  void setSink(CanvasSink* sink) { sink_ = sink; }
+  [[nodiscard]] CanvasSink* sink() const { return sink_; }
+
   // Copy mode of copyRect and draw.
   [[nodiscard]] CopyMode copyMode() const { return style_.copyMode; }
   void setCopyMode(CopyMode m) { style_.copyMode = m; }
@@ -77,7 +83,7 @@ class Canvas {
   void textRect(const Rect& clip, int x, int y, const QString& text);
   [[nodiscard]] QSize textExtent(const QString& text);
   [[nodiscard]] std::optional<ColorRef> pixel(int x, int y) const { return raster_.pixel(x, y); }
-  void setPixel(int x, int y, ColorRef c) { raster_.setPixel(x, y, c); }
+  void setPixel(int x, int y, ColorRef c);
   void copyRect(const Rect& dest, const QImage& image, const Rect& source);
   void draw(int x, int y, const QImage& image);
   void drawTransparent(int x, int y, const QImage& image, ColorRef transparent);
@@ -107,6 +113,7 @@ class Canvas {
 
   RasterCanvas& raster_;
   Style style_;
+  CanvasSink* sink_ = nullptr;
 };
 
 // Pixel height of a font of `points` points at 96 dots per inch, rounded

@@ -17,11 +17,16 @@
 // (0.25 to 4) | steps (one JSON line: the lesson's steps, each with its
 // caption and how many drawing calls it adds) | key SEQUENCE (a key press,
 // as Qt writes it: Ctrl+Right, F5, to the focused control or the window) |
-// frame FILE (the whole window, menu bar and step strip included).
+// frame FILE (the whole window, menu bar and step strip included). The
+// figure: copy (to the clipboard, as "Copiar figura"; state then lists the
+// formats held) | export FILE [white] [scale F] (the figure shown, format
+// from the extension) | print FILE.pdf (the printed page, no dialog).
 // Coordinates are the main window's inside, as for `window`. Bad input: one
 // line on standard error, exit status 2.
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QMimeData>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,6 +46,7 @@
 #include <string>
 #include <vector>
 
+#include "app/figure_export.h"
 #include "app/form1.h"
 #include "app/main_window.h"
 #include "app/playback.h"
@@ -230,6 +236,33 @@ class Driver {
       const QString file = argument(command);
       if (!form_.window()->grab().save(file, "PNG"))
         fail(command, QStringLiteral("cannot write ") + file);
+    } else if (command == QLatin1String("copy")) {
+      program_.window->CopyFigure();
+    } else if (command == QLatin1String("export")) {
+      const QString file = argument(command);
+      app::ExportOptions options;
+      while (next_ < words_.size() && (words_[next_] == QLatin1String("white") ||
+                                       words_[next_] == QLatin1String("scale"))) {
+        if (words_[next_++] == QLatin1String("white")) {
+          options.white = true;
+        } else {
+          options.scale = number(command);
+          if (options.scale < 1 || options.scale > 4)
+            fail(command, QStringLiteral("scale %1 outside 1..4").arg(options.scale));
+        }
+      }
+      if (!app::FormatOfFile(file))
+        fail(command, QStringLiteral("unknown extension (png, svg, pdf): ") + file);
+      const QString error =
+          app::WriteFigure(file, form_.currentFigure(), options, form_.title().trimmed());
+      if (!error.isEmpty()) fail(command, error);
+    } else if (command == QLatin1String("print")) {
+      const QString file = argument(command);
+      if (app::FormatOfFile(file) != app::FigureFormat::Pdf)
+        fail(command, QStringLiteral("prints to a .pdf file: ") + file);
+      const QString error = app::PrintToPdf(
+          file, form_.currentFigure(), {form_.title(), form_.memoLines(), form_.status()});
+      if (!error.isEmpty()) fail(command, error);
     } else if (command == QLatin1String("playback")) {
       const QString mode = argument(command);
       if (mode != QLatin1String("on") && mode != QLatin1String("off"))
@@ -342,8 +375,15 @@ class Driver {
         QStringLiteral(",\"playing\":") + flag(playback().isPlaying()) +
         QStringLiteral(",\"speed\":") + QString::number(playback().speed()) +
         QStringLiteral(",\"caption\":") + jsonString(playback().caption()) +
-        QStringLiteral("}}");
+        QStringLiteral("},\"clipboard\":[") + clipboardFormats() + QStringLiteral("]}");
     std::puts(state.toUtf8().constData());
+  }
+
+  static QString clipboardFormats() {
+    QStringList formats;
+    if (const QMimeData* data = QGuiApplication::clipboard()->mimeData())
+      for (const QString& format : data->formats()) formats << jsonString(format);
+    return formats.join(QLatin1Char(','));
   }
 
   void printSteps() {

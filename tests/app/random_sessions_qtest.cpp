@@ -382,12 +382,16 @@ class Session {
         // With the mode off only its own key is a shortcut; the others are
         // the focused control's (Ctrl+Space presses a button).
         if (!playback.isOn() && key.key() != Qt::Key_F5) return;
+        // Keys go to the window with the focus: with the gallery in front,
+        // Ctrl+Space presses its focused button. Only the main window's
+        // keys are the playback's.
+        QWidget* target = QApplication::focusWidget();
+        if (target == nullptr) target = form().window();
+        if (target->window() != form().window()) return;
         if (key.key() == Qt::Key_F5 && !playback.isOn() && playback.kind() == kind_ &&
             drawsConstruction(kind_))
           titleBlank_ = false;
         commands_ << QStringLiteral("key ") + text;
-        QWidget* target = QApplication::focusWidget();
-        if (target == nullptr) target = form().window();
         QTest::keyClick(target, key.key(), key.keyboardModifiers());
         break;
       }

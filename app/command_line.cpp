@@ -1,0 +1,197 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QPushButton>
+
+#include <cstdio>
+
+#include "app/figure_export.h"
+#include "app/form1.h"
+#include "app/playback.h"
+#include "app/track_bar.h"
+#include "constructions/lessons.h"
+#include "graph/fonts.h"
+
+namespace app {
+
+namespace {
+
+void complain(const QString& problem) {
+  std::fprintf(stderr, "korvela: %s\n%s\n", qPrintable(problem), qPrintable(UsageLine()));
+}
+
+std::optional<int> wholeNumber(const QString& text) {
+  bool ok = false;
+  const int value = text.toInt(&ok);
+  if (!ok) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+QString UsageLine() {
+  return QStringLiteral(
+      "Uso: korvela [--lesson N] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--step K] "
+      "[--white] [--scale F] | --help | --version");
+}
+
+QString HelpText() {
+  QString text = UsageLine() + QStringLiteral(
+      "\n\nKorvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos "
+      "notables del triángulo.\n\n"
+      "  --lesson N        empieza en la lección N (1 a 12 las de los botones, 13 el triángulo)\n"
+      "  --export ARCHIVO  escribe la figura de la lección sin abrir la ventana; el formato\n"
+      "                    sale de la extensión: .png, .svg o .pdf\n"
+      "  --tb1 P, --tb2 P  posiciones de las barras (se mueve primero la 2 y luego la 1)\n"
+      "  --step K          la figura hasta el paso K de la lección\n"
+      "  --white           sobre fondo blanco\n"
+      "  --scale F         PNG ampliado F veces (1 a 4), cada píxel un cuadrado\n"
+      "  --help            esta ayuda\n"
+      "  --version         la versión\n\nLecciones:\n");
+  for (const constructions::Lesson& lesson : constructions::Lessons())
+    text += QStringLiteral("  %1  %2\n").arg(lesson.kind, 2).arg(lesson.name());
+  return text;
+}
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
+  const QCommandLineOption exportTo(QStringLiteral("export"), QString(), QStringLiteral("ARCHIVO"));
+  const QCommandLineOption lesson(QStringLiteral("lesson"), QString(), QStringLiteral("N"));
+  const QCommandLineOption tb1(QStringLiteral("tb1"), QString(), QStringLiteral("P"));
+  const QCommandLineOption tb2(QStringLiteral("tb2"), QString(), QStringLiteral("P"));
+  const QCommandLineOption step(QStringLiteral("step"), QString(), QStringLiteral("K"));
+  const QCommandLineOption white(QStringLiteral("white"), QString());
+  const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("F"));
+  parser.addOptions({help, version, exportTo, lesson, tb1, tb2, step, white, scale});
+
+  CommandLine result;
+  auto fail = [&result](const QString& error) {
+    result.action = CommandLine::Action::Error;
+    result.error = error;
+    return result;
+  };
+  if (!parser.parse(arguments)) {
+    if (!parser.unknownOptionNames().isEmpty()) {
+      const QString name = parser.unknownOptionNames().first();
+      return fail(QStringLiteral("opción desconocida: %1%2")
+                      .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+    }
+    // A value missing after an option that takes one, or given to one that
+    // takes none: the parser's own words name the option.
+    return fail(QStringLiteral("opción mal escrita: %1").arg(parser.errorText()));
+  }
+  if (!parser.positionalArguments().isEmpty())
+    return fail(QStringLiteral("argumento de más: %1").arg(parser.positionalArguments().first()));
+  if (parser.isSet(help)) {
+    result.action = CommandLine::Action::Help;
+    return result;
+  }
+  if (parser.isSet(version)) {
+    result.action = CommandLine::Action::Version;
+    return result;
+  }
+  ExportRequest& request = result.exportRequest;
+  auto number = [&](const QCommandLineOption& option, std::optional<int>& into) {
+    if (!parser.isSet(option)) return true;
+    into = wholeNumber(parser.value(option));
+    return into.has_value();
+  };
+  std::optional<int> lessonNumber;
+  if (!number(lesson, lessonNumber))
+    return fail(QStringLiteral("--lesson: no es un número: %1").arg(parser.value(lesson)));
+  if (lessonNumber && constructions::LessonByKind(*lessonNumber) == nullptr)
+    return fail(QStringLiteral("--lesson %1: las lecciones van de 1 a %2")
+                    .arg(*lessonNumber)
+                    .arg(constructions::Lessons().size()));
+  request.lesson = lessonNumber.value_or(0);
+  if (!parser.isSet(exportTo)) {
+    for (const QCommandLineOption* option : {&tb1, &tb2, &step, &white, &scale})
+      if (parser.isSet(*option))
+        return fail(QStringLiteral("--%1 solo vale con --export").arg(option->names().first()));
+    result.action = CommandLine::Action::Start;
+    return result;
+  }
+  result.action = CommandLine::Action::Export;
+  request.file = parser.value(exportTo);
+  if (!FormatOfFile(request.file))
+    return fail(QStringLiteral("--export %1: extensión desconocida (se admiten .png, .svg y .pdf)")
+                    .arg(request.file));
+  if (!lessonNumber) return fail(QStringLiteral("--export necesita --lesson N"));
+  if (!number(tb1, request.trackBar1))
+    return fail(QStringLiteral("--tb1: no es un número: %1").arg(parser.value(tb1)));
+  if (!number(tb2, request.trackBar2))
+    return fail(QStringLiteral("--tb2: no es un número: %1").arg(parser.value(tb2)));
+  if (!number(step, request.step))
+    return fail(QStringLiteral("--step: no es un número: %1").arg(parser.value(step)));
+  if (request.step && *request.step < 0)
+    return fail(QStringLiteral("--step %1: los pasos empiezan en 0").arg(*request.step));
+  request.white = parser.isSet(white);
+  if (parser.isSet(scale)) {
+    const auto f = wholeNumber(parser.value(scale));
+    if (!f || *f < 1 || *f > 4)
+      return fail(QStringLiteral("--scale %1: la ampliación va de 1 a 4").arg(parser.value(scale)));
+    if (FormatOfFile(request.file) != FigureFormat::Png)
+      return fail(QStringLiteral("--scale solo vale para PNG"));
+    request.scale = *f;
+  }
+  return result;
+}
+
+int RunExport(const ExportRequest& request) {
+  const constructions::Lesson* lesson = constructions::LessonByKind(request.lesson);
+  if (lesson == nullptr) {
+    complain(QStringLiteral("--lesson %1: no hay tal lección").arg(request.lesson));
+    return 2;
+  }
+  graph::installFontSubstitutions();
+  TForm1 form;
+  // As on the window's first activation: the drawing area bound to the layer.
+  form.FormActivate();
+  form.playback().setOn(true);
+  auto* button = form.findChild<QPushButton*>(lesson->button.objectName());
+  if (button == nullptr) {
+    complain(QStringLiteral("la lección %1 no tiene botón").arg(request.lesson));
+    return 2;
+  }
+  button->click();
+  auto move = [](TTrackBar* bar, const char* name, std::optional<int> position) {
+    if (!position) return true;
+    if (*position < bar->minimum() || *position > bar->Max()) {
+      complain(QStringLiteral("--%1 %2: fuera de 0..%3")
+                   .arg(QLatin1String(name))
+                   .arg(*position)
+                   .arg(bar->Max()));
+      return false;
+    }
+    bar->setSliderPosition(*position);
+    return true;
+  };
+  if (!move(form.TrackBar2, "tb2", request.trackBar2)) return 2;
+  if (!move(form.TrackBar1, "tb1", request.trackBar1)) return 2;
+  Playback& playback = form.playback();
+  if (request.step) {
+    if (*request.step > playback.stepCount()) {
+      complain(QStringLiteral("--step %1: la lección %2 tiene %3 pasos")
+                   .arg(*request.step)
+                   .arg(request.lesson)
+                   .arg(playback.stepCount()));
+      return 2;
+    }
+    playback.showStep(*request.step);
+  } else {
+    playback.last();
+  }
+  const QString error = WriteFigure(request.file, form.currentFigure(),
+                                    {request.white, request.scale}, form.title().trimmed());
+  if (!error.isEmpty()) {
+    std::fprintf(stderr, "korvela: %s\n", qPrintable(error));
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#pragma once
+// The program's command line:
+//   korvela [--lesson N]
+//   korvela --export FILE --lesson N [--tb1 P] [--tb2 P] [--step K] [--white] [--scale F]
+//   korvela --help | --version
+// A bad option or value: one line on standard error naming it, the usage
+// line, exit status 2.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace app {
+
+struct ExportRequest {
+  QString file;
+  int lesson = 0;  // 1 to 12 the buttons' kinds, 13 the triangle
+  std::optional<int> trackBar1;
+  std::optional<int> trackBar2;
+  std::optional<int> step;
+  bool white = false;
+  int scale = 1;
+};
+
+struct CommandLine {
+  enum class Action { Start, Help, Version, Export, Error };
+  Action action = Action::Start;
+  QString error;  // Action::Error: what is wrong
+  ExportRequest exportRequest;
+};
+
+// Reads the arguments (the program's name first); needs no application
+// object. Values are checked as far as they can be without a lesson drawn.
+[[nodiscard]] CommandLine ParseCommandLine(const QStringList& arguments);
+[[nodiscard]] QString UsageLine();
+[[nodiscard]] QString HelpText();
+
+// Draws the requested lesson with no window shown, as the window would after
+// the lesson's button, TrackBar2 and TrackBar1 were moved, and writes the
+// figure. Returns the exit status (0 written; 2 a bad request, 1 a file that
+// could not be written), having printed one line on standard error when it
+// is not 0. Needs a QApplication.
+[[nodiscard]] int RunExport(const ExportRequest& request);
+
+}  // namespace app

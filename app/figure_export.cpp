@@ -1,0 +1,256 @@
+#include "app/figure_export.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "controls/custom_shape.h"
+#include "graph/canvas.h"
+#include "graph/raster_canvas.h"
+#include "graph/recording.h"
+#include "graph/vector_sink.h"
+#include "graph/white_ground.h"
+
+namespace app {
+
+namespace {
+
+QColor paintColour(graph::ColorRef c, bool white) {
+  const QRgb rgb = graph::colorRefToRgb(c) | 0xFF000000u;
+  return QColor::fromRgb(white ? graph::OnWhite(rgb) : rgb);
+}
+
+QString writeWhole(const QString& file, const QByteArray& bytes) {
+  QSaveFile out(file);
+  if (!out.open(QIODevice::WriteOnly))
+    return QStringLiteral("No se puede escribir %1: %2").arg(file, out.errorString());
+  if (out.write(bytes) != bytes.size() || !out.commit())
+    return QStringLiteral("No se pudo guardar %1: %2").arg(file, out.errorString());
+  return {};
+}
+
+// The cleared picture a drawing started from, as one colour when it is one.
+std::optional<QRgb> uniformColour(const QImage& image, QRect area) {
+  if (image.isNull()) return std::nullopt;
+  const QRgb first = image.pixel(area.topLeft()) & 0xFFFFFFu;
+  for (int y = area.top(); y <= area.bottom() && y < image.height(); ++y)
+    for (int x = area.left(); x <= area.right() && x < image.width(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFFu) != first) return std::nullopt;
+  return first;
+}
+
+}  // namespace
+
+std::optional<FigureFormat> FormatOfFile(const QString& file) {
+  const QString suffix = QFileInfo(file).suffix().toLower();
+  if (suffix == QLatin1String("png")) return FigureFormat::Png;
+  if (suffix == QLatin1String("svg")) return FigureFormat::Svg;
+  if (suffix == QLatin1String("pdf")) return FigureFormat::Pdf;
+  return std::nullopt;
+}
+
+QImage FigurePicture(const Figure& figure, const ExportOptions& options) {
+  QImage picture = figure.pixels.copy(kShownArea).convertToFormat(QImage::Format_RGB32);
+  if (options.white) picture = graph::ImageOnWhite(picture);
+  const int scale = std::clamp(options.scale, 1, 4);
+  if (scale > 1)
+    picture = picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  return picture;
+}
+
+void PaintFigureVectors(QPainter& painter, const Figure& figure, bool white) {
+  painter.save();
+  painter.setClipRect(kShownArea);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  auto colours = [white](graph::ColorRef c) { return paintColour(c, white); };
+  if (figure.triangle != nullptr) {
+    QColor ground = figure.triangleGround;
+    if (white) ground = QColor::fromRgb(graph::OnWhite(ground.rgb()));
+    painter.fillRect(kShownArea, ground);
+    if (auto* shape = qobject_cast<controls::TCustomShape*>(figure.triangle)) {
+      painter.translate(figure.triangleAt);
+      graph::VectorSink sink(painter, QRect(QPoint(0, 0), shape->size()), colours);
+      shape->paintVectors(sink);
+    }
+  } else if (figure.recording == nullptr) {
+    // No drawing to make vectors of: the pixels as a picture.
+    const QImage picture = FigurePicture(figure, {white, 1});
+    painter.drawImage(QPoint(0, 0), picture);
+  } else {
+    const graph::Recording& recording = *figure.recording;
+    const QRect area(0, 0, recording.startImage().isNull() ? kShownArea.width()
+                                                           : recording.startImage().width(),
+                     recording.startImage().isNull() ? kShownArea.height()
+                                                     : recording.startImage().height());
+    // The ground the drawing started from.
+    if (const auto ground = uniformColour(recording.startImage(), kShownArea))
+      painter.fillRect(kShownArea, paintColour(graph::rgbToColorRef(*ground), white));
+    else if (!recording.startImage().isNull())
+      painter.drawImage(QPoint(0, 0),
+                        white ? graph::ImageOnWhite(recording.startImage()) : recording.startImage());
+    graph::RasterCanvas raster(area.width(), area.height());
+    graph::Canvas canvas(raster);
+    graph::VectorSink sink(painter, kShownArea, colours);
+    canvas.setSink(&sink);
+    recording.replaySteps(canvas, figure.step, figure.steps);
+    canvas.setSink(nullptr);
+    sink.flush();
+  }
+  painter.restore();
+}
+
+QByteArray FigureSvg(const Figure& figure, const ExportOptions& options, const QString& title) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setSize(kShownArea.size());
+  svg.setViewBox(kShownArea);
+  svg.setResolution(96);
+  svg.setTitle(title.isEmpty() ? QStringLiteral("Korvela") : title);
+  svg.setDescription(QStringLiteral("Figura de Korvela"));
+  {
+    QPainter painter(&svg);
+    PaintFigureVectors(painter, figure, options.white);
+  }
+  return bytes;
+}
+
+namespace {
+
+QByteArray figurePdf(const Figure& figure, const ExportOptions& options, const QString& title) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter pdf(&buffer);
+  pdf.setResolution(96);
+  pdf.setCreator(QStringLiteral("Korvela"));
+  pdf.setTitle(title.isEmpty() ? QStringLiteral("Korvela") : title);
+  // One page the figure's size: a pixel of the area is 1/96 inch.
+  pdf.setPageSize(QPageSize(QSizeF(kShownArea.width() * 72.0 / 96, kShownArea.height() * 72.0 / 96),
+                            QPageSize::Point, QString(), QPageSize::ExactMatch));
+  pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+  {
+    QPainter painter(&pdf);
+    PaintFigureVectors(painter, figure, options.white);
+  }
+  return bytes;
+}
+
+}  // namespace
+
+QString WriteFigure(const QString& file, const Figure& figure, const ExportOptions& options,
+                    const QString& title) {
+  const auto format = FormatOfFile(file);
+  if (!format)
+    return QStringLiteral("Formato desconocido: %1 (se admiten .png, .svg y .pdf)").arg(file);
+  if (options.scale < 1 || options.scale > 4)
+    return QStringLiteral("Ampliación %1 fuera de 1 a 4").arg(options.scale);
+  switch (*format) {
+    case FigureFormat::Png: {
+      QByteArray bytes;
+      QBuffer buffer(&bytes);
+      buffer.open(QIODevice::WriteOnly);
+      if (!FigurePicture(figure, options).save(&buffer, "PNG"))
+        return QStringLiteral("No se pudo hacer la imagen PNG");
+      return writeWhole(file, bytes);
+    }
+    case FigureFormat::Svg: return writeWhole(file, FigureSvg(figure, options, title));
+    case FigureFormat::Pdf: return writeWhole(file, figurePdf(figure, options, title));
+  }
+  return {};
+}
+
+void PaintPrintedPage(QPainter& painter, QRectF page, const Figure& figure,
+                      const PrintedPage& text) {
+  painter.save();
+  // Laid out in points of the page.
+  const double unit = page.width() / 595.0;  // A4 is 595 points wide
+  auto font = [&](double points, bool bold = false) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(std::max(1, static_cast<int>(points * unit)));
+    f.setBold(bold);
+    return f;
+  };
+  const double margin = 50 * unit;
+  double y = page.top() + margin;
+  const double width = page.width() - 2 * margin;
+  painter.setPen(Qt::black);
+  painter.setFont(font(18, true));
+  const QRectF titleBox(page.left() + margin, y, width, 30 * unit);
+  painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter, text.title.trimmed());
+  y += 40 * unit;
+
+  // The figure, as wide as the text, on white.
+  const double scale = width / kShownArea.width();
+  painter.save();
+  painter.translate(page.left() + margin, y);
+  painter.scale(scale, scale);
+  PaintFigureVectors(painter, figure, true);
+  painter.setPen(QPen(Qt::gray, 0));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(kShownArea);
+  painter.restore();
+  y += kShownArea.height() * scale + 20 * unit;
+
+  painter.setFont(font(10));
+  const QFontMetricsF metrics(painter.font());
+  for (const QString& line : text.explanation) {
+    painter.drawText(QPointF(page.left() + margin, y + metrics.ascent()), line.trimmed());
+    y += metrics.lineSpacing();
+  }
+  y += metrics.lineSpacing();
+  if (!text.status.trimmed().isEmpty()) {
+    painter.setFont(font(10, true));
+    painter.drawText(QPointF(page.left() + margin, y + metrics.ascent()), text.status.trimmed());
+  }
+  painter.setFont(font(8));
+  painter.setPen(Qt::darkGray);
+  painter.drawText(QRectF(page.left() + margin, page.bottom() - margin, width, 20 * unit),
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Korvela · dibujo técnico paso a paso"));
+  painter.restore();
+}
+
+QString PrintToPdf(const QString& file, const Figure& figure, const PrintedPage& text) {
+  // Printed beside the file, then put in its place: never half a file under
+  // its name.
+  const QFileInfo target(file);
+  QTemporaryDir scratch(target.absolutePath() + QStringLiteral("/.korvela-print-XXXXXX"));
+  if (!scratch.isValid())
+    return QStringLiteral("No se puede escribir en %1").arg(target.absolutePath());
+  const QString temporary = scratch.filePath(QStringLiteral("page.pdf"));
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(temporary);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    printer.setCreator(QStringLiteral("Korvela"));
+    printer.setDocName(text.title.trimmed());
+    QPainter painter;
+    if (!painter.begin(&printer)) return QStringLiteral("No se puede imprimir en %1").arg(file);
+    PaintPrintedPage(painter, printer.pageLayout().paintRectPixels(printer.resolution()), figure,
+                     text);
+    painter.end();
+  }
+  QFile done(temporary);
+  if (!done.exists()) return QStringLiteral("No se pudo imprimir en %1").arg(file);
+  if (QFile::exists(file) && !QFile::remove(file))
+    return QStringLiteral("No se puede reemplazar %1").arg(file);
+  if (!done.rename(file)) return QStringLiteral("No se pudo guardar %1").arg(file);
+  return {};
+}
+
+}  // namespace app

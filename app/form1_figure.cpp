@@ -1,0 +1,73 @@
+// The figure on the drawing area as it leaves the program: what it is made
+// of and its default file name.
+#include <QFrame>
+
+#include "app/figure_export.h"
+#include "app/form1.h"
+#include "app/playback.h"
+#include "app/track_bar.h"
+#include "constructions/lessons.h"
+#include "controls/triangle_shape.h"
+
+namespace app {
+
+namespace {
+
+// "Elipse (por tangentes)" → "elipse-por-tangentes".
+QString slug(const QString& name) {
+  const QString plain = name.normalized(QString::NormalizationForm_D);
+  QString out;
+  for (const QChar c : plain) {
+    if (c.isMark()) continue;
+    if (c.isLetterOrNumber())
+      out += c.toLower();
+    else if (!out.isEmpty() && !out.endsWith(QLatin1Char('-')))
+      out += QLatin1Char('-');
+  }
+  while (out.endsWith(QLatin1Char('-'))) out.chop(1);
+  return out;
+}
+
+}  // namespace
+
+Figure TForm1::currentFigure() {
+  Figure figure;
+  if (ExerciseKind == constructions::kTriangleKind && Panel2->isVisible()) {
+    figure.pixels = Panel2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    figure.triangle = TriangleShape;
+    figure.triangleAt = TriangleShape->pos();
+    figure.triangleGround = Panel2->palette().color(QPalette::Window);
+    return figure;
+  }
+  Playback& playback = *playback_;
+  const constructions::Lesson* lesson = constructions::LessonByKind(playback.kind());
+  if (lesson != nullptr && lesson->draw != nullptr && playback.kind() == ExerciseKind) {
+    // The lesson's drawing: the recording step by step keeps, or the
+    // lesson drawn again, recorded, to the same picture.
+    bool recorded = playback.recordingCurrent();
+    if (!recorded) recorded = playback.recordOnce([this] { handle([this] { redrawCurrent(); }); });
+    if (recorded) {
+      figure.recording = &playback.recording();
+      figure.steps = playback.stepCount();
+      figure.step = playback.isOn() ? playback.step() : figure.steps;
+    }
+  }
+  figure.pixels = shownImage().copy();
+  return figure;
+}
+
+QString TForm1::figureFileName() const {
+  const constructions::Lesson* lesson = constructions::LessonByKind(playback_->kind());
+  if (ExerciseKind == constructions::kTriangleKind && Panel2->isVisible())
+    lesson = constructions::LessonByKind(constructions::kTriangleKind);
+  if (lesson == nullptr) return QStringLiteral("korvela");
+  QString name = QStringLiteral("korvela-%1-%2-%3")
+                     .arg(slug(lesson->name()))
+                     .arg(TrackBar1->Position())
+                     .arg(TrackBar2->Position());
+  if (playback_->isOn() && playback_->stepCount() > 0 && playback_->step() < playback_->stepCount())
+    name += QStringLiteral("-paso-%1").arg(playback_->step());
+  return name;
+}
+
+}  // namespace app
