@@ -74,9 +74,22 @@ void PaintFigureVectors(QPainter& painter, const Figure& figure, bool white) {
   painter.setRenderHint(QPainter::Antialiasing, false);
   auto colours = [white](graph::ColorRef c) { return paintColour(c, white); };
   if (figure.triangle != nullptr) {
-    QColor ground = figure.triangleGround;
-    if (white) ground = QColor::fromRgb(graph::OnWhite(ground.rgb()));
-    painter.fillRect(kShownArea, ground);
+    if (white) {
+      painter.fillRect(kShownArea, Qt::white);
+    } else if (const QWidget* panel = figure.trianglePanel) {
+      // The raised panel: its ground, light edges at the top and left, dark
+      // ones at the right and bottom, each a line through pixel centres.
+      const QRectF r(0, 0, panel->width(), panel->height());
+      painter.fillRect(r, panel->palette().color(QPalette::Window));
+      const double right = r.width() - 0.5;
+      const double bottom = r.height() - 0.5;
+      painter.setPen(QPen(panel->palette().color(QPalette::Light), 1));
+      painter.drawLine(QLineF(0.5, 0.5, right, 0.5));
+      painter.drawLine(QLineF(0.5, 0.5, 0.5, bottom));
+      painter.setPen(QPen(panel->palette().color(QPalette::Dark), 1));
+      painter.drawLine(QLineF(0.5, bottom, right, bottom));
+      painter.drawLine(QLineF(right, 0.5, right, bottom));
+    }
     if (auto* shape = qobject_cast<controls::TCustomShape*>(figure.triangle)) {
       painter.translate(figure.triangleAt);
       graph::VectorSink sink(painter, QRect(QPoint(0, 0), shape->size()), colours);

@@ -36,11 +36,11 @@ struct Figure {
   const graph::Recording* recording = nullptr;
   int step = 0;
   int steps = 0;
-  // The triangle exercise, drawn by its own control over the area: the
-  // panel's colour and the control at its place in the area.
+  // The triangle exercise, drawn by its own control on a panel over the
+  // area: the panel (its ground and frame) and the control at its place.
   QWidget* triangle = nullptr;
+  QWidget* trianglePanel = nullptr;
   QPoint triangleAt;
-  QColor triangleGround;
 };
 
 struct ExportOptions {

@@ -78,8 +78,7 @@ class TForm1 : public QWidget, public constructions::Board {
   [[nodiscard]] const QImage& shownImage() const;
   [[nodiscard]] Playback& playback() { return *playback_; }
   // The figure on the area, to export (form1_figure.cpp): its pixels as
-  // shown and the drawing that made them (with step by step off, the lesson
-  // is drawn once more, recorded, for it).
+  // shown and the recorded drawing that made them.
   [[nodiscard]] Figure currentFigure();
   // "korvela-elipse-por-tangentes-51-51", "-paso-3" added while a step short
   // of the last is shown.
@@ -99,8 +98,8 @@ class TForm1 : public QWidget, public constructions::Board {
   void LessonButtonClick(const constructions::Lesson& lesson);
   // The properties figure's button.
   void Button1Click();
-  // Step by step turned on: the lesson on the area is drawn again, recorded,
-  // and shown from its first step.
+  // Step by step turned on: the lesson on the area (its redraw is recorded)
+  // is shown from its first step.
   void replayCurrentLesson();
   void TrackBar1Change();
   void TrackBar2Change();

@@ -170,14 +170,13 @@ void TForm1::choose(const constructions::Lesson& lesson) {
   graph::SetFillColor(7);
   // Clears with the fill colour of the last fill pattern (black), not 7.
   graph::ClearScreen();
-  // Step by step starts from this clear (the image is shared, not copied,
-  // until the area is drawn on again), and shows what follows as one redraw.
-  const Playback::RecordingScope recording(*playback_,
-                                           playback_->isOn() ? raster_.image() : QImage());
+  // The recording starts from this clear and holds what follows as one
+  // redraw.
+  const Playback::RecordingScope recording(*playback_);
   // Moving a position here already redraws the new construction through the
   // change handler; the call below then draws it once more over it.
   applyTrackBars(lesson.trackBars);
-  const Playback::RedrawScope redraw(*playback_, lesson.kind, QImage());
+  const Playback::RedrawScope redraw(*playback_, lesson.kind);
   drawKind(lesson.kind);
 }
 
@@ -194,8 +193,7 @@ void TForm1::drawKind(std::int32_t kind) {
 void TForm1::redrawCurrent() {
   graph::SetFillColor(7);
   graph::ClearScreen();
-  const Playback::RedrawScope redraw(*playback_, ExerciseKind,
-                                     playback_->isOn() ? raster_.image() : QImage());
+  const Playback::RedrawScope redraw(*playback_, ExerciseKind);
   const bool wasRedrawing = std::exchange(redrawing_, true);
   const struct Restore {
     bool& flag;
@@ -206,16 +204,12 @@ void TForm1::redrawCurrent() {
 }
 
 void TForm1::replayCurrentLesson() {
-  const std::int32_t kind = playback_->kind();
-  if (kind == constructions::kTriangleKind) {
-    playback_->lessonChosen(kind);
-  } else if (const constructions::Lesson* lesson = constructions::LessonByKind(kind);
-             lesson != nullptr && lesson->draw != nullptr && kind == ExerciseKind) {
-    handle([this, kind] {
-      playback_->lessonChosen(kind);
-      redrawCurrent();
-    });
-  }
+  // The redraw on the area is recorded already: it is shown from its start,
+  // nothing is drawn again.
+  if (playback_->kind() == constructions::kTriangleKind)
+    playback_->lessonChosen(constructions::kTriangleKind);
+  else
+    playback_->showStep(0);
 }
 
 void TForm1::Button1Click() {
@@ -233,8 +227,7 @@ void TForm1::Button1Click() {
   }
   graph::SetFillColor(7);
   graph::ClearScreen();
-  const Playback::RedrawScope redraw(*playback_, lesson.kind,
-                                     playback_->isOn() ? raster_.image() : QImage());
+  const Playback::RedrawScope redraw(*playback_, lesson.kind);
   lesson.draw(*this);
 }
 

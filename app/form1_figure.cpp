@@ -32,21 +32,20 @@ QString slug(const QString& name) {
 
 Figure TForm1::currentFigure() {
   Figure figure;
-  if (ExerciseKind == constructions::kTriangleKind && Panel2->isVisible()) {
+  // (Not hidden rather than visible: with no window shown, the command
+  // line's export, the panel is not visible but shows the triangle.)
+  if (ExerciseKind == constructions::kTriangleKind && !Panel2->isHidden()) {
     figure.pixels = Panel2->grab().toImage().convertToFormat(QImage::Format_RGB32);
     figure.triangle = TriangleShape;
+    figure.trianglePanel = Panel2;
     figure.triangleAt = TriangleShape->pos();
-    figure.triangleGround = Panel2->palette().color(QPalette::Window);
     return figure;
   }
   Playback& playback = *playback_;
   const constructions::Lesson* lesson = constructions::LessonByKind(playback.kind());
   if (lesson != nullptr && lesson->draw != nullptr && playback.kind() == ExerciseKind) {
-    // The lesson's drawing: the recording step by step keeps, or the
-    // lesson drawn again, recorded, to the same picture.
-    bool recorded = playback.recordingCurrent();
-    if (!recorded) recorded = playback.recordOnce([this] { handle([this] { redrawCurrent(); }); });
-    if (recorded) {
+    // The lesson's drawing, as recorded when it was drawn.
+    if (playback.recordingCurrent()) {
       figure.recording = &playback.recording();
       figure.steps = playback.stepCount();
       figure.step = playback.isOn() ? playback.step() : figure.steps;
@@ -58,7 +57,7 @@ Figure TForm1::currentFigure() {
 
 QString TForm1::figureFileName() const {
   const constructions::Lesson* lesson = constructions::LessonByKind(playback_->kind());
-  if (ExerciseKind == constructions::kTriangleKind && Panel2->isVisible())
+  if (ExerciseKind == constructions::kTriangleKind && !Panel2->isHidden())
     lesson = constructions::LessonByKind(constructions::kTriangleKind);
   if (lesson == nullptr) return QStringLiteral("korvela");
   QString name = QStringLiteral("korvela-%1-%2-%3")

@@ -35,18 +35,27 @@ void Playback::setOn(bool on) {
   playing_ = false;
   progress_ = 0;
   timer_->stop();
-  recordingValid_ = false;
   frameShown_ = false;
-  depth_ = 0;
-  graph::SetRecording(on ? &recording_ : nullptr);
+  render();
   emit changed();
 }
 
-void Playback::beginRedraw(std::int32_t kind, const QImage& cleared) {
-  if (!on_ && !once_) {
-    kind_ = kind;
-    return;
-  }
+void Playback::startRecording() {
+  if (graph::CurrentRecording() != &recording_) graph::SetRecording(&recording_);
+  // A solid clear of the whole area leaves one colour: that colour is kept,
+  // not a copy of the area.
+  const graph::RasterCanvas& raster = area_.raster();
+  const bool wholeArea =
+      graph::MaxScreenX + 1 >= raster.width() && graph::MaxScreenY + 1 >= raster.height();
+  const bool solid = graph::FillPattern != 10 && graph::FillPattern != 11 &&
+                     area_.brushStyle() == graph::BrushStyle::Solid;
+  if (wholeArea && solid)
+    recording_.beginOnGround(area_, raster.image().size(), area_.brushColor());
+  else
+    recording_.begin(area_, raster.image());
+}
+
+void Playback::beginRedraw(std::int32_t kind) {
   if (kind != kind_) {
     kind_ = kind;
     step_ = 0;
@@ -54,51 +63,28 @@ void Playback::beginRedraw(std::int32_t kind, const QImage& cleared) {
     progress_ = 0;
     timer_->stop();
   }
-  if (graph::CurrentRecording() != &recording_) graph::SetRecording(&recording_);
   if (depth_++ == 0)
-    recording_.begin(area_, cleared);
+    startRecording();
   else
     recording_.beginSegment(area_);
 }
 
 void Playback::endRedraw() {
-  if ((!on_ && !once_) || depth_ == 0) return;
+  if (depth_ == 0) return;
   recording_.endSegment();
   if (--depth_ == 0) finishRecording();
 }
 
-void Playback::beginRecording(const QImage& cleared) {
-  if (!on_) return;
-  if (graph::CurrentRecording() != &recording_) graph::SetRecording(&recording_);
+void Playback::beginRecording() {
   if (depth_++ == 0) {
-    recording_.begin(area_, cleared);
+    startRecording();
     recording_.endSegment();
   }
 }
 
 void Playback::endRecording() {
-  if (!on_ || depth_ == 0) return;
+  if (depth_ == 0) return;
   if (--depth_ == 0) finishRecording();
-}
-
-bool Playback::recordOnce(const std::function<void()>& redraw) {
-  if (on_) {
-    redraw();
-    return recordingValid_;
-  }
-  once_ = true;
-  recordingValid_ = false;
-  graph::SetRecording(&recording_);
-  const struct Done {
-    Playback& playback;
-    ~Done() {
-      playback.once_ = false;
-      playback.depth_ = 0;
-      if (graph::CurrentRecording() == &playback.recording_) graph::SetRecording(nullptr);
-    }
-  } done{*this};
-  redraw();
-  return recordingValid_;
 }
 
 void Playback::finishRecording() {
@@ -111,31 +97,27 @@ void Playback::finishRecording() {
 }
 
 void Playback::forget() {
-  if (!on_) {
-    kind_ = 0;
-    return;
-  }
-  if (kind_ == 0 && !recordingValid_) return;
+  // Nothing of what follows (the title card) is kept until the next redraw.
+  if (graph::CurrentRecording() == &recording_) graph::SetRecording(nullptr);
+  recordingValid_ = false;
+  frameShown_ = false;
+  if (kind_ == 0) return;
   kind_ = 0;
   step_ = 0;
   playing_ = false;
   progress_ = 0;
   timer_->stop();
-  recordingValid_ = false;
-  frameShown_ = false;
-  emit changed();
+  if (on_) emit changed();
 }
 
 void Playback::lessonChosen(std::int32_t kind) {
   kind_ = kind;
-  if (!on_) return;
   step_ = 0;
   playing_ = false;
   progress_ = 0;
   timer_->stop();
-  recordingValid_ = false;
   frameShown_ = false;
-  emit changed();
+  if (on_) emit changed();
 }
 
 bool Playback::lessonHasSteps() const { return on_ && stepCount() > 0; }
@@ -167,10 +149,11 @@ std::size_t Playback::stepCalls(int k) const {
 bool Playback::recordingCurrent() const {
   // Anything drawn on the area after the redraw is recorded too, and makes
   // the recording stale.
-  return on_ && recordingValid_ && depth_ == 0 && callsAtEnd_ == recording_.calls().size();
+  return recordingValid_ && depth_ == 0 && graph::CurrentRecording() == &recording_ &&
+         callsAtEnd_ == recording_.calls().size();
 }
 
-bool Playback::showsFrame() const { return frameShown_ && recordingCurrent(); }
+bool Playback::showsFrame() const { return on_ && frameShown_ && recordingCurrent(); }
 
 const QImage& Playback::shownImage() const {
   return showsFrame() ? frameRaster_->image() : area_.raster().image();

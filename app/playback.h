@@ -1,9 +1,10 @@
 #pragma once
-// Step by step: the redraw being shown, recorded, and played back in the
-// lesson's teaching steps. Step 0 is the cleared area; step k adds the
-// drawing of the k-th step; the last step is the redraw's own picture.
-// While playing, the next step's calls appear a few at a time (a family of
-// tangents tangent by tangent), one step every 1.5 s at speed 1.
+// The redraw on the drawing area, recorded (always: the figure's export is
+// made from it too), and step by step: played back in the lesson's teaching
+// steps. Step 0 is the cleared area; step k adds the drawing of the k-th
+// step; the last step is the redraw's own picture. While playing, the next
+// step's calls appear a few at a time (a family of tangents tangent by
+// tangent), one step every 1.5 s at speed 1.
 
 #include <QImage>
 #include <QObject>
@@ -34,28 +35,26 @@ class Playback : public QObject {
   explicit Playback(graph::Canvas& area, QObject* parent = nullptr);
   ~Playback() override;
 
-  // The mode. Off, nothing is recorded and the area shows as drawn.
+  // The mode. Off, the area shows as drawn.
   [[nodiscard]] bool isOn() const { return on_; }
   void setOn(bool on);
 
-  // The window's redraws. A redraw of `kind` starts after the area is
-  // cleared, `cleared` being the cleared picture; a redraw inside another
-  // (a change handler run by a track-bar move of a lesson's button) is one
-  // more segment of the same recording. A new kind starts at step 0; the
-  // same kind keeps the step shown.
-  void beginRedraw(std::int32_t kind, const QImage& cleared);
+  // The window's redraws. A redraw of `kind` starts right after the area is
+  // cleared; a redraw inside another (a change handler run by a track-bar
+  // move of a lesson's button) is one more segment of the same recording. A
+  // new kind starts at step 0; the same kind keeps the step shown.
+  void beginRedraw(std::int32_t kind);
   void endRedraw();
   // A handler that clears, then redraws through the change handlers and
-  // draws again: one recording from its clear (`cleared`) to its end.
-  void beginRecording(const QImage& cleared);
+  // draws again: one recording from its clear (right before) to its end.
+  void beginRecording();
   void endRecording();
   // beginRedraw/endRedraw, and beginRecording/endRecording, for a scope:
   // the end comes however the scope is left (a construction that throws).
   class RedrawScope {
    public:
-    RedrawScope(Playback& playback, std::int32_t kind, const QImage& cleared)
-        : playback_(playback) {
-      playback_.beginRedraw(kind, cleared);
+    RedrawScope(Playback& playback, std::int32_t kind) : playback_(playback) {
+      playback_.beginRedraw(kind);
     }
     ~RedrawScope() { playback_.endRedraw(); }
     RedrawScope(const RedrawScope&) = delete;
@@ -66,8 +65,8 @@ class Playback : public QObject {
   };
   class RecordingScope {
    public:
-    RecordingScope(Playback& playback, const QImage& cleared) : playback_(playback) {
-      playback_.beginRecording(cleared);
+    explicit RecordingScope(Playback& playback) : playback_(playback) {
+      playback_.beginRecording();
     }
     ~RecordingScope() { playback_.endRecording(); }
     RecordingScope(const RecordingScope&) = delete;
@@ -79,11 +78,6 @@ class Playback : public QObject {
   // Something other than a lesson's redraw drew on the area (the title card,
   // the chooser's clear): the area shows as drawn until the next redraw.
   void forget();
-  // Runs `redraw` (a redraw of the lesson on the area) recorded, the mode
-  // on or off: the figure's vectors are made from that recording. Returns
-  // whether it was recorded.
-  bool recordOnce(const std::function<void()>& redraw);
-
   // A lesson was chosen (its button, its row in the chooser): it starts at
   // step 0, not playing. The triangle draws nothing on the area; its panel
   // shows its steps.
@@ -138,6 +132,8 @@ class Playback : public QObject {
  private:
   void render();
   void finishRecording();
+  // Starts the recording from the area as just cleared.
+  void startRecording();
   void setStepAndRender(int k);
   [[nodiscard]] bool lessonHasSteps() const;
 
@@ -145,12 +141,10 @@ class Playback : public QObject {
   graph::Recording recording_;
   bool recordingValid_ = false;
   int depth_ = 0;  // redraws and recordings under way
-  bool once_ = false;  // recording one redraw with the mode off
   std::size_t callsAtEnd_ = 0;
   std::unique_ptr<graph::RasterCanvas> frameRaster_;
   std::unique_ptr<graph::Canvas> frameCanvas_;
   bool frameShown_ = false;
-  QImage cleared_;
 
   bool on_ = false;
   std::int32_t kind_ = 0;

@@ -99,7 +99,10 @@ class Call {
           ints[n++] = static_cast<std::int32_t>(v);
       };
       (keep(args), ...);
-      RecordCall(op, ints[0], ints[1], ints[2], ints[3], text);
+      if (text != nullptr)
+        recording->addWithText(op, ints[0], ints[1], *text);
+      else
+        recording->add(op, ints[0], ints[1], ints[2], ints[3]);
     }
   }
 };

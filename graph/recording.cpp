@@ -17,10 +17,31 @@ void Recording::begin(const Canvas& canvas, const QImage& start) {
   layer_ = SaveLayerState();
   style_->canvas->copyStateFrom(canvas);
   startImage_ = start;
+  startGround_.reset();
+  startSize_ = start.size();
   calls_.clear();
   texts_.clear();
   segments_.clear();
   beginSegment(canvas);
+}
+
+void Recording::beginOnGround(const Canvas& canvas, QSize size, ColorRef ground) {
+  begin(canvas, QImage());
+  startGround_ = ground & 0xFFFFFFu;
+  startSize_ = size;
+}
+
+const QImage& Recording::startImage() const {
+  if (startImage_.isNull() && startGround_ && !startSize_.isEmpty()) {
+    startImage_ = QImage(startSize_, QImage::Format_RGB32);
+    startImage_.fill(colorRefToRgb(*startGround_) | 0xFF000000u);
+  }
+  return startImage_;
+}
+
+void Recording::addWithText(Op op, std::int32_t a, std::int32_t b, const QString& text) {
+  calls_.push_back(RecordedCall{op, {a, b, 0, 0}, static_cast<std::int32_t>(texts_.size())});
+  texts_.push_back(text);
 }
 
 void Recording::beginSegment(const Canvas& canvas) {
@@ -133,8 +154,12 @@ template <class Limit>
 void Recording::replayWithin(Canvas& target, std::size_t outsideLimit, Limit limitIn) const {
   const LayerState saved = SaveLayerState();
   SuspendObservers(true);
-  if (!startImage_.isNull() && startImage_.size() == target.raster().image().size())
+  if (startGround_ && startSize_ == target.raster().image().size()) {
+    QImage& image = target.raster().image();
+    image.fill(colorRefToRgb(*startGround_) | 0xFF000000u);
+  } else if (!startImage_.isNull() && startImage_.size() == target.raster().image().size()) {
     target.raster().image() = startImage_;
+  }
   auto startFrom = [&target](const LayerState& layer, const CanvasStyle& style) {
     target.copyStateFrom(*style.canvas);
     LayerState state = layer;

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "graph/canvas.h"
@@ -52,6 +53,9 @@ class Recording {
   // earlier than the state, e.g. right after a clear). Forgets any calls and
   // marks kept before, and opens the first segment.
   void begin(const Canvas& canvas, const QImage& start);
+  // The same, from an area of `size` cleared to the one colour `ground`
+  // (no copy of its pixels kept).
+  void beginOnGround(const Canvas& canvas, QSize size, ColorRef ground);
   // Closes the open segment and opens another from here, in the state the
   // layer and `canvas` are in now.
   void beginSegment(const Canvas& canvas);
@@ -60,7 +64,12 @@ class Recording {
 
   [[nodiscard]] const std::vector<RecordedCall>& calls() const { return calls_; }
   [[nodiscard]] const QString& text(const RecordedCall& call) const;
-  [[nodiscard]] const QImage& startImage() const { return startImage_; }
+  // The picture the drawing started from (made from the ground colour when
+  // it started on one).
+  [[nodiscard]] const QImage& startImage() const;
+  // The ground colour it started on, when it started on one.
+  [[nodiscard]] std::optional<ColorRef> startGround() const { return startGround_; }
+  [[nodiscard]] QSize startSize() const { return startSize_; }
   // Where each step mark of the last segment fell: the number of calls made
   // before it.
   [[nodiscard]] const std::vector<std::size_t>& marks() const;
@@ -92,6 +101,16 @@ class Recording {
                          const QString* text);
   friend void MarkStep();
 
+ public:
+  // Keeps one call (the layer's own bookkeeping, inline: it runs for every
+  // call of every redraw).
+  void add(Op op, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
+    calls_.push_back(RecordedCall{op, {a, b, c, d}, -1});
+  }
+  void addWithText(Op op, std::int32_t a, std::int32_t b, const QString& text);
+
+ private:
+
   // The pen, brush, font and position of a canvas, held on a canvas of its own.
   struct CanvasStyle {
     CanvasStyle();
@@ -117,7 +136,9 @@ class Recording {
 
   LayerState layer_;
   std::unique_ptr<CanvasStyle> style_;
-  QImage startImage_;
+  mutable QImage startImage_;
+  std::optional<ColorRef> startGround_;
+  QSize startSize_;
   std::vector<RecordedCall> calls_;
   std::vector<QString> texts_;
   std::vector<Segment> segments_;

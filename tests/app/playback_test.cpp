@@ -23,8 +23,8 @@ class PlaybackScopes : public testing_support::LayerTest {
     const constructions::Lesson& parabola = *constructions::LessonByKind(7);
     graph::SetFillColor(7);
     graph::ClearScreen();
-    const app::Playback::RecordingScope recording(playback, raster.image());
-    const app::Playback::RedrawScope scope(playback, parabola.kind, QImage());
+    const app::Playback::RecordingScope recording(playback);
+    const app::Playback::RedrawScope scope(playback, parabola.kind);
     FakeBoard board(40, 100);
     parabola.draw(board);
     if (fail) throw std::runtime_error("half way");

@@ -352,8 +352,6 @@ class Session {
     switch (uniform(0, 4)) {
       case 0: {
         const bool on = !playback.isOn();
-        // Turning it on draws the lesson on the area again, title and all.
-        if (on && playback.kind() == kind_ && drawsConstruction(kind_)) titleBlank_ = false;
         commands_ << (on ? QStringLiteral("playback on") : QStringLiteral("playback off"));
         program_->window->stepByStep->setChecked(on);
         break;
@@ -388,9 +386,6 @@ class Session {
         QWidget* target = QApplication::focusWidget();
         if (target == nullptr) target = form().window();
         if (target->window() != form().window()) return;
-        if (key.key() == Qt::Key_F5 && !playback.isOn() && playback.kind() == kind_ &&
-            drawsConstruction(kind_))
-          titleBlank_ = false;
         commands_ << QStringLiteral("key ") + text;
         QTest::keyClick(target, key.key(), key.keyboardModifiers());
         break;
