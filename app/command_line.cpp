@@ -149,8 +149,9 @@ int RunExport(const ExportRequest& request) {
   }
   graph::installFontSubstitutions();
   TForm1 form;
-  // As on the window's first activation: the drawing area bound to the layer.
-  form.FormActivate();
+  // As the window starts: the area bound, the title card drawn (the layer
+  // state it leaves is the one the lessons start from).
+  form.startWithoutWindow();
   form.playback().setOn(true);
   auto* button = form.findChild<QPushButton*>(lesson->button.objectName());
   if (button == nullptr) {

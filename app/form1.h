@@ -92,6 +92,10 @@ class TForm1 : public QWidget, public constructions::Board {
 
   // Handlers.
   void FormActivate();
+  // What the first activation and the start-up timer do, at once and with
+  // no window shown (the command line's export): the area bound, the title
+  // card drawn, the layer left as they leave it.
+  void startWithoutWindow();
   // A lesson's button, and its row in the chooser: the properties figure
   // and the triangle through their own buttons' handlers, every other
   // lesson through the common preamble.

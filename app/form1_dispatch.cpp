@@ -115,6 +115,13 @@ bool TForm1::event(QEvent* event) {
   return QWidget::event(event);
 }
 
+void TForm1::startWithoutWindow() {
+  activatedBefore_ = true;
+  handle([this] { FormActivate(); });
+  Timer1->stop();
+  ShowIntroScreen();
+}
+
 void TForm1::FormActivate() {
   // Binding clears the area: whatever playback showed is gone.
   playback_->forget();

@@ -182,6 +182,34 @@ TEST(Driver, ShowsALessonStepByStep) {
   EXPECT_EQ(off["caption"].toString(), QString());
 }
 
+// The figure from the driver: copied (the state lists the clipboard's
+// formats), exported in each format and printed.
+TEST(Driver, CopiesExportsAndPrintsTheFigure) {
+  QTemporaryDir dir;
+  const QString png = dir.filePath("f.png");
+  const QString svg = dir.filePath("f.svg");
+  const QString page = dir.filePath("page.pdf");
+  const DriverRun run = drive({"click", "Button8", "state", "copy", "state", "export", png,
+                               "scale", "2", "white", "export", svg, "print", page, "area",
+                               dir.filePath("a.png")});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  ASSERT_EQ(run.out.size(), 2);
+  EXPECT_TRUE(QJsonDocument::fromJson(run.out[0].toUtf8()).object()["clipboard"].toArray().isEmpty());
+  const QJsonArray formats = QJsonDocument::fromJson(run.out[1].toUtf8()).object()["clipboard"].toArray();
+  EXPECT_TRUE(formats.contains(QStringLiteral("image/png")));
+  EXPECT_TRUE(formats.contains(QStringLiteral("image/svg+xml")));
+  EXPECT_EQ(QImage(png).size(), QSize(1106, 898));
+  // On white: the black ground is white.
+  EXPECT_EQ(QImage(png).pixel(1100, 4) & 0xFFFFFFu, 0xFFFFFFu);
+  EXPECT_EQ(QImage(dir.filePath("a.png")).pixel(550, 2) & 0xFFFFFFu, 0u);
+  QFile svgFile(svg);
+  ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(svgFile.readAll().contains("<svg"));
+  QFile pdf(page);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+}
+
 struct BadInput {
   const char* name;
   QStringList commands;
@@ -231,7 +259,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{"SpeedNotANumber", {"speed", "rápido"}, "speed"},
                       BadInput{"SpeedNotFinite", {"speed", "nan"}, "speed"},
                       BadInput{"NotAKey", {"key", "Ctrl+Nada"}, "Ctrl+Nada"},
-                      BadInput{"TwoKeys", {"key", "Ctrl+A, Ctrl+B"}, "key"}),
+                      BadInput{"TwoKeys", {"key", "Ctrl+A, Ctrl+B"}, "key"},
+                      BadInput{"ExportUnknownExtension", {"export", "/tmp/f.gif"}, "f.gif"},
+                      BadInput{"ExportScaleTooLarge", {"export", "/tmp/f.png", "scale", "5"}, "scale"},
+                      BadInput{"ExportUnwritable", {"export", "/nonexistent/dir/f.png"}, "export"},
+                      BadInput{"PrintNotToPdf", {"print", "/tmp/f.png"}, "print"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
