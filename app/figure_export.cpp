@@ -140,9 +140,7 @@ QByteArray FigureSvg(const Figure& figure, const ExportOptions& options, const Q
   return bytes;
 }
 
-namespace {
-
-QByteArray figurePdf(const Figure& figure, const ExportOptions& options, const QString& title) {
+QByteArray FigurePdf(const Figure& figure, const ExportOptions& options, const QString& title) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -161,8 +159,6 @@ QByteArray figurePdf(const Figure& figure, const ExportOptions& options, const Q
   return bytes;
 }
 
-}  // namespace
-
 QString WriteFigure(const QString& file, const Figure& figure, const ExportOptions& options,
                     const QString& title) {
   const auto format = FormatOfFile(file);
@@ -180,7 +176,7 @@ QString WriteFigure(const QString& file, const Figure& figure, const ExportOptio
       return writeWhole(file, bytes);
     }
     case FigureFormat::Svg: return writeWhole(file, FigureSvg(figure, options, title));
-    case FigureFormat::Pdf: return writeWhole(file, figurePdf(figure, options, title));
+    case FigureFormat::Pdf: return writeWhole(file, FigurePdf(figure, options, title));
   }
   return {};
 }

@@ -57,6 +57,9 @@ enum class FigureFormat { Png, Svg, Pdf };
 // The figure as an SVG document.
 [[nodiscard]] QByteArray FigureSvg(const Figure& figure, const ExportOptions& options,
                                    const QString& title = {});
+// The figure as a one-page PDF document, the page the figure's size.
+[[nodiscard]] QByteArray FigurePdf(const Figure& figure, const ExportOptions& options,
+                                   const QString& title = {});
 // Paints the figure's vectors in area coordinates (clipped to the shown
 // area) on `painter`.
 void PaintFigureVectors(QPainter& painter, const Figure& figure, bool white);

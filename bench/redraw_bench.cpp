@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "app/figure_export.h"
 #include "app/form1.h"
 #include "bench/qpainter_replay.h"
 #include "constructions/by_kind.h"
@@ -194,7 +195,7 @@ Position heaviestPosition(const Kind& kind) {
 }
 
 // What a benchmark row is, for the table.
-enum class Role { Floor, Layer, Redraw, Paint, Baseline, Frame };
+enum class Role { Floor, Layer, Redraw, Paint, Baseline, Frame, Export };
 struct Row {
   std::string name;
   Role role;
@@ -407,6 +408,41 @@ int main(int argc, char** argv) {
                       std::to_string(frame->recording.calls().size()) + " calls"});
   }
 
+  // The figure's export of the heaviest redraw, as SVG and as PDF (in
+  // memory: the file's writing is the disk's business).
+  if (!heavy.empty()) {
+    struct Exported {
+      graph::Recording recording;
+      app::Figure figure;
+    };
+    auto exported = std::make_shared<Exported>();
+    BenchBoard board;
+    board.p1 = heavy[0].at.p1;
+    board.p2 = heavy[0].at.p2;
+    area().bind();
+    graph::SetFillColor(7);
+    graph::ClearScreen();
+    exported->recording.begin(area().canvas, area().raster.image());
+    graph::SetRecording(&exported->recording);
+    constructions::DrawConstruction(board, heavy[0].kind->number);
+    graph::SetRecording(nullptr);
+    exported->figure.pixels = area().raster.image().copy();
+    exported->figure.recording = &exported->recording;
+    exported->figure.steps = static_cast<int>(exported->recording.marks().size());
+    exported->figure.step = exported->figure.steps;
+    for (const bool pdf : {false, true}) {
+      const std::string name = std::string(pdf ? "export PDF: " : "export SVG: ") + heavy[0].row;
+      benchmark::RegisterBenchmark(name.c_str(), [exported, pdf](benchmark::State& state) {
+        for (auto _ : state) {
+          const QByteArray bytes = pdf ? app::FigurePdf(exported->figure, {})
+                                       : app::FigureSvg(exported->figure, {});
+          benchmark::DoNotOptimize(bytes.size());
+        }
+      })->Unit(benchmark::kMicrosecond);
+      rows().push_back({name, Role::Export, "", pdf ? "budget 100 ms" : "budget 50 ms"});
+    }
+  }
+
   // The title card as the start-up timer draws it.
   auto form = std::make_shared<app::TForm1>();
   benchmark::RegisterBenchmark("title card", [form](benchmark::State& state) {
@@ -492,6 +528,15 @@ int main(int argc, char** argv) {
     line(heaviest / floorUs <= kHeaviestOverFloor,
          "heaviest <= 40 x floor: " + heaviestName + " " + fixed(heaviest / floorUs, 1) + " x (" +
              fixed(heaviest, 1) + " / " + fixed(floorUs, 1) + " µs)");
+  }
+  for (const Row& r : rows()) {
+    if (r.role != Role::Export) continue;
+    const double t = median(r.name);
+    if (t < 0) continue;
+    const bool pdf = r.name.rfind("export PDF", 0) == 0;
+    const double budgetUs = pdf ? 100000.0 : 50000.0;
+    line(t <= budgetUs, r.name + " <= " + (pdf ? "100" : "50") + " ms: " + fixed(t / 1000, 1) +
+                            " ms");
   }
   double slowestFrame = 0;
   std::string slowestFrameName;

@@ -76,19 +76,23 @@ void VectorSink::flush() {
   }
   pixels_.clear();
   painter_.save();
-  painter_.setPen(Qt::NoPen);
+  painter_.setBrush(Qt::NoBrush);
   for (auto& [c, points] : byColour) {
     std::sort(points.begin(), points.end());
+    // Each run a stroke one pixel wide along the middle of its row: two
+    // points a run in the file, where a filled square would take five.
     QPainterPath path;
     for (std::size_t i = 0; i < points.size();) {
       std::size_t j = i + 1;
       while (j < points.size() && points[j].first == points[i].first &&
              points[j].second == points[j - 1].second + 1)
         ++j;
-      path.addRect(points[i].second, points[i].first, static_cast<qreal>(j - i), 1);
+      const qreal y = points[i].first + 0.5;
+      path.moveTo(points[i].second, y);
+      path.lineTo(points[i].second + static_cast<qreal>(j - i), y);
       i = j;
     }
-    painter_.fillPath(path, colour(c));
+    painter_.strokePath(path, QPen(colour(c), 1, Qt::SolidLine, Qt::FlatCap));
   }
   painter_.restore();
 }

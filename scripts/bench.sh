@@ -7,6 +7,8 @@
 #     heaviest, against the same drawing made with a plain QPainter;
 #   - the start-up to the title card (korvela-driver quit-on-card) and the
 #     peak memory, against a minimal Qt window;
+#   - the figure's export: SVG and PDF of the heaviest redraw in process, and
+#     a whole `korvela --export` run against the minimal window's start-up;
 # prints the tables and the budget, and exits 1 when a budget line fails.
 #   scripts/bench.sh            (KORVELA_BENCH_REPETITIONS, KORVELA_BENCH_STARTS to change the counts)
 set -euo pipefail
@@ -18,7 +20,7 @@ starts=${KORVELA_BENCH_STARTS:-15}
 "$here/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DKORVELA_TESTS=OFF -DKORVELA_BENCH=ON \
   -DKORVELA_GENERATORS=OFF
 # The benchmarks are outside the default build.
-if ! cmake --build "$build" --target korvela-bench korvela-minimal-window -- -j"$(nproc)" \
+if ! cmake --build "$build" --target korvela-bench korvela-minimal-window korvela korvela-driver -- -j"$(nproc)" \
   >"$build/bench-build.log" 2>&1; then
   grep -v '^\[' "$build/bench-build.log" >&2
   exit 2
@@ -55,11 +57,15 @@ measure() {  # name command...
 for _ in $(seq "$starts"); do
   measure minimal "$build/korvela-minimal-window"
   measure korvela "$build/korvela-driver" quit-on-card
+  measure export "$build/korvela" --export "$scratch/figure.svg" --lesson 11 --tb1 141 --tb2 96
 done
 min_ms=$(median <"$scratch/minimal.us" | awk '{printf "%.1f", $1/1000}')
 kor_ms=$(median <"$scratch/korvela.us" | awk '{printf "%.1f", $1/1000}')
 min_mb=$(median <"$scratch/minimal.kb" | awk '{printf "%.1f", $1/1024}')
 kor_mb=$(median <"$scratch/korvela.kb" | awk '{printf "%.1f", $1/1024}')
+exp_ms=$(median <"$scratch/export.us" | awk '{printf "%.1f", $1/1000}')
+exp_mb=$(median <"$scratch/export.kb" | awk '{printf "%.1f", $1/1024}')
+export_ratio=$(awk -v a="$exp_ms" -v b="$min_ms" 'BEGIN {printf "%.2f", a/b}')
 time_ratio=$(awk -v a="$kor_ms" -v b="$min_ms" 'BEGIN {printf "%.2f", a/b}')
 mem_ratio=$(awk -v a="$kor_mb" -v b="$min_mb" 'BEGIN {printf "%.2f", a/b}')
 startup_verdict=""
@@ -73,6 +79,7 @@ check() {  # ratio limit text
 }
 check "$time_ratio" 1.5 "start-up <= 1.5 x minimal window: $kor_ms / $min_ms ms ($time_ratio x)"
 check "$mem_ratio" 1.5 "peak memory <= 1.5 x minimal window: $kor_mb / $min_mb MB ($mem_ratio x)"
+check "$export_ratio" 1.5 "korvela --export (SVG, heaviest) <= 1.5 x minimal window's start-up: $exp_ms / $min_ms ms ($export_ratio x)"
 
 {
   sed -n '/^| redraw/,/^$/p' "$scratch/redraw.md"
@@ -81,6 +88,7 @@ check "$mem_ratio" 1.5 "peak memory <= 1.5 x minimal window: $kor_mb / $min_mb M
   echo "| minimal Qt window (floor) | $min_ms | $min_mb |"
   echo "| Korvela (korvela-driver quit-on-card) | $kor_ms | $kor_mb |"
   echo "| ratio | $time_ratio | $mem_ratio |"
+  echo "| korvela --export figure.svg --lesson 11 --tb1 141 --tb2 96 | $exp_ms | $exp_mb |"
   echo
   sed -n '/^PASS\|^MISS/p' "$scratch/redraw.md"
   printf '%s' "$startup_verdict"
