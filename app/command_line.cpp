@@ -32,7 +32,7 @@ std::optional<int> wholeNumber(const QString& text) {
 
 QString UsageLine() {
   return QStringLiteral(
-      "Uso: korvela [--lesson N] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--step K] "
+      "Uso: korvela [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--step K] "
       "[--white] [--scale F] | --help | --version");
 }
 
@@ -41,6 +41,7 @@ QString HelpText() {
       "\n\nKorvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos "
       "notables del triángulo.\n\n"
       "  --lesson N        empieza en la lección N (1 a 12 las de los botones, 13 el triángulo)\n"
+      "  --fullscreen      empieza en la vista de proyector (F11 o Escape para salir)\n"
       "  --export ARCHIVO  escribe la figura de la lección sin abrir la ventana; el formato\n"
       "                    sale de la extensión: .png, .svg o .pdf\n"
       "  --tb1 P, --tb2 P  posiciones de las barras (se mueve primero la 2 y luego la 1)\n"
@@ -66,7 +67,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption step(QStringLiteral("step"), QString(), QStringLiteral("K"));
   const QCommandLineOption white(QStringLiteral("white"), QString());
   const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("F"));
-  parser.addOptions({help, version, exportTo, lesson, tb1, tb2, step, white, scale});
+  const QCommandLineOption fullscreen(QStringLiteral("fullscreen"), QString());
+  parser.addOptions({help, version, exportTo, lesson, tb1, tb2, step, white, scale, fullscreen});
 
   CommandLine result;
   auto fail = [&result](const QString& error) {
@@ -113,8 +115,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       if (parser.isSet(*option))
         return fail(QStringLiteral("--%1 solo vale con --export").arg(option->names().first()));
     result.action = CommandLine::Action::Start;
+    result.fullscreen = parser.isSet(fullscreen);
     return result;
   }
+  if (parser.isSet(fullscreen)) return fail(QStringLiteral("--fullscreen no vale con --export"));
   result.action = CommandLine::Action::Export;
   request.file = parser.value(exportTo);
   if (!FormatOfFile(request.file))

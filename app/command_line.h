@@ -1,6 +1,6 @@
 #pragma once
 // The program's command line:
-//   korvela [--lesson N]
+//   korvela [--lesson N] [--fullscreen]
 //   korvela --export FILE --lesson N [--tb1 P] [--tb2 P] [--step K] [--white] [--scale F]
 //   korvela --help | --version
 // A bad option or value: one line on standard error naming it, the usage
@@ -27,6 +27,9 @@ struct CommandLine {
   enum class Action { Start, Help, Version, Export, Error };
   Action action = Action::Start;
   QString error;  // Action::Error: what is wrong
+  // Action::Start: in the projector view.
+  bool fullscreen = false;
+  // Action::Export: what to export; Action::Start: its lesson, if any.
   ExportRequest exportRequest;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/command_line.h"
+#include "app/main_window.h"
 #include "app/program.h"
 
 namespace {
@@ -55,5 +56,6 @@ int main(int argc, char** argv) {
   if (exporting) return app::RunExport(command.exportRequest);
   const auto program = app::startProgram();
   if (command.exportRequest.lesson != 0) program->startOnLesson(command.exportRequest.lesson);
+  if (command.fullscreen) program->window->setProjecting(true);
   return QApplication::exec();
 }

@@ -2,8 +2,17 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -30,6 +39,8 @@
 #include "app/figure_export.h"
 #include "app/form1.h"
 #include "app/playback.h"
+#include "app/projector_view.h"
+#include "constructions/lessons.h"
 
 namespace app {
 
@@ -37,6 +48,11 @@ namespace {
 
 constexpr int kStripHeight = 40;
 constexpr double kSpeeds[] = {0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0};
+
+// The settings kept between runs, under the maker's and the program's
+// names; a program that has not set its maker's name (a test) keeps none and
+// starts from the defaults every time.
+bool settingsKept() { return !QCoreApplication::organizationName().isEmpty(); }
 
 QString speedText(double speed) {
   return QString::number(speed, 'g', 3).replace(QLatin1Char('.'), QLatin1Char(',')) +
@@ -54,15 +70,24 @@ MainWindow::MainWindow(TForm1& form) : form_(form), playback_(form.playback()) {
   menuBar_->setNativeMenuBar(false);
   form.setParent(this);
   form.move(0, menuBar_->sizeHint().height());
+  buildLessonActions();
   buildFigureActions();
   buildActions();
+  buildViewActions();
+  buildHelpActions();
   buildStrip();
   resize(sizeForClientArea(form.size()));
+  restoreSettings();
   connect(&playback_, &Playback::changed, this, [this] { showPlaybackState(); });
   showPlaybackState();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  if (projectorView_ != nullptr) {
+    projectorView_->disconnect(this);
+    delete projectorView_;
+  }
+}
 
 QSize MainWindow::sizeForClientArea(QSize size) const {
   return {size.width(), menuBar_->sizeHint().height() + size.height() + kStripHeight};
@@ -129,6 +154,159 @@ void MainWindow::buildActions() {
   connect(slower, &QAction::triggered, &playback_, &Playback::slower);
 }
 
+void MainWindow::buildLessonActions() {
+  QMenu* menu = menuBar_->addMenu(QStringLiteral("&Lección"));
+  menu->setObjectName(QStringLiteral("menuLeccion"));
+  // In the chooser's order, then the triangle: Ctrl+1 … Ctrl+9, Ctrl+0, then
+  // Alt+1, Alt+2, Alt+3.
+  std::vector<const constructions::Lesson*> lessons = constructions::ChooserLessons();
+  lessons.push_back(constructions::LessonByKind(constructions::kTriangleKind));
+  const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
+                            Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0};
+  for (std::size_t i = 0; i < lessons.size(); ++i) {
+    const constructions::Lesson* lesson = lessons[i];
+    auto* action = new QAction(lesson->name(), this);
+    action->setObjectName(QStringLiteral("actionLeccion%1").arg(lesson->kind));
+    action->setShortcut(i < 10 ? QKeySequence(Qt::CTRL | digits[i])
+                               : QKeySequence(Qt::ALT | digits[i - 10]));
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    menu->addAction(action);
+    lessonActions.push_back(action);
+    // Exactly what the lesson's button does.
+    connect(action, &QAction::triggered, this, [this, lesson] {
+      if (auto* button = form_.findChild<QPushButton*>(lesson->button.objectName()))
+        button->click();
+    });
+  }
+}
+
+void MainWindow::buildViewActions() {
+  QMenu* menu = menuBar_->addMenu(QStringLiteral("&Ver"));
+  menu->setObjectName(QStringLiteral("menuVer"));
+  projector = new QAction(QStringLiteral("&Proyector (pantalla completa)"), this);
+  projector->setObjectName(QStringLiteral("actionProyector"));
+  projector->setShortcut(QKeySequence(Qt::Key_F11));
+  projector->setShortcutContext(Qt::WindowShortcut);
+  projector->setCheckable(true);
+  addAction(projector);
+  menu->addAction(projector);
+  connect(projector, &QAction::toggled, this, &MainWindow::setProjecting);
+}
+
+void MainWindow::setProjecting(bool on) {
+  if (on == (projectorView_ != nullptr)) return;
+  if (on) {
+    projectorView_ = new ProjectorView(*this);
+    projectorView_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(projectorView_, &ProjectorView::left, this, [this] {
+      projectorView_ = nullptr;
+      projector->setChecked(false);
+      activateWindow();
+    });
+    if (const QScreen* s = screen()) projectorView_->setGeometry(s->geometry());
+    projectorView_->showFullScreen();
+    projectorView_->activateWindow();
+    projectorView_->setFocus();
+  } else {
+    projectorView_->close();
+  }
+  projector->setChecked(on);
+}
+
+void MainWindow::buildHelpActions() {
+  QMenu* menu = menuBar_->addMenu(QStringLiteral("A&yuda"));
+  menu->setObjectName(QStringLiteral("menuAyuda"));
+  shortcutsHelp = new QAction(QStringLiteral("&Atajos de teclado"), this);
+  shortcutsHelp->setObjectName(QStringLiteral("actionAtajos"));
+  shortcutsHelp->setShortcut(QKeySequence(Qt::Key_F1));
+  shortcutsHelp->setShortcutContext(Qt::WindowShortcut);
+  addAction(shortcutsHelp);
+  menu->addAction(shortcutsHelp);
+  connect(shortcutsHelp, &QAction::triggered, this, &MainWindow::ShowShortcuts);
+}
+
+void MainWindow::ShowShortcuts() {
+  if (shortcutsWindow_ == nullptr) {
+    shortcutsWindow_ = new QDialog(this);
+    shortcutsWindow_->setObjectName(QStringLiteral("ShortcutsWindow"));
+    shortcutsWindow_->setWindowTitle(QStringLiteral("Atajos de teclado"));
+    auto* layout = new QVBoxLayout(shortcutsWindow_);
+    auto* table = new QTableWidget(shortcutsWindow_);
+    table->setObjectName(QStringLiteral("ShortcutsTable"));
+    table->setColumnCount(2);
+    table->setHorizontalHeaderLabels({QStringLiteral("Tecla"), QStringLiteral("Acción")});
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    // Made from the actions themselves: what the menus hold is what is
+    // listed.
+    for (QAction* action : actions()) {
+      if (action->shortcut().isEmpty()) continue;
+      const int row = table->rowCount();
+      table->insertRow(row);
+      table->setItem(row, 0,
+                     new QTableWidgetItem(action->shortcut().toString(QKeySequence::NativeText)));
+      table->setItem(row, 1, new QTableWidgetItem(QString(action->text()).remove(QLatin1Char('&'))));
+    }
+    table->resizeColumnsToContents();
+    table->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(table);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, shortcutsWindow_);
+    connect(buttons, &QDialogButtonBox::rejected, shortcutsWindow_, &QDialog::close);
+    layout->addWidget(buttons);
+    shortcutsWindow_->resize(460, 520);
+  }
+  shortcutsWindow_->show();
+  shortcutsWindow_->raise();
+  shortcutsWindow_->activateWindow();
+}
+
+void MainWindow::restoreSettings() {
+  if (!settingsKept()) return;
+  QSettings settings;
+  // Whatever the file holds, only sound values are taken: a wrong type or a
+  // number out of range leaves the default.
+  bool ok = false;
+  const double speed = settings.value(QStringLiteral("pasoapaso/velocidad")).toDouble(&ok);
+  if (ok && speed >= Playback::kMinSpeed && speed <= Playback::kMaxSpeed)
+    playback_.setSpeed(speed);
+  const QVariant on = settings.value(QStringLiteral("pasoapaso/activo"));
+  if (on.typeId() == QMetaType::Bool ||
+      on.toString() == QLatin1String("true") || on.toString() == QLatin1String("false"))
+    stepByStep->setChecked(on.toBool());
+  const QVariant white = settings.value(QStringLiteral("figura/fondoBlanco"));
+  whiteGround->setChecked(white.toString() == QLatin1String("true") ||
+                          (white.typeId() == QMetaType::Bool && white.toBool()));
+  // Written when they change (not at every frame of a playback).
+  connect(&playback_, &Playback::changed, this,
+          [this, speed = playback_.speed(), on = playback_.isOn()]() mutable {
+            if (speed == playback_.speed() && on == playback_.isOn()) return;
+            speed = playback_.speed();
+            on = playback_.isOn();
+            QSettings s;
+            s.setValue(QStringLiteral("pasoapaso/velocidad"), speed);
+            s.setValue(QStringLiteral("pasoapaso/activo"), on);
+          });
+}
+
+std::optional<QPoint> MainWindow::savedPosition() {
+  if (!settingsKept()) return std::nullopt;
+  const QVariant value = QSettings().value(QStringLiteral("ventana/posicion"));
+  if (!value.canConvert<QPoint>() || value.typeId() != QMetaType::QPoint) return std::nullopt;
+  const QPoint at = value.toPoint();
+  // Only where a screen shows the window's title bar and most of it.
+  const QRect wanted(at, QSize(200, 40));
+  for (const QScreen* screen : QGuiApplication::screens())
+    if (screen->availableGeometry().contains(wanted)) return at;
+  return std::nullopt;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (settingsKept()) QSettings().setValue(QStringLiteral("ventana/posicion"), pos());
+  QWidget::closeEvent(event);
+}
+
 void MainWindow::buildFigureActions() {
   auto make = [this](const char* name, const QString& text, const QKeySequence& key) {
     auto* action = new QAction(text, this);
@@ -142,7 +320,6 @@ void MainWindow::buildFigureActions() {
   saveFigure = make("actionGuardarFigura", QStringLiteral("&Guardar figura…"), QKeySequence::Save);
   whiteGround = make("actionFondoBlanco", QStringLiteral("&Fondo blanco"), QKeySequence());
   whiteGround->setCheckable(true);
-  whiteGround->setChecked(QSettings().value(QStringLiteral("figura/fondoBlanco"), false).toBool());
   printFigure = make("actionImprimir", QStringLiteral("&Imprimir…"), QKeySequence::Print);
   QMenu* menu = menuBar_->addMenu(QStringLiteral("&Figura"));
   menu->setObjectName(QStringLiteral("menuFigura"));
@@ -155,7 +332,7 @@ void MainWindow::buildFigureActions() {
   connect(saveFigure, &QAction::triggered, this, &MainWindow::SaveFigure);
   connect(printFigure, &QAction::triggered, this, &MainWindow::PrintFigure);
   connect(whiteGround, &QAction::toggled, this, [](bool on) {
-    QSettings().setValue(QStringLiteral("figura/fondoBlanco"), on);
+    if (settingsKept()) QSettings().setValue(QStringLiteral("figura/fondoBlanco"), on);
   });
 }
 
@@ -181,10 +358,10 @@ void MainWindow::CopyFigure() {
 
 void MainWindow::SaveFigure() {
   QSettings settings;
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   const QString folder =
-      settings.value(QStringLiteral("figura/carpeta"),
-                     QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
-          .toString();
+      settingsKept() ? settings.value(QStringLiteral("figura/carpeta"), pictures).toString()
+                     : pictures;
   const QString png = QStringLiteral("Imagen PNG (*.png)");
   const QString svg = QStringLiteral("Dibujo vectorial SVG (*.svg)");
   const QString pdf = QStringLiteral("Documento PDF (*.pdf)");
@@ -217,7 +394,8 @@ void MainWindow::SaveFigure() {
     showError(error);
     return;
   }
-  settings.setValue(QStringLiteral("figura/carpeta"), QFileInfo(file).absolutePath());
+  if (settingsKept())
+    settings.setValue(QStringLiteral("figura/carpeta"), QFileInfo(file).absolutePath());
 }
 
 void MainWindow::PrintFigure() {

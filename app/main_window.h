@@ -5,7 +5,11 @@
 
 #include <QWidget>
 
+#include <optional>
+#include <vector>
+
 class QAction;
+class QDialog;
 class QComboBox;
 class QLabel;
 class QMenuBar;
@@ -14,6 +18,7 @@ class QToolButton;
 namespace app {
 
 class Playback;
+class ProjectorView;
 class TForm1;
 
 class MainWindow : public QWidget {
@@ -57,16 +62,40 @@ class MainWindow : public QWidget {
   // The printed page, with a preview.
   void PrintFigure();
 
+  // The "Lección" menu: the twelve constructions in the chooser's order,
+  // then the triangle ("actionLeccion<kind>"), each doing what its button
+  // does.
+  std::vector<QAction*> lessonActions;
+  // F11: the projector view, full screen; F11 or Escape there leaves it.
+  QAction* projector = nullptr;
+  void setProjecting(bool on);
+  [[nodiscard]] ProjectorView* projectorView() const { return projectorView_; }
+
+  // F1: the "Atajos de teclado" window, listing every action's keys.
+  QAction* shortcutsHelp = nullptr;
+  void ShowShortcuts();
+  [[nodiscard]] QDialog* shortcutsWindow() const { return shortcutsWindow_; }
+
+  // The position kept from the last run, when a screen shows it.
+  [[nodiscard]] static std::optional<QPoint> savedPosition();
+
   // The strip's speed list and caption.
   QComboBox* speedBox = nullptr;
   QLabel* captionLabel = nullptr;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void buildActions();
   void buildFigureActions();
+  void buildLessonActions();
+  void buildHelpActions();
+  void buildViewActions();
+  // The settings kept between runs: step by step and its speed, the white
+  // ground; sound values only.
+  void restoreSettings();
   void showError(const QString& message);
   void buildStrip();
   // Brings the actions, the speed list and the caption up to the playback.
@@ -76,6 +105,8 @@ class MainWindow : public QWidget {
   Playback& playback_;
   QMenuBar* menuBar_ = nullptr;
   QWidget* strip_ = nullptr;
+  QDialog* shortcutsWindow_ = nullptr;
+  ProjectorView* projectorView_ = nullptr;
 };
 
 }  // namespace app

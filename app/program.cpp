@@ -55,7 +55,9 @@ std::unique_ptr<Program> startProgram(std::unique_ptr<windows::WebOpener> webOpe
   form.WebOpener = program->webOpener.get();
   form.connectOwnWindows();
 
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+  if (const auto at = MainWindow::savedPosition()) {
+    window.move(*at);
+  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect available = screen->availableGeometry();
     window.move(available.center() - QPoint(window.width() / 2, window.height() / 2));
   }

@@ -1,5 +1,9 @@
 #include "app/track_bar.h"
 
+#include <QKeyEvent>
+
+#include <algorithm>
+
 namespace app {
 
 TTrackBar::TTrackBar(Qt::Orientation orientation, QWidget* parent)
@@ -15,6 +19,18 @@ TTrackBar::TTrackBar(Qt::Orientation orientation, QWidget* parent)
     setInvertedAppearance(true);
     setInvertedControls(true);
   }
+}
+
+void TTrackBar::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+    const int tenth = std::max(1, (maximum() - minimum()) / 10);
+    int step = event->key() == Qt::Key_PageUp ? tenth : -tenth;
+    if (invertedControls()) step = -step;
+    setValue(std::clamp(value() + step, minimum(), maximum()));
+    event->accept();
+    return;
+  }
+  QSlider::keyPressEvent(event);
 }
 
 }  // namespace app

@@ -17,6 +17,12 @@ class TTrackBar : public QSlider {
   void setMax(int max) { setMaximum(max); }
   [[nodiscard]] int Position() const { return value(); }
   void setPosition(int position) { setValue(position); }
+
+ protected:
+  // Page Up and Page Down move a tenth of the range (a click beside the
+  // handle keeps its own step of 2); the arrows move one step, as a drag
+  // does, redrawing at each.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace app

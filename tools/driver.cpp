@@ -20,7 +20,9 @@
 // frame FILE (the whole window, menu bar and step strip included). The
 // figure: copy (to the clipboard, as "Copiar figura"; state then lists the
 // formats held) | export FILE [white] [scale F] (the figure shown, format
-// from the extension) | print FILE.pdf (the printed page, no dialog).
+// from the extension) | print FILE.pdf (the printed page, no dialog) |
+// fullscreen on|off (the projector view). `state` ends with the focused
+// control's name and whether the projector view is on.
 // Coordinates are the main window's inside, as for `window`. Bad input: one
 // line on standard error, exit status 2.
 #include <QApplication>
@@ -236,6 +238,11 @@ class Driver {
       const QString file = argument(command);
       if (!form_.window()->grab().save(file, "PNG"))
         fail(command, QStringLiteral("cannot write ") + file);
+    } else if (command == QLatin1String("fullscreen")) {
+      const QString mode = argument(command);
+      if (mode != QLatin1String("on") && mode != QLatin1String("off"))
+        fail(command, QStringLiteral("expected on or off: ") + mode);
+      program_.window->setProjecting(mode == QLatin1String("on"));
     } else if (command == QLatin1String("copy")) {
       program_.window->CopyFigure();
     } else if (command == QLatin1String("export")) {
@@ -375,8 +382,16 @@ class Driver {
         QStringLiteral(",\"playing\":") + flag(playback().isPlaying()) +
         QStringLiteral(",\"speed\":") + QString::number(playback().speed()) +
         QStringLiteral(",\"caption\":") + jsonString(playback().caption()) +
-        QStringLiteral("},\"clipboard\":[") + clipboardFormats() + QStringLiteral("]}");
+        QStringLiteral("},\"clipboard\":[") + clipboardFormats() +
+        QStringLiteral("],\"focus\":") + jsonString(focusName()) +
+        QStringLiteral(",\"fullscreen\":") + flag(program_.window->projectorView() != nullptr) +
+        QStringLiteral("}");
     std::puts(state.toUtf8().constData());
+  }
+
+  static QString focusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus == nullptr ? QString() : focus->objectName();
   }
 
   static QString clipboardFormats() {

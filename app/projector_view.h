@@ -1,0 +1,53 @@
+#pragma once
+// The projector view: the drawing area alone on the whole screen, enlarged
+// by the largest whole factor that fits (each canvas pixel a square block),
+// centred on black, with the lesson's title above and, step by step, the
+// step's caption below, in type to read from the back of a classroom. The
+// track bars' keys and the window's shortcuts keep working; Escape or F11
+// leaves it, and the window is as it was.
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+class QTimer;
+
+namespace app {
+
+class MainWindow;
+class TForm1;
+
+class ProjectorView : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ProjectorView(MainWindow& window);
+  ~ProjectorView() override;
+
+  // The enlargement for a screen of `size`: the largest whole factor at
+  // which the area, with room for the two lines of text, fits; at least 1.
+  [[nodiscard]] static int factorFor(QSize size);
+  [[nodiscard]] int factor() const { return factorFor(size()); }
+  // Where the enlarged area lies in this view.
+  [[nodiscard]] QRect figureRect() const;
+
+ signals:
+  void left();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Repaints when what it shows has changed.
+  void follow();
+
+  MainWindow& window_;
+  TForm1& form_;
+  QTimer* timer_ = nullptr;
+  qint64 shownKey_ = 0;
+  QString shownTitle_;
+  QString shownCaption_;
+};
+
+}  // namespace app

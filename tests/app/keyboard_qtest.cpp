@@ -1,0 +1,224 @@
+// The window from the keyboard and in front of a class: the "Lección" menu
+// and its keys do what the buttons do, F1 lists every key, the projector
+// view shows the area in exact square blocks and gives the window back as it
+// was, and the settings kept between runs start it right, whatever the file
+// holds.
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "app/figure_export.h"
+#include "app/form1.h"
+#include "app/main_window.h"
+#include "app/playback.h"
+#include "app/projector_view.h"
+#include "app/track_bar.h"
+#include "constructions/conic_point.h"
+#include "constructions/lessons.h"
+#include "graph/graph.h"
+
+using app::TForm1;
+
+class KeyboardTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TForm1> form;
+  std::unique_ptr<app::MainWindow> window;
+  QTemporaryDir settingsDir;
+
+  void start() {
+    app::ExerciseKind = 0;
+    graph::ResetGraphState();
+    constructions::ResetConicPoint();
+    form = std::make_unique<TForm1>();
+    window = std::make_unique<app::MainWindow>(*form);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitFor([&] { return !form->Timer1->isActive(); }));
+  }
+
+  void stop() {
+    form.reset();
+    window.reset();
+  }
+
+  QString settingsFile() const {
+    return settingsDir.filePath(QStringLiteral("Velmora/Korvela.conf"));
+  }
+
+ private slots:
+  void initTestCase() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QCoreApplication::setApplicationName(QStringLiteral("Korvela"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+  }
+
+  void init() {
+    QFile::remove(settingsFile());
+    start();
+  }
+
+  void cleanup() { stop(); }
+
+  // Each entry of the menu, and its key, does what the lesson's button
+  // does: the same kind, track-bar ranges, title and picture.
+  void theLessonMenuDoesWhatTheButtonsDo() {
+    auto* menu = window->menuBar()->findChild<QMenu*>(QStringLiteral("menuLeccion"));
+    QVERIFY(menu != nullptr);
+    QCOMPARE(window->lessonActions.size(), std::size_t{13});
+    const auto& rows = constructions::ChooserLessons();
+    for (std::size_t i = 0; i < window->lessonActions.size(); ++i) {
+      QAction* action = window->lessonActions[i];
+      const constructions::Lesson& lesson =
+          i < rows.size() ? *rows[i] : *constructions::LessonByKind(constructions::kTriangleKind);
+      QCOMPARE(action->text(), lesson.name());
+      QVERIFY(menu->actions().contains(action));
+      // By its button, after another lesson at the same positions; then by
+      // its key after the same.
+      const auto before = [this] {
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        form->TrackBar2->setMax(100);
+        form->TrackBar2->setSliderPosition(100);
+        form->TrackBar1->setSliderPosition(4);
+      };
+      before();
+      QTest::mouseClick(form->findChild<QPushButton*>(lesson.button.objectName()), Qt::LeftButton);
+      const QImage byButton = form->areaImage().copy();
+      const QString title = form->title();
+      const int max1 = form->TrackBar1->Max();
+      before();
+      const QKeyCombination key = action->shortcut()[0];
+      QTest::keyClick(window.get(), key.key(), key.keyboardModifiers());
+      QCOMPARE(app::ExerciseKind, lesson.kind);
+      QCOMPARE(form->title(), title);
+      QCOMPARE(form->TrackBar1->Max(), max1);
+      if (lesson.kind != constructions::kTriangleKind)
+        QVERIFY2(form->areaImage() == byButton, qPrintable(lesson.name()));
+    }
+  }
+
+  void f1ListsEveryKey() {
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    QDialog* shortcuts = window->shortcutsWindow();
+    QVERIFY(shortcuts != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(shortcuts));
+    auto* table = shortcuts->findChild<QTableWidget*>(QStringLiteral("ShortcutsTable"));
+    QVERIFY(table != nullptr);
+    QStringList keys;
+    for (int row = 0; row < table->rowCount(); ++row) keys << table->item(row, 0)->text();
+    for (QAction* action : window->actions()) {
+      if (action->shortcut().isEmpty()) continue;
+      QVERIFY2(keys.contains(action->shortcut().toString(QKeySequence::NativeText)),
+               qPrintable(action->text()));
+    }
+    QVERIFY(keys.size() >= 13 + 8 + 4);
+  }
+
+  void theProjectorShowsExactBlocksAndGivesTheWindowBack_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("factor");
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 2;
+    QTest::newRow("1280 x 1024") << QSize(1280, 1024) << 2;
+    QTest::newRow("1024 x 768") << QSize(1024, 768) << 1;
+    QTest::newRow("3840 x 2160") << QSize(3840, 2160) << 4;
+  }
+
+  void theProjectorShowsExactBlocksAndGivesTheWindowBack() {
+    QFETCH(QSize, screen);
+    QFETCH(int, factor);
+    QCOMPARE(app::ProjectorView::factorFor(screen), factor);
+    QTest::mouseClick(form->Button10, Qt::LeftButton);
+    const QRect before = window->geometry();
+    window->setProjecting(true);
+    app::ProjectorView* view = window->projectorView();
+    QVERIFY(view != nullptr);
+    view->showNormal();
+    view->resize(screen);
+    QTRY_COMPARE(view->size(), screen);
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect figure = view->figureRect();
+    QCOMPARE(figure.size(), app::kShownArea.size() * factor);
+    const QImage area = form->shownImage();
+    for (int y = 0; y < app::kShownArea.height(); y += 3)
+      for (int x = 0; x < app::kShownArea.width(); x += 3)
+        for (int d = 0; d < factor * factor; ++d)
+          QCOMPARE(shown.pixel(figure.left() + x * factor + d % factor,
+                               figure.top() + y * factor + d / factor) & 0xFFFFFFu,
+                   area.pixel(x, y) & 0xFFFFFFu);
+    // A track bar's key there moves the track bar.
+    const int position = form->TrackBar1->Position();
+    QTest::keyClick(view, Qt::Key_Right);
+    QCOMPARE(form->TrackBar1->Position(), position + 1);
+    // Escape gives the window back as it was.
+    QTest::keyClick(view, Qt::Key_Escape);
+    QTRY_VERIFY(window->projectorView() == nullptr);
+    QVERIFY(!window->projector->isChecked());
+    QCOMPARE(window->geometry(), before);
+    QVERIFY(window->isVisible());
+  }
+
+  // What the settings file holds, and what the window starts with.
+  void settingsStickAndNonsenseGivesTheDefaults_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<double>("speed");
+    QTest::addColumn<bool>("white");
+    QTest::newRow("good") << QByteArray("[figura]\nfondoBlanco=true\n[pasoapaso]\nactivo=true\n"
+                                        "velocidad=2\n")
+                          << true << 2.0 << true;
+    QTest::newRow("missing") << QByteArray() << false << 1.0 << false;
+    QTest::newRow("wrong types") << QByteArray("[figura]\nfondoBlanco=azul\n[pasoapaso]\n"
+                                               "activo=7\nvelocidad=rapido\n")
+                                 << false << 1.0 << false;
+    QTest::newRow("out of range") << QByteArray("[pasoapaso]\nvelocidad=1000\n[ventana]\n"
+                                                "posicion=@Point(-90000 -90000)\n")
+                                  << false << 1.0 << false;
+    QTest::newRow("garbage") << QByteArray("\\x00\\xff[[[=\\n\\x01\\x02 velocidad\\n\\n=") << false
+                             << 1.0 << false;
+  }
+
+  void settingsStickAndNonsenseGivesTheDefaults() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, on);
+    QFETCH(double, speed);
+    QFETCH(bool, white);
+    stop();
+    QDir().mkpath(settingsDir.filePath(QStringLiteral("Velmora")));
+    QFile settings(settingsFile());
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(file);
+    settings.close();
+    start();
+    QCOMPARE(form->playback().isOn(), on);
+    QCOMPARE(form->playback().speed(), speed);
+    QCOMPARE(window->whiteGround->isChecked(), white);
+    // The title card first, no lesson chosen, whatever the file said.
+    QCOMPARE(app::ExerciseKind, 0);
+    QVERIFY(!app::MainWindow::savedPosition() || !file.contains("-90000"));
+    // A change is kept for the next start.
+    window->faster->trigger();
+    window->stepByStep->setChecked(!on);
+    window->whiteGround->setChecked(!white);
+    const double changed = form->playback().speed();
+    stop();
+    start();
+    QCOMPARE(form->playback().isOn(), !on);
+    QCOMPARE(form->playback().speed(), changed);
+    QCOMPARE(window->whiteGround->isChecked(), !white);
+  }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_qtest.moc"
