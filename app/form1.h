@@ -132,6 +132,9 @@ class TForm1 : public QWidget, public constructions::Board {
   // before the window has first been active (the drawing area not yet
   // bound) it waits for the timer's next tick instead.
   void ShowIntroScreen();
+  // The list opened from the keyboard (the Menu key, Shift+F10): at the
+  // top-left of the drawing area, used with the keys.
+  void openChooserFromKeyboard();
   // The list opened last, while it is open (a TSelPanel).
   [[nodiscard]] QWidget* chooserPanel() const { return ChooserPanel; }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "app/form1.h"
+#include "app/paint_box.h"
 #include "app/playback.h"
 #include "constructions/lessons.h"
 #include "controls/sel_panel.h"
@@ -181,6 +182,18 @@ void TForm1::Respuesta(QWidget* Sender, const QString& Value, std::int32_t Index
              Index >= 1 && Index <= static_cast<std::int32_t>(rows.size())) {
     LessonButtonClick(*rows[static_cast<std::size_t>(Index - 1)]);
   }
+}
+
+void TForm1::openChooserFromKeyboard() {
+  if (ChooserPanel != nullptr) return;
+  FormMouseDown(Qt::RightButton, PaintBox1->pos());
+  auto* panel = static_cast<controls::TSelPanel*>(ChooserPanel);
+  if (panel == nullptr) return;
+  // At the drawing area's top-left, kept inside the window as the mouse's.
+  const QPoint at(std::max(0, std::min(PaintBox1->x(), width() - panel->width())),
+                  std::max(0, std::min(PaintBox1->y(), height() - panel->naturalHeight())));
+  panel->move(at);
+  panel->startKeyboardUse();
 }
 
 }  // namespace app

@@ -179,6 +179,14 @@ void MainWindow::buildLessonActions() {
         button->click();
     });
   }
+  menu->addSeparator();
+  chooserKeys = new QAction(QStringLiteral("Lista de &construcciones"), this);
+  chooserKeys->setObjectName(QStringLiteral("actionLista"));
+  chooserKeys->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+  chooserKeys->setShortcutContext(Qt::WindowShortcut);
+  addAction(chooserKeys);
+  menu->addAction(chooserKeys);
+  connect(chooserKeys, &QAction::triggered, this, [this] { form_.openChooserFromKeyboard(); });
 }
 
 void MainWindow::buildViewActions() {

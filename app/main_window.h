@@ -66,6 +66,8 @@ class MainWindow : public QWidget {
   // then the triangle ("actionLeccion<kind>"), each doing what its button
   // does.
   std::vector<QAction*> lessonActions;
+  // The chooser from the keyboard: the Menu key and Shift+F10.
+  QAction* chooserKeys = nullptr;
   // F11: the projector view, full screen; F11 or Escape there leaves it.
   QAction* projector = nullptr;
   void setProjecting(bool on);

@@ -1,5 +1,9 @@
 #include "controls/sel_panel.h"
 
+#include <QKeyEvent>
+
+#include <algorithm>
+
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -328,6 +332,43 @@ void TSelPanel::MouseUp(Qt::MouseButton button, int x, int y) {
   pressed_ = false;
   if (graph::Canvas* c = screen()) c->setPenColor(kBlack);
   if (OnMouseUp) OnMouseUp(this);
+}
+
+void TSelPanel::startKeyboardUse() {
+  if (itemCount_ == 0) itemCount_ = static_cast<std::int32_t>(items_.size());
+  setFocusPolicy(Qt::StrongFocus);
+  setFocus(Qt::OtherFocusReason);
+  CMMouseEnter();
+  const int rowH = rowHeight();
+  if (rowH > 0) MouseMove(0, rowH / 2);
+}
+
+void TSelPanel::keyPressEvent(QKeyEvent* event) {
+  const int rows = std::min<int>(itemCount_, static_cast<int>(items_.size()));
+  const int rowH = rowHeight();
+  if (rows <= 0 || rowH <= 0) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  const int current = std::clamp(hoverTop_ / rowH, 0, rows - 1);
+  auto centre = [rowH](int row) { return row * rowH + rowH / 2; };
+  switch (event->key()) {
+    case Qt::Key_Up: MouseMove(0, centre(std::max(0, current - 1))); break;
+    case Qt::Key_Down: MouseMove(0, centre(std::min(rows - 1, current + 1))); break;
+    case Qt::Key_Home: MouseMove(0, centre(0)); break;
+    case Qt::Key_End: MouseMove(0, centre(rows - 1)); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: {
+      const QPointer<TSelPanel> alive(this);
+      MouseDown(Qt::LeftButton, 0, centre(current));
+      if (alive) MouseUp(Qt::LeftButton, 0, centre(current));
+      break;
+    }
+    case Qt::Key_Escape: CMMouseLeave(); break;
+    default: QWidget::keyPressEvent(event); return;
+  }
+  event->accept();
 }
 
 void TSelPanel::CMMouseEnter() {

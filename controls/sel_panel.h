@@ -98,6 +98,13 @@ class TSelPanel : public QWidget {
   // The font's change handler: any change repaints the panel.
   void StyleChanged();
 
+  // The list used from the keyboard: takes the focus, as if the mouse had
+  // entered it, with the first row highlighted. Then Up, Down, Home and End
+  // move the highlight as the mouse would, Enter (or Space) chooses the
+  // highlighted row as a press on it does, and Escape leaves the list as the
+  // mouse leaving it does.
+  void startKeyboardUse();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -106,6 +113,7 @@ class TSelPanel : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void leaveEvent(QEvent* event) override;
 
  private:

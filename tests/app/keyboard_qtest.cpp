@@ -21,6 +21,7 @@
 #include "app/figure_export.h"
 #include "app/form1.h"
 #include "app/main_window.h"
+#include "app/paint_box.h"
 #include "app/playback.h"
 #include "app/projector_view.h"
 #include "app/track_bar.h"
@@ -106,6 +107,63 @@ class KeyboardTest : public QObject {
       QCOMPARE(form->TrackBar1->Max(), max1);
       if (lesson.kind != constructions::kTriangleKind)
         QVERIFY2(form->areaImage() == byButton, qPrintable(lesson.name()));
+    }
+  }
+
+  // The chooser from the keyboard gives what the mouse gives, for every row
+  // and for leaving it.
+  void theChooserByKeysIsTheChooserByMouse() {
+    QWindow* handle = window->windowHandle();
+    auto at = [this](QWidget* w, QPoint p) { return w->mapTo(window.get(), p); };
+    auto reset = [this] {
+      QTest::mouseClick(form->Button2, Qt::LeftButton);
+      form->TrackBar2->setMax(100);
+      form->TrackBar2->setSliderPosition(100);
+      form->TrackBar1->setSliderPosition(4);
+    };
+    struct Outcome {
+      int kind;
+      QString title;
+      QImage area;
+    };
+    auto outcome = [this] { return Outcome{app::ExerciseKind, form->title(), form->areaImage().copy()}; };
+    const int rows = static_cast<int>(constructions::ChooserLessons().size());
+    for (int row = 0; row <= rows; ++row) {  // row == rows: leaving without a choice
+      reset();
+      QTest::mouseClick(handle, Qt::RightButton, {}, at(form.get(), QPoint(300, 300)));
+      auto* panel = static_cast<QWidget*>(form->chooserPanel());
+      QVERIFY(panel != nullptr);
+      const int rowHeight = panel->height() / rows;
+      QTest::mouseMove(handle, at(panel, QPoint(40, rowHeight / 2)));
+      if (row < rows) {
+        QTest::mouseMove(handle, at(panel, QPoint(40, row * rowHeight + rowHeight / 2)));
+        QTest::mouseClick(handle, Qt::LeftButton, {}, at(panel, QPoint(40, row * rowHeight + rowHeight / 2)));
+      } else {
+        QTest::mouseMove(handle, at(form.get(), QPoint(20, 500)));
+      }
+      QTRY_VERIFY(form->chooserPanel() == nullptr);
+      const Outcome byMouse = outcome();
+      QTest::mouseMove(handle, at(form.get(), QPoint(20, 500)));
+
+      reset();
+      QTest::keyClick(window.get(), Qt::Key_F10, Qt::ShiftModifier);
+      panel = static_cast<QWidget*>(form->chooserPanel());
+      QVERIFY(panel != nullptr);
+      QCOMPARE(panel->pos(), form->PaintBox1->pos());
+      QVERIFY(panel->hasFocus());
+      if (row < rows) {
+        QTest::keyClick(panel, Qt::Key_End);
+        QTest::keyClick(panel, Qt::Key_Home);
+        for (int i = 0; i < row; ++i) QTest::keyClick(panel, Qt::Key_Down);
+        QTest::keyClick(panel, Qt::Key_Return);
+      } else {
+        QTest::keyClick(panel, Qt::Key_Escape);
+      }
+      QTRY_VERIFY(form->chooserPanel() == nullptr);
+      const Outcome byKeys = outcome();
+      QCOMPARE(byKeys.kind, byMouse.kind);
+      QCOMPARE(byKeys.title, byMouse.title);
+      QVERIFY2(byKeys.area == byMouse.area, qPrintable(QStringLiteral("row %1").arg(row + 1)));
     }
   }
 
