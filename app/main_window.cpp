@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QIcon>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -41,6 +42,7 @@
 #include "app/playback.h"
 #include "app/projector_view.h"
 #include "constructions/lessons.h"
+#include "windows/pictures.h"
 
 namespace app {
 
@@ -64,6 +66,11 @@ QString speedText(double speed) {
 MainWindow::MainWindow(TForm1& form) : form_(form), playback_(form.playback()) {
   setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(form.windowTitle());
+  windows::initPictureResources();
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/icon/korvela-32.png"));
+  icon.addFile(QStringLiteral(":/icon/korvela-256.png"));
+  setWindowIcon(icon);
   setFont(form.font());
   menuBar_ = new QMenuBar(this);
   menuBar_->setObjectName(QStringLiteral("MenuBar"));

@@ -18,6 +18,7 @@ shift || true
 packages=(
   build-essential cmake ninja-build pkg-config ccache mold
   qt6-base-dev qt6-svg-dev libgl-dev poppler-utils
+  desktop-file-utils appstream groff-base
   libgtest-dev libgmock-dev libbenchmark-dev libjpeg62-turbo-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
   xvfb xauth

@@ -2,7 +2,8 @@
 # Sets everything up and runs the whole test suite: the ordinary build and its
 # tests; then the tests built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (any report fails the run), while the picture
-# decoders run under libFuzzer for a minute beside that build. Prints the time
+# decoders run under libFuzzer for a minute beside that build; then makes the
+# Debian package from the ordinary build and checks it. Prints the time
 # of each phase at the end. KORVELA_QUICK=1 runs the ordinary build's tests
 # only; KORVELA_FUZZ_SECONDS changes the fuzzing time.
 set -euo pipefail
@@ -105,5 +106,8 @@ grep -E '^(Done|stat::|INFO: (Loaded|seed))' "$fuzz_log" || tail -n 12 "$fuzz_lo
 
 phase "sanitizer tests"
 run_tests "$here/build-sanitize" || { summary; exit 1; }
+
+phase "Debian package, made from the ordinary build and checked"
+"$here/scripts/package.sh" "$here/build" || { summary; exit 1; }
 
 summary

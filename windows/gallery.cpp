@@ -1,5 +1,6 @@
 #include "windows/gallery.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -93,6 +94,25 @@ TForm2::TForm2(const QWidget* mainWindow, QTimer* introTimer)
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setGeometry(240, 392, 129, 25);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+
+  // From the keyboard: Ctrl+Tab and Ctrl+Shift+Tab change the sheet wherever
+  // the focus is in the window, Escape goes back as "Volver" does.
+  auto key = [this](const QKeySequence& sequence, auto run) {
+    auto* action = new QAction(this);
+    action->setShortcut(sequence);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, run);
+    addAction(action);
+  };
+  key(QKeySequence(Qt::CTRL | Qt::Key_Tab), [this] {
+    const int n = PageControl1->count();
+    if (n > 0) PageControl1->setCurrentIndex((PageControl1->currentIndex() + 1) % n);
+  });
+  key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), [this] {
+    const int n = PageControl1->count();
+    if (n > 0) PageControl1->setCurrentIndex((PageControl1->currentIndex() + n - 1) % n);
+  });
+  key(QKeySequence(Qt::Key_Escape), [this] { BitBtn1->click(); });
 }
 
 TForm2::~TForm2() = default;

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -178,6 +179,31 @@ class WindowsTest : public QObject {
     QTest::mouseClick(form->window()->windowHandle(), Qt::LeftButton, {},
                       form->Button5->mapTo(form->window(), form->Button5->rect().center()));
     QCOMPARE(app::ExerciseKind, 2);
+  }
+
+  // From the keyboard: the gallery's sheets with Ctrl+Tab and Ctrl+Shift+Tab,
+  // Escape as "Volver"; the about window's Enter as "OK", Escape as its
+  // close box.
+  void theOtherWindowsFromTheKeyboard() {
+    click(form->BitBtn1);
+    QVERIFY(QTest::qWaitForWindowExposed(form->Form2));
+    QTabWidget* sheets = form->Form2->PageControl1;
+    const int first = sheets->currentIndex();
+    QTest::keyClick(form->Form2, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(sheets->currentIndex(), (first + 1) % sheets->count());
+    QTest::keyClick(form->Form2, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(sheets->currentIndex(), first);
+    QTest::keyClick(form->Form2, Qt::Key_Escape);
+    QTRY_VERIFY(!form->galleryVisible());
+
+    click(form->SpeedButton1);
+    QVERIFY(QTest::qWaitForWindowExposed(form->AboutComponent));
+    QTest::keyClick(form->AboutComponent, Qt::Key_Escape);
+    QTRY_VERIFY(!form->aboutVisible());
+    click(form->SpeedButton1);
+    QVERIFY(QTest::qWaitForWindowExposed(form->AboutComponent));
+    QTest::keyClick(form->AboutComponent, Qt::Key_Return);
+    QTRY_VERIFY(!form->aboutVisible());
   }
 
   void okBringsTheTitleCardBack() {

@@ -1,6 +1,7 @@
 #pragma once
 // The program's pictures, each drawn at the size its window shows it.
 
+#include <QByteArray>
 #include <QImage>
 
 namespace pictures {
@@ -26,5 +27,9 @@ namespace pictures {
 [[nodiscard]] QImage drawLogo();           // 98 × 78
 [[nodiscard]] QImage drawCheckGlyph();     // 36 × 18: normal and disabled cells
 [[nodiscard]] QImage drawQuestionGlyph();  // 36 × 18: normal and disabled cells
+
+// The application's icon, size × size, and as SVG.
+[[nodiscard]] QImage drawAppIcon(int size);
+[[nodiscard]] QByteArray drawAppIconSvg();
 
 }  // namespace pictures

@@ -5,10 +5,13 @@
 //
 // The files are committed; run this after changing a drawing.
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
 #include <exception>
 #include <functional>
+#include <stdexcept>
 
 #include "tools/pictures/drawings.h"
 #include "tools/pictures/picture_files.h"
@@ -76,6 +79,21 @@ int main(int argc, char** argv) {
       }
       std::printf("%s %dx%d\n", qPrintable(path), image.width(), image.height());
     }
+    // The application's icon, for the desktop's menus and the window.
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+      const QString path =
+          root.filePath(QStringLiteral("icons/hicolor/%1x%1/apps/korvela.png").arg(size));
+      QDir().mkpath(QFileInfo(path).path());
+      const QImage icon = drawAppIcon(size);
+      writePng(icon, path);
+      std::printf("%s %dx%d\n", qPrintable(path), size, size);
+    }
+    const QString svgPath = root.filePath(QStringLiteral("icons/hicolor/scalable/apps/korvela.svg"));
+    QDir().mkpath(QFileInfo(svgPath).path());
+    QFile svg(svgPath);
+    if (!svg.open(QIODevice::WriteOnly) || svg.write(drawAppIconSvg()) < 0)
+      throw std::runtime_error("cannot write " + svgPath.toStdString());
+    std::printf("%s\n", qPrintable(svgPath));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "korvela-pictures: %s\n", e.what());
     return 1;
