@@ -1,6 +1,7 @@
 // The buttons that open the gallery and the about window, and the web link.
 #include <QEvent>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
@@ -17,7 +18,8 @@ namespace {
 
 // Hands the link label's pointer events to the window's handlers. The label
 // takes the presses over its own area (they open nothing else), and a click
-// is a left press and release on it.
+// is a left press and release on it. From the keyboard (Tab reaches it, last)
+// Enter or Space is a click, and a thin box marks the focus.
 class LinkLabelEvents : public QObject {
  public:
   LinkLabelEvents(QObject* parent, std::function<void()> enter, std::function<void()> leave,
@@ -35,6 +37,18 @@ class LinkLabelEvents : public QObject {
         return false;
       case QEvent::Leave:
         leave_();
+        return false;
+      case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return false;
+        click_();
+        return true;
+      }
+      case QEvent::FocusIn:
+      case QEvent::FocusOut:
+        if (auto* label = qobject_cast<QLabel*>(watched))
+          label->setFrameStyle(event->type() == QEvent::FocusIn ? QFrame::Box | QFrame::Plain
+                                                                : QFrame::NoFrame);
         return false;
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
@@ -67,6 +81,8 @@ void TForm1::connectOwnWindows() {
   connect(BitBtn1, &QPushButton::clicked, this, [this] { handle([this] { BitBtn1Click(); }); });
   connect(SpeedButton1, &QToolButton::clicked, this,
           [this] { handle([this] { SpeedButton1Click(); }); });
+  Label5->setFocusPolicy(Qt::TabFocus);
+  QWidget::setTabOrder(Panel2, Label5);
   Label5->installEventFilter(new LinkLabelEvents(
       this, [this] { handle([this] { Label5MouseEnter(); }); },
       [this] { handle([this] { Label5MouseLeave(); }); },

@@ -206,6 +206,27 @@ class WindowsTest : public QObject {
     QTRY_VERIFY(!form->aboutVisible());
   }
 
+  // Tab goes through the controls in the window's order and reaches the web
+  // link last, where Enter opens the page.
+  void tabReachesEveryControlAndTheLink() {
+    form->Button1->setFocus();
+    QStringList seen{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 30 && seen.last() != QLatin1String("Label5"); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      seen << QApplication::focusWidget()->objectName();
+    }
+    const QStringList order = {"Button1", "Button2",  "Button3",  "Button4", "Button5",
+                               "Button6", "Button7",  "TrackBar1", "TrackBar2", "Button8",
+                               "Button9", "Button10", "Memo1",    "BitBtn1", "Button13",
+                               "Button14", "Button15", "Label5"};
+    QStringList inOrder;
+    for (const QString& name : seen)
+      if (order.contains(name) && !inOrder.contains(name)) inOrder << name;
+    QCOMPARE(inOrder, order);
+    QTest::keyClick(form->Label5, Qt::Key_Return);
+    QCOMPARE(opener->tries, QStringList{QStringLiteral("https://www.velmora.es/")});
+  }
+
   void okBringsTheTitleCardBack() {
     click(form->Button6);  // Ejerc.2, kind 4
     click(form->SpeedButton1);
