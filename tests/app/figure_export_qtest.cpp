@@ -28,6 +28,7 @@
 
 #include "app/figure_export.h"
 #include "app/form1.h"
+#include "tests/support/main_window.h"
 #include "app/main_window.h"
 #include "app/playback.h"
 #include "app/track_bar.h"
@@ -120,8 +121,9 @@ class FigureExportTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TForm1> form;
-  std::unique_ptr<app::MainWindow> window;
+  testing_support::ShownWindow shown;
+  TForm1* form = nullptr;
+  app::MainWindow* window = nullptr;
   QTemporaryDir dir;
 
   void pressButton(int kind) {
@@ -159,20 +161,12 @@ class FigureExportTest : public QObject {
 
  private slots:
   void init() {
-    app::ExerciseKind = 0;
-    graph::ResetGraphState();
-    constructions::ResetConicPoint();
-    form = std::make_unique<TForm1>();
-    window = std::make_unique<app::MainWindow>(*form);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QVERIFY(QTest::qWaitFor([&] { return !form->Timer1->isActive(); }));
+    QVERIFY(shown.start());
+    form = shown.form.get();
+    window = shown.window.get();
   }
 
-  void cleanup() {
-    form.reset();
-    window.reset();
-  }
+  void cleanup() { shown.stop(); }
 
   void theFigureIsThePixelsAndTheVectorsLieOnThem_data() {
     QTest::addColumn<int>("kind");

@@ -20,6 +20,7 @@
 
 #include "app/figure_export.h"
 #include "app/form1.h"
+#include "tests/support/main_window.h"
 #include "app/main_window.h"
 #include "app/paint_box.h"
 #include "app/playback.h"
@@ -35,25 +36,18 @@ class KeyboardTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TForm1> form;
-  std::unique_ptr<app::MainWindow> window;
+  testing_support::ShownWindow shown;
+  TForm1* form = nullptr;
+  app::MainWindow* window = nullptr;
   QTemporaryDir settingsDir;
 
   void start() {
-    app::ExerciseKind = 0;
-    graph::ResetGraphState();
-    constructions::ResetConicPoint();
-    form = std::make_unique<TForm1>();
-    window = std::make_unique<app::MainWindow>(*form);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QVERIFY(QTest::qWaitFor([&] { return !form->Timer1->isActive(); }));
+    QVERIFY(shown.start());
+    form = shown.form.get();
+    window = shown.window.get();
   }
 
-  void stop() {
-    form.reset();
-    window.reset();
-  }
+  void stop() { shown.stop(); }
 
   QString settingsFile() const {
     return settingsDir.filePath(QStringLiteral("Velmora/Korvela.conf"));
@@ -101,7 +95,7 @@ class KeyboardTest : public QObject {
       const int max1 = form->TrackBar1->Max();
       before();
       const QKeyCombination key = action->shortcut()[0];
-      QTest::keyClick(window.get(), key.key(), key.keyboardModifiers());
+      QTest::keyClick(window, key.key(), key.keyboardModifiers());
       QCOMPARE(app::ExerciseKind, lesson.kind);
       QCOMPARE(form->title(), title);
       QCOMPARE(form->TrackBar1->Max(), max1);
@@ -114,7 +108,7 @@ class KeyboardTest : public QObject {
   // and for leaving it.
   void theChooserByKeysIsTheChooserByMouse() {
     QWindow* handle = window->windowHandle();
-    auto at = [this](QWidget* w, QPoint p) { return w->mapTo(window.get(), p); };
+    auto at = [this](QWidget* w, QPoint p) { return w->mapTo(window, p); };
     auto reset = [this] {
       QTest::mouseClick(form->Button2, Qt::LeftButton);
       form->TrackBar2->setMax(100);
@@ -130,7 +124,7 @@ class KeyboardTest : public QObject {
     const int rows = static_cast<int>(constructions::ChooserLessons().size());
     for (int row = 0; row <= rows; ++row) {  // row == rows: leaving without a choice
       reset();
-      QTest::mouseClick(handle, Qt::RightButton, {}, at(form.get(), QPoint(300, 300)));
+      QTest::mouseClick(handle, Qt::RightButton, {}, at(form, QPoint(300, 300)));
       auto* panel = static_cast<QWidget*>(form->chooserPanel());
       QVERIFY(panel != nullptr);
       const int rowHeight = panel->height() / rows;
@@ -139,14 +133,14 @@ class KeyboardTest : public QObject {
         QTest::mouseMove(handle, at(panel, QPoint(40, row * rowHeight + rowHeight / 2)));
         QTest::mouseClick(handle, Qt::LeftButton, {}, at(panel, QPoint(40, row * rowHeight + rowHeight / 2)));
       } else {
-        QTest::mouseMove(handle, at(form.get(), QPoint(20, 500)));
+        QTest::mouseMove(handle, at(form, QPoint(20, 500)));
       }
       QTRY_VERIFY(form->chooserPanel() == nullptr);
       const Outcome byMouse = outcome();
-      QTest::mouseMove(handle, at(form.get(), QPoint(20, 500)));
+      QTest::mouseMove(handle, at(form, QPoint(20, 500)));
 
       reset();
-      QTest::keyClick(window.get(), Qt::Key_F10, Qt::ShiftModifier);
+      QTest::keyClick(window, Qt::Key_F10, Qt::ShiftModifier);
       panel = static_cast<QWidget*>(form->chooserPanel());
       QVERIFY(panel != nullptr);
       QCOMPARE(panel->pos(), form->PaintBox1->pos());
@@ -168,7 +162,7 @@ class KeyboardTest : public QObject {
   }
 
   void f1ListsEveryKey() {
-    QTest::keyClick(window.get(), Qt::Key_F1);
+    QTest::keyClick(window, Qt::Key_F1);
     QDialog* shortcuts = window->shortcutsWindow();
     QVERIFY(shortcuts != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(shortcuts));

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "tests/support/main_window.h"
 #include "app/main_window.h"
 #include "app/playback.h"
 #include "app/track_bar.h"
@@ -34,8 +35,9 @@ class PlaybackTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TForm1> form;
-  std::unique_ptr<app::MainWindow> window;
+  testing_support::ShownWindow shown;
+  TForm1* form = nullptr;
+  app::MainWindow* window = nullptr;
   std::vector<std::string> trace;
 
   Playback& playback() { return form->playback(); }
@@ -76,21 +78,12 @@ class PlaybackTest : public QObject {
 
  private slots:
   void init() {
-    app::ExerciseKind = 0;
-    graph::ResetGraphState();
-    constructions::ResetConicPoint();
-    form = std::make_unique<TForm1>();
-    window = std::make_unique<app::MainWindow>(*form);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QVERIFY(QTest::qWaitFor([&] { return !form->Timer1->isActive(); }));
+    QVERIFY(shown.start());
+    form = shown.form.get();
+    window = shown.window.get();
   }
 
-  void cleanup() {
-    graph::SetTraceSink({});
-    form.reset();
-    window.reset();
-  }
+  void cleanup() { shown.stop(); }
 
   // For every lesson at its start and at the ends and middle of its track
   // bars: the last step replays to the area byte for byte, step 0 is the
@@ -255,7 +248,7 @@ class PlaybackTest : public QObject {
     window->stepByStep->setChecked(true);
     playback().showStep(2);
     QWindow* handle = window->windowHandle();
-    const QPoint apex = shape->mapTo(window.get(), QPoint(263, 203));
+    const QPoint apex = shape->mapTo(window, QPoint(263, 203));
     QTest::mousePress(handle, Qt::LeftButton, {}, apex);
     QTest::mouseMove(handle, apex + QPoint(30, -40));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, apex + QPoint(30, -40));

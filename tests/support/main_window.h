@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/form1.h"
+#include "app/main_window.h"
 #include "constructions/conic_point.h"
 #include "graph/graph.h"
 
@@ -24,6 +25,32 @@ namespace testing_support {
   if (!QTest::qWaitFor([&] { return !form->Timer1->isActive(); })) return nullptr;
   return form;
 }
+
+// The main form inside the program's window (menu bar, step strip), as the
+// program shows it: fresh state, shown, past its start-up timer.
+struct ShownWindow {
+  std::unique_ptr<app::TForm1> form;
+  std::unique_ptr<app::MainWindow> window;
+
+  // False when the window could not be shown or its timer never fired.
+  [[nodiscard]] bool start() {
+    app::ExerciseKind = 0;
+    graph::ResetGraphState();
+    constructions::ResetConicPoint();
+    form = std::make_unique<app::TForm1>();
+    window = std::make_unique<app::MainWindow>(*form);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) return false;
+    return QTest::qWaitFor([&] { return !form->Timer1->isActive(); });
+  }
+
+  // The form first: it leaves the window it sits in.
+  void stop() {
+    graph::SetTraceSink({});
+    form.reset();
+    window.reset();
+  }
+};
 
 inline void stopMainWindow(std::unique_ptr<app::TForm1>& form) {
   graph::SetTraceSink({});
