@@ -116,10 +116,7 @@ void Canvas::textOut(int x, int y, const QString& text) {
   if (sink_ != nullptr) sink_->text(x, y, text, extent, raster_.state);
 }
 
-void Canvas::setPixel(int x, int y, ColorRef c) {
-  raster_.setPixel(x, y, c);
-  if (sink_ != nullptr) sink_->pixel(x, y, c);
-}
+void Canvas::tellPixel(int x, int y, ColorRef c) { sink_->pixel(x, y, c); }
 
 void Canvas::textRect(const Rect& clip, int x, int y, const QString& text) {
   realize();

@@ -83,7 +83,10 @@ class Canvas {
   void textRect(const Rect& clip, int x, int y, const QString& text);
   [[nodiscard]] QSize textExtent(const QString& text);
   [[nodiscard]] std::optional<ColorRef> pixel(int x, int y) const { return raster_.pixel(x, y); }
-  void setPixel(int x, int y, ColorRef c);
+  void setPixel(int x, int y, ColorRef c) {
+    raster_.setPixel(x, y, c);
+    if (sink_ != nullptr) tellPixel(x, y, c);
+  }
   void copyRect(const Rect& dest, const QImage& image, const Rect& source);
   void draw(int x, int y, const QImage& image);
   void drawTransparent(int x, int y, const QImage& image, ColorRef transparent);
@@ -92,6 +95,7 @@ class Canvas {
  private:
   // Hands the pen, brush, background and font to the raster canvas.
   void realize();
+  void tellPixel(int x, int y, ColorRef c);
 
   // What the canvas keeps between calls: pen, brush, font, copy mode.
   struct Style {

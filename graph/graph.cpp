@@ -92,7 +92,7 @@ class Call {
       std::int32_t ints[4] = {0, 0, 0, 0};
       int n = 0;
       const QString* text = nullptr;
-      auto keep = [&](const auto& v) {
+      [[maybe_unused]] auto keep = [&](const auto& v) {
         if constexpr (std::is_same_v<std::decay_t<decltype(v)>, QString>)
           text = &v;
         else

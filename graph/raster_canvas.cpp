@@ -17,9 +17,27 @@ RasterCanvas::RasterCanvas(int width, int height)
   image_.fill(kAlpha);
 }
 
-void RasterCanvas::setPixel(int x, int y, ColorRef colour) {
-  if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-  reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = raster::pixelOf(colour);
+RasterCanvas& RasterCanvas::operator=(const RasterCanvas& other) {
+  if (&other == this) return *this;
+  state = other.state;
+  image_ = other.image();
+  position_ = other.position_;
+  pixels_ = nullptr;
+  return *this;
+}
+
+void RasterCanvas::keepPixels() {
+  pixelsWidth_ = image_.width();
+  pixelsHeight_ = image_.height();
+  pixelsStride_ = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+  pixels_ = image_.isNull() ? nullptr : reinterpret_cast<QRgb*>(image_.bits());
+  // An empty image: nothing lies on it.
+  if (pixels_ == nullptr) {
+    static QRgb none;
+    pixels_ = &none;
+    pixelsWidth_ = 0;
+    pixelsHeight_ = 0;
+  }
 }
 
 std::optional<ColorRef> RasterCanvas::pixel(int x, int y) const {

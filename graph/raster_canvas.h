@@ -88,13 +88,25 @@ class RasterCanvas {
  public:
   // A canvas over a new width × height image, cleared to black.
   RasterCanvas(int width, int height);
+  // A copy shares the pixels until either writes: both forget their
+  // pointers to them.
+  RasterCanvas(const RasterCanvas& other)
+      : state(other.state), image_(other.image()), position_(other.position_) {}
+  RasterCanvas& operator=(const RasterCanvas& other);
 
   [[nodiscard]] int width() const { return image_.width(); }
   [[nodiscard]] int height() const { return image_.height(); }
   // Format_RGB32. Callers may read it and blit it; writes should go through
-  // the canvas so that the rules hold.
-  [[nodiscard]] const QImage& image() const { return image_; }
-  [[nodiscard]] QImage& image() { return image_; }
+  // the canvas so that the rules hold. (Handing the image out forgets the
+  // canvas's pointer to its pixels: the caller may share or replace them.)
+  [[nodiscard]] const QImage& image() const {
+    pixels_ = nullptr;
+    return image_;
+  }
+  [[nodiscard]] QImage& image() {
+    pixels_ = nullptr;
+    return image_;
+  }
 
   DeviceState state;
 
@@ -115,7 +127,16 @@ class RasterCanvas {
   void fillRect(const Rect& r);
 
   // SetPixel: stores exactly the colour given. Off the image it does nothing.
-  void setPixel(int x, int y, ColorRef colour);
+  // Inline, through a pointer to the pixels kept between calls: a family of
+  // tangents is tens of thousands of single pixels.
+  void setPixel(int x, int y, ColorRef colour) {
+    if (pixels_ == nullptr) keepPixels();
+    if (static_cast<unsigned>(x) >= static_cast<unsigned>(pixelsWidth_) ||
+        static_cast<unsigned>(y) >= static_cast<unsigned>(pixelsHeight_))
+      return;
+    pixels_[static_cast<qsizetype>(y) * pixelsStride_ + x] =
+        0xFF000000u | colorRefToRgb(colour & 0xFFFFFFu);
+  }
   // The pixel's colour, or nothing off the image.
   [[nodiscard]] std::optional<ColorRef> pixel(int x, int y) const;
 
@@ -144,8 +165,18 @@ class RasterCanvas {
   void brushCopy(const Rect& dest, const QImage& image, const Rect& source, ColorRef replaced);
 
  private:
+  // Takes the pointer to the pixels (detaching them from any sharer first)
+  // and their size.
+  void keepPixels();
+
   QImage image_;
   Point position_{};
+  // The pixels, their row stride in pixels and the image's size, valid until
+  // the image is handed out.
+  mutable QRgb* pixels_ = nullptr;
+  qsizetype pixelsStride_ = 0;
+  int pixelsWidth_ = 0;
+  int pixelsHeight_ = 0;
 };
 
 }  // namespace graph
