@@ -42,6 +42,20 @@ using i128 = __int128;
   return q;
 }
 
+// The same in 64 bits, for values that fit (a division of 128-bit numbers is
+// a library call; the lines of the lessons all fit).
+[[nodiscard]] constexpr i64 floorDiv64(i64 a, i64 b) {  // b > 0
+  i64 q = a / b;
+  if (a % b < 0) --q;
+  return q;
+}
+
+[[nodiscard]] constexpr i64 ceilDiv64(i64 a, i64 b) {  // b > 0
+  i64 q = a / b;
+  if (a % b > 0) ++q;
+  return q;
+}
+
 [[nodiscard]] constexpr i64 abs64(i64 v) {
   return v < 0 ? -v : v;
 }

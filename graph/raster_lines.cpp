@@ -89,7 +89,10 @@ struct ThinLine {
         minor0(xMajor ? y0 : x0) {}
 
   i64 majorAt(i64 i) const { return major0 + step * i; }
+  // With fewer than 2^30 pixels, 2·d·i stays below 2^61: 64 bits hold it.
+  static constexpr i64 kFits64 = i64{1} << 30;
   i64 minorAt(i64 i) const {
+    if (n < kFits64) return minor0 + ceilDiv64(2 * d * i - n, 2 * n);
     return minor0 +
            static_cast<i64>(ceilDiv(2 * static_cast<i128>(d) * i - n, 2 * static_cast<i128>(n)));
   }
@@ -140,12 +143,22 @@ void walkLine(i64 x0, i64 y0, i64 x1, i64 y1, i64 cl, i64 ct, i64 cr, i64 cb, Pl
 
   // Step the minor offset incrementally: it is q + (r > 0) where
   // 2·d·i − n = q·2n + r, 0 <= r < 2n.
-  const i128 twoN = 2 * static_cast<i128>(line.n);
-  const i128 v = 2 * static_cast<i128>(line.d) * a - line.n;
-  i64 q = static_cast<i64>(floorDiv(v, twoN));
-  i64 r = static_cast<i64>(v - static_cast<i128>(q) * twoN);
-  const i64 twoN64 = static_cast<i64>(twoN);
-  const i64 stepQ = static_cast<i64>(floorDiv(2 * static_cast<i128>(line.d), twoN));
+  i64 q = 0;
+  i64 r = 0;
+  i64 stepQ = 0;
+  const i64 twoN64 = 2 * line.n;
+  if (line.n < ThinLine::kFits64) {
+    const i64 v = 2 * line.d * a - line.n;
+    q = floorDiv64(v, twoN64);
+    r = v - q * twoN64;
+    stepQ = floorDiv64(2 * line.d, twoN64);
+  } else {
+    const i128 twoN = 2 * static_cast<i128>(line.n);
+    const i128 v = 2 * static_cast<i128>(line.d) * a - line.n;
+    q = static_cast<i64>(floorDiv(v, twoN));
+    r = static_cast<i64>(v - static_cast<i128>(q) * twoN);
+    stepQ = static_cast<i64>(floorDiv(2 * static_cast<i128>(line.d), twoN));
+  }
   const i64 stepR = 2 * line.d - stepQ * twoN64;
   i64 major = line.majorAt(a);
   for (i64 i = a; i < b; ++i) {
