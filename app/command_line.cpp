@@ -17,10 +17,6 @@ namespace app {
 
 namespace {
 
-void complain(const QString& problem) {
-  std::fprintf(stderr, "korvela: %s\n%s\n", qPrintable(problem), qPrintable(UsageLine()));
-}
-
 std::optional<int> wholeNumber(const QString& text) {
   bool ok = false;
   const int value = text.toInt(&ok);
@@ -29,6 +25,10 @@ std::optional<int> wholeNumber(const QString& text) {
 }
 
 }  // namespace
+
+void ReportBadRequest(const QString& problem) {
+  std::fprintf(stderr, "korvela: %s\n%s\n", qPrintable(problem), qPrintable(UsageLine()));
+}
 
 QString UsageLine() {
   return QStringLiteral(
@@ -148,7 +148,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 int RunExport(const ExportRequest& request) {
   const constructions::Lesson* lesson = constructions::LessonByKind(request.lesson);
   if (lesson == nullptr) {
-    complain(QStringLiteral("--lesson %1: no hay tal lección").arg(request.lesson));
+    ReportBadRequest(QStringLiteral("--lesson %1: no hay tal lección").arg(request.lesson));
     return 2;
   }
   graph::installFontSubstitutions();
@@ -159,14 +159,14 @@ int RunExport(const ExportRequest& request) {
   form.playback().setOn(true);
   auto* button = form.findChild<QPushButton*>(lesson->button.objectName());
   if (button == nullptr) {
-    complain(QStringLiteral("la lección %1 no tiene botón").arg(request.lesson));
+    ReportBadRequest(QStringLiteral("la lección %1 no tiene botón").arg(request.lesson));
     return 2;
   }
   button->click();
   auto move = [](TTrackBar* bar, const char* name, std::optional<int> position) {
     if (!position) return true;
     if (*position < bar->minimum() || *position > bar->Max()) {
-      complain(QStringLiteral("--%1 %2: fuera de 0..%3")
+      ReportBadRequest(QStringLiteral("--%1 %2: fuera de 0..%3")
                    .arg(QLatin1String(name))
                    .arg(*position)
                    .arg(bar->Max()));
@@ -180,7 +180,7 @@ int RunExport(const ExportRequest& request) {
   Playback& playback = form.playback();
   if (request.step) {
     if (*request.step > playback.stepCount()) {
-      complain(QStringLiteral("--step %1: la lección %2 tiene %3 pasos")
+      ReportBadRequest(QStringLiteral("--step %1: la lección %2 tiene %3 pasos")
                    .arg(*request.step)
                    .arg(request.lesson)
                    .arg(playback.stepCount()));

@@ -37,6 +37,8 @@ struct CommandLine {
 // object. Values are checked as far as they can be without a lesson drawn.
 [[nodiscard]] CommandLine ParseCommandLine(const QStringList& arguments);
 [[nodiscard]] QString UsageLine();
+// A bad request on standard error: "korvela: PROBLEM", then the usage line.
+void ReportBadRequest(const QString& problem);
 [[nodiscard]] QString HelpText();
 
 // Draws the requested lesson with no window shown, as the window would after

@@ -39,16 +39,6 @@ QString writeWhole(const QString& file, const QByteArray& bytes) {
   return {};
 }
 
-// The cleared picture a drawing started from, as one colour when it is one.
-std::optional<QRgb> uniformColour(const QImage& image, QRect area) {
-  if (image.isNull()) return std::nullopt;
-  const QRgb first = image.pixel(area.topLeft()) & 0xFFFFFFu;
-  for (int y = area.top(); y <= area.bottom() && y < image.height(); ++y)
-    for (int x = area.left(); x <= area.right() && x < image.width(); ++x)
-      if ((image.pixel(x, y) & 0xFFFFFFu) != first) return std::nullopt;
-  return first;
-}
-
 }  // namespace
 
 std::optional<FigureFormat> FormatOfFile(const QString& file) {
@@ -101,17 +91,14 @@ void PaintFigureVectors(QPainter& painter, const Figure& figure, bool white) {
     painter.drawImage(QPoint(0, 0), picture);
   } else {
     const graph::Recording& recording = *figure.recording;
-    const QRect area(0, 0, recording.startImage().isNull() ? kShownArea.width()
-                                                           : recording.startImage().width(),
-                     recording.startImage().isNull() ? kShownArea.height()
-                                                     : recording.startImage().height());
-    // The ground the drawing started from.
-    if (const auto ground = uniformColour(recording.startImage(), kShownArea))
-      painter.fillRect(kShownArea, paintColour(graph::rgbToColorRef(*ground), white));
+    // The ground the drawing started from: one colour after a solid clear.
+    if (const auto ground = recording.startGround())
+      painter.fillRect(kShownArea, paintColour(*ground, white));
     else if (!recording.startImage().isNull())
       painter.drawImage(QPoint(0, 0),
                         white ? graph::ImageOnWhite(recording.startImage()) : recording.startImage());
-    graph::RasterCanvas raster(area.width(), area.height());
+    const QSize size = recording.startSize().isEmpty() ? kShownArea.size() : recording.startSize();
+    graph::RasterCanvas raster(size.width(), size.height());
     graph::Canvas canvas(raster);
     graph::VectorSink sink(painter, kShownArea, colours);
     canvas.setSink(&sink);

@@ -27,8 +27,7 @@ int main(int argc, char** argv) {
   const app::CommandLine command = app::ParseCommandLine(arguments);
   switch (command.action) {
     case app::CommandLine::Action::Error:
-      std::fprintf(stderr, "korvela: %s\n%s\n", qPrintable(command.error),
-                   qPrintable(app::UsageLine()));
+      app::ReportBadRequest(command.error);
       return 2;
     case app::CommandLine::Action::Help:
       std::printf("%s", qPrintable(app::HelpText()));

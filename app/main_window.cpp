@@ -49,12 +49,21 @@ namespace app {
 namespace {
 
 constexpr int kStripHeight = 40;
-constexpr double kSpeeds[] = {0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0};
 
 // The settings kept between runs, under the maker's and the program's
 // names; a program that has not set its maker's name (a test) keeps none and
 // starts from the defaults every time.
 bool settingsKept() { return !QCoreApplication::organizationName().isEmpty(); }
+
+// A yes or no as the settings file keeps it ("true", "false"); anything
+// else is no answer.
+std::optional<bool> soundFlag(const QVariant& value) {
+  if (value.typeId() == QMetaType::Bool) return value.toBool();
+  const QString text = value.toString();
+  if (text == QLatin1String("true")) return true;
+  if (text == QLatin1String("false")) return false;
+  return std::nullopt;
+}
 
 QString speedText(double speed) {
   return QString::number(speed, 'g', 3).replace(QLatin1Char('.'), QLatin1Char(',')) +
@@ -108,16 +117,22 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
 }
 
+QAction* MainWindow::makeAction(const QString& name, const QString& text,
+                                const QList<QKeySequence>& keys, QStyle::StandardPixmap icon) {
+  auto* action = new QAction(text, this);
+  action->setObjectName(name);
+  action->setShortcuts(keys);
+  action->setShortcutContext(Qt::WindowShortcut);
+  if (icon != QStyle::SP_CustomBase) action->setIcon(style()->standardIcon(icon));
+  // The window's own: its keys work wherever the focus is in it.
+  addAction(action);
+  return action;
+}
+
 void MainWindow::buildActions() {
   auto make = [this](const char* name, const QString& text, const QKeySequence& key,
                      QStyle::StandardPixmap icon) {
-    auto* action = new QAction(text, this);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(key);
-    action->setShortcutContext(Qt::WindowShortcut);
-    if (icon != QStyle::SP_CustomBase) action->setIcon(style()->standardIcon(icon));
-    addAction(action);
-    return action;
+    return makeAction(QString::fromLatin1(name), text, {key}, icon);
   };
   stepByStep = make("actionPasoAPaso", QStringLiteral("&Paso a paso"), QKeySequence(Qt::Key_F5),
                     QStyle::SP_CustomBase);
@@ -145,8 +160,8 @@ void MainWindow::buildActions() {
   menu->addSeparator();
   menu->addActions({faster, slower});
 
-  // Turning the mode on shows the lesson on screen from its first step:
-  // the window redraws it once, recorded.
+  // Turning the mode on shows the lesson on screen (its redraw is recorded)
+  // from its first step.
   connect(stepByStep, &QAction::toggled, this, [this](bool on) {
     if (on == playback_.isOn()) return;
     playback_.setOn(on);
@@ -172,12 +187,9 @@ void MainWindow::buildLessonActions() {
                             Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0};
   for (std::size_t i = 0; i < lessons.size(); ++i) {
     const constructions::Lesson* lesson = lessons[i];
-    auto* action = new QAction(lesson->name(), this);
-    action->setObjectName(QStringLiteral("actionLeccion%1").arg(lesson->kind));
-    action->setShortcut(i < 10 ? QKeySequence(Qt::CTRL | digits[i])
-                               : QKeySequence(Qt::ALT | digits[i - 10]));
-    action->setShortcutContext(Qt::WindowShortcut);
-    addAction(action);
+    QAction* action = makeAction(QStringLiteral("actionLeccion%1").arg(lesson->kind), lesson->name(),
+                                 {i < 10 ? QKeySequence(Qt::CTRL | digits[i])
+                                         : QKeySequence(Qt::ALT | digits[i - 10])});
     menu->addAction(action);
     lessonActions.push_back(action);
     // Exactly what the lesson's button does.
@@ -187,11 +199,8 @@ void MainWindow::buildLessonActions() {
     });
   }
   menu->addSeparator();
-  chooserKeys = new QAction(QStringLiteral("Lista de &construcciones"), this);
-  chooserKeys->setObjectName(QStringLiteral("actionLista"));
-  chooserKeys->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
-  chooserKeys->setShortcutContext(Qt::WindowShortcut);
-  addAction(chooserKeys);
+  chooserKeys = makeAction(QStringLiteral("actionLista"), QStringLiteral("Lista de &construcciones"),
+                           {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
   menu->addAction(chooserKeys);
   connect(chooserKeys, &QAction::triggered, this, [this] { form_.openChooserFromKeyboard(); });
 }
@@ -199,12 +208,9 @@ void MainWindow::buildLessonActions() {
 void MainWindow::buildViewActions() {
   QMenu* menu = menuBar_->addMenu(QStringLiteral("&Ver"));
   menu->setObjectName(QStringLiteral("menuVer"));
-  projector = new QAction(QStringLiteral("&Proyector (pantalla completa)"), this);
-  projector->setObjectName(QStringLiteral("actionProyector"));
-  projector->setShortcut(QKeySequence(Qt::Key_F11));
-  projector->setShortcutContext(Qt::WindowShortcut);
+  projector = makeAction(QStringLiteral("actionProyector"),
+                         QStringLiteral("&Proyector (pantalla completa)"), {QKeySequence(Qt::Key_F11)});
   projector->setCheckable(true);
-  addAction(projector);
   menu->addAction(projector);
   connect(projector, &QAction::toggled, this, &MainWindow::setProjecting);
 }
@@ -232,11 +238,8 @@ void MainWindow::setProjecting(bool on) {
 void MainWindow::buildHelpActions() {
   QMenu* menu = menuBar_->addMenu(QStringLiteral("A&yuda"));
   menu->setObjectName(QStringLiteral("menuAyuda"));
-  shortcutsHelp = new QAction(QStringLiteral("&Atajos de teclado"), this);
-  shortcutsHelp->setObjectName(QStringLiteral("actionAtajos"));
-  shortcutsHelp->setShortcut(QKeySequence(Qt::Key_F1));
-  shortcutsHelp->setShortcutContext(Qt::WindowShortcut);
-  addAction(shortcutsHelp);
+  shortcutsHelp = makeAction(QStringLiteral("actionAtajos"), QStringLiteral("&Atajos de teclado"),
+                             {QKeySequence(Qt::Key_F1)});
   menu->addAction(shortcutsHelp);
   connect(shortcutsHelp, &QAction::triggered, this, &MainWindow::ShowShortcuts);
 }
@@ -286,13 +289,10 @@ void MainWindow::restoreSettings() {
   const double speed = settings.value(QStringLiteral("pasoapaso/velocidad")).toDouble(&ok);
   if (ok && speed >= Playback::kMinSpeed && speed <= Playback::kMaxSpeed)
     playback_.setSpeed(speed);
-  const QVariant on = settings.value(QStringLiteral("pasoapaso/activo"));
-  if (on.typeId() == QMetaType::Bool ||
-      on.toString() == QLatin1String("true") || on.toString() == QLatin1String("false"))
-    stepByStep->setChecked(on.toBool());
-  const QVariant white = settings.value(QStringLiteral("figura/fondoBlanco"));
-  whiteGround->setChecked(white.toString() == QLatin1String("true") ||
-                          (white.typeId() == QMetaType::Bool && white.toBool()));
+  if (const auto on = soundFlag(settings.value(QStringLiteral("pasoapaso/activo"))))
+    stepByStep->setChecked(*on);
+  whiteGround->setChecked(
+      soundFlag(settings.value(QStringLiteral("figura/fondoBlanco"))).value_or(false));
   // Written when they change (not at every frame of a playback).
   connect(&playback_, &Playback::changed, this,
           [this, speed = playback_.speed(), on = playback_.isOn()]() mutable {
@@ -324,12 +324,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::buildFigureActions() {
   auto make = [this](const char* name, const QString& text, const QKeySequence& key) {
-    auto* action = new QAction(text, this);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(key);
-    action->setShortcutContext(Qt::WindowShortcut);
-    addAction(action);
-    return action;
+    return makeAction(QString::fromLatin1(name), text, {key});
   };
   copyFigure = make("actionCopiarFigura", QStringLiteral("&Copiar figura"), QKeySequence::Copy);
   saveFigure = make("actionGuardarFigura", QStringLiteral("&Guardar figura…"), QKeySequence::Save);
@@ -456,7 +451,7 @@ void MainWindow::buildStrip() {
   row->addWidget(speedName);
   speedBox = new QComboBox(strip_);
   speedBox->setObjectName(QStringLiteral("SpeedBox"));
-  for (const double speed : kSpeeds) speedBox->addItem(speedText(speed), speed);
+  for (const double speed : Playback::kSpeeds) speedBox->addItem(speedText(speed), speed);
   speedBox->setCurrentIndex(3);
   speedName->setBuddy(speedBox);
   row->addWidget(speedBox);

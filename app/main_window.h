@@ -3,6 +3,9 @@
 // control at its place) with a menu bar above it and the step-by-step strip
 // below it. The form's own coordinates stay those of the client area.
 
+#include <QKeySequence>
+#include <QList>
+#include <QStyle>
 #include <QWidget>
 
 #include <optional>
@@ -90,6 +93,9 @@ class MainWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // An action of the window with its keys (and a standard icon).
+  QAction* makeAction(const QString& name, const QString& text, const QList<QKeySequence>& keys,
+                      QStyle::StandardPixmap icon = QStyle::SP_CustomBase);
   void buildActions();
   void buildFigureActions();
   void buildLessonActions();

@@ -10,12 +10,6 @@
 
 namespace app {
 
-namespace {
-
-constexpr std::array<double, 8> kSpeeds{0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0};
-
-}  // namespace
-
 Playback::Playback(graph::Canvas& area, QObject* parent)
     : QObject(parent),
       area_(area),

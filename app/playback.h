@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -28,6 +29,8 @@ class Playback : public QObject {
  public:
   static constexpr double kMinSpeed = 0.25;
   static constexpr double kMaxSpeed = 4.0;
+  // The speeds faster() and slower() step through, slowest first.
+  static constexpr std::array<double, 8> kSpeeds{0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0};
   static constexpr int kStepMilliseconds = 1500;  // one step at speed 1
   static constexpr int kFrameMilliseconds = 25;   // 40 frames a second
 

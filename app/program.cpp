@@ -22,16 +22,14 @@ void Program::startOnLesson(int kind) {
   const constructions::Lesson* lesson = constructions::LessonByKind(kind);
   if (lesson == nullptr || !form1) return;
   TForm1* form = form1.get();
-  auto* connection = new QMetaObject::Connection;
-  *connection = QObject::connect(
+  // After the timer's own handler (queued), once.
+  QObject::connect(
       form->Timer1, &QTimer::timeout, form,
-      [form, lesson, connection] {
-        QObject::disconnect(*connection);
-        delete connection;
+      [form, lesson] {
         if (auto* button = form->findChild<QPushButton*>(lesson->button.objectName()))
           button->click();
       },
-      Qt::QueuedConnection);
+      Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 std::unique_ptr<Program> startProgram(std::unique_ptr<windows::WebOpener> webOpener) {

@@ -61,15 +61,10 @@ void ProjectorView::follow() {
 void ProjectorView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::black);
-  const Figure figure = [this] {
-    Figure f;
-    f.pixels = form_.shownImage();
-    return f;
-  }();
   // The triangle's panel stands over the area: it is what the area shows.
   QImage picture = form_.Panel2->isVisible()
                        ? form_.Panel2->grab().toImage().convertToFormat(QImage::Format_RGB32)
-                       : FigurePicture(figure, {});
+                       : form_.shownImage().copy(kShownArea);
   const int f = factor();
   if (f > 1) picture = picture.scaled(picture.size() * f, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   const QRect target = figureRect();

@@ -32,6 +32,10 @@ using ColorRef = std::uint32_t;  // 0x00BBGGRR
 [[nodiscard]] constexpr std::uint32_t colorRefToRgb(ColorRef c) {
   return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
 }
+// The pixel the canvas stores for a colour (opaque, Format_RGB32).
+[[nodiscard]] constexpr std::uint32_t storedPixel(ColorRef c) {
+  return 0xFF000000u | colorRefToRgb(c & 0xFFFFFFu);
+}
 
 // In the order of the drawing layer's line-style numbers.
 enum class PenStyle : std::uint8_t { Solid, Dash, Dot, DashDot, DashDotDot, Clear, InsideFrame };
@@ -134,8 +138,7 @@ class RasterCanvas {
     if (static_cast<unsigned>(x) >= static_cast<unsigned>(pixelsWidth_) ||
         static_cast<unsigned>(y) >= static_cast<unsigned>(pixelsHeight_))
       return;
-    pixels_[static_cast<qsizetype>(y) * pixelsStride_ + x] =
-        0xFF000000u | colorRefToRgb(colour & 0xFFFFFFu);
+    pixels_[static_cast<qsizetype>(y) * pixelsStride_ + x] = storedPixel(colour);
   }
   // The pixel's colour, or nothing off the image.
   [[nodiscard]] std::optional<ColorRef> pixel(int x, int y) const;

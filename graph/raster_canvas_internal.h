@@ -18,6 +18,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "graph/raster_canvas.h"
 #include "graph/raster_pen_modes.h"
@@ -30,28 +31,18 @@ using i128 = __int128;
 // ---------------------------------------------------------------------------
 // Integers.
 
-[[nodiscard]] constexpr i128 floorDiv(i128 a, i128 b) {  // b > 0
-  i128 q = a / b;
+// In the type of the dividend: i128 where the values need it, i64 where they
+// fit (a division of 128-bit numbers is a library call).
+template <class Int>
+[[nodiscard]] constexpr Int floorDiv(Int a, std::type_identity_t<Int> b) {  // b > 0
+  Int q = a / b;
   if (a % b < 0) --q;
   return q;
 }
 
-[[nodiscard]] constexpr i128 ceilDiv(i128 a, i128 b) {  // b > 0
-  i128 q = a / b;
-  if (a % b > 0) ++q;
-  return q;
-}
-
-// The same in 64 bits, for values that fit (a division of 128-bit numbers is
-// a library call; the lines of the lessons all fit).
-[[nodiscard]] constexpr i64 floorDiv64(i64 a, i64 b) {  // b > 0
-  i64 q = a / b;
-  if (a % b < 0) --q;
-  return q;
-}
-
-[[nodiscard]] constexpr i64 ceilDiv64(i64 a, i64 b) {  // b > 0
-  i64 q = a / b;
+template <class Int>
+[[nodiscard]] constexpr Int ceilDiv(Int a, std::type_identity_t<Int> b) {  // b > 0
+  Int q = a / b;
   if (a % b > 0) ++q;
   return q;
 }

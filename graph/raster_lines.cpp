@@ -92,7 +92,7 @@ struct ThinLine {
   // With fewer than 2^30 pixels, 2·d·i stays below 2^61: 64 bits hold it.
   static constexpr i64 kFits64 = i64{1} << 30;
   i64 minorAt(i64 i) const {
-    if (n < kFits64) return minor0 + ceilDiv64(2 * d * i - n, 2 * n);
+    if (n < kFits64) return minor0 + ceilDiv(2 * d * i - n, 2 * n);
     return minor0 +
            static_cast<i64>(ceilDiv(2 * static_cast<i128>(d) * i - n, 2 * static_cast<i128>(n)));
   }
@@ -149,9 +149,9 @@ void walkLine(i64 x0, i64 y0, i64 x1, i64 y1, i64 cl, i64 ct, i64 cr, i64 cb, Pl
   const i64 twoN64 = 2 * line.n;
   if (line.n < ThinLine::kFits64) {
     const i64 v = 2 * line.d * a - line.n;
-    q = floorDiv64(v, twoN64);
+    q = floorDiv(v, twoN64);
     r = v - q * twoN64;
-    stepQ = floorDiv64(2 * line.d, twoN64);
+    stepQ = floorDiv(2 * line.d, twoN64);
   } else {
     const i128 twoN = 2 * static_cast<i128>(line.n);
     const i128 v = 2 * static_cast<i128>(line.d) * a - line.n;

@@ -23,9 +23,7 @@ inline constexpr QRgb kAlpha = 0xFF000000u;
 inline constexpr QRgb kRgbMask = 0x00FFFFFFu;
 
 // The stored pixel of a colour.
-[[nodiscard]] inline QRgb pixelOf(ColorRef c) {
-  return kAlpha | colorRefToRgb(c & kRgbMask);
-}
+[[nodiscard]] inline QRgb pixelOf(ColorRef c) { return storedPixel(c); }
 
 // The pen modes: the new pixel from P and D. Only its low 24 bits matter.
 [[nodiscard]] constexpr QRgb rop(PenMode mode, QRgb p, QRgb d) {

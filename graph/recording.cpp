@@ -49,8 +49,10 @@ void Recording::beginSegment(const Canvas& canvas) {
   Segment segment;
   segment.first = calls_.size();
   segment.layer = SaveLayerState();
-  segment.style = std::make_unique<CanvasStyle>();
-  segment.style->canvas->copyStateFrom(canvas);
+  segment.style = segments_.size();
+  if (segmentStyles_.size() <= segment.style)
+    segmentStyles_.push_back(std::make_unique<CanvasStyle>());
+  segmentStyles_[segment.style]->canvas->copyStateFrom(canvas);
   segments_.push_back(std::move(segment));
 }
 
@@ -109,18 +111,6 @@ std::size_t Recording::stepCalls(int step, int steps) const {
   return step == 0 ? calls_.size() - inSegments : calls;
 }
 
-void RecordCall(Op op, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
-                const QString* text) {
-  Recording* recording = CurrentRecording();
-  if (recording == nullptr) return;
-  RecordedCall call{op, {a, b, c, d}, -1};
-  if (text != nullptr) {
-    call.text = static_cast<std::int32_t>(recording->texts_.size());
-    recording->texts_.push_back(*text);
-  }
-  recording->calls_.push_back(call);
-}
-
 namespace {
 
 void replayCall(const Recording& recording, const RecordedCall& call, Canvas& target) {
@@ -173,7 +163,7 @@ void Recording::replayWithin(Canvas& target, std::size_t outsideLimit, Limit lim
       if (i < outsideLimit) replayCall(*this, calls_[i], target);
     // Each drawing goes on in the state it began in, however far the one
     // before it was shown.
-    startFrom(segment.layer, *segment.style);
+    startFrom(segment.layer, *segmentStyles_[segment.style]);
     const std::size_t end = segmentEnd(segment);
     const std::size_t limit = std::min(limitIn(segment), end);
     for (; i < limit; ++i) replayCall(*this, calls_[i], target);

@@ -97,8 +97,6 @@ class Recording {
   void replaySteps(Canvas& target, int step, int steps, double fraction = 0) const;
 
  private:
-  friend void RecordCall(Op op, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
-                         const QString* text);
   friend void MarkStep();
 
  public:
@@ -122,7 +120,7 @@ class Recording {
     std::size_t end = 0;  // one past its last call, once closed
     bool open = true;
     LayerState layer;
-    std::unique_ptr<CanvasStyle> style;
+    std::size_t style = 0;  // its canvas style, in segmentStyles_
     std::vector<std::size_t> marks;
   };
 
@@ -142,12 +140,10 @@ class Recording {
   std::vector<RecordedCall> calls_;
   std::vector<QString> texts_;
   std::vector<Segment> segments_;
+  // The segments' canvas styles, kept from one recording to the next (a
+  // redraw begins one or two segments: no allocation each time).
+  std::vector<std::unique_ptr<CanvasStyle>> segmentStyles_;
 };
-
-// Called by the layer for each call from outside it while a recording is
-// on; `text` is TextAt's text, nullptr for the others.
-void RecordCall(Op op, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
-                const QString* text);
 // While suspended, nothing is traced, recorded or marked (a replay).
 void SuspendObservers(bool suspended);
 

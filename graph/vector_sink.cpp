@@ -38,6 +38,13 @@ Qt::BrushStyle brushStyleOf(BrushStyle s) {
 // A pixel's centre.
 QPointF centre(Point p) { return {p.x + 0.5, p.y + 0.5}; }
 
+QPolygonF centres(std::span<const Point> points) {
+  QPolygonF polygon;
+  polygon.reserve(static_cast<qsizetype>(points.size()));
+  for (const Point p : points) polygon << centre(p);
+  return polygon;
+}
+
 }  // namespace
 
 VectorSink::VectorSink(QPainter& painter, QRect area, ColourMap colours)
@@ -55,9 +62,8 @@ QPen VectorSink::pen(const DeviceState& state) const {
   ColorRef c = state.penColor;
   if (state.rop2 == PenMode::Black) c = 0x000000;
   if (state.rop2 == PenMode::White) c = 0xFFFFFF;
-  QPen p(colour(c), std::max(1, state.penWidth), penStyleOf(state.penStyle), Qt::FlatCap,
-         Qt::MiterJoin);
-  return p;
+  return QPen(colour(c), std::max(1, state.penWidth), penStyleOf(state.penStyle), Qt::FlatCap,
+              Qt::MiterJoin);
 }
 
 QBrush VectorSink::brush(const DeviceState& state) const {
@@ -107,20 +113,16 @@ void VectorSink::line(Point from, Point to, const DeviceState& state) {
 void VectorSink::polyline(std::span<const Point> points, const DeviceState& state) {
   flush();
   if (points.size() < 2) return;
-  QPolygonF polygon;
-  for (const Point p : points) polygon << centre(p);
   painter_.setPen(pen(state));
-  painter_.drawPolyline(polygon);
+  painter_.drawPolyline(centres(points));
 }
 
 void VectorSink::polygon(std::span<const Point> points, const DeviceState& state) {
   flush();
   if (points.size() < 2) return;
-  QPolygonF polygon;
-  for (const Point p : points) polygon << centre(p);
   painter_.setPen(pen(state));
   painter_.setBrush(brush(state));
-  painter_.drawPolygon(polygon, state.polyFillMode == PolyFillMode::Winding ? Qt::WindingFill
+  painter_.drawPolygon(centres(points), state.polyFillMode == PolyFillMode::Winding ? Qt::WindingFill
                                                                             : Qt::OddEvenFill);
 }
 

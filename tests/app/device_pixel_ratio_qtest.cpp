@@ -12,6 +12,7 @@
 #include "app/form1.h"
 #include "app/main_window.h"
 #include "app/paint_box.h"
+#include "tests/support/main_window.h"
 #include "constructions/conic_point.h"
 #include "graph/graph.h"
 
@@ -21,13 +22,9 @@ class DevicePixelRatioTest : public QObject {
  private slots:
   void theAreaIsShownInExactBlocks() {
     QCOMPARE(qApp->devicePixelRatio(), 2.0);
-    app::ExerciseKind = 0;
-    graph::ResetGraphState();
-    constructions::ResetConicPoint();
-    auto form = std::make_unique<app::TForm1>();
-    auto window = std::make_unique<app::MainWindow>(*form);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    testing_support::ShownWindow window;
+    QVERIFY(window.start());
+    app::TForm1* form = window.form.get();
     QTest::mouseClick(form->Button10, Qt::LeftButton);
     const QImage shown = form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), app::kShownArea.size() * 2);
@@ -37,8 +34,7 @@ class DevicePixelRatioTest : public QObject {
         for (int d = 0; d < 4; ++d)
           if ((shown.pixel(2 * x + d % 2, 2 * y + d / 2) & 0xFFFFFFu) != (area.pixel(x, y) & 0xFFFFFFu))
             QFAIL(qPrintable(QStringLiteral("pixel %1, %2 blurred").arg(x).arg(y)));
-    form.reset();
-    window.reset();
+    window.stop();
   }
 };
 

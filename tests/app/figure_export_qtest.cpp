@@ -126,12 +126,7 @@ class FigureExportTest : public QObject {
   app::MainWindow* window = nullptr;
   QTemporaryDir dir;
 
-  void pressButton(int kind) {
-    const constructions::Lesson& lesson = *constructions::LessonByKind(kind);
-    auto* button = form->findChild<QPushButton*>(lesson.button.objectName());
-    QVERIFY(button != nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
-  }
+  void pressButton(int kind) { QVERIFY(shown.pressButton(*constructions::LessonByKind(kind))); }
 
   void checkAgainstPixels(const Figure& figure, const QString& what) {
     const QImage shown = figure.pixels.copy(app::kShownArea).convertToFormat(QImage::Format_RGB32);

@@ -89,7 +89,7 @@ class KeyboardTest : public QObject {
         form->TrackBar1->setSliderPosition(4);
       };
       before();
-      QTest::mouseClick(form->findChild<QPushButton*>(lesson.button.objectName()), Qt::LeftButton);
+      QVERIFY(shown.pressButton(lesson));
       const QImage byButton = form->areaImage().copy();
       const QString title = form->title();
       const int max1 = form->TrackBar1->Max();

@@ -42,11 +42,7 @@ class PlaybackTest : public QObject {
 
   Playback& playback() { return form->playback(); }
 
-  void pressButton(const Lesson& lesson) {
-    auto* button = form->findChild<QPushButton*>(lesson.button.objectName());
-    QVERIFY(button != nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
-  }
+  void pressButton(const Lesson& lesson) { QVERIFY(shown.pressButton(lesson)); }
 
   void startTrace() {
     trace.clear();

@@ -2,6 +2,7 @@
 // A fresh main window as the program starts it: no construction chosen, the
 // drawing layer's state as at start, shown and past its start-up timer.
 
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -10,6 +11,7 @@
 #include "app/form1.h"
 #include "app/main_window.h"
 #include "constructions/conic_point.h"
+#include "constructions/lessons.h"
 #include "graph/graph.h"
 
 namespace testing_support {
@@ -42,6 +44,14 @@ struct ShownWindow {
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) return false;
     return QTest::qWaitFor([&] { return !form->Timer1->isActive(); });
+  }
+
+  // A left click on the lesson's button; false when the form has none.
+  [[nodiscard]] bool pressButton(const constructions::Lesson& lesson) {
+    auto* button = form->findChild<QPushButton*>(lesson.button.objectName());
+    if (button == nullptr) return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
   }
 
   // The form first: it leaves the window it sits in.
