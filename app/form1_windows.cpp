@@ -83,6 +83,9 @@ void TForm1::connectOwnWindows() {
           [this] { handle([this] { SpeedButton1Click(); }); });
   Label5->setFocusPolicy(Qt::TabFocus);
   QWidget::setTabOrder(Panel2, Label5);
+  // The link joins the end of the chain; the window still starts on the
+  // first button, as it did before the link took the focus.
+  Button1->setFocus();
   Label5->installEventFilter(new LinkLabelEvents(
       this, [this] { handle([this] { Label5MouseEnter(); }); },
       [this] { handle([this] { Label5MouseLeave(); }); },

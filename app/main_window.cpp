@@ -260,17 +260,20 @@ void MainWindow::ShowShortcuts() {
     // Made from the actions themselves: what the menus hold is what is
     // listed.
     for (QAction* action : actions()) {
-      if (action->shortcut().isEmpty()) continue;
+      if (action->shortcuts().isEmpty()) continue;
+      QStringList keys;
+      for (const QKeySequence& key : action->shortcuts())
+        keys << key.toString(QKeySequence::NativeText);
       const int row = table->rowCount();
       table->insertRow(row);
-      table->setItem(row, 0,
-                     new QTableWidgetItem(action->shortcut().toString(QKeySequence::NativeText)));
+      table->setItem(row, 0, new QTableWidgetItem(keys.join(QStringLiteral(", "))));
       table->setItem(row, 1, new QTableWidgetItem(QString(action->text()).remove(QLatin1Char('&'))));
     }
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(table);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, shortcutsWindow_);
+    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Cerrar"));
     connect(buttons, &QDialogButtonBox::rejected, shortcutsWindow_, &QDialog::close);
     layout->addWidget(buttons);
     shortcutsWindow_->resize(460, 520);

@@ -168,17 +168,13 @@ void Playback::render() {
   frameShown_ = true;
 }
 
-void Playback::setStepAndRender(int k) {
+void Playback::showStep(int k) {
+  if (!lessonHasSteps()) return;
+  if (playing_) pause();
   step_ = std::clamp(k, 0, stepCount());
   progress_ = 0;
   render();
   emit changed();
-}
-
-void Playback::showStep(int k) {
-  if (!lessonHasSteps()) return;
-  if (playing_) pause();
-  setStepAndRender(k);
 }
 
 void Playback::first() { showStep(0); }

@@ -13,7 +13,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "graph/canvas.h"
@@ -137,7 +136,6 @@ class Playback : public QObject {
   void finishRecording();
   // Starts the recording from the area as just cleared.
   void startRecording();
-  void setStepAndRender(int k);
   [[nodiscard]] bool lessonHasSteps() const;
 
   graph::Canvas& area_;

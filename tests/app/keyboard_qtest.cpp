@@ -169,12 +169,11 @@ class KeyboardTest : public QObject {
     auto* table = shortcuts->findChild<QTableWidget*>(QStringLiteral("ShortcutsTable"));
     QVERIFY(table != nullptr);
     QStringList keys;
-    for (int row = 0; row < table->rowCount(); ++row) keys << table->item(row, 0)->text();
-    for (QAction* action : window->actions()) {
-      if (action->shortcut().isEmpty()) continue;
-      QVERIFY2(keys.contains(action->shortcut().toString(QKeySequence::NativeText)),
-               qPrintable(action->text()));
-    }
+    for (int row = 0; row < table->rowCount(); ++row)
+      keys << table->item(row, 0)->text().split(QStringLiteral(", "));
+    for (QAction* action : window->actions())
+      for (const QKeySequence& key : action->shortcuts())
+        QVERIFY2(keys.contains(key.toString(QKeySequence::NativeText)), qPrintable(action->text()));
     QVERIFY(keys.size() >= 13 + 8 + 4);
   }
 
