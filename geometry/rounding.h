@@ -9,6 +9,10 @@
 #include <limits>
 #include <stdexcept>
 
+#if defined(__x86_64__) || (defined(_M_X64) && !defined(_M_ARM64EC))
+#include <emmintrin.h>
+#endif
+
 namespace geometry {
 
 class FloatingPointError : public std::range_error {
@@ -20,15 +24,26 @@ class FloatingPointError : public std::range_error {
   return std::isfinite(value) && value >= -2147483648.5 && value <= 2147483647.5;
 }
 
+// The faults, kept out of line so that the rounding itself stays small: an
+// infinity overflows, NaN and finite values past the int range are invalid.
+[[noreturn, gnu::cold, gnu::noinline]] inline void ThrowRoundingFault(double value) {
+  if (std::isinf(value)) throw FloatingPointError("Floating point overflow");
+  throw FloatingPointError("Invalid floating point operation");
+}
+
 [[nodiscard]] inline int RoundToInt(double value) {
-  if (std::isnan(value)) throw FloatingPointError("Invalid floating point operation");
-  if (!std::isfinite(value)) throw FloatingPointError("Floating point overflow");
   // Halves go to the even neighbour, so the representable range reaches half
-  // a unit past each end.
-  const double rounded = std::nearbyint(value);
-  if (rounded < static_cast<double>(std::numeric_limits<int>::min()) ||
-      rounded > static_cast<double>(std::numeric_limits<int>::max()))
-    throw FloatingPointError("Invalid floating point operation");
+  // a unit past each end (NaN fails both comparisons).
+  if (!(value >= -2147483648.5 && value <= 2147483647.5)) ThrowRoundingFault(value);
+#if defined(__x86_64__) || (defined(_M_X64) && !defined(_M_ARM64EC))
+  // One instruction: the conversion rounds as the floating-point unit does,
+  // to nearest with halves to even, as std::nearbyint would.
+  const long long rounded = _mm_cvtsd_si64(_mm_set_sd(value));
+#else
+  const auto rounded = static_cast<long long>(std::nearbyint(value));
+#endif
+  if (rounded < std::numeric_limits<int>::min() || rounded > std::numeric_limits<int>::max())
+    ThrowRoundingFault(value);
   return static_cast<int>(rounded);
 }
 

@@ -9,6 +9,10 @@
 
 namespace graph {
 
+// Whether a call from outside must be reported anywhere: the one branch a
+// call costs when nothing listens.
+bool detail::observed = false;
+
 Canvas* GraphCanvas = nullptr;
 bool KeepCanvas = false;
 std::array<QString, 6> FontNames;
@@ -30,10 +34,9 @@ std::uint8_t drawColorNumber = 0;
 TraceSink traceSink;
 Recording* recording = nullptr;
 bool observersSuspended = false;
-// Whether a call from outside must be reported anywhere: the one branch a
-// call costs when nothing listens.
-bool observed = false;
 int callDepth = 0;
+
+using detail::observed;
 
 void updateObserved() {
   observed = !observersSuspended && (static_cast<bool>(traceSink) || recording != nullptr);
@@ -107,12 +110,7 @@ class Call {
   }
 };
 
-// Colour numbers past the palette (the conic lessons count colours up to 30)
-// cycle through the bright half of the palette, never black.
-ColorRef colourOfNumber(std::uint32_t n) {
-  if (n < 16) return Palette.colors[n];
-  return Palette.colors[9 + (n - 16) % 7];
-}
+using detail::colourOfNumber;
 
 BrushStyle brushStyleOfPattern(int pattern) {
   switch (pattern) {
@@ -257,7 +255,7 @@ void TextAt(int x, int y, const QString& text) {
   GraphCanvas->textOut(x, y, text);
 }
 
-void PutPixel(int x, int y, std::int32_t colour) {
+void detail::PutPixelObserved(int x, int y, std::int32_t colour) {
   Call call(Op::PutPixel, "PutPixel", x, y, colour);
   if (GraphCanvas == nullptr) return;
   if (PixelColorMode <= 10) {

@@ -43,7 +43,7 @@ void FillBar(int x1, int y1, int x2, int y2);
 void ClearScreen();
 [[nodiscard]] std::uint8_t CurrentColor();
 void TextAt(int x, int y, const QString& text);
-void PutPixel(int x, int y, std::int32_t colour);
+inline void PutPixel(int x, int y, std::int32_t colour);
 void DefaultPalette(PaletteType& palette);
 [[nodiscard]] ColorRef PaletteColor(std::uint8_t colour);
 void SetDrawColor(std::uint8_t colour);
@@ -84,5 +84,30 @@ struct LayerState {
 };
 [[nodiscard]] LayerState SaveLayerState();
 void RestoreLayerState(const LayerState& state);
+
+namespace detail {
+// Whether a call from outside the layer must be traced or recorded.
+extern bool observed;
+void PutPixelObserved(int x, int y, std::int32_t colour);
+// Colour numbers past the palette (the conic lessons count colours up to 30)
+// cycle through the bright half of the palette, never black.
+[[nodiscard]] inline ColorRef colourOfNumber(std::uint32_t n) {
+  return n < 16 ? Palette.colors[n] : Palette.colors[9 + (n - 16) % 7];
+}
+}  // namespace detail
+
+// Single pixels come by the ten thousand (a bisector is a dot per column):
+// when nothing listens they go straight to the canvas.
+inline void PutPixel(int x, int y, std::int32_t colour) {
+  if (detail::observed) {
+    detail::PutPixelObserved(x, y, colour);
+    return;
+  }
+  if (GraphCanvas == nullptr) return;
+  GraphCanvas->setPixel(x, y,
+                        PixelColorMode <= 10
+                            ? detail::colourOfNumber(static_cast<std::uint8_t>(colour))
+                            : static_cast<ColorRef>(colour));
+}
 
 }  // namespace graph

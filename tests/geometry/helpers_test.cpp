@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <string>
 
 #include "geometry/rounding.h"
 #include "tests/support/layer_fixture.h"
@@ -136,6 +138,33 @@ TEST(RoundToInt, HalvesGoToEvenAndFaultsRaise) {
   EXPECT_THROW((void)RoundToInt(std::numeric_limits<double>::infinity()), FloatingPointError);
   EXPECT_THROW((void)RoundToInt(2147483648.0), FloatingPointError);
   EXPECT_THROW((void)RoundToInt(-2147483649.0), FloatingPointError);
+}
+
+// The conversion agrees with std::nearbyint wherever the result is an int,
+// and each fault names its kind.
+TEST(RoundToInt, AgreesWithNearbyintAndNamesItsFaults) {
+  for (int quarter = -40000; quarter <= 40000; ++quarter) {
+    const double v = quarter / 4.0;
+    ASSERT_EQ(RoundToInt(v), static_cast<int>(std::nearbyint(v))) << v;
+  }
+  for (const double v : {0.49999999999999994, -0.49999999999999994, 1e-300, -1e-300,
+                         2147483646.5, 2147483647.49999, -2147483647.5, -2147483648.4999,
+                         1048576.5, 1048577.5, -4503599627370495.5 / 4503599627370496.0})
+    EXPECT_EQ(RoundToInt(v), static_cast<int>(std::nearbyint(v))) << v;
+  const auto message = [](double v) {
+    try {
+      (void)RoundToInt(v);
+    } catch (const FloatingPointError& e) {
+      return std::string(e.what());
+    }
+    return std::string("no fault");
+  };
+  EXPECT_EQ(message(2147483647.5), "Invalid floating point operation");  // rounds to 2^31
+  EXPECT_EQ(message(1e300), "Invalid floating point operation");
+  EXPECT_EQ(message(-1e19), "Invalid floating point operation");
+  EXPECT_EQ(message(std::numeric_limits<double>::quiet_NaN()), "Invalid floating point operation");
+  EXPECT_EQ(message(std::numeric_limits<double>::infinity()), "Floating point overflow");
+  EXPECT_EQ(message(-std::numeric_limits<double>::infinity()), "Floating point overflow");
 }
 
 }  // namespace
