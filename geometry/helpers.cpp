@@ -1,6 +1,8 @@
 #include "geometry/helpers.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 
 #include "geometry/rounding.h"
@@ -44,10 +46,19 @@ void DrawBisector(int x1, int y1, int x2, int y2) {
   // One pixel per column across the whole drawing area; a steep bisector
   // shows as isolated dots. A column whose point lies beyond any pixel
   // coordinate cannot show and is left out.
-  for (int x = 1; x <= 640; ++x) {
-    const double y = (x - mx) * g + my;
-    if (fitsInt(y)) PutPixel(x, RoundToInt(y), 15);
+  std::array<Point, 640> dots;
+  std::size_t count = 0;
+  try {
+    for (int x = 1; x <= 640; ++x) {
+      const double y = (x - mx) * g + my;
+      if (fitsInt(y)) dots[count++] = {x, RoundToInt(y)};
+    }
+  } catch (...) {
+    // The dots before a column that cannot be rounded are drawn all the same.
+    PutPixels({dots.data(), count}, 15);
+    throw;
   }
+  PutPixels({dots.data(), count}, 15);
 }
 
 void DrawLabel(int x, int y, const QString& text) {

@@ -87,6 +87,11 @@ class Canvas {
     raster_.setPixel(x, y, c);
     if (sink_ != nullptr) tellPixel(x, y, c);
   }
+  void setPixels(std::span<const Point> points, ColorRef c) {
+    raster_.setPixels(points, c);
+    if (sink_ != nullptr)
+      for (const Point p : points) tellPixel(p.x, p.y, c);
+  }
   void copyRect(const Rect& dest, const QImage& image, const Rect& source);
   void draw(int x, int y, const QImage& image);
   void drawTransparent(int x, int y, const QImage& image, ColorRef transparent);

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "graph/canvas.h"
@@ -44,6 +45,8 @@ void ClearScreen();
 [[nodiscard]] std::uint8_t CurrentColor();
 void TextAt(int x, int y, const QString& text);
 inline void PutPixel(int x, int y, std::int32_t colour);
+// The same as PutPixel for each point in turn.
+inline void PutPixels(std::span<const Point> points, std::int32_t colour);
 void DefaultPalette(PaletteType& palette);
 [[nodiscard]] ColorRef PaletteColor(std::uint8_t colour);
 void SetDrawColor(std::uint8_t colour);
@@ -94,6 +97,10 @@ void PutPixelObserved(int x, int y, std::int32_t colour);
 [[nodiscard]] inline ColorRef colourOfNumber(std::uint32_t n) {
   return n < 16 ? Palette.colors[n] : Palette.colors[9 + (n - 16) % 7];
 }
+[[nodiscard]] inline ColorRef pixelColour(std::int32_t colour) {
+  return PixelColorMode <= 10 ? colourOfNumber(static_cast<std::uint8_t>(colour))
+                              : static_cast<ColorRef>(colour);
+}
 }  // namespace detail
 
 // Single pixels come by the ten thousand (a bisector is a dot per column):
@@ -104,10 +111,16 @@ inline void PutPixel(int x, int y, std::int32_t colour) {
     return;
   }
   if (GraphCanvas == nullptr) return;
-  GraphCanvas->setPixel(x, y,
-                        PixelColorMode <= 10
-                            ? detail::colourOfNumber(static_cast<std::uint8_t>(colour))
-                            : static_cast<ColorRef>(colour));
+  GraphCanvas->setPixel(x, y, detail::pixelColour(colour));
+}
+
+inline void PutPixels(std::span<const Point> points, std::int32_t colour) {
+  if (detail::observed) {
+    for (const Point p : points) detail::PutPixelObserved(p.x, p.y, colour);
+    return;
+  }
+  if (GraphCanvas == nullptr) return;
+  GraphCanvas->setPixels(points, detail::pixelColour(colour));
 }
 
 }  // namespace graph

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <algorithm>
 
+#include "graph/raster_canvas_internal.h"
 #include "graph/raster_pen_modes.h"
 
 namespace graph {
@@ -24,6 +25,11 @@ RasterCanvas& RasterCanvas::operator=(const RasterCanvas& other) {
   position_ = other.position_;
   pixels_ = nullptr;
   return *this;
+}
+
+raster::Surface RasterCanvas::surface() {
+  if (pixels_ == nullptr) keepPixels();
+  return {pixels_, pixelsStride_, pixelsWidth_, pixelsHeight_};
 }
 
 void RasterCanvas::keepPixels() {

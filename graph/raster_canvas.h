@@ -24,6 +24,10 @@
 
 namespace graph {
 
+namespace raster {
+struct Surface;
+}
+
 using ColorRef = std::uint32_t;  // 0x00BBGGRR
 
 [[nodiscard]] constexpr ColorRef rgbToColorRef(std::uint32_t rrggbb) {
@@ -140,6 +144,18 @@ class RasterCanvas {
       return;
     pixels_[static_cast<qsizetype>(y) * pixelsStride_ + x] = storedPixel(colour);
   }
+  // Single pixels of one colour, in order; those off the image are left out.
+  void setPixels(std::span<const Point> points, ColorRef colour) {
+    if (pixels_ == nullptr) keepPixels();
+    QRgb* const pixels = pixels_;
+    const qsizetype stride = pixelsStride_;
+    const auto width = static_cast<unsigned>(pixelsWidth_);
+    const auto height = static_cast<unsigned>(pixelsHeight_);
+    const QRgb stored = storedPixel(colour);
+    for (const Point p : points)
+      if (static_cast<unsigned>(p.x) < width && static_cast<unsigned>(p.y) < height)
+        pixels[static_cast<qsizetype>(p.y) * stride + p.x] = stored;
+  }
   // The pixel's colour, or nothing off the image.
   [[nodiscard]] std::optional<ColorRef> pixel(int x, int y) const;
 
@@ -171,6 +187,8 @@ class RasterCanvas {
   // Takes the pointer to the pixels (detaching them from any sharer first)
   // and their size.
   void keepPixels();
+  // The pixels kept between calls, as the drawing routines walk them.
+  [[nodiscard]] raster::Surface surface();
 
   QImage image_;
   Point position_{};

@@ -76,6 +76,8 @@ struct Surface {
         stride(image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))),
         width(image.width()),
         height(image.height()) {}
+  Surface(QRgb* pixels, qsizetype rowStride, i64 w, i64 h)
+      : bits(pixels), stride(rowStride), width(w), height(h) {}
   QRgb* row(i64 y) const { return bits + static_cast<qsizetype>(y) * stride; }
   QRgb* bits;
   qsizetype stride;

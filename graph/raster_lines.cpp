@@ -245,8 +245,15 @@ void strokeSegment(const Surface& s, const Pen& pen, Point from, Point to, i64& 
     return;
   }
   const i64 start = phase;
-  walkLine(from.x, from.y, to.x, to.y, 0, 0, s.width, s.height,
-           [&](i64 x, i64 y, i64 i) { pen.plot(s, x, y, start + i); });
+  if (pen.dash == nullptr && pen.mode == PenMode::Copy) {
+    // Most lines: a solid pen that paints its colour.
+    const QRgb ink = kAlpha | (pen.on & kRgbMask);
+    walkLine(from.x, from.y, to.x, to.y, 0, 0, s.width, s.height,
+             [&](i64 x, i64 y, i64) { s.row(y)[x] = ink; });
+  } else {
+    walkLine(from.x, from.y, to.x, to.y, 0, 0, s.width, s.height,
+             [&](i64 x, i64 y, i64 i) { pen.plot(s, x, y, start + i); });
+  }
   const i64 length = std::max(abs64(i64{to.x} - from.x), abs64(i64{to.y} - from.y));
   phase = pen.wrap(start + pen.wrap(length));
 }
@@ -262,7 +269,7 @@ void RasterCanvas::moveTo(int x, int y) {
 void RasterCanvas::lineTo(int x, int y) {
   const Point from = position_;
   position_ = {x, y};
-  Surface s(image_);
+  const Surface s = surface();
   i64 phase = 0;
   strokeSegment(s, penOf(state), from, position_, phase);
 }
@@ -270,7 +277,7 @@ void RasterCanvas::lineTo(int x, int y) {
 void RasterCanvas::polyline(std::span<const Point> points) {
   const Pen pen = penOf(state);
   if (pen.none || points.size() < 2) return;
-  Surface s(image_);
+  const Surface s = surface();
   i64 phase = 0;
   for (std::size_t i = 1; i < points.size(); ++i)
     strokeSegment(s, pen, points[i - 1], points[i], phase);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -68,6 +69,24 @@ TEST_F(Helpers, BisectorOfAHorizontalSegmentShowsAsFiveDots) {
     EXPECT_EQ(rgb(x, y), 0xFCFCFCu) << x;
   EXPECT_EQ(count(0xFCFCFC), 5);
   EXPECT_EQ(CurrentColor(), 15);
+}
+
+// Untraced, the dots take a quicker way; the picture is the same.
+TEST_F(Helpers, BisectorDrawsAlikeTracedOrNot) {
+  const auto draw = [](Canvas& target) {
+    GraphInit(&target);
+    for (const auto& [x1, y1, x2, y2] : {std::array{100, 200, 300, 200}, {200, 100, 200, 300},
+                                         {0, 0, 99999, -1000}, {-50, 470, 700, -20},
+                                         {320, 240, 321, 241}, {10, 400, 600, 380}})
+      DrawBisector(x1, y1, x2, y2);
+  };
+  draw(canvas);
+  const QImage traced = raster.image().copy();
+  SetTraceSink({});
+  RasterCanvas otherRaster(640, 480);
+  Canvas other(otherRaster);
+  draw(other);
+  EXPECT_EQ(otherRaster.image(), traced);
 }
 
 TEST_F(Helpers, BisectorOfAVerticalSegmentIsOneRow) {

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "graph/canvas_sink.h"
+
 #include "tests/support/layer_fixture.h"
 
 namespace {
@@ -193,6 +199,56 @@ TEST_F(GraphLayer, PutPixelTakesAColourNumber) {
   PutPixel(-1, 5, 14);
   PutPixel(640, 480, 14);
   EXPECT_EQ(count(0xFCFC54), 1);
+}
+
+// Single pixels take a quicker way when nothing traces or records them; it
+// must leave the same pixels, in every colour mode, one by one or in a run,
+// and tell a canvas's listener of each.
+TEST_F(GraphLayer, SinglePixelsDrawAlikeTracedOrNot) {
+  struct Heard : CanvasSink {
+    std::vector<std::pair<Point, ColorRef>> pixels;
+    void pixel(int x, int y, ColorRef c) override { pixels.push_back({{x, y}, c}); }
+    void line(Point, Point, const DeviceState&) override {}
+    void polyline(std::span<const Point>, const DeviceState&) override {}
+    void polygon(std::span<const Point>, const DeviceState&) override {}
+    void ellipse(const Rect&, const DeviceState&) override {}
+    void rectangle(const Rect&, const DeviceState&) override {}
+    void fillRect(const Rect&, const DeviceState&) override {}
+    void text(int, int, const QString&, QSize, const DeviceState&) override {}
+    void image(const Rect&, const QImage&, const Rect&) override {}
+  };
+  const std::vector<Point> points = {{5, 5}, {-1, 5}, {639, 479}, {640, 0}, {0, -1},
+                                     {320, 240}, {5, 5}, {std::numeric_limits<int>::min(), 3}};
+  const auto draw = [&](RasterCanvas& raster, Canvas& target, bool traced, Heard& heard) {
+    ResetGraphState();
+    GraphInit(&target);
+    target.setSink(&heard);
+    if (traced)
+      startTrace();
+    else
+      SetTraceSink({});
+    for (const std::int32_t colour : {14, 20, 3}) {
+      PutPixel(points[0].x + colour, 7, colour);
+      PutPixels(points, colour);
+    }
+    PixelColorMode = 11;  // raw colours
+    PutPixel(9, 9, 0x00123456);
+    PutPixels({points.data(), 3}, 0x00654321);
+    target.setSink(nullptr);
+    return raster.image();
+  };
+  RasterCanvas otherRaster(640, 480);
+  Canvas other(otherRaster);
+  Heard tracedHeard;
+  Heard untracedHeard;
+  const QImage traced = draw(raster, canvas, true, tracedHeard);
+  EXPECT_EQ(trace.size(), 3u * 9u + 4u);
+  EXPECT_EQ(trace[1], "PutPixel 5 5 14");
+  EXPECT_EQ(draw(otherRaster, other, false, untracedHeard), traced);
+  EXPECT_EQ(untracedHeard.pixels, tracedHeard.pixels);
+  EXPECT_EQ(rgb(5, 5), 0x214365u);  // raw colours are blue, green, red
+  EXPECT_EQ(rgb(320, 240), 0x00A8A8u);
+  EXPECT_EQ(rgb(9, 9), 0x563412u);
 }
 
 TEST_F(GraphLayer, HugeCircleCostsOnlyWhatItTouches) {
