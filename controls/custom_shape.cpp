@@ -181,9 +181,9 @@ QImage TCustomShape::paintToImage(graph::CanvasSink* sink) {
 
 void TCustomShape::paintEvent(QPaintEvent* event) {
   if (shown_.isNull() || shown_.size() != size()) {
-    // Drawn as the ARGB32 image it is; premultiplied once here (text edges
-    // over untouched pixels are partly transparent) rather than at every
-    // blend.
+    // Shown as the ARGB32 image paintToImage gives (what the canvas blends
+    // over untouched pixels, a text's edges say, is partly transparent),
+    // premultiplied once here rather than at every blend.
     QImage pixels = paintPixels(nullptr);
     pixels.reinterpretAsFormat(QImage::Format_ARGB32);
     shown_ = std::move(pixels).convertToFormat(QImage::Format_ARGB32_Premultiplied);

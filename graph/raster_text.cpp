@@ -20,6 +20,7 @@
 // the string at the same place in the same colour over the same pixels
 // copies the after-pixels in instead of drawing.
 #include <QColor>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QGuiApplication>
@@ -128,17 +129,15 @@ LaidOutText layOut(const QFont& font, const QString& text, const QPaintDevice* d
 // The laid-out strings, by font, text and resolution. A program draws few
 // distinct strings; should one draw many, the cache starts over rather than
 // grow without end. Fonts added to or removed from the font database empty
-// it, as they empty Qt's own font caches.
+// it, as they empty Qt's own font caches, and so does the application's
+// end, before its fonts go.
 class TextCache {
  public:
   LaidOutText& get(const QFont& font, const QString& text, const QPaintDevice* device) {
-    connectOnce();
+    watchApplication();
     TextKey key{font, text, device->logicalDpiX(), device->logicalDpiY()};
     if (const auto it = entries_.find(key); it != entries_.end()) return *it;
-    if (entries_.size() >= kMaxEntries) {
-      entries_.clear();
-      memoBytes_ = 0;
-    }
+    if (entries_.size() >= kMaxEntries) clear();
     return *entries_.insert(std::move(key), layOut(font, text, device));
   }
 
@@ -171,22 +170,36 @@ class TextCache {
   static constexpr std::size_t kMemosPerText = 4;
   static constexpr qsizetype kMaxMemoBytes = qsizetype{16} << 20;
 
-  void connectOnce() {
-    if (connected_ || qGuiApp == nullptr) return;
-    connected_ = true;
-    QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
-                     [this] { entries_.clear(); });
+  void clear() {
+    entries_.clear();
+    memoBytes_ = 0;
   }
+
+  void watchApplication() {
+    if (qGuiApp == nullptr || watched_ == qGuiApp) return;
+    watched_ = qGuiApp;
+    QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [this] { clear(); });
+    // The laid-out strings hold on to the application's font engines: they
+    // go first when it closes.
+    qAddPostRoutine(&TextCache::forgetAll);
+  }
+  static void forgetAll();
 
   QHash<TextKey, LaidOutText> entries_;
   qsizetype memoBytes_ = 0;
-  bool connected_ = false;
+  const QGuiApplication* watched_ = nullptr;
 };
 
 // Fonts belong to the GUI thread; the cache is only ever used there.
 TextCache& textCache() {
   static TextCache cache;
   return cache;
+}
+
+void TextCache::forgetAll() {
+  TextCache& cache = textCache();
+  cache.clear();
+  cache.watched_ = nullptr;
 }
 
 LaidOutText& laidOut(const QFont& font, const QString& text, const QPaintDevice* device) {
