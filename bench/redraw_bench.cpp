@@ -561,6 +561,19 @@ int main(int argc, char** argv) {
     for (auto _ : state) triangle->render(&image);
   })->Unit(benchmark::kMicrosecond);
   rows().push_back({"paint: triangle control 529x409", Role::Paint, "", ""});
+  // The same while the apex is dragged: every paint draws a new figure.
+  auto dragged = makeTriangle();
+  benchmark::RegisterBenchmark(
+      "paint: triangle control 529x409, apex moving", [dragged](benchmark::State& state) {
+        QImage image(dragged->size(), QImage::Format_ARGB32_Premultiplied);
+        int step = 0;
+        for (auto _ : state) {
+          dragged->setVertex2({40 + step % 20, 40 + step % 13});
+          ++step;
+          dragged->render(&image);
+        }
+      })->Unit(benchmark::kMicrosecond);
+  rows().push_back({"paint: triangle control 529x409, apex moving", Role::Paint, "", ""});
 
   // The chooser as the right button opens it.
   auto host = std::make_shared<QWidget>();
@@ -570,6 +583,25 @@ int main(int argc, char** argv) {
     for (auto _ : state) panel->render(&image);
   })->Unit(benchmark::kMicrosecond);
   rows().push_back({"paint: chooser (12 rows)", Role::Paint, "", ""});
+  // The same while the mouse goes down the rows: every paint moves the
+  // highlight.
+  auto movingHost = std::make_shared<QWidget>();
+  controls::TSelPanel* moving = makeChooser(movingHost.get());
+  benchmark::RegisterBenchmark("paint: chooser (12 rows), highlight moving", [moving](
+                                                                               benchmark::State& state) {
+    QImage image(moving->size(), QImage::Format_ARGB32_Premultiplied);
+    moving->render(&image);
+    const int rowH = moving->height() / 12;
+    int row = 0;
+    for (auto _ : state) {
+      row = (row + 1) % 12;
+      QMouseEvent move(QEvent::MouseMove, QPointF(20, row * rowH + rowH / 2), QPointF(),
+                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(moving, &move);
+      moving->render(&image);
+    }
+  })->Unit(benchmark::kMicrosecond);
+  rows().push_back({"paint: chooser (12 rows), highlight moving", Role::Paint, "", ""});
 
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
