@@ -165,9 +165,10 @@ class TextCache {
 
  private:
   static constexpr qsizetype kMaxEntries = 1024;
-  // A few places per string (a list shows one string in its row and in its
-  // highlight), and a few megabytes in all.
-  static constexpr std::size_t kMemosPerText = 4;
+  // Some places per string (a list shows a string in its row and in its
+  // highlight, a figure may put one label at several points), and a few
+  // megabytes in all.
+  static constexpr std::size_t kMemosPerText = 16;
   static constexpr qsizetype kMaxMemoBytes = qsizetype{16} << 20;
 
   void clear() {
