@@ -5,7 +5,10 @@
 // line fails.
 //
 //   korvela-bench [--benchmark_repetitions=N ...] [--table=FILE] [--no-search]
-//   korvela-bench --profile=KIND,P1,P2,N | --profile-chooser=N   (for callgrind)
+//   korvela-bench --profile=KIND,P1,P2,N | --profile-chooser=N | --profile-title=N
+//                 | --profile-triangle=N   (for callgrind)
+//   korvela-bench --dump-paints=DIR   (the three paints in several states, as
+//                 PNG files, to compare two builds pixel for pixel)
 //
 // A redraw is what a track-bar move runs: the fill colour 7, the clear, the
 // construction, on a 640 × 480 canvas bound to the drawing layer. A playback
@@ -15,6 +18,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
@@ -130,12 +135,91 @@ controls::TSelPanel* makeChooser(QWidget* host) {
   return panel;
 }
 
+// The triangle control as the triangle panel shows it.
+std::shared_ptr<controls::TTriangleShape> makeTriangle() {
+  auto triangle = std::make_shared<controls::TTriangleShape>();
+  triangle->resize(529, 409);
+  triangle->Brush().setStyle(graph::BrushStyle::Clear);
+  return triangle;
+}
+
+// The title card as the start-up timer draws it.
+void titleCard(app::TForm1& form) {
+  graph::SetFillColor(1);
+  graph::ClearScreen();
+  form.DrawIntroScreen();
+}
+
+[[gnu::noinline]] void profiledTitleCards(app::TForm1& form, int n) {
+  for (int r = 0; r < n; ++r) titleCard(form);
+}
+
 [[gnu::noinline]] void profiledPaints(QWidget* widget, QImage& image, int n) {
   for (int r = 0; r < n; ++r) widget->render(&image);
 }
 
 [[gnu::noinline]] void profiledRedraws(int kind, BenchBoard& board, int n) {
   for (int r = 0; r < n; ++r) redraw(kind, board);
+}
+
+// The title card, the triangle control and the chooser in several states,
+// each written to DIR as a PNG file.
+int dumpPaints(const QString& dir) {
+  QDir().mkpath(dir);
+  int written = 0;
+  auto save = [&](const QImage& image, const QString& name) {
+    if (image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"))) ++written;
+  };
+  {
+    app::TForm1 form;
+    area().bind();
+    titleCard(form);
+    save(area().raster.image(), QStringLiteral("title"));
+  }
+  // Rendered over a coloured ground, as over the panel behind them.
+  auto rendered = [](QWidget& widget) {
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(0xFF336699u);
+    widget.render(&image);
+    return image;
+  };
+  {
+    const auto triangle = makeTriangle();
+    save(rendered(*triangle), QStringLiteral("triangle"));
+    for (int steps = 0; steps <= 4; ++steps) {
+      triangle->setStepsShown(steps);
+      save(rendered(*triangle), QStringLiteral("triangle-steps%1").arg(steps));
+    }
+    triangle->setStepsShown(-1);
+    triangle->setVertex2({80, 10});
+    save(rendered(*triangle), QStringLiteral("triangle-moved"));
+    triangle->Pen().setWidth(3);
+    triangle->setShadow(false);
+    triangle->Brush().setColor(Qt::yellow);
+    save(rendered(*triangle), QStringLiteral("triangle-styled"));
+    triangle->resize(300, 200);
+    save(rendered(*triangle), QStringLiteral("triangle-resized"));
+  }
+  for (const int variant : {0, 1, 2}) {
+    QWidget host;
+    controls::TSelPanel* panel = makeChooser(&host);
+    if (variant == 1) {
+      panel->setXP(false);
+      panel->setActiva(true);
+    } else if (variant == 2) {
+      panel->setBitmap(QImage());
+      panel->StringListValues()[3] = QStringLiteral("Otra cosa");
+    }
+    save(rendered(*panel), QStringLiteral("chooser%1").arg(variant));
+    const int rowH = panel->naturalHeight() / 12;
+    for (int row = 0; row < 12; row += 5) {
+      QMouseEvent move(QEvent::MouseMove, QPointF(20, row * rowH + rowH / 2), QPointF(),
+                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(panel, &move);
+      save(rendered(*panel), QStringLiteral("chooser%1-row%2").arg(variant).arg(row));
+    }
+  }
+  return written > 0 ? 0 : 1;
 }
 
 // Shortest of `tries` timed redraws in microseconds; negative when the
@@ -271,6 +355,24 @@ int main(int argc, char** argv) {
       QImage image(panel->size(), QImage::Format_ARGB32_Premultiplied);
       panel->render(&image);
       profiledPaints(panel, image, std::atoi(a.c_str() + 18));
+      return 0;
+    } else if (a.rfind("--dump-paints=", 0) == 0) {
+      return dumpPaints(QString::fromStdString(a.substr(14)));
+    } else if (a.rfind("--profile-triangle=", 0) == 0) {
+      // --profile-triangle=N: N paints of the triangle control, for callgrind
+      // (--toggle-collect='*profiledPaints*').
+      const auto triangle = makeTriangle();
+      QImage image(triangle->size(), QImage::Format_ARGB32_Premultiplied);
+      triangle->render(&image);
+      profiledPaints(triangle.get(), image, std::atoi(a.c_str() + 19));
+      return 0;
+    } else if (a.rfind("--profile-title=", 0) == 0) {
+      // --profile-title=N: N title cards, for callgrind
+      // (--toggle-collect='*profiledTitleCards*').
+      app::TForm1 form;
+      area().bind();
+      titleCard(form);
+      profiledTitleCards(form, std::atoi(a.c_str() + 16));
       return 0;
     } else if (a.rfind("--profile=", 0) == 0) {
       // --profile=KIND,P1,P2,N: N redraws and nothing else, for callgrind.
@@ -447,24 +549,31 @@ int main(int argc, char** argv) {
   auto form = std::make_shared<app::TForm1>();
   benchmark::RegisterBenchmark("title card", [form](benchmark::State& state) {
     area().bind();
-    for (auto _ : state) {
-      graph::SetFillColor(1);
-      graph::ClearScreen();
-      form->DrawIntroScreen();
-    }
+    for (auto _ : state) titleCard(*form);
   })->Unit(benchmark::kMicrosecond);
   rows().push_back({"title card", Role::Redraw, "", ""});
 
   // The triangle control, at its size on the triangle panel.
-  auto triangle = std::make_shared<controls::TTriangleShape>();
-  triangle->resize(529, 409);
-  triangle->Brush().setStyle(graph::BrushStyle::Clear);
+  auto triangle = makeTriangle();
   benchmark::RegisterBenchmark("paint: triangle control 529x409", [triangle](
                                                                       benchmark::State& state) {
     QImage image(triangle->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) triangle->render(&image);
   })->Unit(benchmark::kMicrosecond);
   rows().push_back({"paint: triangle control 529x409", Role::Paint, "", ""});
+  // The same while the apex is dragged: every paint draws a new figure.
+  auto dragged = makeTriangle();
+  benchmark::RegisterBenchmark(
+      "paint: triangle control 529x409, apex moving", [dragged](benchmark::State& state) {
+        QImage image(dragged->size(), QImage::Format_ARGB32_Premultiplied);
+        int step = 0;
+        for (auto _ : state) {
+          dragged->setVertex2({40 + step % 20, 40 + step % 13});
+          ++step;
+          dragged->render(&image);
+        }
+      })->Unit(benchmark::kMicrosecond);
+  rows().push_back({"paint: triangle control 529x409, apex moving", Role::Paint, "", ""});
 
   // The chooser as the right button opens it.
   auto host = std::make_shared<QWidget>();
@@ -474,6 +583,25 @@ int main(int argc, char** argv) {
     for (auto _ : state) panel->render(&image);
   })->Unit(benchmark::kMicrosecond);
   rows().push_back({"paint: chooser (12 rows)", Role::Paint, "", ""});
+  // The same while the mouse goes down the rows: every paint moves the
+  // highlight.
+  auto movingHost = std::make_shared<QWidget>();
+  controls::TSelPanel* moving = makeChooser(movingHost.get());
+  benchmark::RegisterBenchmark("paint: chooser (12 rows), highlight moving", [moving](
+                                                                               benchmark::State& state) {
+    QImage image(moving->size(), QImage::Format_ARGB32_Premultiplied);
+    moving->render(&image);
+    const int rowH = moving->height() / 12;
+    int row = 0;
+    for (auto _ : state) {
+      row = (row + 1) % 12;
+      QMouseEvent move(QEvent::MouseMove, QPointF(20, row * rowH + rowH / 2), QPointF(),
+                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(moving, &move);
+      moving->render(&image);
+    }
+  })->Unit(benchmark::kMicrosecond);
+  rows().push_back({"paint: chooser (12 rows), highlight moving", Role::Paint, "", ""});
 
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -141,6 +141,7 @@ void TCustomShape::setShadowColor(QColor color) {
 }
 
 void TCustomShape::ShapeChanged() {
+  shown_ = QImage();
   update();
 }
 
@@ -149,11 +150,12 @@ graph::Canvas& TCustomShape::Canvas() {
   return *canvas_;
 }
 
-QImage TCustomShape::paintToImage(graph::CanvasSink* sink) {
-  graph::RasterCanvas raster(width(), height());
-  QImage& pixels = raster.image();
+QImage TCustomShape::paintPixels(graph::CanvasSink* sink) {
+  graph::RasterCanvas raster(0, 0);
   // Every pixel the canvas stores gets an opaque alpha byte; what it does not
   // touch keeps alpha 0 and lets the parent show through.
+  QImage& pixels = raster.image();
+  pixels = QImage(std::max(width(), 0), std::max(height(), 0), QImage::Format_RGB32);
   if (!pixels.isNull())
     std::memset(pixels.bits(), 0, static_cast<std::size_t>(pixels.sizeInBytes()));
   graph::Canvas canvas(raster);
@@ -167,16 +169,33 @@ QImage TCustomShape::paintToImage(graph::CanvasSink* sink) {
     qWarning("%s: painting stopped: %s", metaObject()->className(), e.what());
   }
   canvas_ = nullptr;
-  QImage result = pixels.copy();
+  // The canvas is done with its pixels: hand them over without a copy.
+  return std::move(raster.image());
+}
+
+QImage TCustomShape::paintToImage(graph::CanvasSink* sink) {
+  QImage result = paintPixels(sink);
   result.reinterpretAsFormat(QImage::Format_ARGB32);
   return result;
 }
 
 void TCustomShape::paintEvent(QPaintEvent* event) {
-  const QImage image = paintToImage();
+  if (shown_.isNull() || shown_.size() != size()) {
+    // Shown as the ARGB32 image paintToImage gives (what the canvas blends
+    // over untouched pixels, a text's edges say, is partly transparent),
+    // premultiplied once here rather than at every blend.
+    QImage pixels = paintPixels(nullptr);
+    pixels.reinterpretAsFormat(QImage::Format_ARGB32);
+    shown_ = std::move(pixels).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  }
   QPainter painter(this);
   const QRect dirty = event->rect();
-  painter.drawImage(dirty.topLeft(), image, dirty);
+  painter.drawImage(dirty.topLeft(), shown_, dirty);
+}
+
+void TCustomShape::resizeEvent(QResizeEvent* event) {
+  shown_ = QImage();
+  QWidget::resizeEvent(event);
 }
 
 void TCustomShape::Paint() {

@@ -131,7 +131,7 @@ class TCustomShape : public QWidget {
   std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)> OnMouseUp;
 
   // The shape as it paints itself: an image of its size, transparent where
-  // nothing was drawn. Nothing is kept between paints.
+  // nothing was drawn, painted afresh.
   [[nodiscard]] QImage paintToImage(graph::CanvasSink* sink = nullptr);
   // Paints the control as it paints on screen, telling `sink` every drawing
   // (the vectors of the figure).
@@ -160,13 +160,16 @@ class TCustomShape : public QWidget {
   // (Round(cx + r), Round(cy + r)); the interior and the brush are left
   // alone. Nothing is drawn when the box lies beyond the int range.
   void CircleAt(double cx, double cy, double r);
-  // Asks for a repaint.
+  // Asks for a repaint with the figure painted anew. Every change to what
+  // Paint() draws must come through here: the screen is painted from the
+  // last figure until then.
   void ShapeChanged();
 
   // True while a mouse button is held down on the shape (subclasses keep it).
   bool Dragging = false;
 
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -182,6 +185,14 @@ class TCustomShape : public QWidget {
   // outside the shape are not the shape's.
   bool captured_ = false;
   graph::Canvas* canvas_ = nullptr;
+  // The figure as the screen shows it (premultiplied, ready to blend), kept
+  // from one paint to the next until the shape changes or is resized; null
+  // when it must be painted anew.
+  QImage shown_;
+
+  // paintToImage's pixels as the canvas stored them (Format_RGB32 bits,
+  // alpha 0 where nothing was drawn).
+  [[nodiscard]] QImage paintPixels(graph::CanvasSink* sink);
 };
 
 class TCustomPolyShape : public TCustomShape {

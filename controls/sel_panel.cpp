@@ -90,11 +90,13 @@ void TSelPanel::setBitmap(const QImage& picture) {
     background_ = std::make_unique<graph::RasterCanvas>(1, 1);
     background_->image() = asCanvasImage(picture);
   }
+  ++bitmapVersion_;
   update();
 }
 
 void TSelPanel::setIcoBMP(const QImage& strip) {
   icons_ = asCanvasImage(strip);
+  ++iconsVersion_;
   update();
 }
 
@@ -152,6 +154,7 @@ graph::Canvas* TSelPanel::screen() {
     canvas_.reset();
     raster_ = std::make_unique<graph::RasterCanvas>(width(), height());
     canvas_ = std::make_unique<graph::Canvas>(*raster_);
+    painted_ = false;
   }
   return canvas_.get();
 }
@@ -174,6 +177,20 @@ void TSelPanel::setCanvasFont(graph::Canvas& canvas) const {
   canvas.setFontColor(kBlack);
 }
 
+TSelPanel::PaintInputs TSelPanel::paintInputs() const {
+  PaintInputs in;
+  in.width = width();
+  in.height = height();
+  in.items = items_;
+  in.font = font();
+  in.activa = activa_;
+  in.xp = xp_;
+  in.bitmapVersion = bitmapVersion_;
+  in.iconsVersion = iconsVersion_;
+  if (!HasBitmap()) in.face = palette().color(backgroundRole()).rgb();
+  return in;
+}
+
 void TSelPanel::Paint() {
   // Two character heights per row.
   const int wanted = naturalHeight();
@@ -181,15 +198,43 @@ void TSelPanel::Paint() {
   graph::Canvas* const target = screen();
   if (target == nullptr) return;
   graph::Canvas& c = *target;
-  const int W = width();
-  const int H = height();
-  const graph::Rect client{0, 0, W, H};
-
-  auto buffer = newBitmap(W, H);
-  graph::Canvas bufferCanvas(*buffer);
   itemCount_ = static_cast<std::int32_t>(items_.size());
   const int n = itemCount_;
   const int rowH = rowHeight();
+
+  // A picture smaller than the panel leaves the rest of the canvas as the
+  // earlier paints left it, highlights included: such a panel is painted
+  // in full every time, over what it showed.
+  const bool covered = !HasBitmap() || (background_->width() >= width() &&
+                                        background_->height() >= height());
+  if (!covered) {
+    painted_ = false;
+    rows_ = QImage();
+    PaintRows(c, n, rowH);
+    PaintHover(c, n, rowH);
+    return;
+  }
+  PaintInputs inputs = paintInputs();
+  if (painted_ && hoverTop_ == paintedHoverTop_ && inputs == paintedInputs_) return;
+  if (!rows_.isNull() && inputs == rowsInputs_) {
+    // The highlight moved: back to the rows without it. (Their icons are in
+    // the background picture already.)
+    raster_->image() = rows_;
+  } else {
+    PaintRows(c, n, rowH);
+    rows_ = raster_->image();
+    rowsInputs_ = inputs;
+  }
+  PaintHover(c, n, rowH);
+  paintedInputs_ = std::move(inputs);
+  paintedHoverTop_ = hoverTop_;
+  painted_ = true;
+}
+
+void TSelPanel::PaintRows(graph::Canvas& c, int n, int rowH) {
+  const int W = width();
+  const int H = height();
+  const graph::Rect client{0, 0, W, H};
   const auto rowTop = [rowH](int k) { return k == 1 ? 1 : (k - 1) * rowH; };
 
   // The icons go into the background picture itself, each at the left of
@@ -210,7 +255,6 @@ void TSelPanel::Paint() {
   }
 
   if (HasBitmap()) {
-    bufferCanvas.copyRect(client, background_->image(), client);
     c.setCopyMode(graph::CopyMode::Copy);
     c.copyRect(client, background_->image(), client);
   } else {
@@ -231,7 +275,10 @@ void TSelPanel::Paint() {
     c.setBrushStyle(graph::BrushStyle::Clear);
     c.setPenColor(kGrey);
     if (xp_) {
-      c.rectangle(0, 0, W, H);
+      // One frame for the whole panel, drawn before the last row's text as
+      // before every row's: the frame's pixels are only the border's, so
+      // the texts before can only leave marks on it that it covers again.
+      if (k == n) c.rectangle(0, 0, W, H);
     } else {
       c.setPenColor(light);
       PanelLine(c, 1, t, W, t);
@@ -246,9 +293,18 @@ void TSelPanel::Paint() {
     }
     c.textRect({2, 2, W, H}, kTextLeft, t + 3, items_[k - 1]);
   }
+}
+
+void TSelPanel::PaintHover(graph::Canvas& c, int n, int rowH) {
+  const int W = width();
+  const int H = height();
+  const graph::Rect client{0, 0, W, H};
 
   // The highlighted row: its text one pixel higher, the whole inside of the
   // row copied inverted.
+  auto buffer = newBitmap(W, H);
+  graph::Canvas bufferCanvas(*buffer);
+  if (HasBitmap()) bufferCanvas.copyRect(client, background_->image(), client);
   bufferCanvas.setPenColor(kWhite);
   bufferCanvas.setBrushStyle(graph::BrushStyle::Clear);
   setCanvasFont(bufferCanvas);
@@ -261,6 +317,8 @@ void TSelPanel::Paint() {
   buffer.reset();
 
   // The highlighted row's icon, as it is, over the inverted row.
+  const int cellW = HasIcons() && n > 0 ? icons_.width() / n : 0;
+  const int iconH = icons_.height();
   if (HasIcons() && cellW > 0 && hoverOnItem) {
     auto cell = newBitmap(cellW, iconH);
     graph::Canvas cellCanvas(*cell);

@@ -10,6 +10,7 @@
 // that image. OnChange may close the panel: close it with Release(), which
 // hides it at once and destroys it only once the running event is over.
 
+#include <QFont>
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
@@ -117,8 +118,32 @@ class TSelPanel : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
+  // What the panel's image is made from, hover aside. Two paints from
+  // equal inputs (the background picture unchanged between them) give
+  // equal images.
+  struct PaintInputs {
+    int width = 0;
+    int height = 0;
+    QStringList items;
+    QFont font;
+    bool activa = false;
+    bool xp = false;
+    std::uint64_t bitmapVersion = 0;
+    std::uint64_t iconsVersion = 0;
+    QRgb face = 0;  // the window's background colour, shown without a picture
+    friend bool operator==(const PaintInputs&, const PaintInputs&) = default;
+  };
+
   // Renders the whole panel onto its canvas (and sets its height first).
+  // The image of the last paint, and the rows without the highlight, are
+  // kept: an unchanged panel is not painted again, and a highlight that
+  // moves is painted over the kept rows.
   void Paint();
+  // The rows, texts and frame without the highlight.
+  void PaintRows(graph::Canvas& c, int n, int rowH);
+  // The highlighted row over them.
+  void PaintHover(graph::Canvas& c, int n, int rowH);
+  [[nodiscard]] PaintInputs paintInputs() const;
   void MouseMove(int x, int y);
   void MouseDown(Qt::MouseButton button, int x, int y);
   void MouseUp(Qt::MouseButton button, int x, int y);
@@ -155,6 +180,18 @@ class TSelPanel : public QWidget {
 
   std::unique_ptr<graph::RasterCanvas> raster_;
   std::unique_ptr<graph::Canvas> canvas_;
+
+  // Bumped whenever the background picture or the icon strip is replaced.
+  std::uint64_t bitmapVersion_ = 0;
+  std::uint64_t iconsVersion_ = 0;
+  // The canvas holds the paint of `paintedInputs_` with the highlight at
+  // `paintedHoverTop_` (when `painted_`); `rows_` holds the rows of
+  // `rowsInputs_` without it (when not null).
+  bool painted_ = false;
+  PaintInputs paintedInputs_;
+  std::int32_t paintedHoverTop_ = 0;
+  QImage rows_;
+  PaintInputs rowsInputs_;
 };
 
 // Draws `picture` at (x, y) leaving out every pixel of the colour

@@ -118,7 +118,7 @@ void TTriangleShape::setStepsShown(int steps) {
   steps = std::max(steps, -1);
   if (steps == stepsShown_) return;
   stepsShown_ = steps;
-  update();
+  ShapeChanged();
 }
 
 void TTriangleShape::PaintShape() {

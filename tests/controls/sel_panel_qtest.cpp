@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -333,6 +335,96 @@ class SelPanelTest : public QObject {
     const QImage shown = panel->image();
     const QPoint points[] = {{100, 30}, {1, 45}, {279, 45}, {100, 59}, {0, 100}};
     for (int i = 0; i < 5; ++i) QCOMPARE(rgb(shown, points[i].x(), points[i].y()), expected[i]);
+  }
+
+  // The panel keeps the image of its last paint and its rows without the
+  // highlight. After any change it shows what a new panel shows that has the
+  // same settings and the same background picture (which keeps the icons
+  // painted into it so far).
+  void keptImageFollowsEveryChange() {
+    struct Change {
+      const char* name;
+      std::function<void(TSelPanel&)> apply;
+    };
+    // A mark of its own in each of 13 cells of 22 pixels.
+    QImage strip = filled(13 * 22, 24, kWhite);
+    for (int cell = 0; cell < 13; ++cell)
+      for (int y = 2 + cell % 5; y < 20; ++y) strip.setPixel(cell * 22 + 4 + cell % 7, y, 0x2040C0);
+    QImage otherStrip = strip.mirrored(true, false);
+    // Pictures as large as the panel ever gets here.
+    QImage picture(300, 480, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        picture.setPixel(x, y, qRgb(180 + x % 60, 200 + y % 50, 190));
+    QPalette windowColour;
+    windowColour.setColor(QPalette::Window, QColor(0x30, 0x90, 0x60));
+    QFont bigger = itemFont();
+    bigger.setPointSize(13);
+    QFont slanted = bigger;  // rows as high as before
+    slanted.setItalic(true);
+    const auto hoverRow = [](TSelPanel& p, int row) {
+      const int rowH = p.height() / std::max<int>(1, p.ItemCount());
+      QMouseEvent move(QEvent::MouseMove, QPointF(20, row * rowH + rowH / 2), QPointF(),
+                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(&p, &move);
+    };
+    const std::vector<Change> changes = {
+        {"nothing", [](TSelPanel&) {}},
+        {"highlight", [&](TSelPanel& p) { hoverRow(p, 4); }},
+        {"highlight on the first row", [&](TSelPanel& p) { hoverRow(p, 0); }},
+        {"a text through the list", [](TSelPanel& p) { p.StringListValues()[2] = "otra"; }},
+        {"the texts",
+         [](TSelPanel& p) {
+           QStringList items = twelveItems();
+           items[7] = QStringLiteral("Parábola");
+           p.setStringListValues(items);
+         }},
+        {"one item more", [](TSelPanel& p) { p.StringListValues() << QStringLiteral("item 13"); }},
+        {"font", [&](TSelPanel& p) { p.setFont(bigger); }},
+        {"font style", [&](TSelPanel& p) { p.setFont(slanted); }},
+        {"picture", [&](TSelPanel& p) { p.setBitmap(picture); }},
+        {"icons", [&](TSelPanel& p) { p.setIcoBMP(otherStrip); }},
+        {"bevels", [](TSelPanel& p) { p.setXP(false); }},
+        {"bevels swapped", [](TSelPanel& p) { p.setActiva(true); }},
+        {"highlight again", [&](TSelPanel& p) { hoverRow(p, 9); }},
+        {"width", [](TSelPanel& p) { p.resize(230, p.height()); }},
+        {"no picture", [](TSelPanel& p) { p.setBitmap(QImage()); }},
+        {"window colour", [&](TSelPanel& p) { p.setPalette(windowColour); }},
+        {"flat again", [](TSelPanel& p) { p.setXP(true); }},
+    };
+    const auto paint = [](TSelPanel& p) {
+      QImage target(p.size(), QImage::Format_RGB32);
+      p.render(&target);
+      return p.image();
+    };
+    QWidget owner;
+    TSelPanel changed(&owner);
+    changed.setFont(itemFont());
+    changed.setGeometry(0, 0, kWidth, 280);
+    changed.StringListValues() << twelveItems();
+    changed.setBitmap(filled(300, 480, kBack));
+    changed.setIcoBMP(strip);
+    changed.setXP(true);
+    for (const Change& change : changes) {
+      (void)paint(changed);
+      change.apply(changed);
+      const QImage shown = paint(changed);
+
+      // The new panel is painted once, with the highlight where the
+      // changed one has it.
+      TSelPanel fresh(&owner);
+      fresh.setFont(changed.font());
+      fresh.setPalette(changed.palette());
+      fresh.setStringListValues(changed.StringListValues());
+      fresh.setBitmap(changed.Bitmap());
+      fresh.setIcoBMP(changed.IcoBMP());
+      fresh.setXP(changed.XP());
+      fresh.setActiva(changed.Activa());
+      fresh.setGeometry(0, 0, changed.width(), fresh.naturalHeight());
+      hoverRow(fresh, changed.HoverTop() / (changed.height() / changed.ItemCount()));
+      QCOMPARE(fresh.HoverTop(), changed.HoverTop());
+      QVERIFY2(shown == paint(fresh), change.name);
+    }
   }
 
   // The report may close the panel: it is hidden at once, reports nothing

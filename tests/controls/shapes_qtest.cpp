@@ -1,6 +1,7 @@
 // The shape controls: MulDiv, the brush/pen/shadow settings and when they
 // repaint, the order of painting, CircleAt and the point scaling; then the
 // triangle on its own: its first figure pixel by pixel and the drag.
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
 #include <array>
@@ -410,6 +411,56 @@ class ShapesTest : public QObject {
     shape.setVertex2(apex);
     const QImage image = shape.paintToImage();
     QCOMPARE(image.size(), size);
+  }
+
+  // The screen is painted from the figure kept since the last change: after
+  // each change the shape shows what a new shape with the same settings
+  // shows, and that is paintToImage's figure over what lies behind.
+  void shownFigureFollowsEveryChange() {
+    struct Change {
+      const char* name;
+      std::function<void(controls::TTriangleShape&)> apply;
+    };
+    const std::vector<Change> changes = {
+        {"nothing", [](controls::TTriangleShape&) {}},
+        // Obtuse: the circumcentre and its label lie outside the figure.
+        {"apex", [](controls::TTriangleShape& s) { s.setVertex2({10, 60}); }},
+        {"first vertex", [](controls::TTriangleShape& s) { s.setVertex1({0, 90}); }},
+        {"third vertex", [](controls::TTriangleShape& s) { s.setVertex3({100, 70}); }},
+        {"steps", [](controls::TTriangleShape& s) { s.setStepsShown(2); }},
+        {"all steps", [](controls::TTriangleShape& s) { s.setStepsShown(-1); }},
+        {"brush", [](controls::TTriangleShape& s) { s.Brush().setColor(Qt::yellow); }},
+        {"pen width", [](controls::TTriangleShape& s) { s.Pen().setWidth(3); }},
+        {"pen colour", [](controls::TTriangleShape& s) { s.Pen().setColor(Qt::blue); }},
+        {"shadow colour",
+         [](controls::TTriangleShape& s) { s.setShadowColor(Qt::darkGreen); }},
+        {"shadow offset", [](controls::TTriangleShape& s) { s.setShadowOffset(6); }},
+        {"no shadow", [](controls::TTriangleShape& s) { s.setShadow(false); }},
+        {"size", [](controls::TTriangleShape& s) { s.resize(300, 200); }},
+    };
+    const auto shown = [](QWidget& widget) {
+      QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+      image.fill(0xFF336699u);
+      // Over the ground as over its parent, without a background of its own.
+      widget.render(&image, {}, {}, QWidget::DrawChildren);
+      return image;
+    };
+    const auto figureOverGround = [](controls::TTriangleShape& shape) {
+      QImage image(shape.size(), QImage::Format_ARGB32_Premultiplied);
+      image.fill(0xFF336699u);
+      QPainter(&image).drawImage(0, 0, shape.paintToImage());
+      return image;
+    };
+    const auto changed = windowTriangle();
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+      (void)shown(*changed);
+      changes[i].apply(*changed);
+      const auto fresh = windowTriangle();
+      for (std::size_t j = 0; j <= i; ++j) changes[j].apply(*fresh);
+      const QImage image = shown(*changed);
+      QVERIFY2(image == shown(*fresh), changes[i].name);
+      QVERIFY2(image == figureOverGround(*changed), changes[i].name);
+    }
   }
 
   void dragFollowsTheMouseWhileAButtonIsHeld() {

@@ -9,10 +9,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -900,6 +904,164 @@ TEST_F(RasterCanvasText, TextRectClipsCellAndGlyphs) {
   EXPECT_EQ(outside, 0);
   EXPECT_EQ(rgbAt(c, 104, 55), 0u);
   EXPECT_EQ(rgbAt(c, 105, 54), 0u);
+}
+
+// The canvas lays each (font, text) out once and remembers its last draws;
+// whatever it draws from those must be, pixel for pixel, what QPainter's
+// drawText draws on the same pixels. The ground is striped so that every
+// glyph edge blends with a different colour.
+
+QImage stripedGround(int width, int height, int shift) {
+  QImage ground(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      ground.setPixel(x, y, qRgb((x * 7 + shift) & 0xFF, (y * 13) & 0xFF, ((x + y) * 5) & 0xFF));
+  return ground;
+}
+
+// `text` drawn into a copy of `ground` as the canvas drew it before it kept
+// anything: drawText at the cell's ascent, clipped to `clip`.
+QImage drawnByQPainter(const QImage& ground, const QFont& font, QPoint cell, const QString& text,
+                       QRgb colour, const QRect& clip) {
+  QImage out = ground.copy();
+  QPainter painter(&out);
+  painter.setClipRect(clip);
+  painter.setFont(font);
+  painter.setPen(QColor::fromRgb(colour));
+  painter.drawText(QPoint(cell.x(), cell.y() + QFontMetrics(font, &out).ascent()), text);
+  return out;
+}
+
+struct TextCase {
+  const char* name;
+  const char* family;
+  int pixelSize;
+  bool bold;
+  bool italic;
+  bool underline;
+  QString text;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
+class RasterCanvasTextCache : public testing::TestWithParam<TextCase> {
+ protected:
+  QFont font() const {
+    const TextCase& p = GetParam();
+    QFont f{QString::fromLatin1(p.family)};
+    f.setPixelSize(p.pixelSize);
+    f.setBold(p.bold);
+    f.setItalic(p.italic);
+    f.setUnderline(p.underline);
+    return f;
+  }
+  // Draws `text` at `cell` in transparent mode over `ground` (through
+  // textRect when `clip` is given) and returns the pixels.
+  QImage drawnByCanvas(const QImage& ground, QPoint cell, QRgb colour,
+                       std::optional<QRect> clip = std::nullopt) {
+    c.image() = ground.copy();
+    c.state.font = font();
+    c.state.bkMode = BkMode::Transparent;
+    c.state.textColor = rgbToColorRef(colour & 0xFFFFFFu);
+    if (clip) {
+      c.textRect({clip->left(), clip->top(), clip->right() + 1, clip->bottom() + 1}, cell.x(),
+                 cell.y(), GetParam().text);
+    } else {
+      c.textOut(cell.x(), cell.y(), GetParam().text);
+    }
+    return c.image();
+  }
+  RasterCanvas c{1, 1};
+};
+
+TEST_P(RasterCanvasTextCache, DrawsWhatDrawTextDraws) {
+  const QString& text = GetParam().text;
+  const QImage ground = stripedGround(320, 80, 0);
+  const QImage otherGround = stripedGround(320, 80, 91);
+  const QRect whole = ground.rect();
+  const QPoint cell(20, 25);
+  const QRgb red = qRgb(255, 0, 0);
+  const QRgb blue = qRgb(0, 0, 255);
+
+  // The first draw, then the same draw again (from what was kept), then the
+  // same string and place over other pixels, in another colour, at another
+  // place, and cut by a clip through the text.
+  EXPECT_EQ(drawnByCanvas(ground, cell, red), drawnByQPainter(ground, font(), cell, text, red, whole))
+      << "first draw";
+  EXPECT_EQ(drawnByCanvas(ground, cell, red), drawnByQPainter(ground, font(), cell, text, red, whole))
+      << "drawn again";
+  EXPECT_EQ(drawnByCanvas(otherGround, cell, red),
+            drawnByQPainter(otherGround, font(), cell, text, red, whole))
+      << "other pixels under it";
+  EXPECT_EQ(drawnByCanvas(ground, cell, blue),
+            drawnByQPainter(ground, font(), cell, text, blue, whole))
+      << "other colour";
+  const QPoint moved = cell + QPoint(3, 7);
+  EXPECT_EQ(drawnByCanvas(ground, moved, red),
+            drawnByQPainter(ground, font(), moved, text, red, whole))
+      << "other place";
+  const QRect clip(cell.x() + 9, cell.y() + 4, 60, 6);
+  EXPECT_EQ(drawnByCanvas(ground, cell, red, clip),
+            drawnByQPainter(ground, font(), cell, text, red, clip))
+      << "clipped";
+  EXPECT_EQ(drawnByCanvas(ground, cell, red, whole),
+            drawnByQPainter(ground, font(), cell, text, red, whole))
+      << "unclipped after the clipped draw";
+
+  const QFontMetrics metrics(font(), &c.image());
+  EXPECT_EQ(c.textExtent(text), QSize(metrics.horizontalAdvance(text), metrics.height()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strings, RasterCanvasTextCache,
+    testing::Values(
+        TextCase{"Plain", "Liberation Sans", 16, false, false, false,
+                 QStringLiteral("Hello, world")},
+        TextCase{"Accents", "Liberation Sans", 16, false, false, false,
+                 QStringLiteral("   Ejercicios de Korvela / cónicas ")},
+        TextCase{"Symbols", "Liberation Sans", 16, false, false, false,
+                 QStringLiteral(" Velmora © www.velmora.es ")},
+        TextCase{"Rules", "Liberation Sans", 16, false, false, false,
+                 QStringLiteral(" ______________________________ ")},
+        TextCase{"Bold face", "Comic Neue", 15, true, false, false,
+                 QStringLiteral("   Hipérbola (focos y diámetro)")},
+        TextCase{"Italic serif", "Liberation Serif", 21, false, true, false,
+                 QStringLiteral("fi ffl Águila")},
+        TextCase{"Small", "DejaVu Sans Mono", 9, false, false, false, QStringLiteral("C ")},
+        TextCase{"Blanks only", "Liberation Sans", 16, false, false, false,
+                 QStringLiteral("  ")},
+        TextCase{"Underlined", "Liberation Sans", 16, false, false, true,
+                 QStringLiteral("under line")},
+        TextCase{"Tab", "Liberation Sans", 16, false, false, false, QStringLiteral("a\tb")},
+        TextCase{"Right to left", "DejaVu Sans", 16, false, false, false,
+                 QStringLiteral("abc \u05E9\u05DC\u05D5\u05DD 12")},
+        TextCase{"Greek beside Latin", "DejaVu Sans", 16, false, false, false,
+                 QStringLiteral("\u03B1\u03B2 = 90\u00B0")}),
+    [](const testing::TestParamInfo<TextCase>& info) {
+      std::string name = info.param.name;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
+
+// A font of the same name and size but another weight is another font.
+TEST(RasterCanvasTextFonts, EachFontKeepsItsOwnLayout) {
+  const QImage ground = stripedGround(200, 40, 0);
+  const QString text = QStringLiteral("Wolf");
+  QFont regular(QStringLiteral("Liberation Sans"));
+  regular.setPixelSize(16);
+  QFont bold = regular;
+  bold.setBold(true);
+  RasterCanvas c(1, 1);
+  c.state.bkMode = BkMode::Transparent;
+  for (const QFont& font : {regular, bold, regular}) {
+    c.image() = ground.copy();
+    c.state.font = font;
+    c.textOut(10, 10, text);
+    EXPECT_EQ(c.image(), drawnByQPainter(ground, font, {10, 10}, text, qRgb(0, 0, 0), ground.rect()))
+        << font.bold();
+    const QFontMetrics metrics(font, &c.image());
+    EXPECT_EQ(c.textExtent(text), QSize(metrics.horizontalAdvance(text), metrics.height()));
+  }
 }
 
 // ===========================================================================
