@@ -19,10 +19,13 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMouseEvent>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMouseEvent>
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -34,8 +37,11 @@
 
 #include "app/figure_export.h"
 #include "app/form1.h"
+#include "app/program.h"
+#include "app/track_bar.h"
 #include "bench/qpainter_replay.h"
 #include "constructions/by_kind.h"
+#include "constructions/lessons.h"
 #include "controls/sel_panel.h"
 #include "controls/triangle_shape.h"
 #include "graph/canvas.h"
@@ -49,7 +55,10 @@ namespace {
 
 // The budget.
 constexpr double kRedrawBudgetUs = 1000.0;
-constexpr double kHeaviestOverFloor = 40.0;
+constexpr double kHeaviestOverFloor = 8.0;
+constexpr double kSmallPaintOverFloor = 3.0;   // the title card, the triangle
+constexpr double kChooserOverFloor = 10.0;
+constexpr double kMoveOverRedraw = 2.0;
 
 class BenchBoard : public constructions::Board {
  public:
@@ -279,7 +288,7 @@ Position heaviestPosition(const Kind& kind) {
 }
 
 // What a benchmark row is, for the table.
-enum class Role { Floor, Layer, Redraw, Paint, Baseline, Frame, Export };
+enum class Role { Floor, Layer, Redraw, Paint, Baseline, Frame, Export, Move };
 struct Row {
   std::string name;
   Role role;
@@ -545,6 +554,50 @@ int main(int argc, char** argv) {
     }
   }
 
+  // A track-bar move on the real window, for the three costliest: the
+  // slider's value set as a drag sets it, then the handler, the texts and the
+  // repaint into the window's backing store, as the event loop runs them.
+  // Measured as the process's CPU time: Qt may hand a paint to its threads.
+  std::shared_ptr<app::Program> program;
+  if (!heavy.empty()) {
+    program = app::startProgram();
+    app::TForm1& shown = *program->form1;
+    auto runLoopWhile = [](auto condition) {
+      QElapsedTimer clock;
+      clock.start();
+      while (condition() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    runLoopWhile([&] { return shown.Timer1->isActive(); });
+    for (std::size_t i = 0; i < 3 && i < heavy.size(); ++i) {
+      const Heavy h = heavy[i];
+      const std::string name = "move: " + h.row;
+      benchmark::RegisterBenchmark(name.c_str(), [program, h, runLoopWhile](
+                                                     benchmark::State& state) {
+        app::TForm1& form = *program->form1;
+        // Other rows bind the layer to canvases of their own.
+        graph::GraphCanvas = &form.canvas();
+        const constructions::Lesson* lesson = constructions::LessonByKind(h.kind->number);
+        if (app::ExerciseKind != h.kind->number) {
+          form.findChild<QPushButton*>(lesson->button.objectName())->click();
+          QCoreApplication::processEvents();
+        }
+        form.TrackBar2->setValue(h.at.p2);
+        form.TrackBar1->setValue(h.at.p1);
+        QCoreApplication::processEvents();
+        // Back and forth by one step, as a slow drag goes.
+        const int other = h.at.p1 < h.kind->max1 ? h.at.p1 + 1 : h.at.p1 - 1;
+        bool there = false;
+        for (auto _ : state) {
+          there = !there;
+          form.TrackBar1->setValue(there ? other : h.at.p1);
+          QCoreApplication::processEvents();
+        }
+      })->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+      rows().push_back({name, Role::Move, h.row, "budget 2 x the redraw"});
+    }
+  }
+
   // The title card as the start-up timer draws it.
   auto form = std::make_shared<app::TForm1>();
   benchmark::RegisterBenchmark("title card", [form](benchmark::State& state) {
@@ -606,6 +659,9 @@ int main(int argc, char** argv) {
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+  // The rows hold windows: gone while the application still stands.
+  benchmark::ClearRegisteredBenchmarks();
+  program.reset();
 
   // The table.
   auto median = [&](const std::string& name) {
@@ -654,8 +710,27 @@ int main(int argc, char** argv) {
   }
   if (heaviest > 0 && floorUs > 0) {
     line(heaviest / floorUs <= kHeaviestOverFloor,
-         "heaviest <= 40 x floor: " + heaviestName + " " + fixed(heaviest / floorUs, 1) + " x (" +
-             fixed(heaviest, 1) + " / " + fixed(floorUs, 1) + " µs)");
+         "every redraw <= 8 x floor: heaviest " + heaviestName + " " +
+             fixed(heaviest / floorUs, 1) + " x (" + fixed(heaviest, 1) + " / " +
+             fixed(floorUs, 1) + " µs)");
+  }
+  auto overFloor = [&](const std::string& name, double limit) {
+    const double t = median(name);
+    if (t < 0 || floorUs <= 0) return;
+    line(t / floorUs <= limit, name + " <= " + fixed(limit, 0) + " x floor: " +
+                                   fixed(t / floorUs, 1) + " x (" + fixed(t, 1) + " µs)");
+  };
+  overFloor("title card", kSmallPaintOverFloor);
+  overFloor("paint: triangle control 529x409", kSmallPaintOverFloor);
+  overFloor("paint: chooser (12 rows)", kChooserOverFloor);
+  for (const Row& r : rows()) {
+    if (r.role != Role::Move) continue;
+    const double t = median(r.name);
+    const double bare = median(r.baselineOf);
+    if (t < 0 || bare <= 0) continue;
+    line(t <= kMoveOverRedraw * bare, r.name + " <= 2 x its redraw: " + fixed(t, 1) + " vs " +
+                                          fixed(bare, 1) + " µs (" + fixed(t / bare, 2) +
+                                          " x)");
   }
   for (const Row& r : rows()) {
     if (r.role != Role::Export) continue;

@@ -77,8 +77,8 @@ check() {  # ratio limit text
     status=1
   fi
 }
-check "$time_ratio" 1.5 "start-up <= 1.5 x minimal window: $kor_ms / $min_ms ms ($time_ratio x)"
-check "$mem_ratio" 1.5 "peak memory <= 1.5 x minimal window: $kor_mb / $min_mb MB ($mem_ratio x)"
+check "$time_ratio" 1.2 "start-up <= 1.2 x minimal window: $kor_ms / $min_ms ms ($time_ratio x)"
+check "$mem_ratio" 1.25 "peak memory <= 1.25 x minimal window: $kor_mb / $min_mb MB ($mem_ratio x)"
 check "$export_ratio" 1.5 "korvela --export (SVG, heaviest) <= 1.5 x minimal window's start-up: $exp_ms / $min_ms ms ($export_ratio x)"
 
 {
