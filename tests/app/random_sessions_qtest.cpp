@@ -201,7 +201,9 @@ class Session {
       ++actionsRun_;
     }
     const QImage shown = form().PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage drawn = form().areaImage().copy(0, 0, 553, 449).convertToFormat(QImage::Format_RGB32);
+    // Step by step, a frame short of the last step is what the area shows.
+    const QImage drawn =
+        form().shownImage().copy(0, 0, 553, 449).convertToFormat(QImage::Format_RGB32);
     if (shown != drawn) return QStringLiteral("the drawing area does not show the last drawing");
     return std::nullopt;
   }
@@ -702,16 +704,26 @@ class Session {
     });
   }
 
-  // Our own drawing, not the window's: not watched (nor formatted).
+  // Our own drawing, not the window's: not watched (nor formatted), and not
+  // recorded into the window's recording, which must keep only what the
+  // window drew.
   class Unwatched {
    public:
-    explicit Unwatched(Session& session) : session_(session) { graph::SetTraceSink({}); }
-    ~Unwatched() { session_.watchLayer(); }
+    explicit Unwatched(Session& session)
+        : session_(session), recording_(graph::CurrentRecording()) {
+      graph::SetTraceSink({});
+      graph::SetRecording(nullptr);
+    }
+    ~Unwatched() {
+      graph::SetRecording(recording_);
+      session_.watchLayer();
+    }
     Unwatched(const Unwatched&) = delete;
     Unwatched& operator=(const Unwatched&) = delete;
 
    private:
     Session& session_;
+    graph::Recording* recording_;
   };
 
   void markDrawingStart(std::string_view line) {
