@@ -196,14 +196,13 @@ enum class WalkEnd { Finished, Outgrown };
 
 // Steps the walk on from w (whose row has been visited) until it ends or
 // row asks it to stop. In 64-bit arithmetic with `checked`, it also stops
-// once G or a step's change reaches 2^61, past which a sum of three of them
-// could overflow (the caller then carries on in 128 bits from the same
-// state); near the curve only boxes larger than about 46 000 pixels get
-// there.
+// once G or a step's change reaches 2^60, past which the sums below could
+// overflow (the caller then carries on in 128 bits from the same state);
+// near the curve only boxes larger than about 46 000 pixels get there.
 template <class Int, bool checked, class Row>
 [[gnu::always_inline]] inline WalkEnd stepQuadrantWalk(i64 A, i64 B, Int a2, Int b2,
                                                       QuadrantWalk<Int>& w, Row& row) {
-  constexpr i64 kRoom = i64{1} << 61;
+  constexpr i64 kRoom = i64{1} << 60;
   // leftDelta only shrinks towards zero as X falls, so G and upDelta are
   // the ones to watch.
   const auto outgrown = [&] {
@@ -212,20 +211,23 @@ template <class Int, bool checked, class Row>
     else
       return false;
   };
-  const auto magnitude = [](Int v) { return v < 0 ? -v : v; };
   const i64 lastX = A & 1;
   while (w.X > lastX) {
     if (outgrown()) return WalkEnd::Outgrown;
+    // While X > A mod 2 a step left lowers G (leftDelta < 0) and a step up
+    // raises it (upDelta > 0), so the candidates come in the order
+    // left < diagonal < up, and the smallest |G| follows from two signs:
+    // with diagonal >= 0, left wins when it is nearer zero (−left < diagonal);
+    // with diagonal < 0, up wins when it is (up < −diagonal). Ties go to the
+    // diagonal.
     const Int left = w.G + w.leftDelta;
     enum { kDiagonal, kLeft, kUp } move = kLeft;
     if (w.Y + 2 <= B) {
-      move = kDiagonal;
-      Int best = magnitude(left + w.upDelta);
-      if (magnitude(left) < best) {
-        move = kLeft;
-        best = magnitude(left);
-      }
-      if (magnitude(w.G + w.upDelta) < best) move = kUp;
+      const Int diagonal = left + w.upDelta;
+      if (diagonal >= 0)
+        move = left + diagonal > 0 ? kLeft : kDiagonal;
+      else
+        move = w.G + w.upDelta + diagonal < 0 ? kUp : kDiagonal;
     }
     if (move != kUp) {
       w.X -= 2;
@@ -268,7 +270,7 @@ void walkEllipseQuadrant(i64 A, i64 B, Row&& row) {
   wide.leftDelta = -b2 * (4 * static_cast<i128>(A) - 4);
   wide.upDelta = a2 * (4 * static_cast<i128>(wide.Y) + 4);
   if (!row(wide.k, wide.X)) return;
-  constexpr i128 kRoom = i128{1} << 61;
+  constexpr i128 kRoom = i128{1} << 60;
   if (-wide.leftDelta < kRoom && wide.upDelta < kRoom && wide.G < kRoom) {
     // So do a2 and b2 (4·a2 <= upDelta and 4·b2 <= −leftDelta, as A >= 2),
     // and every step's change of a delta, 8·a2 or 8·b2.
@@ -281,7 +283,8 @@ void walkEllipseQuadrant(i64 A, i64 B, Row&& row) {
     const auto a2n = static_cast<i64>(a2);
     const auto b2n = static_cast<i64>(b2);
     // Below 2^15 pixels every value the walk meets is G at a point of the
-    // box, |G| <= A²B² < 2^60, or the difference of two such: no check.
+    // box, |G| <= A²B² < 2^60, the sum of two such, or a step's change of
+    // G (below 2^48): no check.
     const WalkEnd end = std::max(A, B) < (i64{1} << 15)
                             ? stepQuadrantWalk<i64, false>(A, B, a2n, b2n, narrow, row)
                             : stepQuadrantWalk<i64, true>(A, B, a2n, b2n, narrow, row);

@@ -228,45 +228,71 @@ inline RowPieces piecesOf(const EllipseRows& e, i64 k, i64 x) {
   return {e.left(x), e.left(inner) - 1, e.right(inner) + 1, e.right(x), true};
 }
 
-// Paints [x0, x1) of image row y with the pen's solid ink: what paintSpan
-// does with it, without the call for the many outline pieces that lie off
-// the image or are a pixel or two long.
-inline void paintInk(const Surface& s, i64 y, i64 x0, i64 x1, const Brush& ink, PenMode mode) {
-  x0 = std::max<i64>(x0, 0);
-  x1 = std::min<i64>(x1, s.width);
-  if (x0 >= x1) return;
-  if (mode == PenMode::Copy) {
-    QRgb* row = s.row(y);
-    std::fill(row + x0, row + x1, kAlpha | (ink.fore & kRgbMask));
-    return;
-  }
-  paintSpan(s, y, x0, x1, ink, mode);
-}
-
 // Image rows [y0, y1] with a solid 1-pixel pen or none: per row, the
-// outline's two pieces with the pen and the interior with the brush.
+// outline's two pieces with the pen and the interior with the brush. The
+// outline pieces are mostly a pixel or two, or off the image altogether (a
+// large circle seen through the image), so they are clipped here and, with
+// the Copy mode, stored here; anything else goes through paintSpan.
 void drawPlainEllipseRows(const Surface& s, const EllipseRows& e, i64 y0, i64 y1, const Pen& pen,
                           const Brush& brush, PenMode mode) {
   const Brush penInk = solidBrush(pen.on);
-  const auto drawRow = [&](i64 y, i64 k) {
-    const i64 x = e.halfWidth(k);
-    if (x < 0) return;
-    if (pen.none) {
-      paintSpan(s, y, e.left(x), e.right(x) + 1, brush, mode);
+  const QRgb inkPixel = kAlpha | (penInk.fore & kRgbMask);  // paintSpan's Copy store
+  const bool storeInk = mode == PenMode::Copy;
+  const i64 width = s.width;
+  const auto paintInk = [&](i64 y, i64 x0, i64 x1) {
+    x0 = std::max<i64>(x0, 0);
+    x1 = std::min<i64>(x1, width);
+    if (x0 >= x1) return;
+    if (!storeInk) {
+      paintSpan(s, y, x0, x1, penInk, mode);
       return;
     }
-    const RowPieces p = piecesOf(e, k, x);
-    if (p.interior && !brush.none) paintSpan(s, y, p.leftEnd + 1, p.rightStart, brush, mode);
-    paintInk(s, y, p.left, p.leftEnd + 1, penInk, mode);
-    paintInk(s, y, p.rightStart, p.right + 1, penInk, mode);
+    QRgb* row = s.row(y);
+    for (i64 x = x0; x < x1; ++x) row[x] = inkPixel;
+  };
+  const i64 l = e.l;
+  const i64 A = e.A;
+  const i64 centre = l + ((A + 1) >> 1);
+  // Row i of the stored rows (quadrant row kLo + i), which has a row after
+  // it in the store (i + 1 < count).
+  const auto drawRow = [&](i64 y, i64 i) {
+    const i64 x = e.half[i];
+    if (x < 0) return;
+    const i64 left = l + ((A - x) >> 1);
+    const i64 right = l + ((A + x) >> 1);
+    if (pen.none) {
+      paintSpan(s, y, left, right + 1, brush, mode);
+      return;
+    }
+    // The interior: rows shrink away from the middle, so a pixel of row k
+    // has a 4-neighbour outside when it is a row end or lies beyond row
+    // k + 1.
+    const i64 next = e.half[i + 1];
+    const i64 inner = next < 0 ? -1 : std::min(x - 2, next);
+    i64 leftEnd = centre - 1;
+    i64 rightStart = centre;
+    if (inner >= 0) {
+      leftEnd = l + ((A - inner) >> 1) - 1;
+      rightStart = l + ((A + inner) >> 1) + 1;
+      if (!brush.none) paintSpan(s, y, leftEnd + 1, rightStart, brush, mode);
+    }
+    paintInk(y, left, leftEnd + 1);
+    paintInk(y, rightStart, right + 1);
   };
   // The upper half's rows count k down to the middle, the lower half's up.
+  // The store holds every row the image rows need and the one after each
+  // (ellipse() sees to that); the bounds below only make it plain here.
   const i64 from = std::max({y0, e.t, i64{0}});
   const i64 to = std::min({y1, e.t + e.B, s.height - 1});
-  const i64 middle = e.t + e.K;
-  for (i64 y = from; y <= std::min(to, middle); ++y) drawRow(y, middle - y);
-  const i64 lowerTop = e.t + (e.B - e.K);
-  for (i64 y = std::max(from, middle + 1); y <= to; ++y) drawRow(y, y - lowerTop);
+  const i64 kFirst = e.kLo;
+  const i64 kLast = e.kLo + e.count - 2;
+  const i64 middle = e.t + e.K;  // quadrant row 0 of the upper half
+  for (i64 y = std::max(from, middle - kLast); y <= std::min({to, middle, middle - kFirst}); ++y)
+    drawRow(y, middle - y - kFirst);
+  const i64 lowerTop = e.t + (e.B - e.K);  // quadrant row 0 of the lower half
+  for (i64 y = std::max({from, middle + 1, lowerTop + kFirst}); y <= std::min(to, lowerTop + kLast);
+       ++y)
+    drawRow(y, y - lowerTop - kFirst);
 }
 
 // Outline and interior of image rows [y0, y1] with a styled 1-pixel pen.
