@@ -201,7 +201,7 @@ enum class WalkEnd { Finished, Outgrown };
 // near the curve only boxes larger than about 46 000 pixels get there.
 template <class Int, bool checked, class Row>
 [[gnu::always_inline]] inline WalkEnd stepQuadrantWalk(i64 A, i64 B, Int a2, Int b2,
-                                                      QuadrantWalk<Int>& w, Row& row) {
+                                                       QuadrantWalk<Int>& w, Row& row) {
   constexpr i64 kRoom = i64{1} << 60;
   // leftDelta only shrinks towards zero as X falls, so G and upDelta are
   // the ones to watch.

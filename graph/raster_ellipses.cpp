@@ -343,7 +343,8 @@ struct RowRuns {
   void clear() { size = 0; }
   void sort() {  // by insertion: four items at most
     for (std::size_t i = 1; i < size; ++i)
-      for (std::size_t j = i; j > 0 && items[j] < items[j - 1]; --j) std::swap(items[j], items[j - 1]);
+      for (std::size_t j = i; j > 0 && items[j] < items[j - 1]; --j)
+        std::swap(items[j], items[j - 1]);
   }
   bool empty() const { return size == 0; }
   std::pair<i64, i64>& back() { return items[size - 1]; }
@@ -466,9 +467,9 @@ void RasterCanvas::ellipse(int left, int top, int right, int bottom) {
     kHi = std::max(kHi, needHi - t - (B - K));
   }
   const bool styled = !pen.none && pen.dash != nullptr;
-  kHi = std::min(kHi + 1, K + 1);
-  RowBuffer storage(static_cast<std::size_t>((styled ? 3 : 1) * (kHi - kLo + 1)));
-  const EllipseRows e = ellipseRows(l, t, w, h, kLo, kHi, styled, storage);
+  const i64 kStoredHi = std::min(kHi + 1, K + 1);
+  RowBuffer storage(static_cast<std::size_t>((styled ? 3 : 1) * (kStoredHi - kLo + 1)));
+  const EllipseRows e = ellipseRows(l, t, w, h, kLo, kStoredHi, styled, storage);
   if (!pen.none && pen.width > 1)
     drawWideEllipseRows(s, e, drawLo, drawHi, pen, brush, state.rop2);
   else if (!styled)

@@ -451,21 +451,33 @@ TEST(RasterCanvasEllipse, LargeCircleSeenNearItsTopHasItsTopRowInPlace) {
 TEST(RasterCanvasEllipse, ImageEdgesCutThePictureWithoutChangingIt) {
   constexpr int kSmallWidth = 80;
   constexpr int kSmallHeight = 60;
-  constexpr int kMargin = 64;  // a multiple of 8, so hatches line up
+  constexpr int kMargin = 64;   // a multiple of 8, so hatches line up
   constexpr int kHuge = 65486;  // the radius of a circle with a negative radius of 50
   const Rect boxes[] = {
-      {10, 10, 31, 30},      {20, 15, 24, 19},      {30, 20, 33, 23},  // inside
-      {12, 8, 52, 48},       {12, 8, 53, 49},       {5, 5, 6, 6},      // even, odd, 1 × 1
-      {40, 5, 41, 50},       {40, 5, 42, 50},       {5, 30, 70, 31},   // thin
-      {31, 30, 10, 10},      {10, 10, 10, 40},                         // reversed, empty
-      {-15, 10, 25, 40},     {60, 5, 101, 44},                         // off the left, right
-      {20, -20, 55, 17},     {10, 45, 49, 80},                         // off the top, bottom
-      {-30, -25, 20, 18},    {65, 50, 120, 100},   {-40, -50, 121, 110},  // corners, around
-      {-2, 3, 1, 57},        {78, -4, 83, 9},                          // thin, at an edge
-      {40 - kHuge, 30 - kHuge, 40 + kHuge, 30 + kHuge},                // encloses the image
-      {30, 30 - kHuge, 30 + 2 * kHuge, 30 + kHuge},                    // left edge crosses
-      {40 - kHuge, 20, 40 + kHuge, 20 + 2 * kHuge},                    // top edge crosses
-      {-100000, 10, 100000, 51},                                       // long and flat
+      {10, 10, 31, 30},                                  // inside, odd by even
+      {20, 15, 24, 19},                                  // 4 × 4
+      {30, 20, 33, 23},                                  // 3 × 3
+      {12, 8, 52, 48},                                   // even circle
+      {12, 8, 53, 49},                                   // odd circle
+      {5, 5, 6, 6},                                      // 1 × 1
+      {40, 5, 41, 50},                                   // 1 pixel wide
+      {40, 5, 42, 50},                                   // 2 pixels wide
+      {5, 30, 70, 31},                                   // 1 pixel high
+      {31, 30, 10, 10},                                  // reversed
+      {10, 10, 10, 40},                                  // empty
+      {-15, 10, 25, 40},                                 // off the left
+      {60, 5, 101, 44},                                  // off the right
+      {20, -20, 55, 17},                                 // off the top
+      {10, 45, 49, 80},                                  // off the bottom
+      {-30, -25, 20, 18},                                // off the top left
+      {65, 50, 120, 100},                                // off the bottom right
+      {-40, -50, 121, 110},                              // around the image
+      {-2, 3, 1, 57},                                    // thin, across the left edge
+      {78, -4, 83, 9},                                   // small, across a corner
+      {40 - kHuge, 30 - kHuge, 40 + kHuge, 30 + kHuge},  // encloses the image
+      {30, 30 - kHuge, 30 + 2 * kHuge, 30 + kHuge},      // its left edge crosses
+      {40 - kHuge, 20, 40 + kHuge, 20 + 2 * kHuge},      // its top edge crosses
+      {-100000, 10, 100000, 51},                         // long and flat
   };
   struct Style {
     const char* name;
@@ -517,8 +529,8 @@ TEST(RasterCanvasEllipse, ImageEdgesCutThePictureWithoutChangingIt) {
   };
   for (const Style& style : styles) {
     for (const Rect& box : boxes) {
-      SCOPED_TRACE(testing::Message() << style.name << ", box " << box.left << "," << box.top
-                                      << "," << box.right << "," << box.bottom);
+      SCOPED_TRACE(testing::Message() << style.name << ", box " << box.left << "," << box.top << ","
+                                      << box.right << "," << box.bottom);
       RasterCanvas large(kSmallWidth + 2 * kMargin, kSmallHeight + 2 * kMargin);
       paintGround(large.image(), kMargin, kMargin);
       setUp(large, style);
