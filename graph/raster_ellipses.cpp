@@ -247,8 +247,10 @@ void drawPlainEllipseRows(const Surface& s, const EllipseRows& e, i64 y0, i64 y1
       paintSpan(s, y, x0, x1, penInk, mode);
       return;
     }
+    // Mostly a single pixel, where the arc is steep: no loop set up for it.
     QRgb* row = s.row(y);
-    for (i64 x = x0; x < x1; ++x) row[x] = inkPixel;
+    row[x0] = inkPixel;
+    for (i64 x = x0 + 1; x < x1; ++x) row[x] = inkPixel;
   };
   const i64 l = e.l;
   const i64 A = e.A;
