@@ -15,6 +15,7 @@
 
 #include <QImage>
 #include <QRgb>
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -179,56 +180,120 @@ void strokeSegment(const Surface& s, const Pen& pen, Point from, Point to, i64& 
 // (X − 2, Y) and (X, Y + 2) has the smallest |G| (ties in that order; no
 // step past Y = B) until X reaches A mod 2. For even w the two middle
 // columns then go on upwards while G stays below zero. A row's half-width is
-// the largest X marked in it. The walk takes O(w + h) steps; the terms of G
-// need 128 bits once the box is larger than about 46 000 pixels.
-template <class Row>
-void walkEllipseQuadrant(i64 A, i64 B, Row&& row) {
-  const i128 a2 = static_cast<i128>(A) * A;
-  const i128 b2 = static_cast<i128>(B) * B;
-  i64 X = A;
-  i64 Y = B & 1;
+// the largest X marked in it. The walk takes O(w + h) steps.
+//
+// The walk's state: the point, its quadrant row, G there, and how G changes
+// one step left (X − 2) and one step up (Y + 2).
+template <class Int>
+struct QuadrantWalk {
+  i64 X = 0;
+  i64 Y = 0;
   i64 k = 0;
-  // G at the current point, and how it changes one step left (X − 2) and
-  // one step up (Y + 2).
-  i128 G = b2 * X * X + a2 * Y * Y - a2 * b2;
-  i128 leftDelta = -b2 * (4 * static_cast<i128>(X) - 4);
-  i128 upDelta = a2 * (4 * static_cast<i128>(Y) + 4);
-  if (!row(k, X)) return;
+  Int G = 0;
+  Int leftDelta = 0;
+  Int upDelta = 0;
+};
+
+enum class WalkEnd { Finished, Outgrown };
+
+// Steps the walk on from w (whose row has been visited) until it ends or
+// row asks it to stop. In 64-bit arithmetic with `checked`, it also stops
+// once G or a step's change reaches 2^60, past which the sums below could
+// overflow (the caller then carries on in 128 bits from the same state);
+// near the curve only boxes larger than about 46 000 pixels get there.
+template <class Int, bool checked, class Row>
+[[gnu::always_inline]] inline WalkEnd stepQuadrantWalk(i64 A, i64 B, Int a2, Int b2,
+                                                       QuadrantWalk<Int>& w, Row& row) {
+  constexpr i64 kRoom = i64{1} << 60;
+  // leftDelta only shrinks towards zero as X falls, so G and upDelta are
+  // the ones to watch.
+  const auto outgrown = [&] {
+    if constexpr (checked)
+      return w.G >= kRoom || w.G <= -kRoom || w.upDelta >= kRoom;
+    else
+      return false;
+  };
   const i64 lastX = A & 1;
-  while (X > lastX) {
-    const i128 left = G + leftDelta;
+  while (w.X > lastX) {
+    if (outgrown()) return WalkEnd::Outgrown;
+    // While X > A mod 2 a step left lowers G (leftDelta < 0) and a step up
+    // raises it (upDelta > 0), so the candidates come in the order
+    // left < diagonal < up, and the smallest |G| follows from two signs:
+    // with diagonal >= 0, left wins when it is nearer zero (−left < diagonal);
+    // with diagonal < 0, up wins when it is (up < −diagonal). Ties go to the
+    // diagonal.
+    const Int left = w.G + w.leftDelta;
     enum { kDiagonal, kLeft, kUp } move = kLeft;
-    if (Y + 2 <= B) {
-      move = kDiagonal;
-      i128 best = abs128(left + upDelta);
-      if (abs128(left) < best) {
-        move = kLeft;
-        best = abs128(left);
-      }
-      if (abs128(G + upDelta) < best) move = kUp;
+    if (w.Y + 2 <= B) {
+      const Int diagonal = left + w.upDelta;
+      if (diagonal >= 0)
+        move = left + diagonal > 0 ? kLeft : kDiagonal;
+      else
+        move = w.G + w.upDelta + diagonal < 0 ? kUp : kDiagonal;
     }
     if (move != kUp) {
-      X -= 2;
-      G = left;
-      leftDelta += 8 * b2;
+      w.X -= 2;
+      w.G = left;
+      w.leftDelta += 8 * b2;
     }
     if (move != kLeft) {
-      Y += 2;
-      G += upDelta;
-      upDelta += 8 * a2;
-      if (!row(++k, X)) return;
+      w.Y += 2;
+      w.G += w.upDelta;
+      w.upDelta += 8 * a2;
+      if (!row(++w.k, w.X)) return WalkEnd::Finished;
     }
   }
   if ((A & 1) != 0) {
     // Even width: the walk stopped at X = 1; the two middle columns go on
     // upwards while they stay inside the curve.
-    while (Y + 2 <= B && G + upDelta < 0) {
-      Y += 2;
-      G += upDelta;
-      upDelta += 8 * a2;
-      if (!row(++k, X)) return;
+    while (w.Y + 2 <= B) {
+      if (outgrown()) return WalkEnd::Outgrown;
+      if (w.G + w.upDelta >= 0) break;
+      w.Y += 2;
+      w.G += w.upDelta;
+      w.upDelta += 8 * a2;
+      if (!row(++w.k, w.X)) return WalkEnd::Finished;
     }
   }
+  return WalkEnd::Finished;
+}
+
+// The walk, in 64-bit arithmetic while its values fit (a 128-bit step costs
+// several times as much) and in 128 bits from where they no longer do.
+// G at the start point (A, B mod 2) is A²·(B mod 2), since B²A² cancels.
+template <class Row>
+void walkEllipseQuadrant(i64 A, i64 B, Row&& row) {
+  QuadrantWalk<i128> wide;
+  wide.X = A;
+  wide.Y = B & 1;
+  const i128 a2 = static_cast<i128>(A) * A;
+  const i128 b2 = static_cast<i128>(B) * B;
+  wide.G = a2 * wide.Y;
+  wide.leftDelta = -b2 * (4 * static_cast<i128>(A) - 4);
+  wide.upDelta = a2 * (4 * static_cast<i128>(wide.Y) + 4);
+  if (!row(wide.k, wide.X)) return;
+  constexpr i128 kRoom = i128{1} << 60;
+  if (-wide.leftDelta < kRoom && wide.upDelta < kRoom && wide.G < kRoom) {
+    // So do a2 and b2 (4·a2 <= upDelta and 4·b2 <= −leftDelta, as A >= 2),
+    // and every step's change of a delta, 8·a2 or 8·b2.
+    QuadrantWalk<i64> narrow{wide.X,
+                             wide.Y,
+                             wide.k,
+                             static_cast<i64>(wide.G),
+                             static_cast<i64>(wide.leftDelta),
+                             static_cast<i64>(wide.upDelta)};
+    const auto a2n = static_cast<i64>(a2);
+    const auto b2n = static_cast<i64>(b2);
+    // Below 2^15 pixels every value the walk meets is G at a point of the
+    // box, |G| <= A²B² < 2^60, the sum of two such, or a step's change of
+    // G (below 2^48): no check.
+    const WalkEnd end = std::max(A, B) < (i64{1} << 15)
+                            ? stepQuadrantWalk<i64, false>(A, B, a2n, b2n, narrow, row)
+                            : stepQuadrantWalk<i64, true>(A, B, a2n, b2n, narrow, row);
+    if (end == WalkEnd::Finished) return;
+    wide = {narrow.X, narrow.Y, narrow.k, narrow.G, narrow.leftDelta, narrow.upDelta};
+  }
+  stepQuadrantWalk<i128, false>(A, B, a2, b2, wide, row);
 }
 
 // U is symmetric about both midlines and is described by one quadrant. Let

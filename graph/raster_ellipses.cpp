@@ -2,6 +2,7 @@
 // outline (the footprint's pixels with a 4-neighbour outside it) with the pen
 // and the rest with the brush.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -49,14 +50,15 @@ i64 curveHalfWidth(i64 A, i64 B, i64 Y) {
 
 struct EllipseRows {
   i64 l = 0, t = 0, A = 0, B = 0, K = 0;
-  // Stored rows k in [kLo, kLo + size).
+  // Stored rows k in [kLo, kLo + count), in a buffer reused between calls.
   i64 kLo = 0;
-  std::vector<i64> half;
+  i64 count = 0;
+  i64* half = nullptr;
   // Styled outlines: outline pixels before row k in the upper-right walk
   // (right half, centre column included) and in the left half (centre
   // column excluded), for the stored rows; and the totals.
-  std::vector<i64> before;
-  std::vector<i64> beforeLeft;
+  i64* before = nullptr;
+  i64* beforeLeft = nullptr;
   i64 total = 0;
   i64 totalLeft = 0;
   i64 leftAfterMiddle = 0;  // left-half outline pixels up to and including row 0
@@ -64,16 +66,17 @@ struct EllipseRows {
   i64 halfWidth(i64 k) const {
     if (k < 0 || k > K) return -1;
     const i64 i = k - kLo;
-    return i >= 0 && i < static_cast<i64>(half.size()) ? half[static_cast<std::size_t>(i)] : -1;
+    return i >= 0 && i < count ? half[i] : -1;
   }
-  i64 prefix(const std::vector<i64>& v, i64 k, i64 whole) const {
+  i64 prefix(const i64* v, i64 k, i64 whole) const {
     const i64 i = k - kLo;
     if (i < 0) return 0;
-    return i < static_cast<i64>(v.size()) ? v[static_cast<std::size_t>(i)] : whole;
+    return i < count ? v[i] : whole;
   }
-  bool stored(i64 k) const { return k >= kLo && k - kLo < static_cast<i64>(half.size()); }
-  i64 left(i64 x) const { return l + (A - x) / 2; }
-  i64 right(i64 x) const { return l + (A + x) / 2; }
+  bool stored(i64 k) const { return k >= kLo && k - kLo < count; }
+  // Columns of half-width x (0 <= x <= A, x ≡ A mod 2: exact halves).
+  i64 left(i64 x) const { return l + ((A - x) >> 1); }
+  i64 right(i64 x) const { return l + ((A + x) >> 1); }
 
   // Quadrant row of image row y; false outside the box.
   bool rowOf(i64 y, i64& k, bool& lower) const {
@@ -92,6 +95,28 @@ struct EllipseRows {
   }
 };
 
+// The rows' storage, kept between calls so that the many small circles of a
+// redraw allocate nothing. A buffer grown past the usual few hundred rows
+// (a very wide pen) is given back after the call.
+class RowBuffer {
+ public:
+  explicit RowBuffer(std::size_t size) : storage_(buffer()) { storage_.resize(size); }
+  ~RowBuffer() {
+    if (storage_.capacity() > kKept) std::vector<i64>().swap(storage_);
+  }
+  RowBuffer(const RowBuffer&) = delete;
+  RowBuffer& operator=(const RowBuffer&) = delete;
+  i64* data() { return storage_.data(); }
+
+ private:
+  static constexpr std::size_t kKept = std::size_t{1} << 14;
+  static std::vector<i64>& buffer() {
+    thread_local std::vector<i64> storage;
+    return storage;
+  }
+  std::vector<i64>& storage_;
+};
+
 // Outline pixels of a row of half-width x in the right half (centre column
 // included) and in the left half.
 std::pair<i64, i64> outlineCounts(i64 x, i64 inner) {
@@ -102,7 +127,8 @@ std::pair<i64, i64> outlineCounts(i64 x, i64 inner) {
 
 // The footprint rows of the box (l, t, w, h) for quadrant rows
 // [kLo, kHi] (kHi <= K + 1), with dash counts when `styled`.
-EllipseRows ellipseRows(i64 l, i64 t, i64 w, i64 h, i64 kLo, i64 kHi, bool styled) {
+EllipseRows ellipseRows(i64 l, i64 t, i64 w, i64 h, i64 kLo, i64 kHi, bool styled,
+                        RowBuffer& storage) {
   EllipseRows e;
   e.l = l;
   e.t = t;
@@ -110,11 +136,14 @@ EllipseRows ellipseRows(i64 l, i64 t, i64 w, i64 h, i64 kLo, i64 kHi, bool style
   e.B = h - 1;
   e.K = e.B / 2;
   e.kLo = kLo;
-  const auto count = static_cast<std::size_t>(kHi - kLo + 1);
-  e.half.assign(count, -1);
+  const i64 count = kHi - kLo + 1;
+  e.count = count;
+  e.half = storage.data();
+  std::fill_n(e.half, count, i64{-1});
   if (styled) {
-    e.before.assign(count, 0);
-    e.beforeLeft.assign(count, 0);
+    e.before = e.half + count;
+    e.beforeLeft = e.before + count;
+    std::fill_n(e.before, 2 * count, i64{0});
   }
   const i64 A = e.A;
   const i64 K = e.K;
@@ -124,7 +153,7 @@ EllipseRows ellipseRows(i64 l, i64 t, i64 w, i64 h, i64 kLo, i64 kHi, bool style
     // need no walk.
     const auto [right, leftCount] = outlineCounts(A, -1);
     for (i64 k = kLo; k <= kHi; ++k) {
-      const auto i = static_cast<std::size_t>(k - kLo);
+      const i64 i = k - kLo;
       if (k <= K) e.half[i] = A;
       if (styled) {
         e.before[i] = std::min(k, K + 1) * right;
@@ -145,8 +174,8 @@ EllipseRows ellipseRows(i64 l, i64 t, i64 w, i64 h, i64 kLo, i64 kHi, bool style
   i64 prevX = -1;
   const auto finishRow = [&](i64 k, i64 x, i64 next) {
     if (e.stored(k)) {
-      e.before[static_cast<std::size_t>(k - kLo)] = sum;
-      e.beforeLeft[static_cast<std::size_t>(k - kLo)] = sumLeft;
+      e.before[k - kLo] = sum;
+      e.beforeLeft[k - kLo] = sumLeft;
     }
     const auto [right, leftCount] = outlineCounts(x, next < 0 ? -1 : std::min(x - 2, next));
     sum += right;
@@ -154,7 +183,7 @@ EllipseRows ellipseRows(i64 l, i64 t, i64 w, i64 h, i64 kLo, i64 kHi, bool style
     if (k == 0) e.leftAfterMiddle = sumLeft;
   };
   const auto row = [&](i64 k, i64 x) {
-    if (e.stored(k)) e.half[static_cast<std::size_t>(k - kLo)] = x;
+    if (e.stored(k)) e.half[k - kLo] = x;
     if (!styled) return k < kHi;
     if (prevK >= 0) finishRow(prevK, prevX, x);
     prevK = k;
@@ -176,25 +205,107 @@ EllipseRows ellipseRows(i64 l, i64 t, i64 w, i64 h, i64 kLo, i64 kHi, bool style
     e.total = sum;
     e.totalLeft = sumLeft;
     for (i64 k = std::max(prevK + 1, kLo); k <= kHi; ++k) {
-      e.before[static_cast<std::size_t>(k - kLo)] = sum;
-      e.beforeLeft[static_cast<std::size_t>(k - kLo)] = sumLeft;
+      e.before[k - kLo] = sum;
+      e.beforeLeft[k - kLo] = sumLeft;
     }
   }
   return e;
 }
 
-// Outline and interior of image rows [y0, y1] with a 1-pixel pen (or none).
-void drawEllipseRows(const Surface& s, const EllipseRows& e, i64 y0, i64 y1, const Pen& pen,
-                     const Brush& brush, PenMode mode) {
-  const bool styled = !pen.none && pen.dash != nullptr;
+// Footprint row k of half-width x >= 0 with a pen: the outline pieces
+// [left, leftEnd] and [rightStart, right], and the interior between them
+// when the row has one.
+struct RowPieces {
+  i64 left, leftEnd, rightStart, right;
+  bool interior;
+};
+inline RowPieces piecesOf(const EllipseRows& e, i64 k, i64 x) {
+  const i64 inner = e.innerHalf(k);
+  if (inner < 0) {
+    const i64 centre = e.l + (e.A + 1) / 2;
+    return {e.left(x), centre - 1, centre, e.right(x), false};
+  }
+  return {e.left(x), e.left(inner) - 1, e.right(inner) + 1, e.right(x), true};
+}
+
+// Image rows [y0, y1] with a solid 1-pixel pen or none: per row, the
+// outline's two pieces with the pen and the interior with the brush. The
+// outline pieces are mostly a pixel or two, or off the image altogether (a
+// large circle seen through the image), so they are clipped here and, with
+// the Copy mode, stored here; anything else goes through paintSpan.
+void drawPlainEllipseRows(const Surface& s, const EllipseRows& e, i64 y0, i64 y1, const Pen& pen,
+                          const Brush& brush, PenMode mode) {
   const Brush penInk = solidBrush(pen.on);
+  const QRgb inkPixel = kAlpha | (penInk.fore & kRgbMask);  // paintSpan's Copy store
+  const bool storeInk = mode == PenMode::Copy;
+  const i64 width = s.width;
+  const auto paintInk = [&](i64 y, i64 x0, i64 x1) {
+    x0 = std::max<i64>(x0, 0);
+    x1 = std::min<i64>(x1, width);
+    if (x0 >= x1) return;
+    if (!storeInk) {
+      paintSpan(s, y, x0, x1, penInk, mode);
+      return;
+    }
+    // Mostly a single pixel, where the arc is steep: no loop set up for it.
+    QRgb* row = s.row(y);
+    row[x0] = inkPixel;
+    for (i64 x = x0 + 1; x < x1; ++x) row[x] = inkPixel;
+  };
+  const i64 l = e.l;
+  const i64 A = e.A;
+  const i64 centre = l + ((A + 1) >> 1);
+  // Row i of the stored rows (quadrant row kLo + i), which has a row after
+  // it in the store (i + 1 < count).
+  const auto drawRow = [&](i64 y, i64 i) {
+    const i64 x = e.half[i];
+    if (x < 0) return;
+    const i64 left = l + ((A - x) >> 1);
+    const i64 right = l + ((A + x) >> 1);
+    if (pen.none) {
+      paintSpan(s, y, left, right + 1, brush, mode);
+      return;
+    }
+    // The interior: rows shrink away from the middle, so a pixel of row k
+    // has a 4-neighbour outside when it is a row end or lies beyond row
+    // k + 1.
+    const i64 next = e.half[i + 1];
+    const i64 inner = next < 0 ? -1 : std::min(x - 2, next);
+    i64 leftEnd = centre - 1;
+    i64 rightStart = centre;
+    if (inner >= 0) {
+      leftEnd = l + ((A - inner) >> 1) - 1;
+      rightStart = l + ((A + inner) >> 1) + 1;
+      if (!brush.none) paintSpan(s, y, leftEnd + 1, rightStart, brush, mode);
+    }
+    paintInk(y, left, leftEnd + 1);
+    paintInk(y, rightStart, right + 1);
+  };
+  // The upper half's rows count k down to the middle, the lower half's up.
+  // The store holds every row the image rows need and the one after each
+  // (ellipse() sees to that); the bounds below only make it plain here.
+  const i64 from = std::max({y0, e.t, i64{0}});
+  const i64 to = std::min({y1, e.t + e.B, s.height - 1});
+  const i64 kFirst = e.kLo;
+  const i64 kLast = e.kLo + e.count - 2;
+  const i64 middle = e.t + e.K;  // quadrant row 0 of the upper half
+  for (i64 y = std::max(from, middle - kLast); y <= std::min({to, middle, middle - kFirst}); ++y)
+    drawRow(y, middle - y - kFirst);
+  const i64 lowerTop = e.t + (e.B - e.K);  // quadrant row 0 of the lower half
+  for (i64 y = std::max({from, middle + 1, lowerTop + kFirst}); y <= std::min(to, lowerTop + kLast);
+       ++y)
+    drawRow(y, y - lowerTop - kFirst);
+}
+
+// Outline and interior of image rows [y0, y1] with a styled 1-pixel pen.
+void drawStyledEllipseRows(const Surface& s, const EllipseRows& e, i64 y0, i64 y1, const Pen& pen,
+                           const Brush& brush, PenMode mode) {
   // Dash positions: the pattern starts at the rightmost pixel of the upper
   // middle row and runs counter-clockwise on screen, one step per outline
   // pixel: upper right (rows upwards, right to left), upper left (rows
   // downwards, right to left), lower left (rows downwards, left to right),
   // lower right (rows upwards, left to right). A shared middle row belongs to
   // the upper half, a centre column to the right half.
-  const i64 centre = e.l + (e.A + 1) / 2;
   const i64 leftBeforeLower = (e.B & 1) == 0 ? e.leftAfterMiddle : 0;
   const i64 lowerLeftBase = e.total + e.totalLeft;
   const i64 lowerRightBase = lowerLeftBase + (e.totalLeft - leftBeforeLower);
@@ -205,26 +316,8 @@ void drawEllipseRows(const Surface& s, const EllipseRows& e, i64 y0, i64 y1, con
     if (!e.rowOf(y, k, lower)) continue;
     const i64 x = e.halfWidth(k);
     if (x < 0) continue;
-    const i64 cl = e.left(x);
-    const i64 cr = e.right(x);
-    if (pen.none) {
-      paintSpan(s, y, cl, cr + 1, brush, mode);
-      continue;
-    }
-    // Outline pieces [cl, leftEnd] and [rightStart, cr]; the interior between.
-    const i64 inner = e.innerHalf(k);
-    i64 leftEnd = centre - 1;
-    i64 rightStart = centre;
-    if (inner >= 0) {
-      leftEnd = e.left(inner) - 1;
-      rightStart = e.right(inner) + 1;
-      paintSpan(s, y, leftEnd + 1, rightStart, brush, mode);
-    }
-    if (!styled) {
-      paintSpan(s, y, cl, leftEnd + 1, penInk, mode);
-      paintSpan(s, y, rightStart, cr + 1, penInk, mode);
-      continue;
-    }
+    const RowPieces p = piecesOf(e, k, x);
+    if (p.interior) paintSpan(s, y, p.leftEnd + 1, p.rightStart, brush, mode);
     const i64 upperRight = e.prefix(e.before, k, e.total);
     const i64 lowerRight = lowerRightBase + (e.total - e.prefix(e.before, k + 1, e.total));
     const i64 upperLeft = e.total + (e.totalLeft - e.prefix(e.beforeLeft, k + 1, e.totalLeft));
@@ -234,13 +327,32 @@ void drawEllipseRows(const Surface& s, const EllipseRows& e, i64 y0, i64 y1, con
       for (i64 px = std::max<i64>(from, 0); px <= std::min<i64>(to, s.width - 1); ++px)
         pen.plot(s, px, y, position(px));
     };
-    plotRange(cl, leftEnd,
-              [&](i64 px) { return lower ? lowerLeft + (px - cl) : upperLeft + (leftEnd - px); });
-    plotRange(rightStart, cr, [&](i64 px) {
-      return lower ? lowerRight + (px - rightStart) : upperRight + (cr - px);
+    plotRange(p.left, p.leftEnd, [&](i64 px) {
+      return lower ? lowerLeft + (px - p.left) : upperLeft + (p.leftEnd - px);
+    });
+    plotRange(p.rightStart, p.right, [&](i64 px) {
+      return lower ? lowerRight + (px - p.rightStart) : upperRight + (p.right - px);
     });
   }
 }
+
+// The pen's runs [first, second] on one row: at most two from each half of
+// the ellipse.
+struct RowRuns {
+  std::array<std::pair<i64, i64>, 4> items;
+  std::size_t size = 0;
+  void add(i64 first, i64 second) { items[size++] = {first, second}; }
+  void clear() { size = 0; }
+  void sort() {  // by insertion: four items at most
+    for (std::size_t i = 1; i < size; ++i)
+      for (std::size_t j = i; j > 0 && items[j] < items[j - 1]; --j)
+        std::swap(items[j], items[j - 1]);
+  }
+  bool empty() const { return size == 0; }
+  std::pair<i64, i64>& back() { return items[size - 1]; }
+  auto begin() { return items.begin(); }
+  auto end() { return items.begin() + static_cast<std::ptrdiff_t>(size); }
+};
 
 // Image rows [y0, y1] with a wide pen: a square on every outline pixel. Per
 // row, the union of the squares from the rows around it is painted once, and
@@ -257,18 +369,18 @@ void drawWideEllipseRows(const Surface& s, const EllipseRows& e, i64 y0, i64 y1,
   const i64 w = pen.width;
   const i64 off = (w - 1) / 2;
   const Brush penInk = solidBrush(pen.on);
-  std::vector<std::pair<i64, i64>> runs;
-  std::vector<std::pair<i64, i64>> merged;
+  RowRuns runs;
+  RowRuns merged;
   const auto addOutline = [&](i64 k1, i64 k2) {
     if (k1 > k2 || e.halfWidth(k1) < 0) return;
     const i64 last = firstTrue(k1, k2 + 1, [&](i64 k) { return e.halfWidth(k) < 0; }) - 1;
     const i64 x = e.halfWidth(k1);
     const i64 inner = e.innerHalf(last);
     if (inner < 0) {
-      runs.emplace_back(e.left(x) - off, e.right(x) - off + w - 1);
+      runs.add(e.left(x) - off, e.right(x) - off + w - 1);
     } else {
-      runs.emplace_back(e.left(x) - off, e.left(inner) - 1 - off + w - 1);
-      runs.emplace_back(e.right(inner) + 1 - off, e.right(x) - off + w - 1);
+      runs.add(e.left(x) - off, e.left(inner) - 1 - off + w - 1);
+      runs.add(e.right(inner) + 1 - off, e.right(x) - off + w - 1);
     }
   };
   const i64 middle = e.t + e.K;  // last row of the upper half
@@ -282,13 +394,13 @@ void drawWideEllipseRows(const Surface& s, const EllipseRows& e, i64 y0, i64 y1,
     const auto lowerK = [&](i64 row) { return row - e.t - (e.B - e.K); };
     if (std::max(fromRow, middle + 1) <= toRow)
       addOutline(lowerK(std::max(fromRow, middle + 1)), lowerK(toRow));
-    std::sort(runs.begin(), runs.end());
+    runs.sort();
     merged.clear();
     for (const auto& run : runs) {
       if (!merged.empty() && run.first <= merged.back().second + 1)
         merged.back().second = std::max(merged.back().second, run.second);
       else
-        merged.push_back(run);
+        merged.add(run.first, run.second);
     }
     for (const auto& run : merged) paintSpan(s, y, run.first, run.second + 1, penInk, mode);
 
@@ -357,11 +469,15 @@ void RasterCanvas::ellipse(int left, int top, int right, int bottom) {
     kHi = std::max(kHi, needHi - t - (B - K));
   }
   const bool styled = !pen.none && pen.dash != nullptr;
-  const EllipseRows e = ellipseRows(l, t, w, h, kLo, std::min(kHi + 1, K + 1), styled);
+  const i64 kStoredHi = std::min(kHi + 1, K + 1);
+  RowBuffer storage(static_cast<std::size_t>((styled ? 3 : 1) * (kStoredHi - kLo + 1)));
+  const EllipseRows e = ellipseRows(l, t, w, h, kLo, kStoredHi, styled, storage);
   if (!pen.none && pen.width > 1)
     drawWideEllipseRows(s, e, drawLo, drawHi, pen, brush, state.rop2);
+  else if (!styled)
+    drawPlainEllipseRows(s, e, drawLo, drawHi, pen, brush, state.rop2);
   else
-    drawEllipseRows(s, e, drawLo, drawHi, pen, brush, state.rop2);
+    drawStyledEllipseRows(s, e, drawLo, drawHi, pen, brush, state.rop2);
 }
 
 }  // namespace graph

@@ -156,6 +156,60 @@ TEST(EllipseFootprint, HugeCircleCoversTheBitmapWithItsInterior) {
   }
 }
 
+// The walk takes its steps in 64-bit arithmetic while G and its changes fit
+// and hands over to 128 bits where they no longer do. The rows must be those
+// of the walk taken wholly in 128 bits, from G as defined: for boxes on both
+// sides of 2^15 pixels (where the 64-bit steps start checking their room),
+// for the lessons' largest circle, for one too large to start in 64 bits at
+// all, and for boxes that hand over partway (the last five; in the last
+// three, long and flat, G near the top outgrows what 64 bits hold, so a walk
+// that stayed in 64 bits would go wrong there).
+TEST(EllipseFootprint, SixtyFourBitStepsGiveTheRowsOfTheWalkIn128Bits) {
+  const auto rowsIn128Bits = [](i64 w, i64 h) {
+    const i64 A = w - 1;
+    const i64 B = h - 1;
+    const i128 a2 = static_cast<i128>(A) * A;
+    const i128 b2 = static_cast<i128>(B) * B;
+    const auto G = [&](i128 X, i128 Y) { return b2 * X * X + a2 * Y * Y - a2 * b2; };
+    QuadrantWalk<i128> walk;
+    walk.X = A;
+    walk.Y = B & 1;
+    walk.G = G(walk.X, walk.Y);
+    walk.leftDelta = G(walk.X - 2, walk.Y) - walk.G;
+    walk.upDelta = G(walk.X, walk.Y + 2) - walk.G;
+    std::vector<i64> rows{A};
+    auto row = [&](i64, i64 x) {
+      rows.push_back(x);
+      return true;
+    };
+    stepQuadrantWalk<i128, false>(A, B, a2, b2, walk, row);
+    return rows;
+  };
+  const std::pair<i64, i64> boxes[] = {
+      {32768, 32768},
+      {32769, 32769},
+      {32769, 3},
+      {3, 32769},
+      {46342, 46341},
+      {2 * 65486, 2 * 65486},
+      {2 * 65486 + 1, 2 * 65486},
+      {1 << 20, 1 << 20},
+      {2097153, 65537},
+      {800001, 500001},
+      {(1 << 22) + 1, (1 << 17) + 1},
+      {(1 << 23) + 1, (1 << 16) + 1},
+      {(1 << 24) + 1, 40001},
+  };
+  for (const auto& [w, h] : boxes) {
+    std::vector<i64> rows;
+    visitEllipseFootprint(w, h, [&](i64, i64 x) {
+      rows.push_back(x);
+      return true;
+    });
+    EXPECT_EQ(rows, rowsIn128Bits(w, h)) << w << " x " << h;
+  }
+}
+
 // The walk stops as soon as the row visitor says so: the canvas asks only for
 // the rows it can show.
 TEST(EllipseFootprint, StopsWhenTheVisitorSaysSo) {

@@ -446,6 +446,114 @@ TEST(RasterCanvasEllipse, LargeCircleSeenNearItsTopHasItsTopRowInPlace) {
   EXPECT_EQ(guarded.borderWrites(), 0);
 }
 
+// The image edges only cut the picture: an ellipse drawn on a small image
+// shows exactly what the same ellipse gives, further from any edge, on a
+// larger image around it. The boxes reach past each side, are tiny, thin,
+// even and odd, empty, reversed, or huge with an edge crossing the image;
+// the pens and brushes take each way of painting a row (solid, styled,
+// wide, none; every kind of brush; modes that read the ground).
+TEST(RasterCanvasEllipse, ImageEdgesCutThePictureWithoutChangingIt) {
+  constexpr int kSmallWidth = 80;
+  constexpr int kSmallHeight = 60;
+  constexpr int kMargin = 64;   // a multiple of 8, so hatches line up
+  constexpr int kHuge = 65486;  // the radius of a circle with a negative radius of 50
+  const Rect boxes[] = {
+      {10, 10, 31, 30},                                  // inside, odd by even
+      {20, 15, 24, 19},                                  // 4 × 4
+      {30, 20, 33, 23},                                  // 3 × 3
+      {12, 8, 52, 48},                                   // even circle
+      {12, 8, 53, 49},                                   // odd circle
+      {5, 5, 6, 6},                                      // 1 × 1
+      {40, 5, 41, 50},                                   // 1 pixel wide
+      {40, 5, 42, 50},                                   // 2 pixels wide
+      {5, 30, 70, 31},                                   // 1 pixel high
+      {31, 30, 10, 10},                                  // reversed
+      {10, 10, 10, 40},                                  // empty
+      {-15, 10, 25, 40},                                 // off the left
+      {60, 5, 101, 44},                                  // off the right
+      {20, -20, 55, 17},                                 // off the top
+      {10, 45, 49, 80},                                  // off the bottom
+      {-30, -25, 20, 18},                                // off the top left
+      {65, 50, 120, 100},                                // off the bottom right
+      {-40, -50, 121, 110},                              // around the image
+      {-2, 3, 1, 57},                                    // thin, across the left edge
+      {78, -4, 83, 9},                                   // small, across a corner
+      {40 - kHuge, 30 - kHuge, 40 + kHuge, 30 + kHuge},  // encloses the image
+      {30, 30 - kHuge, 30 + 2 * kHuge, 30 + kHuge},      // its left edge crosses
+      {40 - kHuge, 20, 40 + kHuge, 20 + 2 * kHuge},      // its top edge crosses
+      {-100000, 10, 100000, 51},                         // long and flat
+  };
+  struct Style {
+    const char* name;
+    PenStyle pen;
+    int penWidth;
+    PenMode mode;
+    BrushStyle brush;
+    BkMode bk;
+  };
+  const Style styles[] = {
+      {"solid pen, clear brush", PenStyle::Solid, 1, PenMode::Copy, BrushStyle::Clear,
+       BkMode::Transparent},
+      {"solid pen, solid brush, xor", PenStyle::Solid, 1, PenMode::Xor, BrushStyle::Solid,
+       BkMode::Opaque},
+      {"solid pen, opaque hatch, notmerge", PenStyle::Solid, 1, PenMode::NotMerge,
+       BrushStyle::DiagCross, BkMode::Opaque},
+      {"dash-dot pen, transparent hatch", PenStyle::DashDot, 1, PenMode::Copy, BrushStyle::Cross,
+       BkMode::Transparent},
+      {"dotted pen, opaque, xor", PenStyle::Dot, 1, PenMode::Xor, BrushStyle::Clear,
+       BkMode::Opaque},
+      {"no pen, solid brush, maskpennot", PenStyle::Clear, 1, PenMode::MaskPenNot,
+       BrushStyle::Solid, BkMode::Opaque},
+      {"wide pen, solid brush", PenStyle::Solid, 3, PenMode::Copy, BrushStyle::Solid,
+       BkMode::Opaque},
+      {"wide pen, hatch, xor", PenStyle::Solid, 4, PenMode::Xor, BrushStyle::FDiagonal,
+       BkMode::Opaque},
+  };
+  // A ground that differs from pixel to pixel, in the small image's coordinates.
+  const auto paintGround = [](QImage& image, int originX, int originY) {
+    for (int y = 0; y < image.height(); ++y) {
+      auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = 0; x < image.width(); ++x) {
+        const auto u = static_cast<unsigned>(x - originX);
+        const auto v = static_cast<unsigned>(y - originY);
+        row[x] = 0xFF000000u | ((u * 37u + v * 101u) & 0xFFu) << 16 | ((u ^ v) & 0xFFu) << 8 |
+                 ((u * v) & 0xFFu);
+      }
+    }
+  };
+  const auto setUp = [](RasterCanvas& c, const Style& style) {
+    c.state.penColor = rgbToColorRef(0x3CA50F);
+    c.state.penStyle = style.pen;
+    c.state.penWidth = style.penWidth;
+    c.state.rop2 = style.mode;
+    c.state.brushColor = rgbToColorRef(0xC0308A);
+    c.state.brushStyle = style.brush;
+    c.state.bkMode = style.bk;
+    c.state.bkColor = rgbToColorRef(0x5566F7);
+  };
+  for (const Style& style : styles) {
+    for (const Rect& box : boxes) {
+      SCOPED_TRACE(testing::Message() << style.name << ", box " << box.left << "," << box.top << ","
+                                      << box.right << "," << box.bottom);
+      RasterCanvas large(kSmallWidth + 2 * kMargin, kSmallHeight + 2 * kMargin);
+      paintGround(large.image(), kMargin, kMargin);
+      setUp(large, style);
+      large.ellipse(box.left + kMargin, box.top + kMargin, box.right + kMargin,
+                    box.bottom + kMargin);
+
+      GuardedCanvas guarded(kSmallWidth, kSmallHeight);
+      RasterCanvas& c = guarded.canvas;
+      paintGround(c.image(), 0, 0);
+      setUp(c, style);
+      c.ellipse(box.left, box.top, box.right, box.bottom);
+      const Difference d =
+          compareRgb(large.image().copy(kMargin, kMargin, kSmallWidth, kSmallHeight), c.image());
+      EXPECT_EQ(d.count, 0) << d.first;
+      EXPECT_EQ(guarded.borderWrites(), 0);
+    }
+  }
+}
+
 // ===========================================================================
 // Extreme coordinates: nothing overflows, and what is visible is sensible.
 
