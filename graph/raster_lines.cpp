@@ -270,6 +270,12 @@ void RasterCanvas::lineTo(int x, int y) {
   const Point from = position_;
   position_ = {x, y};
   const Surface s = surface();
+  // A line whose pixels, each widened by the pen, all lie off the image
+  // draws nothing (most of an axis's ticks run on past the area).
+  const i64 reach = std::clamp(state.penWidth, 1, kMaxPenWidth);
+  if (std::max<i64>(from.x, x) + reach < 0 || std::min<i64>(from.x, x) - reach >= s.width ||
+      std::max<i64>(from.y, y) + reach < 0 || std::min<i64>(from.y, y) - reach >= s.height)
+    return;
   i64 phase = 0;
   strokeSegment(s, penOf(state), from, position_, phase);
 }

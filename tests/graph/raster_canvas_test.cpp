@@ -554,6 +554,51 @@ TEST(RasterCanvasEllipse, ImageEdgesCutThePictureWithoutChangingIt) {
   }
 }
 
+// Lines beside the image: a line whose pixels all lie off it draws nothing,
+// but a wide pen's squares reach in from beyond an edge. Each line shows what
+// it shows on a larger image around it.
+TEST(RasterCanvasLine, LinesBesideTheImageShowWhatReachesIt) {
+  constexpr int kWidth = 80;
+  constexpr int kHeight = 60;
+  constexpr int kMargin = 136;  // past the widest pen's reach, a multiple of 8
+  struct Segment {
+    int x0, y0, x1, y1;
+  };
+  const Segment segments[] = {
+      {-30, 10, -1, 50},  {-1, 5, -1, 55},   {80, 0, 120, 59},  {10, -1, 70, -1},
+      {0, 60, 79, 60},    {-50, -40, -2, -3}, {85, 65, 200, 90}, {-5, 30, 85, 30},
+      {40, -70, 40, -2},  {40, 61, 41, 120},  {-3, -3, 82, 63},  {-60, 100, 150, -50},
+  };
+  for (const int width : {1, 2, 9, 64, 65, 130}) {
+    for (const PenStyle style : {PenStyle::Solid, PenStyle::Dash}) {
+      for (const Segment& seg : segments) {
+        SCOPED_TRACE(testing::Message() << "width " << width << ", " << seg.x0 << "," << seg.y0
+                                        << " to " << seg.x1 << "," << seg.y1);
+        const auto setUp = [&](RasterCanvas& c) {
+          c.image().fill(0xFF204060u);
+          c.state.penColor = rgbToColorRef(0xE0C010);
+          c.state.penStyle = style;
+          c.state.penWidth = width;
+          c.state.rop2 = PenMode::Xor;
+        };
+        RasterCanvas large(kWidth + 2 * kMargin, kHeight + 2 * kMargin);
+        setUp(large);
+        large.moveTo(seg.x0 + kMargin, seg.y0 + kMargin);
+        large.lineTo(seg.x1 + kMargin, seg.y1 + kMargin);
+        GuardedCanvas guarded(kWidth, kHeight);
+        setUp(guarded.canvas);
+        guarded.canvas.moveTo(seg.x0, seg.y0);
+        guarded.canvas.lineTo(seg.x1, seg.y1);
+        const Difference d = compareRgb(large.image().copy(kMargin, kMargin, kWidth, kHeight),
+                                        guarded.canvas.image());
+        EXPECT_EQ(d.count, 0) << d.first;
+        EXPECT_EQ(guarded.borderWrites(), 0);
+        EXPECT_EQ(guarded.canvas.penPosition(), (Point{seg.x1, seg.y1}));
+      }
+    }
+  }
+}
+
 // ===========================================================================
 // Extreme coordinates: nothing overflows, and what is visible is sensible.
 
