@@ -255,6 +255,19 @@ void TextAt(int x, int y, const QString& text) {
   GraphCanvas->textOut(x, y, text);
 }
 
+void detail::PutPixelsObserved(std::span<const Point> points, std::int32_t colour) {
+  // Recorded and not traced (a window's every redraw): the calls are kept in
+  // one go, then the pixels go to the canvas as when nothing listens. Each
+  // pixel is drawn as its own PutPixel would draw it, and the recording holds
+  // the same calls.
+  if (callDepth == 0 && recording != nullptr && !traceSink) {
+    recording->addPixels(points, colour);
+    if (GraphCanvas != nullptr) GraphCanvas->setPixels(points, pixelColour(colour));
+    return;
+  }
+  for (const Point p : points) PutPixelObserved(p.x, p.y, colour);
+}
+
 void detail::PutPixelObserved(int x, int y, std::int32_t colour) {
   Call call(Op::PutPixel, "PutPixel", x, y, colour);
   if (GraphCanvas == nullptr) return;

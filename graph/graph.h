@@ -92,6 +92,7 @@ namespace detail {
 // Whether a call from outside the layer must be traced or recorded.
 extern bool observed;
 void PutPixelObserved(int x, int y, std::int32_t colour);
+void PutPixelsObserved(std::span<const Point> points, std::int32_t colour);
 // Colour numbers past the palette (the conic lessons count colours up to 30)
 // cycle through the bright half of the palette, never black.
 [[nodiscard]] inline ColorRef colourOfNumber(std::uint32_t n) {
@@ -116,7 +117,7 @@ inline void PutPixel(int x, int y, std::int32_t colour) {
 
 inline void PutPixels(std::span<const Point> points, std::int32_t colour) {
   if (detail::observed) {
-    for (const Point p : points) detail::PutPixelObserved(p.x, p.y, colour);
+    detail::PutPixelsObserved(points, colour);
     return;
   }
   if (GraphCanvas == nullptr) return;

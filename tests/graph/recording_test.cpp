@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "tests/support/layer_fixture.h"
 
 namespace {
@@ -42,6 +47,38 @@ class RecordingTest : public LayerTest {
     graph::DrawLine(0, 0, 639, 479);  // something already on the area
   }
 };
+
+// A run of single pixels is recorded in one go when nothing traces: the
+// same calls, and the same picture, as pixel by pixel; traced, or from inside
+// the layer, it goes pixel by pixel.
+TEST_F(RecordingTest, ARunOfPixelsRecordsAsItsSinglePixels) {
+  const std::vector<graph::Point> points = {{3, 4}, {-1, 7}, {639, 479}, {700, 5}, {3, 4}};
+  const auto record = [&](bool traced, bool oneByOne) {
+    graph::GraphInit(&canvas);
+    if (!traced) graph::SetTraceSink({});
+    graph::Recording recording;
+    recording.begin(canvas, raster.image());
+    graph::SetRecording(&recording);
+    for (const std::int32_t colour : {14, 23}) {
+      if (oneByOne)
+        for (const graph::Point p : points) graph::PutPixel(p.x, p.y, colour);
+      else
+        graph::PutPixels(points, colour);
+    }
+    graph::SetRecording(nullptr);
+    startTrace();
+    std::vector<std::array<std::int32_t, 5>> calls;
+    for (const graph::RecordedCall& c : recording.calls())
+      calls.push_back({static_cast<std::int32_t>(c.op), c.args[0], c.args[1], c.args[2], c.text});
+    return std::pair{calls, raster.image().copy()};
+  };
+  const auto expected = record(false, true);
+  ASSERT_EQ(expected.first.size(), 2 * points.size());
+  EXPECT_EQ(expected.first[1], (std::array<std::int32_t, 5>{
+                                   static_cast<std::int32_t>(graph::Op::PutPixel), -1, 7, 14, -1}));
+  EXPECT_EQ(record(false, false), expected);
+  EXPECT_EQ(record(true, false), expected);
+}
 
 TEST_F(RecordingTest, TheWholeListReplaysToTheRedrawsPictureAndAPrefixToThePartDrawn) {
   prepareState();
