@@ -32,6 +32,7 @@ namespace {
 
 std::uint8_t drawColorNumber = 0;
 TraceSink traceSink;
+CallObserver callObserver;
 Recording* recording = nullptr;
 bool observersSuspended = false;
 int callDepth = 0;
@@ -39,7 +40,8 @@ int callDepth = 0;
 using detail::observed;
 
 void updateObserved() {
-  observed = !observersSuspended && (static_cast<bool>(traceSink) || recording != nullptr);
+  observed = !observersSuspended && (static_cast<bool>(traceSink) ||
+                                      static_cast<bool>(callObserver) || recording != nullptr);
 }
 
 void appendArg(std::string& line, long long v) {
@@ -91,6 +93,7 @@ class Call {
       (appendArg(line, args), ...);
       traceSink(line);
     }
+    if (callObserver) callObserver(op);
     if (recording != nullptr) {
       std::int32_t ints[4] = {0, 0, 0, 0};
       int n = 0;
@@ -146,6 +149,11 @@ void plotDots(std::uint16_t left, std::uint16_t top, std::uint16_t right, std::u
 
 void SetTraceSink(TraceSink sink) {
   traceSink = std::move(sink);
+  updateObserved();
+}
+
+void SetCallObserver(CallObserver observer) {
+  callObserver = std::move(observer);
   updateObserved();
 }
 
@@ -261,6 +269,8 @@ void detail::PutPixelsObserved(std::span<const Point> points, std::int32_t colou
   // pixel is drawn as its own PutPixel would draw it, and the recording holds
   // the same calls.
   if (callDepth == 0 && recording != nullptr && !traceSink) {
+    if (callObserver)
+      for (std::size_t i = 0; i < points.size(); ++i) callObserver(Op::PutPixel);
     recording->addPixels(points, colour);
     if (GraphCanvas != nullptr) GraphCanvas->setPixels(points, pixelColour(colour));
     return;

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -158,5 +159,11 @@ void SuspendObservers(bool suspended);
 // (the same branch as the trace's).
 void SetRecording(Recording* recording);
 [[nodiscard]] Recording* CurrentRecording();
+
+// Tells `observer` the routine of every call from outside the layer, as the
+// trace lists them but without formatting their arguments (for a watcher
+// that only needs to know what was called); an empty function stops.
+using CallObserver = std::function<void(Op)>;
+void SetCallObserver(CallObserver observer);
 
 }  // namespace graph

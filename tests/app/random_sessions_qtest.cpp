@@ -158,11 +158,11 @@ class Session {
     opener_ = recording.get();
     const auto program = app::startProgram(std::move(recording));
     program_ = program.get();
-    // Declared after the program: gone, with the trace, before it is.
+    // Declared after the program: gone, with the watch, before it is.
     const struct StopTrace {
       Session* session;
       ~StopTrace() {
-        graph::SetTraceSink({});
+        graph::SetCallObserver({});
         session->program_ = nullptr;
       }
     } stopTrace{this};
@@ -697,21 +697,23 @@ class Session {
 
   // ---- The drawing, made again ----
 
+  // Told of each of the layer's calls before it runs, unformatted (the
+  // tangent families make tens of thousands).
   void watchLayer() {
-    graph::SetTraceSink([this](std::string_view line) {
+    graph::SetCallObserver([this](graph::Op op) {
       drawnSinceCheck_ = true;
-      if (line == "ClearScreen" || line == "GraphInit") markDrawingStart(line);
+      if (op == graph::Op::ClearScreen || op == graph::Op::GraphInit) markDrawingStart(op);
     });
   }
 
-  // Our own drawing, not the window's: not watched (nor formatted), and not
+  // Our own drawing, not the window's: not watched, and not
   // recorded into the window's recording, which must keep only what the
   // window drew.
   class Unwatched {
    public:
     explicit Unwatched(Session& session)
         : session_(session), recording_(graph::CurrentRecording()) {
-      graph::SetTraceSink({});
+      graph::SetCallObserver({});
       graph::SetRecording(nullptr);
     }
     ~Unwatched() {
@@ -726,11 +728,11 @@ class Session {
     graph::Recording* recording_;
   };
 
-  void markDrawingStart(std::string_view line) {
+  void markDrawingStart(graph::Op op) {
     if (program_ == nullptr) return;
     ++markers_;
     start_.valid = true;
-    start_.binding = line == "GraphInit";
+    start_.binding = op == graph::Op::GraphInit;
     start_.card = false;
     start_.layer = graph::SaveLayerState();
     start_.canvas.copyStateFrom(form().canvas());

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -78,6 +79,47 @@ TEST_F(RecordingTest, ARunOfPixelsRecordsAsItsSinglePixels) {
                                    static_cast<std::int32_t>(graph::Op::PutPixel), -1, 7, 14, -1}));
   EXPECT_EQ(record(false, false), expected);
   EXPECT_EQ(record(true, false), expected);
+}
+
+// The call observer hears the routine of each call the trace lists, in the
+// same order, a run of pixels included whether recorded or not, and nothing
+// the layer calls itself.
+TEST_F(RecordingTest, TheCallObserverHearsWhatTheTraceLists) {
+  static const char* const kNames[] = {
+      "GraphInit",    "DrawLine",     "DrawCircle",     "FillBar",      "ClearScreen",
+      "TextAt",       "PutPixel",     "SetDrawColor",   "SetFillColor", "SetFillPattern",
+      "SetLineStyle", "SetTextStyle", "SetBrushStyle"};
+  const std::vector<graph::Point> points = {{1, 2}, {-4, 3}, {600, 400}};
+  for (const bool recorded : {false, true}) {
+    SCOPED_TRACE(recorded ? "recorded" : "not recorded");
+    std::vector<std::string> heard;
+    graph::SetCallObserver([&](graph::Op op) { heard.emplace_back(kNames[static_cast<int>(op)]); });
+    const auto drawAll = [&] {
+      graph::GraphInit(&canvas);
+      drawSomething();
+      graph::PutPixels(points, 5);
+      graph::SetFillPattern(8, 3);
+      graph::ClearScreen();  // its fill is the layer's own call
+    };
+    graph::Recording recording;
+    recording.begin(canvas, raster.image());
+    if (recorded) graph::SetRecording(&recording);
+    startTrace();
+    drawAll();
+    graph::SetRecording(nullptr);
+    // Only the observer now: a run of pixels takes the recording's quick way.
+    graph::SetTraceSink({});
+    std::vector<std::string> heardWithTrace;
+    std::swap(heardWithTrace, heard);
+    graph::SetRecording(recorded ? &recording : nullptr);
+    drawAll();
+    graph::SetRecording(nullptr);
+    graph::SetCallObserver({});
+    std::vector<std::string> listed;
+    for (const std::string& line : trace) listed.push_back(line.substr(0, line.find(' ')));
+    EXPECT_EQ(heardWithTrace, listed);
+    EXPECT_EQ(heard, listed);
+  }
 }
 
 TEST_F(RecordingTest, TheWholeListReplaysToTheRedrawsPictureAndAPrefixToThePartDrawn) {
