@@ -20,8 +20,10 @@ class FloatingPointError : public std::range_error {
   using std::range_error::range_error;
 };
 
+// Halves go to the even neighbour, so the representable range reaches half
+// a unit past each end (NaN and the infinities fail the comparisons).
 [[nodiscard]] inline bool fitsInt(double value) {
-  return std::isfinite(value) && value >= -2147483648.5 && value <= 2147483647.5;
+  return value >= -2147483648.5 && value <= 2147483647.5;
 }
 
 // The faults, kept out of line so that the rounding itself stays small: an
@@ -32,9 +34,7 @@ class FloatingPointError : public std::range_error {
 }
 
 [[nodiscard]] inline int RoundToInt(double value) {
-  // Halves go to the even neighbour, so the representable range reaches half
-  // a unit past each end (NaN fails both comparisons).
-  if (!(value >= -2147483648.5 && value <= 2147483647.5)) ThrowRoundingFault(value);
+  if (!fitsInt(value)) ThrowRoundingFault(value);
 #if defined(__x86_64__) || (defined(_M_X64) && !defined(_M_ARM64EC))
   // One instruction: the conversion rounds as the floating-point unit does,
   // to nearest with halves to even, as std::nearbyint would.

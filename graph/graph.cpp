@@ -280,12 +280,7 @@ void detail::PutPixelsObserved(std::span<const Point> points, std::int32_t colou
 
 void detail::PutPixelObserved(int x, int y, std::int32_t colour) {
   Call call(Op::PutPixel, "PutPixel", x, y, colour);
-  if (GraphCanvas == nullptr) return;
-  if (PixelColorMode <= 10) {
-    GraphCanvas->setPixel(x, y, PaletteColor(static_cast<std::uint8_t>(colour)));
-  } else {
-    GraphCanvas->setPixel(x, y, static_cast<ColorRef>(colour));
-  }
+  if (GraphCanvas != nullptr) GraphCanvas->setPixel(x, y, pixelColour(colour));
 }
 
 void DefaultPalette(PaletteType& palette) {

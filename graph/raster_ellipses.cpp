@@ -435,7 +435,7 @@ void RasterCanvas::ellipse(int left, int top, int right, int bottom) {
   const i64 h = b - t;
   if (footprintIsEmpty(w, h)) return;
 
-  Surface s(image_);
+  const Surface s = surface();
   const Pen pen = penOf(state);
   const Brush brush = brushOf(state);
   if (pen.none && brush.none) return;

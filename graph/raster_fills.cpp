@@ -105,7 +105,7 @@ using namespace raster;
 
 void RasterCanvas::polygon(std::span<const Point> points) {
   if (points.empty()) return;
-  Surface s(image_);
+  const Surface s = surface();
   const Brush brush = brushOf(state);
   const std::size_t n = points.size();
 
@@ -162,7 +162,7 @@ void RasterCanvas::rectangle(int left, int top, int right, int bottom) {
   const i64 t = std::min(top, bottom);
   const i64 b = std::max(top, bottom);
   if (r - l <= 0 || b - t <= 0) return;
-  Surface s(image_);
+  const Surface s = surface();
   const Pen pen = penOf(state);
   const Brush brush = brushOf(state);
   const PenMode mode = state.rop2;
@@ -212,7 +212,7 @@ void RasterCanvas::fillRect(const Rect& rect) {
   const i64 r = std::max(rect.left, rect.right);
   const i64 t = std::min(rect.top, rect.bottom);
   const i64 b = std::max(rect.top, rect.bottom);
-  Surface s(image_);
+  const Surface s = surface();
   paintBox(s, l, t, r, b, brushOf(state), PenMode::Copy);
 }
 

@@ -110,8 +110,8 @@ class Recording {
   void addWithText(Op op, std::int32_t a, std::int32_t b, const QString& text);
   // Keeps a PutPixel call for each point in turn.
   void addPixels(std::span<const Point> points, std::int32_t colour) {
-    calls_.reserve(calls_.size() + points.size());
-    for (const Point p : points) calls_.push_back(RecordedCall{Op::PutPixel, {p.x, p.y, colour, 0}, -1});
+    for (const Point p : points)
+      calls_.push_back(RecordedCall{Op::PutPixel, {p.x, p.y, colour, 0}, -1});
   }
 
  private:
