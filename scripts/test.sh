@@ -91,8 +91,12 @@ mkdir -p "$fuzz_build"
 fuzz >"$fuzz_log" 2>&1 &
 fuzz_pid=$!
 sanitize_status=0
+# clang, as for the fuzzer: it compiles this code a fifth quicker than gcc
+# with the sanitizers on, and the ordinary build already runs every test
+# through gcc.
 "$here/scripts/setup.sh" "$here/build-sanitize" -DKORVELA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
-  -DKORVELA_GENERATORS=OFF || sanitize_status=$?
+  -DKORVELA_GENERATORS=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ ||
+  sanitize_status=$?
 fuzz_status=0
 wait "$fuzz_pid" || fuzz_status=$?
 if [ "$fuzz_status" -ne 0 ]; then

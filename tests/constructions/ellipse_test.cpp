@@ -15,11 +15,11 @@
 #include "constructions/conic_point.h"
 #include "tests/support/fake_board.h"
 #include "tests/support/layer_fixture.h"
+#include "tests/support/qstring_print.h"
 
-// Readable QStrings in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) {
-  *os << '"' << s.toStdString() << '"';
-}
+// Each test file keeps its helpers to itself: the folder's files are
+// compiled together.
+namespace ellipse_test {
 
 namespace {
 
@@ -405,3 +405,5 @@ TEST_F(Ellipse, PositionsAcrossTheRangesDrawOnTheCanvas) {
 }
 
 }  // namespace
+
+}  // namespace ellipse_test

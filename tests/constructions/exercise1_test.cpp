@@ -14,6 +14,10 @@
 #include "tests/support/fake_board.h"
 #include "tests/support/layer_fixture.h"
 
+// Each test file keeps its helpers to itself: the folder's files are
+// compiled together.
+namespace exercise1_test {
+
 namespace {
 
 using namespace graph;
@@ -206,3 +210,5 @@ TEST_F(Exercise1, EveryReachablePositionDraws) {
 }
 
 }  // namespace
+
+}  // namespace exercise1_test

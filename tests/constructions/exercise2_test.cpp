@@ -15,6 +15,10 @@
 #include "tests/support/fake_board.h"
 #include "tests/support/layer_fixture.h"
 
+// Each test file keeps its helpers to itself: the folder's files are
+// compiled together.
+namespace exercise2_test {
+
 namespace {
 
 using namespace graph;
@@ -263,3 +267,5 @@ TEST_F(Exercise2, EveryReachablePositionDraws) {
 }
 
 }  // namespace
+
+}  // namespace exercise2_test

@@ -13,6 +13,10 @@
 #include "tests/support/fake_board.h"
 #include "tests/support/layer_fixture.h"
 
+// Each test file keeps its helpers to itself: the folder's files are
+// compiled together.
+namespace exercise3_test {
+
 namespace {
 
 using namespace graph;
@@ -175,3 +179,5 @@ TEST_F(Exercise3, EveryReachablePositionDraws) {
 }
 
 }  // namespace
+
+}  // namespace exercise3_test

@@ -14,6 +14,10 @@
 #include "tests/support/fake_board.h"
 #include "tests/support/layer_fixture.h"
 
+// Each test file keeps its helpers to itself: the folder's files are
+// compiled together.
+namespace exterior_tangents_test {
+
 namespace {
 
 using namespace graph;
@@ -174,3 +178,5 @@ TEST_F(ExteriorTangents, EveryReachablePositionDraws) {
 }
 
 }  // namespace
+
+}  // namespace exterior_tangents_test

@@ -10,6 +10,10 @@
 #include "tests/support/fake_board.h"
 #include "tests/support/layer_fixture.h"
 
+// Each test file keeps its helpers to itself: the folder's files are
+// compiled together.
+namespace involute_test {
+
 namespace {
 
 using namespace graph;
@@ -151,3 +155,5 @@ TEST_F(Involute, EveryReachablePositionDraws) {
 }
 
 }  // namespace
+
+}  // namespace involute_test

@@ -20,11 +20,11 @@
 #include "graph/recording.h"
 #include "tests/support/fake_board.h"
 #include "tests/support/layer_fixture.h"
+#include "tests/support/qstring_print.h"
 
-// Readable QStrings in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) {
-  *os << '"' << s.toStdString() << '"';
-}
+// Each test file keeps its helpers to itself: the folder's files are
+// compiled together.
+namespace lessons_test {
 
 namespace {
 
@@ -270,3 +270,5 @@ INSTANTIATE_TEST_SUITE_P(Constructions, LessonSteps, ::testing::ValuesIn(KindsTh
                          [](const auto& info) { return "Kind" + std::to_string(info.param); });
 
 }  // namespace
+
+}  // namespace lessons_test

@@ -12,6 +12,10 @@
 #include "tests/support/fake_board.h"
 #include "tests/support/layer_fixture.h"
 
+// Each test file keeps its helpers to itself: the folder's files are
+// compiled together.
+namespace parabola_test {
+
 namespace {
 
 using namespace graph;
@@ -220,3 +224,5 @@ TEST_F(Parabola, EveryPositionDraws) {
 }
 
 }  // namespace
+
+}  // namespace parabola_test

@@ -10,6 +10,10 @@
 #include "tests/support/fake_board.h"
 #include "tests/support/layer_fixture.h"
 
+// Each test file keeps its helpers to itself: the folder's files are
+// compiled together.
+namespace properties_test {
+
 namespace {
 
 using namespace graph;
@@ -125,3 +129,5 @@ TEST_F(Properties, ThePictureDependsOnlyOnThePositions) {
 }
 
 }  // namespace
+
+}  // namespace properties_test
