@@ -19,6 +19,11 @@
 #include "controls/sel_panel.h"
 #include "graph/fonts.h"
 #include "graph/graph.h"
+#include "tests/support/qtest_registry.h"
+
+// Each test file keeps its helpers to itself: the folder's files are
+// compiled together.
+namespace chooser_qtest {
 
 using app::TForm1;
 using controls::TSelPanel;
@@ -364,5 +369,8 @@ class ChooserTest : public QObject {
   }
 };
 
-QTEST_MAIN(ChooserTest)
+KORVELA_QTEST(ChooserTest)
+
+}  // namespace chooser_qtest
+
 #include "chooser_qtest.moc"

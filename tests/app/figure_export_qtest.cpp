@@ -35,6 +35,11 @@
 #include "constructions/conic_point.h"
 #include "constructions/lessons.h"
 #include "graph/graph.h"
+#include "tests/support/qtest_registry.h"
+
+// Each test file keeps its helpers to itself: the folder's files are
+// compiled together.
+namespace figure_export_qtest {
 
 using app::Figure;
 using app::TForm1;
@@ -294,5 +299,8 @@ class FigureExportTest : public QObject {
   }
 };
 
-QTEST_MAIN(FigureExportTest)
+KORVELA_QTEST(FigureExportTest)
+
+}  // namespace figure_export_qtest
+
 #include "figure_export_qtest.moc"

@@ -18,6 +18,11 @@
 #include "app/track_bar.h"
 #include "graph/fonts.h"
 #include "graph/graph.h"
+#include "tests/support/qtest_registry.h"
+
+// Each test file keeps its helpers to itself: the folder's files are
+// compiled together.
+namespace form1_qtest {
 
 using app::TForm1;
 
@@ -347,5 +352,8 @@ class Form1Test : public QObject {
   }
 };
 
-QTEST_MAIN(Form1Test)
+KORVELA_QTEST(Form1Test)
+
+}  // namespace form1_qtest
+
 #include "form1_qtest.moc"

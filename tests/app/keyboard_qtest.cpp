@@ -29,6 +29,11 @@
 #include "constructions/conic_point.h"
 #include "constructions/lessons.h"
 #include "graph/graph.h"
+#include "tests/support/qtest_registry.h"
+
+// Each test file keeps its helpers to itself: the folder's files are
+// compiled together.
+namespace keyboard_qtest {
 
 using app::TForm1;
 
@@ -271,5 +276,8 @@ class KeyboardTest : public QObject {
   }
 };
 
-QTEST_MAIN(KeyboardTest)
+KORVELA_QTEST(KeyboardTest)
+
+}  // namespace keyboard_qtest
+
 #include "keyboard_qtest.moc"

@@ -26,6 +26,11 @@
 #include "controls/triangle_shape.h"
 #include "graph/graph.h"
 #include "graph/recording.h"
+#include "tests/support/qtest_registry.h"
+
+// Each test file keeps its helpers to itself: the folder's files are
+// compiled together.
+namespace playback_qtest {
 
 using app::Playback;
 using app::TForm1;
@@ -325,5 +330,8 @@ class PlaybackTest : public QObject {
   }
 };
 
-QTEST_MAIN(PlaybackTest)
+KORVELA_QTEST(PlaybackTest)
+
+}  // namespace playback_qtest
+
 #include "playback_qtest.moc"

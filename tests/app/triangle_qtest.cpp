@@ -17,6 +17,11 @@
 #include "controls/triangle_shape.h"
 #include "graph/fonts.h"
 #include "graph/graph.h"
+#include "tests/support/qtest_registry.h"
+
+// Each test file keeps its helpers to itself: the folder's files are
+// compiled together.
+namespace triangle_qtest {
 
 using app::TForm1;
 using graph::Point;
@@ -202,5 +207,8 @@ class TriangleTest : public QObject {
   }
 };
 
-QTEST_MAIN(TriangleTest)
+KORVELA_QTEST(TriangleTest)
+
+}  // namespace triangle_qtest
+
 #include "triangle_qtest.moc"

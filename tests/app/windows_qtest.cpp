@@ -24,6 +24,11 @@
 #include "windows/about.h"
 #include "windows/browser.h"
 #include "windows/gallery.h"
+#include "tests/support/qtest_registry.h"
+
+// Each test file keeps its helpers to itself: the folder's files are
+// compiled together.
+namespace windows_qtest {
 
 namespace {
 
@@ -287,5 +292,8 @@ class WindowsTest : public QObject {
   }
 };
 
-QTEST_MAIN(WindowsTest)
+KORVELA_QTEST(WindowsTest)
+
+}  // namespace windows_qtest
+
 #include "windows_qtest.moc"

@@ -15,6 +15,11 @@
 #include "graph/canvas.h"
 #include "graph/fonts.h"
 #include "graph/raster_canvas.h"
+#include "tests/support/qtest_registry.h"
+
+// Each test file keeps its helpers to itself: the folder's files are
+// compiled together.
+namespace sel_panel_qtest {
 
 using controls::TSelPanel;
 
@@ -472,5 +477,8 @@ class SelPanelTest : public QObject {
   }
 };
 
-QTEST_MAIN(SelPanelTest)
+KORVELA_QTEST(SelPanelTest)
+
+}  // namespace sel_panel_qtest
+
 #include "sel_panel_qtest.moc"

@@ -14,10 +14,16 @@
 #include "controls/custom_shape.h"
 #include "controls/triangle_shape.h"
 #include "graph/fonts.h"
+#include "tests/support/qtest_registry.h"
+
+Q_DECLARE_METATYPE(graph::Point)
+
+// Each test file keeps its helpers to itself: the folder's files are
+// compiled together.
+namespace shapes_qtest {
 
 using controls::MulDiv;
 using graph::Point;
-Q_DECLARE_METATYPE(graph::Point)
 
 namespace {
 
@@ -532,5 +538,8 @@ class ShapesTest : public QObject {
   }
 };
 
-QTEST_MAIN(ShapesTest)
+KORVELA_QTEST(ShapesTest)
+
+}  // namespace shapes_qtest
+
 #include "shapes_qtest.moc"

@@ -13,6 +13,11 @@
 #include "tests/support/recording_opener.h"
 #include "windows/about.h"
 #include "windows/browser.h"
+#include "tests/support/qtest_registry.h"
+
+// Each test file keeps its helpers to itself: the folder's files are
+// compiled together.
+namespace about_qtest {
 
 using windows::TAboutComponent;
 
@@ -202,5 +207,8 @@ class AboutTest : public QObject {
   }
 };
 
-QTEST_MAIN(AboutTest)
+KORVELA_QTEST(AboutTest)
+
+}  // namespace about_qtest
+
 #include "about_qtest.moc"

@@ -11,6 +11,11 @@
 
 #include "graph/fonts.h"
 #include "windows/gallery.h"
+#include "tests/support/qtest_registry.h"
+
+// Each test file keeps its helpers to itself: the folder's files are
+// compiled together.
+namespace gallery_qtest {
 
 using windows::TForm2;
 
@@ -220,5 +225,8 @@ class GalleryTest : public QObject {
   }
 };
 
-QTEST_MAIN(GalleryTest)
+KORVELA_QTEST(GalleryTest)
+
+}  // namespace gallery_qtest
+
 #include "gallery_qtest.moc"
