@@ -7,7 +7,10 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "geometry/rounding.h"
 #include "tests/support/layer_fixture.h"
@@ -71,22 +74,49 @@ TEST_F(Helpers, BisectorOfAHorizontalSegmentShowsAsFiveDots) {
   EXPECT_EQ(CurrentColor(), 15);
 }
 
-// Untraced, the dots take a quicker way; the picture is the same.
+// Untraced, the dots take a quicker way, working out only the columns whose
+// dot can land on the area; the picture is the same, segment by segment, on
+// the area and on a smaller canvas, for segments of every slope, those that
+// graze an edge or a corner and those whose bisector lies far away.
 TEST_F(Helpers, BisectorDrawsAlikeTracedOrNot) {
-  const auto draw = [](Canvas& target) {
-    GraphInit(&target);
-    for (const auto& [x1, y1, x2, y2] : {std::array{100, 200, 300, 200}, {200, 100, 200, 300},
-                                         {0, 0, 99999, -1000}, {-50, 470, 700, -20},
-                                         {320, 240, 321, 241}, {10, 400, 600, 380}})
+  std::vector<std::array<int, 4>> segments = {
+      {100, 200, 300, 200}, {200, 100, 200, 300}, {0, 0, 99999, -1000},
+      {-50, 470, 700, -20}, {320, 240, 321, 241}, {10, 400, 600, 380},
+      {0, 0, 0, 0},         {0, 0, 1, 0},         {0, 0, 0, 1},
+      {639, 479, 640, 480}, {-1, -1, 1, 1},       {0, 479, 1, 480},
+      {-2000000000, 5, 2000000000, 7}, {5, -2000000000, 7, 2000000000},
+      {-2147483647, -2147483647, 2147483647, 2147483647}};
+  // Bisectors through a point on or beside the top and bottom edges, at
+  // every steepness: their dots there round onto the edge row or just off it.
+  for (const int my : {-1, 0, 1, 149, 150, 151, 478, 479, 480})
+    for (const auto& [dx, dy] : {std::pair{2, 30}, {1, 300}, {5, 7}, {3, 1}, {7, 2}, {40, 1}})
+      for (const int sign : {1, -1}) segments.push_back({320 - dx, my - sign * dy, 320 + dx, my + sign * dy});
+  std::mt19937 random(20261216);
+  const auto near = [&](int reach) { return std::uniform_int_distribution(-reach, reach)(random); };
+  for (int i = 0; i < 400; ++i) {
+    const int reach = i % 4 == 3 ? 100000 : 900;
+    const int x = near(reach) + 320;
+    const int y = near(reach) + 240;
+    // Short segments make the steep and the nearly flat bisectors.
+    const int spread = i % 2 == 0 ? 3 : 400;
+    segments.push_back({x, y, x + near(spread), y + near(spread)});
+  }
+  for (const auto& [width, height] : {std::pair{640, 480}, {200, 150}}) {
+    RasterCanvas tracedRaster(width, height);
+    Canvas traced(tracedRaster);
+    RasterCanvas quickRaster(width, height);
+    Canvas quick(quickRaster);
+    for (const auto& [x1, y1, x2, y2] : segments) {
+      startTrace();
+      GraphInit(&traced);
       DrawBisector(x1, y1, x2, y2);
-  };
-  draw(canvas);
-  const QImage traced = raster.image().copy();
-  SetTraceSink({});
-  RasterCanvas otherRaster(640, 480);
-  Canvas other(otherRaster);
-  draw(other);
-  EXPECT_EQ(otherRaster.image(), traced);
+      SetTraceSink({});
+      GraphInit(&quick);
+      DrawBisector(x1, y1, x2, y2);
+      ASSERT_EQ(quickRaster.image(), tracedRaster.image())
+          << width << " x " << height << ": " << x1 << "," << y1 << " " << x2 << "," << y2;
+    }
+  }
 }
 
 TEST_F(Helpers, BisectorOfAVerticalSegmentIsOneRow) {
