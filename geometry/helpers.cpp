@@ -57,7 +57,7 @@ std::pair<int, int> BisectorColumns(double mx, double my, double g) {
   const double to = std::ceil(std::max(top, bottom)) + 1;
   if (from > last || to < kFirst) return {kFirst, kFirst - 1};
   return {std::max(kFirst, static_cast<int>(std::max(from, double{kFirst}))),
-          std::min(last, static_cast<int>(std::min(to, double{last})))};
+          std::min(last, static_cast<int>(std::min(to, static_cast<double>(last))))};
 }
 
 }  // namespace
