@@ -1,14 +1,11 @@
 #include "geometry/helpers.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
-#include <utility>
 
 #include "geometry/rounding.h"
-#include "graph/canvas.h"
 #include "graph/graph.h"
 
 namespace geometry {
@@ -35,33 +32,6 @@ void DrawCross(int x, int y, std::uint8_t colour) {
   ColorLine(x, y + 5, x, y - 5, colour);
 }
 
-namespace {
-
-// The columns of the bisector's dots to work out: all 640 while the layer
-// reports or records each dot, or draws for a sink that sees every dot.
-// Otherwise only those whose dot can land on the area: the line
-// y = (x - mx) * g + my lies within rows -1 to the area's height (half a row
-// past the rows that round onto the area) over one interval of x, and a
-// column more on each side covers the rounding of its ends. The dots left
-// out are the ones the canvas would leave out, so the picture is the same.
-std::pair<int, int> BisectorColumns(double mx, double my, double g) {
-  constexpr int kFirst = 1;
-  constexpr int kLast = 640;
-  if (detail::observed || GraphCanvas == nullptr || GraphCanvas->sink() != nullptr)
-    return {kFirst, kLast};
-  const int last = std::min(kLast, GraphCanvas->width() - 1);
-  const double top = mx + (-1 - my) / g;
-  const double bottom = mx + (GraphCanvas->height() - my) / g;
-  if (!std::isfinite(top) || !std::isfinite(bottom)) return {kFirst, last};
-  const double from = std::floor(std::min(top, bottom)) - 1;
-  const double to = std::ceil(std::max(top, bottom)) + 1;
-  if (from > last || to < kFirst) return {kFirst, kFirst - 1};
-  return {std::max(kFirst, static_cast<int>(std::max(from, double{kFirst}))),
-          std::min(last, static_cast<int>(std::min(to, static_cast<double>(last))))};
-}
-
-}  // namespace
-
 void DrawBisector(int x1, int y1, int x2, int y2) {
   const double mx = (static_cast<double>(x1) + x2) / 2;
   const double my = (static_cast<double>(y1) + y2) / 2;
@@ -76,11 +46,10 @@ void DrawBisector(int x1, int y1, int x2, int y2) {
   // One pixel per column across the whole drawing area; a steep bisector
   // shows as isolated dots. A column whose point lies beyond any pixel
   // coordinate cannot show and is left out.
-  const auto [first, last] = BisectorColumns(mx, my, g);
   std::array<Point, 640> dots;
   std::size_t count = 0;
   try {
-    for (int x = first; x <= last; ++x) {
+    for (int x = 1; x <= 640; ++x) {
       const double y = (x - mx) * g + my;
       if (fitsInt(y)) dots[count++] = {x, RoundToInt(y)};
     }

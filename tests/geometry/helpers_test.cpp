@@ -74,10 +74,10 @@ TEST_F(Helpers, BisectorOfAHorizontalSegmentShowsAsFiveDots) {
   EXPECT_EQ(CurrentColor(), 15);
 }
 
-// Untraced, the dots take a quicker way, working out only the columns whose
-// dot can land on the area; the picture is the same, segment by segment, on
-// the area and on a smaller canvas, for segments of every slope, those that
-// graze an edge or a corner and those whose bisector lies far away.
+// Untraced, the dots take a quicker way; the picture is the same, segment by
+// segment, on the area and on a smaller canvas, for segments of every slope,
+// those that graze an edge or a corner and those whose bisector lies far
+// away.
 TEST_F(Helpers, BisectorDrawsAlikeTracedOrNot) {
   std::vector<std::array<int, 4>> segments = {
       {100, 200, 300, 200}, {200, 100, 200, 300}, {0, 0, 99999, -1000},
