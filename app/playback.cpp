@@ -83,7 +83,7 @@ void Playback::endRecording() {
 
 void Playback::finishRecording() {
   recordingValid_ = true;
-  callsAtEnd_ = recording_.calls().size();
+  callsAtEnd_ = recording_.size();
   if (!on_) return;
   step_ = std::clamp(step_, 0, stepCount());
   render();
@@ -144,7 +144,7 @@ bool Playback::recordingCurrent() const {
   // Anything drawn on the area after the redraw is recorded too, and makes
   // the recording stale.
   return recordingValid_ && depth_ == 0 && graph::CurrentRecording() == &recording_ &&
-         callsAtEnd_ == recording_.calls().size();
+         callsAtEnd_ == recording_.size();
 }
 
 bool Playback::showsFrame() const { return on_ && frameShown_ && recordingCurrent(); }

@@ -44,12 +44,25 @@ void DrawBisector(int x1, int y1, int x2, int y2) {
   DrawCircle(RoundToInt(mx), RoundToInt(my), 2);
   SetDrawColor(15);
   // One pixel per column across the whole drawing area; a steep bisector
-  // shows as isolated dots. A column whose point lies beyond any pixel
-  // coordinate cannot show and is left out.
-  std::array<Point, 640> dots;
+  // shows as isolated dots. The line's rows at the first and last columns
+  // bound all the others: when both lie well within the int range, every
+  // column has its dot, drawn as one run.
+  constexpr int kFirst = 1;
+  constexpr int kLast = 640;
+  constexpr double kSafeRow = 1 << 30;
+  const PixelRun run{kFirst, kLast, mx, my, g};
+  const double firstRow = (kFirst - mx) * g + my;
+  const double lastRow = (kLast - mx) * g + my;
+  if (std::abs(firstRow) < kSafeRow && std::abs(lastRow) < kSafeRow) {
+    PutPixelRun(run, 15);
+    return;
+  }
+  // A column whose point lies beyond any pixel coordinate cannot show and is
+  // left out.
+  std::array<Point, kLast> dots;
   std::size_t count = 0;
   try {
-    for (int x = 1; x <= 640; ++x) {
+    for (int x = kFirst; x <= kLast; ++x) {
       const double y = (x - mx) * g + my;
       if (fitsInt(y)) dots[count++] = {x, RoundToInt(y)};
     }

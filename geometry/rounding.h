@@ -9,9 +9,7 @@
 #include <limits>
 #include <stdexcept>
 
-#if defined(__x86_64__) || (defined(_M_X64) && !defined(_M_ARM64EC))
-#include <emmintrin.h>
-#endif
+#include "graph/round_half_even.h"
 
 namespace geometry {
 
@@ -35,13 +33,7 @@ class FloatingPointError : public std::range_error {
 
 [[nodiscard]] inline int RoundToInt(double value) {
   if (!fitsInt(value)) ThrowRoundingFault(value);
-#if defined(__x86_64__) || (defined(_M_X64) && !defined(_M_ARM64EC))
-  // One instruction: the conversion rounds as the floating-point unit does,
-  // to nearest with halves to even, as std::nearbyint would.
-  const long long rounded = _mm_cvtsd_si64(_mm_set_sd(value));
-#else
-  const auto rounded = static_cast<long long>(std::nearbyint(value));
-#endif
+  const long long rounded = graph::roundHalfEven(value);
   if (rounded < std::numeric_limits<int>::min() || rounded > std::numeric_limits<int>::max())
     ThrowRoundingFault(value);
   return static_cast<int>(rounded);

@@ -92,6 +92,14 @@ class Canvas {
     if (sink_ != nullptr)
       for (const Point p : points) tellPixel(p.x, p.y, c);
   }
+  void setPixelRun(const PixelRun& run, ColorRef c) {
+    if (sink_ == nullptr) {
+      raster_.setPixelRun(run, c);
+      return;
+    }
+    // The sink is told every dot, those off the canvas too.
+    for (int x = run.first; x <= run.last; ++x) setPixel(x, run.row(x), c);
+  }
   void copyRect(const Rect& dest, const QImage& image, const Rect& source);
   void draw(int x, int y, const QImage& image);
   void drawTransparent(int x, int y, const QImage& image, ColorRef transparent);

@@ -167,7 +167,7 @@ Recording* CurrentRecording() { return recording; }
 void MarkStep() {
   if (recording == nullptr || observersSuspended || recording->segments_.empty()) return;
   Recording::Segment& segment = recording->segments_.back();
-  if (segment.open) segment.marks.push_back(recording->calls_.size());
+  if (segment.open) segment.marks.push_back(recording->size());
 }
 
 void SuspendObservers(bool suspended) {
@@ -276,6 +276,20 @@ void detail::PutPixelsObserved(std::span<const Point> points, std::int32_t colou
     return;
   }
   for (const Point p : points) PutPixelObserved(p.x, p.y, colour);
+}
+
+void detail::PutPixelRunObserved(const PixelRun& run, std::int32_t colour) {
+  // Recorded and not traced: the recording keeps the run whole (it lists
+  // the run's PutPixel calls when read), and the canvas works out only the
+  // dots that can show.
+  if (callDepth == 0 && recording != nullptr && !traceSink) {
+    if (callObserver)
+      for (std::size_t i = 0; i < run.size(); ++i) callObserver(Op::PutPixel);
+    recording->addPixelRun(run, colour);
+    if (GraphCanvas != nullptr) GraphCanvas->setPixelRun(run, pixelColour(colour));
+    return;
+  }
+  for (int x = run.first; x <= run.last; ++x) PutPixelObserved(x, run.row(x), colour);
 }
 
 void detail::PutPixelObserved(int x, int y, std::int32_t colour) {

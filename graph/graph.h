@@ -47,6 +47,8 @@ void TextAt(int x, int y, const QString& text);
 inline void PutPixel(int x, int y, std::int32_t colour);
 // The same as PutPixel for each point in turn.
 inline void PutPixels(std::span<const Point> points, std::int32_t colour);
+// The same as PutPixel for each column of `run` in turn, at its row.
+inline void PutPixelRun(const PixelRun& run, std::int32_t colour);
 void DefaultPalette(PaletteType& palette);
 [[nodiscard]] ColorRef PaletteColor(std::uint8_t colour);
 void SetDrawColor(std::uint8_t colour);
@@ -93,6 +95,7 @@ namespace detail {
 extern bool observed;
 void PutPixelObserved(int x, int y, std::int32_t colour);
 void PutPixelsObserved(std::span<const Point> points, std::int32_t colour);
+void PutPixelRunObserved(const PixelRun& run, std::int32_t colour);
 // Colour numbers past the palette (the conic lessons count colours up to 30)
 // cycle through the bright half of the palette, never black.
 [[nodiscard]] inline ColorRef colourOfNumber(std::uint32_t n) {
@@ -122,6 +125,15 @@ inline void PutPixels(std::span<const Point> points, std::int32_t colour) {
   }
   if (GraphCanvas == nullptr) return;
   GraphCanvas->setPixels(points, detail::pixelColour(colour));
+}
+
+inline void PutPixelRun(const PixelRun& run, std::int32_t colour) {
+  if (detail::observed) {
+    detail::PutPixelRunObserved(run, colour);
+    return;
+  }
+  if (GraphCanvas == nullptr) return;
+  GraphCanvas->setPixelRun(run, detail::pixelColour(colour));
 }
 
 }  // namespace graph

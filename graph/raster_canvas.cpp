@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cmath>
 
 #include "graph/raster_canvas_internal.h"
 #include "graph/raster_pen_modes.h"
@@ -30,6 +31,35 @@ RasterCanvas& RasterCanvas::operator=(const RasterCanvas& other) {
 raster::Surface RasterCanvas::surface() {
   if (pixels_ == nullptr) keepPixels();
   return {pixels_, pixelsStride_, pixelsWidth_, pixelsHeight_};
+}
+
+void RasterCanvas::setPixelRun(const PixelRun& run, ColorRef colour) {
+  if (pixels_ == nullptr) keepPixels();
+  const int width = pixelsWidth_;
+  const int height = pixelsHeight_;
+  int first = std::max(run.first, 0);
+  int last = std::min(run.last, width - 1);
+  if (first > last || height <= 0) return;
+  // A dot lands on rows 0 to height − 1 only where the line lies between
+  // rows −1 and height (half a row past them, with rounding): one interval
+  // of columns, widened by a column each side for the rounding of its ends.
+  const double top = run.cx + (-1 - run.cy) / run.slope;
+  const double bottom = run.cx + (height - run.cy) / run.slope;
+  if (std::isfinite(top) && std::isfinite(bottom)) {
+    const double from = std::floor(std::min(top, bottom)) - 1;
+    const double to = std::ceil(std::max(top, bottom)) + 1;
+    if (from > last || to < first) return;
+    if (from > first) first = static_cast<int>(from);
+    if (to < last) last = static_cast<int>(to);
+  }
+  QRgb* const pixels = pixels_;
+  const qsizetype stride = pixelsStride_;
+  const QRgb stored = storedPixel(colour);
+  for (int x = first; x <= last; ++x) {
+    const int y = run.row(x);
+    if (static_cast<unsigned>(y) < static_cast<unsigned>(height))
+      pixels[static_cast<qsizetype>(y) * stride + x] = stored;
+  }
 }
 
 void RasterCanvas::keepPixels() {

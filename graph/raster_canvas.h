@@ -18,9 +18,12 @@
 #include <QSize>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
+
+#include "graph/round_half_even.h"
 
 namespace graph {
 
@@ -62,6 +65,23 @@ struct Point {
   int x = 0;
   int y = 0;
   friend constexpr bool operator==(Point, Point) = default;
+};
+
+// A dot in each column x of [first, last], in the row nearest to the line
+// y = (x − cx) · slope + cy. Every such row lies within the int range: the
+// line's rows at `first` and `last` bound all the others.
+struct PixelRun {
+  int first = 0;
+  int last = -1;
+  double cx = 0;
+  double cy = 0;
+  double slope = 0;
+  [[nodiscard]] int row(int x) const {
+    return static_cast<int>(roundHalfEven((x - cx) * slope + cy));
+  }
+  [[nodiscard]] std::size_t size() const {
+    return last < first ? 0 : static_cast<std::size_t>(last) - first + 1;
+  }
 };
 
 struct Rect {
@@ -156,6 +176,9 @@ class RasterCanvas {
       if (static_cast<unsigned>(p.x) < width && static_cast<unsigned>(p.y) < height)
         pixels[static_cast<qsizetype>(p.y) * stride + p.x] = stored;
   }
+  // The dots of `run` in one colour, as setPixel would store each in turn;
+  // only the columns whose dot can land on the image are worked out.
+  void setPixelRun(const PixelRun& run, ColorRef colour);
   // The pixel's colour, or nothing off the image.
   [[nodiscard]] std::optional<ColorRef> pixel(int x, int y) const;
 

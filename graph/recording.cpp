@@ -20,6 +20,8 @@ void Recording::begin(const Canvas& canvas, const QImage& start) {
   startGround_.reset();
   startSize_ = start.size();
   calls_.clear();
+  runs_.clear();
+  runCalls_ = 0;
   texts_.clear();
   segments_.clear();
   beginSegment(canvas);
@@ -39,6 +41,24 @@ const QImage& Recording::startImage() const {
   return startImage_;
 }
 
+void Recording::listRuns() const {
+  std::vector<RecordedCall> listed;
+  listed.reserve(size());
+  std::size_t from = 0;
+  for (const PendingRun& pending : runs_) {
+    listed.insert(listed.end(), calls_.begin() + static_cast<std::ptrdiff_t>(from),
+                  calls_.begin() + static_cast<std::ptrdiff_t>(pending.at));
+    from = pending.at;
+    const PixelRun& run = pending.run;
+    for (int x = run.first; x <= run.last; ++x)
+      listed.push_back(RecordedCall{Op::PutPixel, {x, run.row(x), pending.colour, 0}, -1});
+  }
+  listed.insert(listed.end(), calls_.begin() + static_cast<std::ptrdiff_t>(from), calls_.end());
+  calls_ = std::move(listed);
+  runs_.clear();
+  runCalls_ = 0;
+}
+
 void Recording::addWithText(Op op, std::int32_t a, std::int32_t b, const QString& text) {
   calls_.push_back(RecordedCall{op, {a, b, 0, 0}, static_cast<std::int32_t>(texts_.size())});
   texts_.push_back(text);
@@ -47,7 +67,7 @@ void Recording::addWithText(Op op, std::int32_t a, std::int32_t b, const QString
 void Recording::beginSegment(const Canvas& canvas) {
   endSegment();
   Segment segment;
-  segment.first = calls_.size();
+  segment.first = size();
   segment.layer = SaveLayerState();
   segment.style = segments_.size();
   if (segmentStyles_.size() <= segment.style)
@@ -59,7 +79,7 @@ void Recording::beginSegment(const Canvas& canvas) {
 void Recording::endSegment() {
   if (segments_.empty() || !segments_.back().open) return;
   segments_.back().open = false;
-  segments_.back().end = calls_.size();
+  segments_.back().end = size();
 }
 
 const QString& Recording::text(const RecordedCall& call) const {
@@ -74,7 +94,7 @@ const std::vector<std::size_t>& Recording::marks() const {
 }
 
 std::size_t Recording::segmentEnd(const Segment& segment) const {
-  return segment.open ? calls_.size() : segment.end;
+  return segment.open ? size() : segment.end;
 }
 
 std::size_t Recording::stepStartIn(const Segment& segment, int step, int steps) const {
@@ -108,7 +128,7 @@ std::size_t Recording::stepCalls(int step, int steps) const {
     inSegments += segmentEnd(segment) - segment.first;
     if (step > 0) calls += stepEndIn(segment, step, steps) - stepStartIn(segment, step, steps);
   }
-  return step == 0 ? calls_.size() - inSegments : calls;
+  return step == 0 ? size() - inSegments : calls;
 }
 
 namespace {
@@ -142,6 +162,7 @@ void replayCall(const Recording& recording, const RecordedCall& call, Canvas& ta
 
 template <class Limit>
 void Recording::replayWithin(Canvas& target, std::size_t outsideLimit, Limit limitIn) const {
+  const std::vector<RecordedCall>& calls = this->calls();
   const LayerState saved = SaveLayerState();
   SuspendObservers(true);
   if (startGround_ && startSize_ == target.raster().image().size()) {
@@ -160,16 +181,16 @@ void Recording::replayWithin(Canvas& target, std::size_t outsideLimit, Limit lim
   std::size_t i = 0;
   for (const Segment& segment : segments_) {
     for (; i < segment.first; ++i)
-      if (i < outsideLimit) replayCall(*this, calls_[i], target);
+      if (i < outsideLimit) replayCall(*this, calls[i], target);
     // Each drawing goes on in the state it began in, however far the one
     // before it was shown.
     startFrom(segment.layer, *segmentStyles_[segment.style]);
     const std::size_t end = segmentEnd(segment);
     const std::size_t limit = std::min(limitIn(segment), end);
-    for (; i < limit; ++i) replayCall(*this, calls_[i], target);
+    for (; i < limit; ++i) replayCall(*this, calls[i], target);
     i = end;
   }
-  for (; i < calls_.size() && i < outsideLimit; ++i) replayCall(*this, calls_[i], target);
+  for (; i < calls.size() && i < outsideLimit; ++i) replayCall(*this, calls[i], target);
   RestoreLayerState(saved);
   SuspendObservers(false);
 }
@@ -180,7 +201,7 @@ void Recording::replay(Canvas& target, std::size_t count) const {
 
 void Recording::replaySteps(Canvas& target, int step, int steps, double fraction) const {
   fraction = std::clamp(fraction, 0.0, 1.0);
-  replayWithin(target, calls_.size(), [&](const Segment& segment) {
+  replayWithin(target, size(), [&](const Segment& segment) {
     const std::size_t done = stepEndIn(segment, step, steps);
     if (fraction <= 0 || step >= steps) return done;
     const std::size_t next = stepEndIn(segment, step + 1, steps);

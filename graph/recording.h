@@ -64,7 +64,13 @@ class Recording {
   // Closes the open segment: the calls that follow belong to step 0.
   void endSegment();
 
-  [[nodiscard]] const std::vector<RecordedCall>& calls() const { return calls_; }
+  // Every call kept, in order (a run of dots listed as its PutPixel calls).
+  [[nodiscard]] const std::vector<RecordedCall>& calls() const {
+    if (!runs_.empty()) listRuns();
+    return calls_;
+  }
+  // How many calls: the size of calls(), without listing the runs.
+  [[nodiscard]] std::size_t size() const { return calls_.size() + runCalls_; }
   [[nodiscard]] const QString& text(const RecordedCall& call) const;
   // The picture the drawing started from (made from the ground colour when
   // it started on one).
@@ -113,8 +119,23 @@ class Recording {
     for (const Point p : points)
       calls_.push_back(RecordedCall{Op::PutPixel, {p.x, p.y, colour, 0}, -1});
   }
+  // Keeps a PutPixel call for each dot of `run` in turn, as the run itself:
+  // its calls are listed only when the calls are read or replayed.
+  void addPixelRun(const PixelRun& run, std::int32_t colour) {
+    if (run.size() == 0) return;
+    runs_.push_back(PendingRun{calls_.size(), run, colour});
+    runCalls_ += run.size();
+  }
 
  private:
+  // A run of dots not yet listed, and where its calls go in calls_.
+  struct PendingRun {
+    std::size_t at = 0;
+    PixelRun run;
+    std::int32_t colour = 0;
+  };
+  // Lists the pending runs' calls in their places.
+  void listRuns() const;
 
   // The pen, brush, font and position of a canvas, held on a canvas of its own.
   struct CanvasStyle {
@@ -144,7 +165,10 @@ class Recording {
   mutable QImage startImage_;
   std::optional<ColorRef> startGround_;
   QSize startSize_;
-  std::vector<RecordedCall> calls_;
+  mutable std::vector<RecordedCall> calls_;
+  // Runs of dots kept whole, in order, and how many calls they stand for.
+  mutable std::vector<PendingRun> runs_;
+  mutable std::size_t runCalls_ = 0;
   std::vector<QString> texts_;
   std::vector<Segment> segments_;
   // The segments' canvas styles, kept from one recording to the next (a

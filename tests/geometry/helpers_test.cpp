@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "geometry/rounding.h"
+#include "graph/recording.h"
 #include "tests/support/layer_fixture.h"
 
 namespace {
@@ -74,11 +75,12 @@ TEST_F(Helpers, BisectorOfAHorizontalSegmentShowsAsFiveDots) {
   EXPECT_EQ(CurrentColor(), 15);
 }
 
-// Untraced, the dots take a quicker way; the picture is the same, segment by
-// segment, on the area and on a smaller canvas, for segments of every slope,
-// those that graze an edge or a corner and those whose bisector lies far
-// away.
-TEST_F(Helpers, BisectorDrawsAlikeTracedOrNot) {
+// Untraced, the dots take a quicker way, and a recording keeps them as one
+// run: the picture is the same, segment by segment, on the area and on a
+// smaller canvas, for segments of every slope, those that graze an edge or a
+// corner and those whose bisector lies far away; the recording lists the
+// calls the trace lists, and replays to the same picture.
+TEST_F(Helpers, BisectorDrawsAlikeTracedRecordedOrNot) {
   std::vector<std::array<int, 4>> segments = {
       {100, 200, 300, 200}, {200, 100, 200, 300}, {0, 0, 99999, -1000},
       {-50, 470, 700, -20}, {320, 240, 321, 241}, {10, 400, 600, 380},
@@ -101,20 +103,51 @@ TEST_F(Helpers, BisectorDrawsAlikeTracedOrNot) {
     const int spread = i % 2 == 0 ? 3 : 400;
     segments.push_back({x, y, x + near(spread), y + near(spread)});
   }
+  const auto pixelLines = [](const std::vector<std::string>& lines) {
+    std::vector<std::string> pixels;
+    for (const std::string& line : lines)
+      if (line.rfind("PutPixel ", 0) == 0) pixels.push_back(line);
+    return pixels;
+  };
   for (const auto& [width, height] : {std::pair{640, 480}, {200, 150}}) {
     RasterCanvas tracedRaster(width, height);
     Canvas traced(tracedRaster);
     RasterCanvas quickRaster(width, height);
     Canvas quick(quickRaster);
+    RasterCanvas recordedRaster(width, height);
+    Canvas recorded(recordedRaster);
+    RasterCanvas replayedRaster(width, height);
+    Canvas replayed(replayedRaster);
+    Recording recording;
     for (const auto& [x1, y1, x2, y2] : segments) {
+      const std::string where = std::to_string(width) + " x " + std::to_string(height) + ": " +
+                                std::to_string(x1) + "," + std::to_string(y1) + " " +
+                                std::to_string(x2) + "," + std::to_string(y2);
       startTrace();
       GraphInit(&traced);
       DrawBisector(x1, y1, x2, y2);
       SetTraceSink({});
       GraphInit(&quick);
       DrawBisector(x1, y1, x2, y2);
-      ASSERT_EQ(quickRaster.image(), tracedRaster.image())
-          << width << " x " << height << ": " << x1 << "," << y1 << " " << x2 << "," << y2;
+      ASSERT_EQ(quickRaster.image(), tracedRaster.image()) << where;
+
+      GraphInit(&recorded);
+      recording.begin(recorded, recordedRaster.image());
+      SetRecording(&recording);
+      DrawBisector(x1, y1, x2, y2);
+      SetRecording(nullptr);
+      ASSERT_EQ(recordedRaster.image(), tracedRaster.image()) << where;
+      // The trace's first line is GraphInit, made before the recording began.
+      ASSERT_EQ(recording.size(), trace.size() - 1) << where;
+      std::vector<std::string> listed;
+      for (const RecordedCall& call : recording.calls())
+        if (call.op == Op::PutPixel)
+          listed.push_back("PutPixel " + std::to_string(call.args[0]) + " " +
+                           std::to_string(call.args[1]) + " " + std::to_string(call.args[2]));
+      ASSERT_EQ(recording.calls().size(), recording.size()) << where;
+      ASSERT_EQ(listed, pixelLines(trace)) << where;
+      recording.replay(replayed, recording.size());
+      ASSERT_EQ(replayedRaster.image(), tracedRaster.image()) << where;
     }
   }
 }
