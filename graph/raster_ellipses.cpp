@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -421,34 +422,14 @@ void drawWideEllipseRows(const Surface& s, const EllipseRows& e, i64 y0, i64 y1,
   }
 }
 
-}  // namespace
-}  // namespace raster
-
-using namespace raster;
-
-void RasterCanvas::ellipse(int left, int top, int right, int bottom) {
-  const i64 l = std::min(left, right);
-  const i64 r = std::max(left, right);
-  const i64 t = std::min(top, bottom);
-  const i64 b = std::max(top, bottom);
-  const i64 w = r - l;
-  const i64 h = b - t;
-  if (footprintIsEmpty(w, h)) return;
-
-  const Surface s = surface();
-  const Pen pen = penOf(state);
-  const Brush brush = brushOf(state);
-  if (pen.none && brush.none) return;
-  // Boxes two pixels thin or less are all outline; without a pen the brush
-  // covers the box less its right column and bottom row.
-  if (footprintIsWholeBox(w, h) && pen.none) {
-    paintBox(s, l, t, r - 1, b - 1, brush, state.rop2);
-    return;
-  }
-
+// The outline and interior of an ellipse in the box (l, t, w, h), whose
+// footprint is neither empty nor the whole box drawn without a pen.
+void drawEllipse(const Surface& s, i64 l, i64 t, i64 w, i64 h, const Pen& pen,
+                 const Brush& brush, PenMode mode) {
   // Image rows that can change, and the box rows they depend on.
   const i64 penWidth = pen.none ? 1 : pen.width;
   const i64 off = (penWidth - 1) / 2;
+  const i64 b = t + h;
   const i64 drawLo = std::max<i64>(0, t - off);
   const i64 drawHi = std::min<i64>(s.height - 1, b - 1 - off + penWidth - 1);
   const i64 needLo = std::max<i64>(t, drawLo - penWidth);
@@ -473,11 +454,117 @@ void RasterCanvas::ellipse(int left, int top, int right, int bottom) {
   RowBuffer storage(static_cast<std::size_t>((styled ? 3 : 1) * (kStoredHi - kLo + 1)));
   const EllipseRows e = ellipseRows(l, t, w, h, kLo, kStoredHi, styled, storage);
   if (!pen.none && pen.width > 1)
-    drawWideEllipseRows(s, e, drawLo, drawHi, pen, brush, state.rop2);
+    drawWideEllipseRows(s, e, drawLo, drawHi, pen, brush, mode);
   else if (!styled)
-    drawPlainEllipseRows(s, e, drawLo, drawHi, pen, brush, state.rop2);
+    drawPlainEllipseRows(s, e, drawLo, drawHi, pen, brush, mode);
   else
-    drawStyledEllipseRows(s, e, drawLo, drawHi, pen, brush, state.rop2);
+    drawStyledEllipseRows(s, e, drawLo, drawHi, pen, brush, mode);
+}
+
+// ---------------------------------------------------------------------------
+// Small ellipses come by the hundred (the dots that mark points of a locus):
+// with a solid thin pen or none, a solid brush or none and the Copy mode,
+// their picture is the same wherever they lie, so the pixels the pen and the
+// brush cover in a box are worked out once per box size, by drawing it in
+// marker colours, and stamped from then on.
+
+constexpr i64 kStampSide = 16;
+
+struct StampSpan {
+  std::int8_t row = 0;
+  std::int8_t from = 0;
+  std::int8_t to = 0;  // one past the last column
+  bool pen = false;
+};
+
+struct Stamp {
+  bool made = false;
+  std::vector<StampSpan> spans;
+};
+
+[[nodiscard]] bool stampable(i64 w, i64 h, const Pen& pen, const Brush& brush, PenMode mode) {
+  return w <= kStampSide && h <= kStampSide && mode == PenMode::Copy &&
+         (pen.none || (pen.width == 1 && pen.dash == nullptr)) && (brush.none || !brush.hatched);
+}
+
+const Stamp& stampOf(i64 w, i64 h, bool withPen, bool withBrush) {
+  thread_local std::vector<Stamp> stamps(
+      static_cast<std::size_t>(kStampSide * kStampSide * 4));
+  Stamp& stamp = stamps[static_cast<std::size_t>(((w - 1) * kStampSide + (h - 1)) * 4 +
+                                                 (withPen ? 2 : 0) + (withBrush ? 1 : 0))];
+  if (stamp.made) return stamp;
+  constexpr QRgb kGround = kAlpha;
+  constexpr QRgb kPenMark = kAlpha | 1u;
+  constexpr QRgb kBrushMark = kAlpha | 2u;
+  std::array<QRgb, kStampSide * kStampSide> pixels;
+  pixels.fill(kGround);
+  const Surface surface(pixels.data(), kStampSide, w, h);
+  Pen pen;
+  pen.none = !withPen;
+  pen.on = kPenMark;
+  const Brush brush = withBrush ? solidBrush(kBrushMark) : Brush{};
+  drawEllipse(surface, 0, 0, w, h, pen, brush, PenMode::Copy);
+  for (i64 y = 0; y < h; ++y) {
+    const QRgb* row = surface.row(y);
+    for (i64 x = 0; x < w;) {
+      const QRgb mark = row[x];
+      i64 end = x + 1;
+      while (end < w && row[end] == mark) ++end;
+      if (mark != kGround)
+        stamp.spans.push_back({static_cast<std::int8_t>(y), static_cast<std::int8_t>(x),
+                               static_cast<std::int8_t>(end), mark == kPenMark});
+      x = end;
+    }
+  }
+  stamp.made = true;
+  return stamp;
+}
+
+void drawStamp(const Surface& s, i64 l, i64 t, const Stamp& stamp, const Pen& pen,
+               const Brush& brush) {
+  const QRgb penPixel = kAlpha | (pen.on & kRgbMask);
+  const QRgb brushPixel = kAlpha | (brush.fore & kRgbMask);
+  for (const StampSpan& span : stamp.spans) {
+    const i64 y = t + span.row;
+    if (y < 0 || y >= s.height) continue;
+    const i64 from = std::max<i64>(l + span.from, 0);
+    const i64 to = std::min<i64>(l + span.to, s.width);
+    if (from >= to) continue;
+    QRgb* row = s.row(y);
+    const QRgb pixel = span.pen ? penPixel : brushPixel;
+    for (i64 x = from; x < to; ++x) row[x] = pixel;
+  }
+}
+
+}  // namespace
+}  // namespace raster
+
+using namespace raster;
+
+void RasterCanvas::ellipse(int left, int top, int right, int bottom) {
+  const i64 l = std::min(left, right);
+  const i64 r = std::max(left, right);
+  const i64 t = std::min(top, bottom);
+  const i64 b = std::max(top, bottom);
+  const i64 w = r - l;
+  const i64 h = b - t;
+  if (footprintIsEmpty(w, h)) return;
+
+  const Surface s = surface();
+  const Pen pen = penOf(state);
+  const Brush brush = brushOf(state);
+  if (pen.none && brush.none) return;
+  // Boxes two pixels thin or less are all outline; without a pen the brush
+  // covers the box less its right column and bottom row.
+  if (footprintIsWholeBox(w, h) && pen.none) {
+    paintBox(s, l, t, r - 1, b - 1, brush, state.rop2);
+    return;
+  }
+  if (stampable(w, h, pen, brush, state.rop2)) {
+    drawStamp(s, l, t, stampOf(w, h, !pen.none, !brush.none), pen, brush);
+    return;
+  }
+  drawEllipse(s, l, t, w, h, pen, brush, state.rop2);
 }
 
 }  // namespace graph

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "graph/raster_canvas.h"
 #include "graph/raster_canvas_internal.h"
 
 namespace graph::raster {
@@ -220,6 +221,64 @@ TEST(EllipseFootprint, StopsWhenTheVisitorSaysSo) {
       return k < 3;
     });
     EXPECT_EQ(visited, (std::vector<i64>{0, 1, 2, 3})) << w << " x " << h;
+  }
+}
+
+// The canvas paints the footprint: the pixels with a 4-neighbour outside it
+// with the pen, the others with the brush, whether a box is small (the dots
+// that mark points come by the hundred, and are drawn the quick way) or not,
+// with or without pen and brush, inside the image or cut by any of its edges.
+TEST(EllipseFootprint, CanvasPaintsItsOutlineWithThePenAndTheRestWithTheBrush) {
+  constexpr int kCanvasWidth = 26;
+  constexpr int kCanvasHeight = 22;
+  constexpr ColorRef kPen = rgbToColorRef(0xFFFFFF);
+  constexpr ColorRef kBrush = rgbToColorRef(0xFF0000);
+  for (i64 w = 1; w <= 20; ++w) {
+    for (i64 h = 1; h <= 20; ++h) {
+      const std::vector<Span> rows = footprintRows(w, h);
+      const auto inside = [&](i64 x, i64 y) {
+        if (x < 0 || y < 0 || x >= w || y >= h) return false;
+        const Span span = rows[static_cast<std::size_t>(y)];
+        return x >= span.left && x <= span.right;
+      };
+      for (const bool withPen : {true, false}) {
+        for (const bool withBrush : {true, false}) {
+          // Without a pen a box two pixels thin is painted another way.
+          if (!withPen && footprintIsWholeBox(w, h)) continue;
+          const int iw = static_cast<int>(w);
+          const int ih = static_cast<int>(h);
+          for (const auto& [left, top] :
+               {std::pair{3, 2}, {-2, 4}, {kCanvasWidth - iw + 2, 5}, {4, -3},
+                {5, kCanvasHeight - ih + 3}, {-1, -1}}) {
+            RasterCanvas canvas(kCanvasWidth, kCanvasHeight);
+            canvas.image().fill(0xFF000000u);
+            canvas.state.penStyle = withPen ? PenStyle::Solid : PenStyle::Clear;
+            canvas.state.penColor = kPen;
+            canvas.state.brushStyle = withBrush ? BrushStyle::Solid : BrushStyle::Clear;
+            canvas.state.brushColor = kBrush;
+            canvas.ellipse(left, top, left + iw, top + ih);
+            for (int y = 0; y < kCanvasHeight; ++y) {
+              for (int x = 0; x < kCanvasWidth; ++x) {
+                const i64 bx = x - left;
+                const i64 by = y - top;
+                ColorRef expected = 0;
+                if (inside(bx, by)) {
+                  const bool outline = !inside(bx - 1, by) || !inside(bx + 1, by) ||
+                                       !inside(bx, by - 1) || !inside(bx, by + 1);
+                  if (outline && withPen)
+                    expected = kPen;
+                  else if (withBrush)
+                    expected = kBrush;
+                }
+                ASSERT_EQ(canvas.pixel(x, y), expected)
+                    << w << " x " << h << " at " << left << "," << top << (withPen ? " pen" : "")
+                    << (withBrush ? " brush" : "") << ": pixel " << x << "," << y;
+              }
+            }
+          }
+        }
+      }
+    }
   }
 }
 
