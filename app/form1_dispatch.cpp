@@ -58,7 +58,11 @@ void TForm1::setMemoLines(const QStringList& lines) {
   // layout stands; the box is left as writing it anew leaves it, with no
   // selection, the caret at the start and the last line in view.
   if (lines == memoLines()) {
-    Memo1->setTextCursor(QTextCursor(Memo1->document()));
+    // Setting the caret lays the box out and repaints it even where it
+    // already stands: only a caret moved or a selection made is put back.
+    const QTextCursor caret = Memo1->textCursor();
+    if (caret.position() != 0 || caret.hasSelection())
+      Memo1->setTextCursor(QTextCursor(Memo1->document()));
     QScrollBar* bar = Memo1->verticalScrollBar();
     bar->setValue(bar->maximum());
     return;

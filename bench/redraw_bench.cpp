@@ -171,6 +171,15 @@ void titleCard(app::TForm1& form) {
   for (int r = 0; r < n; ++r) redraw(kind, board);
 }
 
+// Track-bar moves on the real window, one step back and forth as a slow drag
+// goes, each run through the event loop as the benchmark's move rows run it.
+[[gnu::noinline]] void profiledMoves(app::TForm1& form, int from, int to, int n) {
+  for (int r = 0; r < n; ++r) {
+    form.TrackBar1->setValue(r % 2 == 0 ? to : from);
+    QCoreApplication::processEvents();
+  }
+}
+
 // The title card, the triangle control and the chooser in several states,
 // each written to DIR as a PNG file.
 int dumpPaints(const QString& dir) {
@@ -382,6 +391,27 @@ int main(int argc, char** argv) {
       area().bind();
       titleCard(form);
       profiledTitleCards(form, std::atoi(a.c_str() + 16));
+      return 0;
+    } else if (a.rfind("--profile-move=", 0) == 0) {
+      // --profile-move=KIND,P1,P2,N: N track-bar moves on the window, for
+      // callgrind (--toggle-collect='*profiledMoves*').
+      int kind = 0, p1 = 0, p2 = 0, n = 1;
+      if (std::sscanf(a.c_str() + 15, "%d,%d,%d,%d", &kind, &p1, &p2, &n) != 4) return 2;
+      const constructions::Lesson* lesson = constructions::LessonByKind(kind);
+      if (lesson == nullptr) return 2;
+      const std::unique_ptr<app::Program> program = app::startProgram();
+      app::TForm1& form = *program->form1;
+      QElapsedTimer clock;
+      clock.start();
+      while (form.Timer1->isActive() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      form.findChild<QPushButton*>(lesson->button.objectName())->click();
+      form.TrackBar2->setValue(p2);
+      form.TrackBar1->setValue(p1);
+      QCoreApplication::processEvents();
+      const int other = p1 < form.TrackBar1->Max() ? p1 + 1 : p1 - 1;
+      profiledMoves(form, p1, other, 2);
+      profiledMoves(form, p1, other, n);
       return 0;
     } else if (a.rfind("--profile=", 0) == 0) {
       // --profile=KIND,P1,P2,N: N redraws and nothing else, for callgrind.

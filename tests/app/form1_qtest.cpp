@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -233,6 +234,13 @@ class Form1Test : public QObject {
     QCOMPARE(form->Memo1->textCursor().position(), freshCaret);
     QCOMPARE(bar->value(), freshScroll);
     QCOMPARE(freshScroll, bar->maximum());
+
+    // A caret moved without a selection goes back too.
+    form->Memo1->moveCursor(QTextCursor::End);
+    QVERIFY(form->Memo1->textCursor().position() != freshCaret);
+    form->TrackBar1->setPosition(form->TrackBar1->Position() - 1);
+    QCOMPARE(form->Memo1->textCursor().position(), freshCaret);
+    QCOMPARE(bar->value(), bar->maximum());
   }
 
   void propertiesFromAHighPositionRedrawsThePreviousConstructionFirst() {
