@@ -1,8 +1,7 @@
 # What makes a build from a fresh clone quick: a compiler cache shared by all
-# clones and build trees, and a fast linker. (Precompiled headers were tried
-# and lost: the test files' time goes into code generation, not parsing, and
-# loading a 200 MB header image into every compilation cost more than it
-# saved.)
+# clones and build trees, a fast linker, and files compiled several to a unit.
+# (Precompiled headers were tried and lost: loading a 200 MB header image into
+# every compilation cost nearly as much as it saved.)
 
 # The compiler cache, through a launcher that makes its entries independent
 # of where the clone lies (paths under the source tree hash as relative ones,
@@ -26,3 +25,64 @@ check_linker_flag(CXX "-fuse-ld=mold" KORVELA_HAVE_MOLD)
 if(KORVELA_HAVE_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+# korvela_units(OUT NAME [ALONE FILES...] SOURCES FILES...): units that
+# compile the .cpp files of SOURCES several at a time. Reading the Qt headers
+# is most of a product file's compile time and half of a test file's, and a
+# unit reads them once. The units name the files by their path from the
+# source folder, so every clone compiles the same text and the compiler cache
+# serves them all. OUT gets the units, the files of ALONE (compiled on their
+# own: their file-local names clash with another file's, or they carry
+# options of their own) and every other file listed, the .cpp files as
+# headers (listed for editors and for moc, compiled only through the units).
+# With KORVELA_UNITS off, OUT gets the files as they are.
+option(KORVELA_UNITS "Compile the files several at a time" ON)
+function(korvela_units out name)
+  cmake_parse_arguments(U "" "" "ALONE;SOURCES" ${ARGN})
+  if(NOT KORVELA_UNITS)
+    set(${out} ${U_SOURCES} ${U_ALONE} PARENT_SCOPE)
+    return()
+  endif()
+  set(sources)
+  set(others)
+  foreach(source ${U_SOURCES})
+    get_filename_component(source ${source} ABSOLUTE)
+    if(source MATCHES "\\.cpp$")
+      list(APPEND sources ${source})
+    else()
+      list(APPEND others ${source})
+    endif()
+  endforeach()
+  list(SORT sources)
+  # At most six files to a unit, the units as even as they come: one unit
+  # must not hold up the end of the build.
+  list(LENGTH sources total)
+  math(EXPR unit_count "(${total} + 5) / 6")
+  set(units)
+  set(content "")
+  set(count 0)
+  set(index 0)
+  foreach(source ${sources})
+    file(RELATIVE_PATH from_root ${PROJECT_SOURCE_DIR} ${source})
+    string(APPEND content "#include \"${from_root}\"\n")
+    math(EXPR count "${count} + 1")
+    # The files before the end of unit `index`.
+    math(EXPR unit_end "(${index} + 1) * ${total} / ${unit_count}")
+    if(count EQUAL unit_end)
+      set(unit ${CMAKE_CURRENT_BINARY_DIR}/${name}_units/unit_${index}.cpp)
+      file(CONFIGURE OUTPUT ${unit} CONTENT "${content}")
+      list(APPEND units ${unit})
+      set(content "")
+      math(EXPR index "${index} + 1")
+    endif()
+  endforeach()
+  # gcc takes a file compiled inside a unit for a header, and then warns of
+  # every use of the file's own unnamed namespace.
+  if(units AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set_source_files_properties(${units} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+  endif()
+  if(sources)
+    set_source_files_properties(${sources} PROPERTIES HEADER_FILE_ONLY ON)
+  endif()
+  set(${out} ${units} ${U_ALONE} ${sources} ${others} PARENT_SCOPE)
+endfunction()
