@@ -263,14 +263,25 @@ void TextAt(int x, int y, const QString& text) {
   GraphCanvas->textOut(x, y, text);
 }
 
+namespace {
+
+// Whether `count` single pixels called from outside the layer go to the
+// recording in one go: recorded and not traced (a window's every redraw).
+// Tells the call watcher of each of them.
+bool recordedInOneGo(std::size_t count) {
+  if (callDepth != 0 || recording == nullptr || traceSink) return false;
+  if (callObserver)
+    for (std::size_t i = 0; i < count; ++i) callObserver(Op::PutPixel);
+  return true;
+}
+
+}  // namespace
+
 void detail::PutPixelsObserved(std::span<const Point> points, std::int32_t colour) {
-  // Recorded and not traced (a window's every redraw): the calls are kept in
-  // one go, then the pixels go to the canvas as when nothing listens. Each
-  // pixel is drawn as its own PutPixel would draw it, and the recording holds
-  // the same calls.
-  if (callDepth == 0 && recording != nullptr && !traceSink) {
-    if (callObserver)
-      for (std::size_t i = 0; i < points.size(); ++i) callObserver(Op::PutPixel);
+  // The calls are kept in one go, then the pixels go to the canvas as when
+  // nothing listens. Each pixel is drawn as its own PutPixel would draw it,
+  // and the recording holds the same calls.
+  if (recordedInOneGo(points.size())) {
     recording->addPixels(points, colour);
     if (GraphCanvas != nullptr) GraphCanvas->setPixels(points, pixelColour(colour));
     return;
@@ -279,12 +290,9 @@ void detail::PutPixelsObserved(std::span<const Point> points, std::int32_t colou
 }
 
 void detail::PutPixelRunObserved(const PixelRun& run, std::int32_t colour) {
-  // Recorded and not traced: the recording keeps the run whole (it lists
-  // the run's PutPixel calls when read), and the canvas works out only the
-  // dots that can show.
-  if (callDepth == 0 && recording != nullptr && !traceSink) {
-    if (callObserver)
-      for (std::size_t i = 0; i < run.size(); ++i) callObserver(Op::PutPixel);
+  // The recording keeps the run whole (it lists the run's PutPixel calls
+  // when read), and the canvas works out only the dots that can show.
+  if (recordedInOneGo(run.size())) {
     recording->addPixelRun(run, colour);
     if (GraphCanvas != nullptr) GraphCanvas->setPixelRun(run, pixelColour(colour));
     return;
