@@ -27,27 +27,34 @@ if(KORVELA_HAVE_MOLD)
 endif()
 
 # korvela_units(OUT NAME [ALONE FILES...] SOURCES FILES...): units that
-# compile the .cpp files of SOURCES several at a time. Reading the Qt headers
-# is most of a product file's compile time and half of a test file's, and a
-# unit reads them once. The units name the files by their path from the
-# source folder, so every clone compiles the same text and the compiler cache
-# serves them all. OUT gets the units, the files of ALONE (compiled on their
-# own: their file-local names clash with another file's, or they carry
-# options of their own) and every other file listed, the .cpp files as
-# headers (listed for editors and for moc, compiled only through the units).
-# With KORVELA_UNITS off, OUT gets the files as they are.
+# compile the .cpp files of SOURCES several at a time, but those of them
+# named in ALONE (their file-local names clash with another file's, or they
+# carry options of their own). Reading the Qt headers is most of a product
+# file's compile time and half of a test file's, and a unit reads them once.
+# The units name the files by their path from the source folder, so every
+# clone compiles the same text and the compiler cache serves them all. OUT
+# gets the units, the files of ALONE and every other file listed, the .cpp
+# files in units as headers (listed for editors and for moc, compiled only
+# through the units). With KORVELA_UNITS off, OUT gets the files as they are.
 option(KORVELA_UNITS "Compile the files several at a time" ON)
 function(korvela_units out name)
   cmake_parse_arguments(U "" "" "ALONE;SOURCES" ${ARGN})
   if(NOT KORVELA_UNITS)
-    set(${out} ${U_SOURCES} ${U_ALONE} PARENT_SCOPE)
+    set(${out} ${U_SOURCES} PARENT_SCOPE)
     return()
   endif()
+  set(alone)
+  foreach(source ${U_ALONE})
+    get_filename_component(source ${source} ABSOLUTE)
+    list(APPEND alone ${source})
+  endforeach()
   set(sources)
   set(others)
   foreach(source ${U_SOURCES})
     get_filename_component(source ${source} ABSOLUTE)
-    if(source MATCHES "\\.cpp$")
+    if(source IN_LIST alone)
+      continue()
+    elseif(source MATCHES "\\.cpp$")
       list(APPEND sources ${source})
     else()
       list(APPEND others ${source})
@@ -84,5 +91,5 @@ function(korvela_units out name)
   if(sources)
     set_source_files_properties(${sources} PROPERTIES HEADER_FILE_ONLY ON)
   endif()
-  set(${out} ${units} ${U_ALONE} ${sources} ${others} PARENT_SCOPE)
+  set(${out} ${units} ${alone} ${sources} ${others} PARENT_SCOPE)
 endfunction()

@@ -51,9 +51,7 @@ void DrawBisector(int x1, int y1, int x2, int y2) {
   constexpr int kLast = 640;
   constexpr double kSafeRow = 1 << 30;
   const PixelRun run{kFirst, kLast, mx, my, g};
-  const double firstRow = (kFirst - mx) * g + my;
-  const double lastRow = (kLast - mx) * g + my;
-  if (std::abs(firstRow) < kSafeRow && std::abs(lastRow) < kSafeRow) {
+  if (std::abs(run.y(kFirst)) < kSafeRow && std::abs(run.y(kLast)) < kSafeRow) {
     PutPixelRun(run, 15);
     return;
   }
@@ -63,7 +61,7 @@ void DrawBisector(int x1, int y1, int x2, int y2) {
   std::size_t count = 0;
   try {
     for (int x = kFirst; x <= kLast; ++x) {
-      const double y = (x - mx) * g + my;
+      const double y = run.y(x);
       if (fitsInt(y)) dots[count++] = {x, RoundToInt(y)};
     }
   } catch (...) {

@@ -76,9 +76,9 @@ struct PixelRun {
   double cx = 0;
   double cy = 0;
   double slope = 0;
-  [[nodiscard]] int row(int x) const {
-    return static_cast<int>(roundHalfEven((x - cx) * slope + cy));
-  }
+  // The line's height at column x, and the row of that column's dot.
+  [[nodiscard]] double y(int x) const { return (x - cx) * slope + cy; }
+  [[nodiscard]] int row(int x) const { return static_cast<int>(roundHalfEven(y(x))); }
   [[nodiscard]] std::size_t size() const {
     return last < first ? 0 : static_cast<std::size_t>(last) - first + 1;
   }

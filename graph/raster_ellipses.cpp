@@ -520,6 +520,9 @@ const Stamp& stampOf(i64 w, i64 h, bool withPen, bool withBrush) {
   return stamp;
 }
 
+// The spans are a pixel or two, stored here as paintSpan's Copy mode stores
+// a solid colour: a call to it for each cost the parabola's locus a twentieth
+// of its redraw.
 void drawStamp(const Surface& s, i64 l, i64 t, const Stamp& stamp, const Pen& pen,
                const Brush& brush) {
   const QRgb penPixel = kAlpha | (pen.on & kRgbMask);
