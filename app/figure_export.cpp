@@ -7,13 +7,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <algorithm>
 
+#include "app/whole_file.h"
 #include "controls/custom_shape.h"
 #include "graph/canvas.h"
 #include "graph/raster_canvas.h"
@@ -25,18 +24,15 @@ namespace app {
 
 namespace {
 
-QColor paintColour(graph::ColorRef c, bool white) {
+QColor paintColour(graph::ColorRef c, bool white, double minContrast = graph::kMinContrast) {
   const QRgb rgb = graph::colorRefToRgb(c) | 0xFF000000u;
-  return QColor::fromRgb(white ? graph::OnWhite(rgb) : rgb);
+  return QColor::fromRgb(white ? graph::OnWhite(rgb, minContrast) : rgb);
 }
 
-QString writeWhole(const QString& file, const QByteArray& bytes) {
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly))
-    return QStringLiteral("No se puede escribir %1: %2").arg(file, out.errorString());
-  if (out.write(bytes) != bytes.size() || !out.commit())
-    return QStringLiteral("No se pudo guardar %1: %2").arg(file, out.errorString());
-  return {};
+// The triangle is drawn dark on its light panel: on paper the panel and the
+// triangle's white fill are the paper, its lines and letters stay.
+QColor paperColour(graph::ColorRef c, double minContrast = graph::kMinContrast) {
+  return QColor::fromRgb(graph::LightGroundOnWhite(graph::colorRefToRgb(c), minContrast));
 }
 
 }  // namespace
@@ -51,7 +47,16 @@ std::optional<FigureFormat> FormatOfFile(const QString& file) {
 
 QImage FigurePicture(const Figure& figure, const ExportOptions& options) {
   QImage picture = figure.pixels.copy(kShownArea).convertToFormat(QImage::Format_RGB32);
-  if (options.white) picture = graph::ImageOnWhite(picture);
+  if (options.white && figure.triangle != nullptr) {
+    picture = graph::LightGroundImageOnWhite(picture);
+    // The panel's raised edge is the screen's, not the figure's.
+    QPainter edge(&picture);
+    edge.setPen(Qt::white);
+    edge.setBrush(Qt::NoBrush);
+    edge.drawRect(picture.rect().adjusted(0, 0, -1, -1));
+  } else if (options.white) {
+    picture = graph::ImageOnWhite(picture);
+  }
   const int scale = std::clamp(options.scale, 1, 4);
   if (scale > 1)
     picture = picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -63,6 +68,9 @@ void PaintFigureVectors(QPainter& painter, const Figure& figure, bool white) {
   painter.setClipRect(kShownArea);
   painter.setRenderHint(QPainter::Antialiasing, false);
   auto colours = [white](graph::ColorRef c) { return paintColour(c, white); };
+  auto textColours = [white](graph::ColorRef c) {
+    return paintColour(c, white, graph::kMinTextContrast);
+  };
   if (figure.triangle != nullptr) {
     if (white) {
       painter.fillRect(kShownArea, Qt::white);
@@ -82,7 +90,13 @@ void PaintFigureVectors(QPainter& painter, const Figure& figure, bool white) {
     }
     if (auto* shape = qobject_cast<controls::TCustomShape*>(figure.triangle)) {
       painter.translate(figure.triangleAt);
-      graph::VectorSink sink(painter, QRect(QPoint(0, 0), shape->size()), colours);
+      graph::VectorSink::ColourMap lines = colours;
+      graph::VectorSink::ColourMap text = textColours;
+      if (white) {
+        lines = [](graph::ColorRef c) { return paperColour(c); };
+        text = [](graph::ColorRef c) { return paperColour(c, graph::kMinTextContrast); };
+      }
+      graph::VectorSink sink(painter, QRect(QPoint(0, 0), shape->size()), lines, text);
       shape->paintVectors(sink);
     }
   } else if (figure.recording == nullptr) {
@@ -100,7 +114,7 @@ void PaintFigureVectors(QPainter& painter, const Figure& figure, bool white) {
     const QSize size = recording.startSize().isEmpty() ? kShownArea.size() : recording.startSize();
     graph::RasterCanvas raster(size.width(), size.height());
     graph::Canvas canvas(raster);
-    graph::VectorSink sink(painter, kShownArea, colours);
+    graph::VectorSink sink(painter, kShownArea, colours, textColours);
     canvas.setSink(&sink);
     recording.replaySteps(canvas, figure.step, figure.steps);
     canvas.setSink(nullptr);
@@ -160,10 +174,10 @@ QString WriteFigure(const QString& file, const Figure& figure, const ExportOptio
       buffer.open(QIODevice::WriteOnly);
       if (!FigurePicture(figure, options).save(&buffer, "PNG"))
         return QStringLiteral("No se pudo hacer la imagen PNG");
-      return writeWhole(file, bytes);
+      return WriteWholeFile(file, bytes);
     }
-    case FigureFormat::Svg: return writeWhole(file, FigureSvg(figure, options, title));
-    case FigureFormat::Pdf: return writeWhole(file, FigurePdf(figure, options, title));
+    case FigureFormat::Svg: return WriteWholeFile(file, FigureSvg(figure, options, title));
+    case FigureFormat::Pdf: return WriteWholeFile(file, FigurePdf(figure, options, title));
   }
   return {};
 }
@@ -220,17 +234,15 @@ void PaintPrintedPage(QPainter& painter, QRectF page, const Figure& figure,
 }
 
 QString PrintToPdf(const QString& file, const Figure& figure, const PrintedPage& text) {
-  // Printed beside the file, then put in its place: never half a file under
-  // its name.
-  const QFileInfo target(file);
-  QTemporaryDir scratch(target.absolutePath() + QStringLiteral("/.korvela-print-XXXXXX"));
-  if (!scratch.isValid())
-    return QStringLiteral("No se puede escribir en %1").arg(target.absolutePath());
-  const QString temporary = scratch.filePath(QStringLiteral("page.pdf"));
+  // Printed into a file beside the target, then put in its place: never
+  // half a file under its name, and the old file stays until the new one
+  // is whole.
+  WholeFile out(file);
+  if (QString error = out.open(); !error.isEmpty()) return error;
   {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(temporary);
+    printer.setOutputFileName(out.temporaryPath());
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     printer.setCreator(QStringLiteral("Korvela"));
@@ -239,14 +251,11 @@ QString PrintToPdf(const QString& file, const Figure& figure, const PrintedPage&
     if (!painter.begin(&printer)) return QStringLiteral("No se puede imprimir en %1").arg(file);
     PaintPrintedPage(painter, printer.pageLayout().paintRectPixels(printer.resolution()), figure,
                      text);
-    painter.end();
+    if (!painter.end()) return QStringLiteral("No se pudo imprimir en %1").arg(file);
   }
-  QFile done(temporary);
-  if (!done.exists()) return QStringLiteral("No se pudo imprimir en %1").arg(file);
-  if (QFile::exists(file) && !QFile::remove(file))
-    return QStringLiteral("No se puede reemplazar %1").arg(file);
-  if (!done.rename(file)) return QStringLiteral("No se pudo guardar %1").arg(file);
-  return {};
+  if (QFileInfo(out.temporaryPath()).size() == 0)
+    return QStringLiteral("No se pudo imprimir en %1").arg(file);
+  return out.commit();
 }
 
 }  // namespace app

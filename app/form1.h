@@ -138,6 +138,12 @@ class TForm1 : public QWidget, public constructions::Board {
   // The list opened last, while it is open (a TSelPanel).
   [[nodiscard]] QWidget* chooserPanel() const { return ChooserPanel; }
 
+ signals:
+  // The timer's title card has been drawn on the bound drawing area.
+  void introShown();
+
+ public:
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
 

@@ -68,6 +68,7 @@ void TForm1::ShowIntroScreen() {
   graph::SetFillColor(1);
   graph::ClearScreen();
   DrawIntroScreen();
+  emit introShown();
 }
 
 void TForm1::DrawIntroScreen() {

@@ -1,6 +1,9 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QDialog>
@@ -92,7 +95,8 @@ MainWindow::MainWindow(TForm1& form) : form_(form), playback_(form.playback()) {
   buildViewActions();
   buildHelpActions();
   buildStrip();
-  resize(sizeForClientArea(form.size()));
+  clientSize_ = form.size();
+  resize(sizeForClientArea(clientSize_));
   restoreSettings();
   connect(&playback_, &Playback::changed, this, [this] { showPlaybackState(); });
   showPlaybackState();
@@ -112,8 +116,15 @@ QSize MainWindow::sizeForClientArea(QSize size) const {
 void MainWindow::resizeEvent(QResizeEvent* event) {
   const int menuHeight = menuBar_->sizeHint().height();
   menuBar_->setGeometry(0, 0, width(), menuHeight);
-  form_.setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight - kStripHeight));
-  strip_->setGeometry(0, height() - kStripHeight, width(), kStripHeight);
+  // The client area's controls stand at fixed places: a window larger than
+  // it (maximised) centres it, with the strip right under it; a smaller
+  // one shows its top-left part.
+  const int room = std::max(0, height() - menuHeight - kStripHeight);
+  const QSize client(std::min(width(), clientSize_.width()), std::min(room, clientSize_.height()));
+  const int left = (width() - client.width()) / 2;
+  const int top = menuHeight + (room - client.height()) / 2;
+  form_.setGeometry(QRect(QPoint(left, top), client));
+  strip_->setGeometry(left, top + client.height(), client.width(), kStripHeight);
   QWidget::resizeEvent(event);
 }
 
@@ -341,7 +352,20 @@ void MainWindow::buildFigureActions() {
   menu->addAction(whiteGround);
   menu->addSeparator();
   menu->addAction(printFigure);
-  connect(copyFigure, &QAction::triggered, this, &MainWindow::CopyFigure);
+  connect(copyFigure, &QAction::triggered, this, [this] {
+    // Text selected where the focus is (the explanation): the text, as the
+    // key copies text everywhere else; otherwise the figure.
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* text = qobject_cast<QPlainTextEdit*>(focus); text && text->textCursor().hasSelection()) {
+      text->copy();
+      return;
+    }
+    if (auto* line = qobject_cast<QLineEdit*>(focus); line && line->hasSelectedText()) {
+      line->copy();
+      return;
+    }
+    CopyFigure();
+  });
   connect(saveFigure, &QAction::triggered, this, &MainWindow::SaveFigure);
   connect(printFigure, &QAction::triggered, this, &MainWindow::PrintFigure);
   connect(whiteGround, &QAction::toggled, this, [](bool on) {
@@ -480,7 +504,14 @@ void MainWindow::showPlaybackState() {
     action->setEnabled(on);
   const bool playing = playback_.isPlaying();
   playPause->setText(playing ? QStringLiteral("&Pausa") : QStringLiteral("&Reproducir"));
-  playPause->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+  // Made once: a standard icon made anew on every redraw of a playback
+  // costs memory that a long lesson keeps growing.
+  if (playIcon_.isNull()) {
+    playIcon_ = style()->standardIcon(QStyle::SP_MediaPlay);
+    pauseIcon_ = style()->standardIcon(QStyle::SP_MediaPause);
+  }
+  const QIcon& icon = playing ? pauseIcon_ : playIcon_;
+  if (playPause->icon().cacheKey() != icon.cacheKey()) playPause->setIcon(icon);
   speedBox->setEnabled(on);
 
   const double speed = playback_.speed();

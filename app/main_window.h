@@ -3,6 +3,7 @@
 // control at its place) with a menu bar above it and the step-by-step strip
 // below it. The form's own coordinates stay those of the client area.
 
+#include <QIcon>
 #include <QKeySequence>
 #include <QList>
 #include <QStyle>
@@ -115,6 +116,10 @@ class MainWindow : public QWidget {
   QWidget* strip_ = nullptr;
   QDialog* shortcutsWindow_ = nullptr;
   ProjectorView* projectorView_ = nullptr;
+  // The client area's own size, its controls laid out for it.
+  QSize clientSize_;
+  QIcon playIcon_;
+  QIcon pauseIcon_;
 };
 
 }  // namespace app

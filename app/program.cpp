@@ -22,9 +22,12 @@ void Program::startOnLesson(int kind) {
   const constructions::Lesson* lesson = constructions::LessonByKind(kind);
   if (lesson == nullptr || !form1) return;
   TForm1* form = form1.get();
-  // After the timer's own handler (queued), once.
+  // Once the title card is really on the area (queued, after the card's own
+  // handler): under a window manager the window becomes active some time
+  // after it is shown, and the card waits for that; a lesson chosen on the
+  // timer's first tick would be drawn over by the card.
   QObject::connect(
-      form->Timer1, &QTimer::timeout, form,
+      form, &TForm1::introShown, form,
       [form, lesson] {
         if (auto* button = form->findChild<QPushButton*>(lesson->button.objectName()))
           button->click();

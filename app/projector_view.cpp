@@ -8,10 +8,12 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/figure_export.h"
 #include "app/form1.h"
 #include "app/main_window.h"
+#include "app/paint_box.h"
 #include "app/playback.h"
 #include "app/track_bar.h"
 
@@ -39,23 +41,61 @@ ProjectorView::ProjectorView(MainWindow& window)
 
 ProjectorView::~ProjectorView() = default;
 
-int ProjectorView::factorFor(QSize size) {
-  const int across = size.width() / kShownArea.width();
-  const int down = (size.height() - 2 * kLeastTextHeight) / kShownArea.height();
+int ProjectorView::factorFor(QSize size, qreal pixelRatio) {
+  // Counted in the screen's own pixels: on a high-density screen a logical
+  // pixel is already several, and the area may be enlarged further.
+  const qreal ratio = pixelRatio > 0 ? pixelRatio : 1.0;
+  const int width = static_cast<int>(size.width() * ratio);
+  const int height = static_cast<int>(size.height() * ratio);
+  const int across = width / kShownArea.width();
+  const int down = (height - static_cast<int>(2 * kLeastTextHeight * ratio)) / kShownArea.height();
   return std::max(1, std::min(across, down));
 }
 
-QRect ProjectorView::figureRect() const {
+int ProjectorView::factor() const { return factorFor(size(), devicePixelRatioF()); }
+
+QRectF ProjectorView::figureRectF() const {
+  // Placed on whole screen pixels, so that every block is exact.
+  const qreal ratio = devicePixelRatioF();
   const QSize enlarged = kShownArea.size() * factor();
-  return {QPoint((width() - enlarged.width()) / 2, (height() - enlarged.height()) / 2), enlarged};
+  const int left = (static_cast<int>(width() * ratio) - enlarged.width()) / 2;
+  const int top = (static_cast<int>(height() * ratio) - enlarged.height()) / 2;
+  return {left / ratio, top / ratio, enlarged.width() / ratio, enlarged.height() / ratio};
 }
+
+QRect ProjectorView::figureRect() const { return figureRectF().toAlignedRect(); }
 
 void ProjectorView::follow() {
   const QImage& shown = form_.shownImage();
   const QString title = form_.title().trimmed();
   const QString caption = form_.playback().caption();
-  if (shown.cacheKey() == shownKey_ && title == shownTitle_ && caption == shownCaption_) return;
+  // The list of constructions follows every key while it is open, and is
+  // gone once it closes.
+  const bool chooser = chooserPanel() != nullptr;
+  if (shown.cacheKey() == shownKey_ && title == shownTitle_ && caption == shownCaption_ &&
+      !chooser && !chooserShown_)
+    return;
   update();
+}
+
+QWidget* ProjectorView::chooserPanel() const {
+  QWidget* panel = form_.chooserPanel();
+  return panel != nullptr && panel->isVisible() ? panel : nullptr;
+}
+
+QFont ProjectorView::captionFont(const QString& caption, QSize room) const {
+  // As large as the room below the figure allows, in at most two lines.
+  QFont font = this->font();
+  int pixels = std::clamp(room.height() * 45 / 100, 12, 72);
+  for (; pixels > 12; --pixels) {
+    font.setPixelSize(pixels);
+    const QFontMetrics metrics(font);
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, room.width() - 2 * pixels, 100000), Qt::TextWordWrap, caption);
+    if (needed.height() <= std::min(room.height(), 2 * metrics.lineSpacing())) break;
+  }
+  font.setPixelSize(pixels);
+  return font;
 }
 
 void ProjectorView::paintEvent(QPaintEvent*) {
@@ -65,31 +105,62 @@ void ProjectorView::paintEvent(QPaintEvent*) {
   QImage picture = form_.Panel2->isVisible()
                        ? form_.Panel2->grab().toImage().convertToFormat(QImage::Format_RGB32)
                        : form_.shownImage().copy(kShownArea);
+  picture.setDevicePixelRatio(1.0);
+  // The list of constructions, opened from the keyboard here, over the
+  // area where the window has it.
+  chooserShown_ = false;
+  if (QWidget* panel = chooserPanel()) {
+    QImage list = panel->grab().toImage();
+    list.setDevicePixelRatio(1.0);
+    if (list.size() != panel->size()) list = list.scaled(panel->size());
+    QPainter over(&picture);
+    over.drawImage(panel->pos() - form_.PaintBox1->pos(), list);
+    chooserShown_ = true;
+  }
   const int f = factor();
   if (f > 1) picture = picture.scaled(picture.size() * f, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-  const QRect target = figureRect();
+  picture.setDevicePixelRatio(devicePixelRatioF());
+  const QRectF target = figureRectF();
   painter.drawImage(target.topLeft(), picture);
   shownKey_ = form_.shownImage().cacheKey();
   shownTitle_ = form_.title().trimmed();
   shownCaption_ = form_.playback().caption();
 
   // The type fills the room left above and below, within bounds.
-  const int line = std::clamp(target.top(), kLeastTextHeight, 120);
+  const int top = static_cast<int>(target.top());
+  const int line = std::clamp(top, kLeastTextHeight, 120);
   QFont font = this->font();
   font.setPixelSize(std::max(12, line * 6 / 10));
   painter.setFont(font);
   painter.setPen(Qt::white);
-  painter.drawText(QRect(0, 0, width(), std::max(line, target.top())),
-                   Qt::AlignCenter | Qt::TextSingleLine, shownTitle_);
+  painter.drawText(QRect(0, 0, width(), std::max(line, top)), Qt::AlignCenter | Qt::TextSingleLine,
+                   shownTitle_);
   if (!shownCaption_.isEmpty()) {
-    font.setPixelSize(std::max(12, line * 45 / 100));
-    painter.setFont(font);
-    painter.drawText(QRect(0, target.bottom() + 1, width(), height() - target.bottom() - 1),
-                     Qt::AlignCenter | Qt::TextWordWrap, shownCaption_);
+    const int below = static_cast<int>(std::ceil(target.bottom()));
+    const QRect room(0, below, width(), height() - below);
+    const QFont caption = captionFont(shownCaption_, room.size());
+    painter.setFont(caption);
+    const int margin = caption.pixelSize();
+    painter.drawText(room.adjusted(margin, 0, -margin, 0), Qt::AlignCenter | Qt::TextWordWrap,
+                     shownCaption_);
   }
 }
 
 void ProjectorView::keyPressEvent(QKeyEvent* event) {
+  // While the list of constructions is open, its keys are its own (Escape
+  // closes the list, not the view).
+  if (QWidget* panel = chooserPanel()) {
+    switch (event->key()) {
+      case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Home: case Qt::Key_End:
+      case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Space: case Qt::Key_Escape: {
+        QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text());
+        QCoreApplication::sendEvent(panel, &copy);
+        update();
+        return;
+      }
+      default: break;
+    }
+  }
   if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_F11) {
     close();
     return;

@@ -23,11 +23,14 @@ class ProjectorView : public QWidget {
   explicit ProjectorView(MainWindow& window);
   ~ProjectorView() override;
 
-  // The enlargement for a screen of `size`: the largest whole factor at
-  // which the area, with room for the two lines of text, fits; at least 1.
-  [[nodiscard]] static int factorFor(QSize size);
-  [[nodiscard]] int factor() const { return factorFor(size()); }
-  // Where the enlarged area lies in this view.
+  // The enlargement for a screen of `size` (logical pixels, each
+  // `pixelRatio` screen pixels): the largest whole factor, in screen pixels,
+  // at which the area, with room for the two lines of text, fits; at least 1.
+  [[nodiscard]] static int factorFor(QSize size, qreal pixelRatio = 1.0);
+  [[nodiscard]] int factor() const;
+  // Where the enlarged area lies in this view, in logical pixels (whole
+  // screen pixels: exact at any pixel ratio; rounded out in figureRect).
+  [[nodiscard]] QRectF figureRectF() const;
   [[nodiscard]] QRect figureRect() const;
 
  signals:
@@ -41,6 +44,10 @@ class ProjectorView : public QWidget {
  private:
   // Repaints when what it shows has changed.
   void follow();
+  // The list of constructions while it is open.
+  [[nodiscard]] QWidget* chooserPanel() const;
+  // The caption's type for the room below the figure.
+  [[nodiscard]] QFont captionFont(const QString& caption, QSize room) const;
 
   MainWindow& window_;
   TForm1& form_;
@@ -48,6 +55,7 @@ class ProjectorView : public QWidget {
   qint64 shownKey_ = 0;
   QString shownTitle_;
   QString shownCaption_;
+  bool chooserShown_ = false;
 };
 
 }  // namespace app

@@ -47,8 +47,11 @@ QPolygonF centres(std::span<const Point> points) {
 
 }  // namespace
 
-VectorSink::VectorSink(QPainter& painter, QRect area, ColourMap colours)
-    : painter_(painter), area_(area), colours_(std::move(colours)) {}
+VectorSink::VectorSink(QPainter& painter, QRect area, ColourMap colours, ColourMap textColours)
+    : painter_(painter),
+      area_(area),
+      colours_(std::move(colours)),
+      textColours_(std::move(textColours)) {}
 
 VectorSink::~VectorSink() { flush(); }
 
@@ -162,7 +165,7 @@ void VectorSink::text(int x, int y, const QString& text, QSize extent, const Dev
     painter_.fillRect(QRect(QPoint(x, y), extent), colour(state.bkColor));
   if (text.isEmpty()) return;
   painter_.setFont(state.font);
-  painter_.setPen(colour(state.textColor));
+  painter_.setPen(textColours_ ? textColours_(state.textColor) : colour(state.textColor));
   const QFontMetricsF metrics(state.font);
   painter_.drawText(QPointF(x, y + metrics.ascent()), text);
 }

@@ -21,8 +21,10 @@ class VectorSink final : public CanvasSink {
   // How a canvas colour is painted (the white ground maps them).
   using ColourMap = std::function<QColor(ColorRef)>;
 
-  // Paints on `painter`, whose device shows the canvas area `area`.
-  VectorSink(QPainter& painter, QRect area, ColourMap colours = {});
+  // Paints on `painter`, whose device shows the canvas area `area`; text in
+  // `textColours` when given (text may need more contrast than lines),
+  // else in `colours`.
+  VectorSink(QPainter& painter, QRect area, ColourMap colours = {}, ColourMap textColours = {});
   ~VectorSink() override;
 
   // Paints the pixels gathered so far (done before every other drawing and
@@ -48,6 +50,7 @@ class VectorSink final : public CanvasSink {
   QPainter& painter_;
   QRect area_;
   ColourMap colours_;
+  ColourMap textColours_;
   // The pixels gathered, the last colour at each place winning.
   QHash<quint64, ColorRef> pixels_;
 };
