@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/figure_export.h"
+#include "app/lesson_keys.h"
 #include "app/form1.h"
 #include "app/playback.h"
 #include "app/track_bar.h"
@@ -40,7 +42,8 @@ QString HelpText() {
   QString text = UsageLine() + QStringLiteral(
       "\n\nKorvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos "
       "notables del triángulo.\n\n"
-      "  --lesson N        empieza en la lección N (1 a 12 las de los botones, 13 el triángulo)\n"
+      "  --lesson N        empieza en la lección N (su número o su nombre corto, como en la\n"
+      "                    lista de abajo)\n"
       "  --fullscreen      empieza en la vista de proyector (F11 o Escape para salir)\n"
       "  --export ARCHIVO  escribe la figura de la lección sin abrir la ventana; el formato\n"
       "                    sale de la extensión: .png, .svg o .pdf\n"
@@ -49,9 +52,20 @@ QString HelpText() {
       "  --white           sobre fondo blanco\n"
       "  --scale F         PNG ampliado F veces (1 a 4), cada píxel un cuadrado\n"
       "  --help            esta ayuda\n"
-      "  --version         la versión\n\nLecciones:\n");
-  for (const constructions::Lesson& lesson : constructions::Lessons())
-    text += QStringLiteral("  %1  %2\n").arg(lesson.kind, 2).arg(lesson.name());
+      "  --version         la versión\n\nLecciones (número, nombre corto, tecla del menú Lección):\n");
+  const std::vector<const constructions::Lesson*> menu = MenuLessons();
+  for (const constructions::Lesson& lesson : constructions::Lessons()) {
+    const auto at = std::find(menu.begin(), menu.end(), &lesson);
+    const QString key = at == menu.end()
+                            ? QString()
+                            : MenuKey(static_cast<std::size_t>(at - menu.begin()))
+                                  .toString(QKeySequence::NativeText);
+    text += QStringLiteral("  %1  %2 %3 %4\n")
+                .arg(lesson.kind, 2)
+                .arg(lesson.slug(), -32)
+                .arg(key, -7)
+                .arg(lesson.name());
+  }
   return text;
 }
 
@@ -86,6 +100,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     // takes none: the parser's own words name the option.
     return fail(QStringLiteral("opción mal escrita: %1").arg(parser.errorText()));
   }
+  // Said twice, an option is a mistake, not a choice of the last.
+  for (const QString& name : parser.optionNames())
+    if (parser.optionNames().count(name) > 1)
+      return fail(QStringLiteral("opción repetida: %1%2")
+                      .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
   if (!parser.positionalArguments().isEmpty())
     return fail(QStringLiteral("argumento de más: %1").arg(parser.positionalArguments().first()));
   if (parser.isSet(help)) {
@@ -103,8 +122,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     return into.has_value();
   };
   std::optional<int> lessonNumber;
-  if (!number(lesson, lessonNumber))
-    return fail(QStringLiteral("--lesson: no es un número: %1").arg(parser.value(lesson)));
+  if (parser.isSet(lesson) && !number(lesson, lessonNumber)) {
+    // A lesson by its short name, as the default file names have it.
+    const constructions::Lesson* named = constructions::LessonBySlug(parser.value(lesson));
+    if (named == nullptr)
+      return fail(QStringLiteral("--lesson %1: no hay tal lección (korvela --help las lista)")
+                      .arg(parser.value(lesson)));
+    lessonNumber = named->kind;
+  }
   if (lessonNumber && constructions::LessonByKind(*lessonNumber) == nullptr)
     return fail(QStringLiteral("--lesson %1: las lecciones van de 1 a %2")
                     .arg(*lessonNumber)
@@ -125,6 +150,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     return fail(QStringLiteral("--export %1: extensión desconocida (se admiten .png, .svg y .pdf)")
                     .arg(request.file));
   if (!lessonNumber) return fail(QStringLiteral("--export necesita --lesson N"));
+  if (*lessonNumber == constructions::kTriangleKind)
+    for (const QCommandLineOption* option : {&tb1, &tb2})
+      if (parser.isSet(*option))
+        return fail(QStringLiteral("--%1: el triángulo no tiene barras (su vértice se arrastra)")
+                        .arg(option->names().first()));
   if (!number(tb1, request.trackBar1))
     return fail(QStringLiteral("--tb1: no es un número: %1").arg(parser.value(tb1)));
   if (!number(tb2, request.trackBar2))

@@ -11,25 +11,6 @@
 
 namespace app {
 
-namespace {
-
-// "Elipse (por tangentes)" → "elipse-por-tangentes".
-QString slug(const QString& name) {
-  const QString plain = name.normalized(QString::NormalizationForm_D);
-  QString out;
-  for (const QChar c : plain) {
-    if (c.isMark()) continue;
-    if (c.isLetterOrNumber())
-      out += c.toLower();
-    else if (!out.isEmpty() && !out.endsWith(QLatin1Char('-')))
-      out += QLatin1Char('-');
-  }
-  while (out.endsWith(QLatin1Char('-'))) out.chop(1);
-  return out;
-}
-
-}  // namespace
-
 Figure TForm1::currentFigure() {
   Figure figure;
   // (Not hidden rather than visible: with no window shown, the command
@@ -61,7 +42,7 @@ QString TForm1::figureFileName() const {
     lesson = constructions::LessonByKind(constructions::kTriangleKind);
   if (lesson == nullptr) return QStringLiteral("korvela");
   QString name = QStringLiteral("korvela-%1-%2-%3")
-                     .arg(slug(lesson->name()))
+                     .arg(lesson->slug())
                      .arg(TrackBar1->Position())
                      .arg(TrackBar2->Position());
   if (playback_->isOn() && playback_->stepCount() > 0 && playback_->step() < playback_->stepCount())

@@ -19,6 +19,12 @@ bool displayAvailable() {
   return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
+// An export says nothing but its own lines: the toolkit's notes (a missing
+// runtime folder, fonts) are not the user's business there.
+void quietToolkit(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtFatalMsg) std::fprintf(stderr, "korvela: %s\n", qPrintable(message));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,9 +45,16 @@ int main(int argc, char** argv) {
     case app::CommandLine::Action::Start:
       break;
   }
-  // An export shows no window: no display needed.
+  // An export shows no window and needs no display: it never tries one,
+  // whatever display a session left named in the environment.
   const bool exporting = command.action == app::CommandLine::Action::Export;
-  if (exporting && !displayAvailable()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (exporting) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QPA_OFFSCREEN_NO_GLX", "1", 1);
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    qInstallMessageHandler(quietToolkit);
+  }
   if (!exporting && !displayAvailable()) {
     std::fprintf(stderr,
                  "korvela: no display found; to run it without one use: xvfb-run -a %s\n",

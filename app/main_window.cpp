@@ -41,6 +41,7 @@
 #include <cmath>
 
 #include "app/figure_export.h"
+#include "app/lesson_keys.h"
 #include "app/form1.h"
 #include "app/playback.h"
 #include "app/projector_view.h"
@@ -190,17 +191,11 @@ void MainWindow::buildActions() {
 void MainWindow::buildLessonActions() {
   QMenu* menu = menuBar_->addMenu(QStringLiteral("&Lección"));
   menu->setObjectName(QStringLiteral("menuLeccion"));
-  // In the chooser's order, then the triangle: Ctrl+1 … Ctrl+9, Ctrl+0, then
-  // Alt+1, Alt+2, Alt+3.
-  std::vector<const constructions::Lesson*> lessons = constructions::ChooserLessons();
-  lessons.push_back(constructions::LessonByKind(constructions::kTriangleKind));
-  const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
-                            Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0};
+  const std::vector<const constructions::Lesson*> lessons = MenuLessons();
   for (std::size_t i = 0; i < lessons.size(); ++i) {
     const constructions::Lesson* lesson = lessons[i];
     QAction* action = makeAction(QStringLiteral("actionLeccion%1").arg(lesson->kind), lesson->name(),
-                                 {i < 10 ? QKeySequence(Qt::CTRL | digits[i])
-                                         : QKeySequence(Qt::ALT | digits[i - 10])});
+                                 {MenuKey(i)});
     menu->addAction(action);
     lessonActions.push_back(action);
     // Exactly what the lesson's button does.

@@ -242,6 +242,22 @@ QString Lesson::name() const {
   return (inChooser() ? chooser.text : button.caption).trimmed().toString();
 }
 
+QString Lesson::slug() const {
+  // "Elipse (por tangentes)" → "elipse-por-tangentes": letters without
+  // accents, lower case, one hyphen between words.
+  const QString plain = name().normalized(QString::NormalizationForm_D);
+  QString out;
+  for (const QChar c : plain) {
+    if (c.isMark()) continue;
+    if (c.isLetterOrNumber())
+      out += c.toLower();
+    else if (!out.isEmpty() && !out.endsWith(QLatin1Char('-')))
+      out += QLatin1Char('-');
+  }
+  while (out.endsWith(QLatin1Char('-'))) out.chop(1);
+  return out;
+}
+
 std::span<const Lesson> Lessons() {
   return kLessons;
 }
@@ -254,6 +270,12 @@ const Lesson* LessonByKind(std::int32_t kind) {
 const Lesson* LessonByButton(QStringView objectName) {
   for (const Lesson& lesson : kLessons)
     if (lesson.button.objectName() == objectName) return &lesson;
+  return nullptr;
+}
+
+const Lesson* LessonBySlug(QStringView slug) {
+  for (const Lesson& lesson : kLessons)
+    if (lesson.slug() == slug) return &lesson;
   return nullptr;
 }
 

@@ -66,6 +66,8 @@ struct Lesson {
   // surrounding blanks; a lesson with no entry (the triangle) goes by its
   // button's caption.
   [[nodiscard]] QString name() const;
+  // The name as a file name and a command-line word: "elipse-por-tangentes".
+  [[nodiscard]] QString slug() const;
 };
 
 // Every lesson, by kind: Lessons()[k - 1] is kind k.
@@ -78,6 +80,9 @@ struct Lesson {
 // The lesson of a button, by the button's object name ("Button8"), or
 // nullptr for a button that belongs to no lesson.
 [[nodiscard]] const Lesson* LessonByButton(QStringView objectName);
+
+// The lesson of a slug ("elipse-por-tangentes"), or nullptr.
+[[nodiscard]] const Lesson* LessonBySlug(QStringView slug);
 
 // The lessons in the chooser, top row first.
 [[nodiscard]] const std::vector<const Lesson*>& ChooserLessons();

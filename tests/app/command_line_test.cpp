@@ -7,6 +7,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "tests/support/test_paths.h"
@@ -19,13 +24,22 @@ struct Finished {
   QString err;
 };
 
-Finished korvela(const QStringList& arguments) {
+// `environment`: variables set ("NAME=value") or removed ("NAME") over the
+// test's own.
+Finished korvela(const QStringList& arguments, const QStringList& environmentChanges = {}) {
   QProcess process;
   // No display: an export needs none.
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.remove(QStringLiteral("DISPLAY"));
   environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
   environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  for (const QString& change : environmentChanges) {
+    const qsizetype equals = change.indexOf('=');
+    if (equals < 0)
+      environment.remove(change);
+    else
+      environment.insert(change.left(equals), change.mid(equals + 1));
+  }
   process.setProcessEnvironment(environment);
   process.start(
       QString::fromStdString(testing_support::besideThisProgram(KORVELA_FROM_PROGRAM).string()),
@@ -77,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         Good{"PngEnlarged", "e.png", {"--lesson", "3", "--scale", "3"}, {1659, 1347}},
         Good{"SvgOnWhite", "e.svg", {"--lesson", "11", "--white"}, {}},
         Good{"PdfOfAStep", "e.pdf", {"--lesson", "8", "--step", "2"}, {}},
-        Good{"TheTriangle", "t.svg", {"--lesson", "13", "--tb1", "300"}, {}},
+        Good{"TheTriangle", "t.svg", {"--lesson", "13"}, {}},
+        Good{"ByShortName", "e.png", {"--lesson", "elipse-por-tangentes"}, {553, 449}},
         Good{"StepZero", "z.png", {"--lesson", "1", "--step", "0"}, {553, 449}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -149,6 +164,13 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{"UnknownOption", {"--bogus"}, "--bogus", 2},
         Bad{"MissingValue", {"--export"}, "export", 2},
         Bad{"ExportOptionAlone", {"--tb1", "3"}, "--tb1", 2},
+        Bad{"UnknownShortName", {"--export", "@out.png", "--lesson", "elipse"}, "elipse", 2},
+        Bad{"RepeatedExport", {"--export", "@out.png", "--export", "@b.png", "--lesson", "1"},
+            "--export", 2},
+        Bad{"RepeatedLesson", {"--export", "@out.png", "--lesson", "1", "--lesson", "2"}, "--lesson", 2},
+        Bad{"RepeatedLessonAtStart", {"--lesson", "1", "--lesson", "2"}, "--lesson", 2},
+        Bad{"TrackBarOfTheTriangle", {"--export", "@out.png", "--lesson", "13", "--tb2", "3"},
+            "--tb2", 2},
         Bad{"UnwritableFolder", {"--export", "/nonexistent/folder/out.png", "--lesson", "2"},
             "/nonexistent/folder/out.png", 1}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -159,9 +181,151 @@ TEST(CommandLine, HelpAndVersion) {
   EXPECT_TRUE(help.out.startsWith("Uso: korvela")) << help.out.toStdString();
   EXPECT_TRUE(help.out.contains("--export")) << help.out.toStdString();
   EXPECT_TRUE(help.out.contains("Elipse (por tangentes)")) << help.out.toStdString();
+  // Every lesson with its number, short name and menu key on one line.
+  for (const char* expected : {"10  elipse-por-tangentes", "13  triangulo"})
+    EXPECT_TRUE(help.out.contains(expected)) << expected << "\n" << help.out.toStdString();
+  for (const char* key : {"Ctrl+1", "Ctrl+0", "Alt+2", "Alt+3"})
+    EXPECT_TRUE(help.out.contains(key)) << key;
   const Finished version = korvela({"--version"});
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_TRUE(version.out.startsWith("Korvela ")) << version.out.toStdString();
+}
+
+// An export needs no display and says nothing but its own lines, whatever
+// a teacher's session left in the environment (over ssh, from cron).
+TEST(CommandLine, ExportsWhateverDisplayTheEnvironmentNames) {
+  const QStringList leftovers[] = {
+      {"DISPLAY=:99"},
+      {"QT_QPA_PLATFORM=xcb"},
+      {"WAYLAND_DISPLAY=wayland-99", "XDG_SESSION_TYPE=wayland"},
+      {"XDG_RUNTIME_DIR"},
+  };
+  for (const QStringList& environment : leftovers) {
+    QTemporaryDir dir;
+    const Finished run =
+        korvela({"--export", dir.filePath("a.png"), "--lesson", "1"}, environment);
+    EXPECT_EQ(run.exitCode, 0) << environment.join(' ').toStdString();
+    EXPECT_EQ(run.err, QString()) << environment.join(' ').toStdString();
+    EXPECT_TRUE(QImage(dir.filePath("a.png")).width() == 553) << environment.join(' ').toStdString();
+    for (const char* option : {"--help", "--version"})
+      EXPECT_EQ(korvela({option}, environment).exitCode, 0) << option;
+  }
+}
+
+// What an export does to what already stands at its target: a regular file
+// (or a link to one) gets the figure, the link and the permissions staying;
+// anything else is refused, named, and left as it was.
+TEST(CommandLine, ExportTargets) {
+  struct Target {
+    const char* name;
+    std::function<void(const QDir& dir)> make;  // makes "out.png" in `dir`
+    int exitCode;
+    const char* figureAt;  // where the PNG lands, for exit code 0
+  };
+  auto fifo = [](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0); };
+  const Target targets[] = {
+      {"regular file", [](const QDir& d) {
+         QFile f(d.filePath("out.png"));
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.write("old");
+         f.close();
+         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+       }, 0, "out.png"},
+      {"link to a regular file", [](const QDir& d) {
+         QFile f(d.filePath("real.png"));
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.close();
+         ASSERT_TRUE(QFile::link("real.png", d.filePath("out.png")));
+       }, 0, "real.png"},
+      {"dangling link", [](const QDir& d) { ASSERT_TRUE(QFile::link("new.png", d.filePath("out.png"))); },
+       0, "new.png"},
+      {"FIFO", [&](const QDir& d) { fifo(d.filePath("out.png")); }, 1, nullptr},
+      {"link to a FIFO", [&](const QDir& d) {
+         fifo(d.filePath("pipe"));
+         ASSERT_TRUE(QFile::link("pipe", d.filePath("out.png")));
+       }, 1, nullptr},
+      {"folder", [](const QDir& d) { ASSERT_TRUE(d.mkdir("out.png")); }, 1, nullptr},
+  };
+  for (const Target& target : targets) {
+    SCOPED_TRACE(target.name);
+    QTemporaryDir scratch;
+    const QDir dir(scratch.path());
+    target.make(dir);
+    const QFileInfo before(dir.filePath("out.png"));
+    const auto linkBefore = before.symLinkTarget();
+    const auto permissionsBefore = before.permissions();
+    const Finished run = korvela({"--export", dir.filePath("out.png"), "--lesson", "10"});
+    EXPECT_EQ(run.exitCode, target.exitCode) << run.err.toStdString();
+    const QFileInfo after(dir.filePath("out.png"));
+    EXPECT_EQ(after.isSymLink(), before.isSymLink());
+    EXPECT_EQ(after.symLinkTarget(), linkBefore);
+    if (target.exitCode == 0) {
+      EXPECT_EQ(QImage(dir.filePath(target.figureAt)).size(), QSize(553, 449));
+      EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+      if (QString(target.name) == "regular file") {
+        EXPECT_EQ(after.permissions(), permissionsBefore);
+      }
+    } else {
+      EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+      EXPECT_TRUE(run.err.contains(dir.filePath("out.png"))) << run.err.toStdString();
+      EXPECT_EQ(after.isDir(), before.isDir());
+      EXPECT_EQ(after.isFile(), before.isFile());
+    }
+    // No temporary left beside it.
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+      EXPECT_FALSE(name.startsWith('.')) << name.toStdString();
+  }
+}
+
+// A run killed before its rename leaves its temporary; the next export of
+// the same file removes it (its process is gone), never a live run's.
+TEST(CommandLine, ExportRemovesTheTemporariesOfKilledRuns) {
+  QTemporaryDir scratch;
+  const QDir dir(scratch.path());
+  auto make = [&](const QString& name) {
+    QFile f(dir.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  };
+  // A process id that is no process: above the kernel's largest.
+  const QString dead = QStringLiteral(".out.png.%1.Ab12Cd").arg(4194304 + 7);
+  const QString alive = QStringLiteral(".out.png.%1.Ab12Cd").arg(getpid());
+  const QString other = QStringLiteral(".notes.txt.%1.Ab12Cd").arg(4194304 + 7);
+  make(dead);
+  make(alive);
+  make(other);
+  ASSERT_EQ(korvela({"--export", dir.filePath("out.png"), "--lesson", "2"}).exitCode, 0);
+  EXPECT_FALSE(dir.exists(dead));
+  EXPECT_TRUE(dir.exists(alive));
+  EXPECT_TRUE(dir.exists(other));
+}
+
+// A full disk: the old file stays whole, nothing else is left, and the
+// reason is said in Spanish. Needs a small file system of its own, which
+// only root can mount.
+TEST(CommandLine, ExportOnAFullDiskKeepsTheOldFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
+  QTemporaryDir scratch;
+  const QString mountPoint = scratch.path();
+  if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=40k", "tmpfs", mountPoint}) != 0)
+    GTEST_SKIP() << "no tmpfs could be mounted here";
+  const QString file = QDir(mountPoint).filePath("old.png");
+  {
+    QFile old(file);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old figure");
+  }
+  const Finished run = korvela({"--export", file, "--lesson", "11", "--scale", "4"});
+  QFile old(file);
+  const bool opened = old.open(QIODevice::ReadOnly);
+  const QByteArray kept = opened ? old.readAll() : QByteArray();
+  old.close();
+  const QStringList left =
+      QDir(mountPoint).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  QProcess::execute("umount", {mountPoint});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.err.contains(QString::fromUtf8("no queda espacio en el disco"))) << run.err.toStdString();
+  EXPECT_EQ(kept, QByteArray("old figure"));
+  EXPECT_EQ(left, QStringList{"old.png"});
 }
 
 }  // namespace
