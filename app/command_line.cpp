@@ -221,7 +221,7 @@ int RunExport(const ExportRequest& request) {
     playback.last();
   }
   const QString error = WriteFigure(request.file, form.currentFigure(),
-                                    {request.white, request.scale}, form.title().trimmed());
+                                    {request.white, request.scale}, form.lessonName());
   if (!error.isEmpty()) {
     std::fprintf(stderr, "korvela: %s\n", qPrintable(error));
     return 1;

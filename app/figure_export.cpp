@@ -182,53 +182,97 @@ QString WriteFigure(const QString& file, const Figure& figure, const ExportOptio
   return {};
 }
 
+QStringList ExplanationParagraphs(const QStringList& lines) {
+  // The screen's line breaks belong to its narrow box: lines run together
+  // into paragraphs, which blank lines separate; the words stay as they are.
+  QStringList paragraphs;
+  QString current;
+  for (const QString& line : lines) {
+    const QString words = line.simplified();
+    if (words.isEmpty()) {
+      if (!current.isEmpty()) paragraphs << current;
+      current.clear();
+      continue;
+    }
+    current += (current.isEmpty() ? QString() : QStringLiteral(" ")) + words;
+  }
+  if (!current.isEmpty()) paragraphs << current;
+  return paragraphs;
+}
+
 void PaintPrintedPage(QPainter& painter, QRectF page, const Figure& figure,
                       const PrintedPage& text) {
   painter.save();
   // Laid out in points of the page.
   const double unit = page.width() / 595.0;  // A4 is 595 points wide
-  auto font = [&](double points, bool bold = false) {
+  auto font = [&](double points, bool bold = false, bool italic = false) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(std::max(1, static_cast<int>(points * unit)));
     f.setBold(bold);
+    f.setItalic(italic);
     return f;
   };
   const double margin = 50 * unit;
+  const double left = page.left() + margin;
   double y = page.top() + margin;
   const double width = page.width() - 2 * margin;
+  const double footerTop = page.bottom() - margin;
+  // A block of wrapped text at the current height, as far as the footer.
+  auto paragraph = [&](const QString& words, const QFont& f, double after) {
+    painter.setFont(f);
+    const QRectF room(left, y, width, std::max(0.0, footerTop - y));
+    const QRectF used = painter.boundingRect(room, Qt::AlignLeft | Qt::TextWordWrap, words);
+    painter.drawText(room, Qt::AlignLeft | Qt::TextWordWrap, words);
+    y += used.height() + after;
+  };
   painter.setPen(Qt::black);
   painter.setFont(font(18, true));
-  const QRectF titleBox(page.left() + margin, y, width, 30 * unit);
+  const QRectF titleBox(left, y, width, 30 * unit);
   painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter, text.title.trimmed());
-  y += 40 * unit;
+  y += 36 * unit;
+
+  // What a worksheet asks of the student, on lines to write on.
+  painter.setFont(font(10));
+  const QFontMetricsF small(painter.font());
+  const struct {
+    const char* label;
+    double from, to;  // parts of the width
+  } fields[] = {{"Nombre:", 0.0, 0.55}, {"Curso:", 0.58, 0.76}, {"Fecha:", 0.79, 1.0}};
+  const double baseline = y + small.ascent() + 6 * unit;
+  for (const auto& field : fields) {
+    const QString label = QString::fromUtf8(field.label);
+    const double x = left + field.from * width;
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(x, baseline), label);
+    painter.setPen(QPen(Qt::darkGray, std::max(1.0, 0.6 * unit)));
+    painter.drawLine(QPointF(x + small.horizontalAdvance(label) + 4 * unit, baseline + 2 * unit),
+                     QPointF(left + field.to * width, baseline + 2 * unit));
+  }
+  painter.setPen(Qt::black);
+  y = baseline + small.descent() + 14 * unit;
 
   // The figure, as wide as the text, on white.
   const double scale = width / kShownArea.width();
   painter.save();
-  painter.translate(page.left() + margin, y);
+  painter.translate(left, y);
   painter.scale(scale, scale);
   PaintFigureVectors(painter, figure, true);
   painter.setPen(QPen(Qt::gray, 0));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(kShownArea);
   painter.restore();
-  y += kShownArea.height() * scale + 20 * unit;
+  y += kShownArea.height() * scale + 12 * unit;
 
-  painter.setFont(font(10));
-  const QFontMetricsF metrics(painter.font());
-  for (const QString& line : text.explanation) {
-    painter.drawText(QPointF(page.left() + margin, y + metrics.ascent()), line.trimmed());
-    y += metrics.lineSpacing();
-  }
-  y += metrics.lineSpacing();
+  if (!text.caption.trimmed().isEmpty()) paragraph(text.caption.trimmed(), font(11, true, true), 10 * unit);
+  for (const QString& words : ExplanationParagraphs(text.explanation))
+    paragraph(words, font(10), 5 * unit);
   if (!text.status.trimmed().isEmpty()) {
-    painter.setFont(font(10, true));
-    painter.drawText(QPointF(page.left() + margin, y + metrics.ascent()), text.status.trimmed());
+    y += 5 * unit;
+    paragraph(text.status.trimmed(), font(10, true), 0);
   }
   painter.setFont(font(8));
   painter.setPen(Qt::darkGray);
-  painter.drawText(QRectF(page.left() + margin, page.bottom() - margin, width, 20 * unit),
-                   Qt::AlignLeft | Qt::AlignVCenter,
+  painter.drawText(QRectF(left, footerTop, width, 20 * unit), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("Korvela · dibujo técnico paso a paso"));
   painter.restore();
 }

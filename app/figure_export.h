@@ -69,13 +69,19 @@ void PaintFigureVectors(QPainter& painter, const Figure& figure, bool white);
 [[nodiscard]] QString WriteFigure(const QString& file, const Figure& figure,
                                   const ExportOptions& options, const QString& title = {});
 
-// The printed page: the title, the figure (vectors, white ground), the
-// explanation, the status line and a footer with the program's name.
+// The printed page: the title, lines for the student's name, class and date,
+// the figure (vectors, white ground), the step shown when it is not the
+// last, the explanation reflowed to the page's width, the status line and a
+// footer with the program's name.
 struct PrintedPage {
   QString title;
   QStringList explanation;
   QString status;
+  QString caption;  // "Paso 3 de 6: …", or empty
 };
+// The explanation's lines run together into paragraphs (blank lines part
+// them), the words unchanged.
+[[nodiscard]] QStringList ExplanationParagraphs(const QStringList& lines);
 void PaintPrintedPage(QPainter& painter, QRectF page, const Figure& figure,
                       const PrintedPage& text);
 // Prints the page to a PDF file, written whole or not at all. Returns an

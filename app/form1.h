@@ -42,6 +42,7 @@ class WebOpener;
 namespace app {
 
 struct Figure;
+struct PrintedPage;
 class Playback;
 class PlainShape;
 class TPaintBox;
@@ -83,6 +84,12 @@ class TForm1 : public QWidget, public constructions::Board {
   // "korvela-elipse-por-tangentes-51-51", "-paso-3" added while a step short
   // of the last is shown.
   [[nodiscard]] QString figureFileName() const;
+  // The name of the lesson shown, as the lessons' table has it ("Elipse
+  // (focos y diámetro M)"): the title of what leaves the program. Before any
+  // lesson, the title shown.
+  [[nodiscard]] QString lessonName() const;
+  // What the printed page says beside the figure.
+  [[nodiscard]] PrintedPage printedPage() const;
   [[nodiscard]] graph::Canvas& canvas() { return canvas_; }
 
   // Windows of this program whose closing gives the activation back to this

@@ -36,6 +36,24 @@ Figure TForm1::currentFigure() {
   return figure;
 }
 
+QString TForm1::lessonName() const {
+  const constructions::Lesson* lesson = constructions::LessonByKind(ExerciseKind);
+  return lesson != nullptr ? lesson->name() : title().trimmed();
+}
+
+PrintedPage TForm1::printedPage() const {
+  PrintedPage page;
+  page.title = lessonName();
+  page.explanation = memoLines();
+  // The triangle writes no status line of its own: what the line shows is
+  // the last construction's.
+  if (ExerciseKind != constructions::kTriangleKind) page.status = status();
+  // The step shown, when the figure is not the whole construction.
+  if (playback_->isOn() && playback_->stepCount() > 0 && playback_->step() < playback_->stepCount())
+    page.caption = playback_->caption();
+  return page;
+}
+
 QString TForm1::figureFileName() const {
   const constructions::Lesson* lesson = constructions::LessonByKind(playback_->kind());
   if (ExerciseKind == constructions::kTriangleKind && !Panel2->isHidden())

@@ -384,7 +384,7 @@ void MainWindow::CopyFigure() {
   FigurePicture(figure, options).save(&buffer, "PNG");
   auto* data = new QMimeData;
   data->setData(QStringLiteral("image/png"), png);
-  data->setData(QStringLiteral("image/svg+xml"), FigureSvg(figure, options, form_.title().trimmed()));
+  data->setData(QStringLiteral("image/svg+xml"), FigureSvg(figure, options, form_.lessonName()));
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -421,7 +421,7 @@ void MainWindow::SaveFigure() {
     if (!ok) return;
     options.scale = static_cast<int>(scales.indexOf(scale)) + 1;
   }
-  const QString error = WriteFigure(file, form_.currentFigure(), options, form_.title().trimmed());
+  const QString error = WriteFigure(file, form_.currentFigure(), options, form_.lessonName());
   if (!error.isEmpty()) {
     showError(error);
     return;
@@ -433,9 +433,9 @@ void MainWindow::SaveFigure() {
 void MainWindow::PrintFigure() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setDocName(form_.title().trimmed());
+  printer.setDocName(form_.lessonName());
   const Figure figure = form_.currentFigure();
-  const PrintedPage text{form_.title(), form_.memoLines(), form_.status()};
+  const PrintedPage text = form_.printedPage();
   QPrintPreviewDialog preview(&printer, this);
   preview.setWindowTitle(QStringLiteral("Imprimir figura"));
   connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) {

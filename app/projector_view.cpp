@@ -67,7 +67,7 @@ QRect ProjectorView::figureRect() const { return figureRectF().toAlignedRect(); 
 
 void ProjectorView::follow() {
   const QImage& shown = form_.shownImage();
-  const QString title = form_.title().trimmed();
+  const QString title = form_.lessonName();
   const QString caption = form_.playback().caption();
   // The list of constructions follows every key while it is open, and is
   // gone once it closes.
@@ -123,7 +123,7 @@ void ProjectorView::paintEvent(QPaintEvent*) {
   const QRectF target = figureRectF();
   painter.drawImage(target.topLeft(), picture);
   shownKey_ = form_.shownImage().cacheKey();
-  shownTitle_ = form_.title().trimmed();
+  shownTitle_ = form_.lessonName();
   shownCaption_ = form_.playback().caption();
 
   // The type fills the room left above and below, within bounds.

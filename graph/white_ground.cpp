@@ -58,10 +58,10 @@ QRgb OnWhite(QRgb colour, double minContrast) {
 
 QRgb LightGroundOnWhite(QRgb colour, double minContrast) {
   const QRgb plain = colour & 0xFFFFFFu;
-  // Black lines and letters stay; what is nearly white (the panel, a white
-  // fill) is the paper.
+  // Black lines and letters stay; what is light (the panel, a white fill,
+  // the light greys of the screen's shading) is the paper.
   if (plain == 0) return qRgb(0, 0, 0);
-  if (ContrastRatio(plain, qRgb(255, 255, 255)) < 1.5) return qRgb(255, 255, 255);
+  if (ContrastRatio(plain, qRgb(255, 255, 255)) < 2.0) return qRgb(255, 255, 255);
   return OnWhite(plain, minContrast);
 }
 

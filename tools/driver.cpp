@@ -261,14 +261,14 @@ class Driver {
       if (!app::FormatOfFile(file))
         fail(command, QStringLiteral("unknown extension (png, svg, pdf): ") + file);
       const QString error =
-          app::WriteFigure(file, form_.currentFigure(), options, form_.title().trimmed());
+          app::WriteFigure(file, form_.currentFigure(), options, form_.lessonName());
       if (!error.isEmpty()) fail(command, error);
     } else if (command == QLatin1String("print")) {
       const QString file = argument(command);
       if (app::FormatOfFile(file) != app::FigureFormat::Pdf)
         fail(command, QStringLiteral("prints to a .pdf file: ") + file);
       const QString error = app::PrintToPdf(
-          file, form_.currentFigure(), {form_.title(), form_.memoLines(), form_.status()});
+          file, form_.currentFigure(), form_.printedPage());
       if (!error.isEmpty()) fail(command, error);
     } else if (command == QLatin1String("playback")) {
       const QString mode = argument(command);

@@ -269,19 +269,78 @@ class FigureExportTest : public QObject {
   void thePrintedPageHoldsTheTitleTheExplanationAndTheStatus() {
     pressButton(8);
     const QString file = dir.filePath("page.pdf");
-    QVERIFY(app::PrintToPdf(file, form->currentFigure(),
-                            {form->title(), form->memoLines(), form->status()})
-                .isEmpty());
+    QVERIFY(app::PrintToPdf(file, form->currentFigure(), form->printedPage()).isEmpty());
     QFile pdf(file);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QCOMPARE(pdfPages(pdf.readAll()), 1);
     const QString text = pdfText(file).simplified();
-    QVERIFY2(text.contains(form->title().simplified()), qPrintable(text));
+    // The lesson's name from the table, not the screen's cut title.
+    QVERIFY2(text.contains(QStringLiteral("Elipse (focos y diámetro M)")), qPrintable(text));
     for (const QString& line : form->memoLines())
       if (!line.trimmed().isEmpty())
         QVERIFY2(text.contains(line.simplified()), qPrintable(line + " in " + text));
     QVERIFY2(text.contains(form->status().simplified()), qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("Korvela")));
+    for (const char* field : {"Nombre:", "Curso:", "Fecha:", "Korvela"})
+      QVERIFY2(text.contains(QString::fromUtf8(field)), field);
+  }
+
+  // Printed at a step, the page says which; the triangle prints no status
+  // line left by the lesson before it.
+  void thePrintedPageSaysTheStepAndNoStaleStatus() {
+    window->stepByStep->setChecked(true);
+    pressButton(8);
+    form->playback().showStep(3);
+    QCOMPARE(form->printedPage().caption, form->playback().caption());
+    QVERIFY(form->printedPage().caption.startsWith(QStringLiteral("Paso 3 de ")));
+    const QString file = dir.filePath("step.pdf");
+    QVERIFY(app::PrintToPdf(file, form->currentFigure(), form->printedPage()).isEmpty());
+    QVERIFY2(pdfText(file).simplified().contains(form->playback().caption().simplified()),
+             qPrintable(pdfText(file)));
+    form->playback().last();
+    QVERIFY(form->printedPage().caption.isEmpty());
+    window->stepByStep->setChecked(false);
+    QVERIFY(!form->status().isEmpty());
+    pressButton(13);
+    QVERIFY(form->printedPage().status.isEmpty());
+    QCOMPARE(form->printedPage().title, constructions::LessonByKind(13)->name());
+  }
+
+  // The explanation runs to the page's width: the screen's breaks go, the
+  // blank lines still part paragraphs, the words are the same.
+  void theExplanationIsReflowed() {
+    const QStringList lines = {"Ejercicio 2:", "CIRCUNFERENCIA", "TANG.A LA DADA  ", " ", "Se une  un",
+                               "extremo", ""};
+    QCOMPARE(app::ExplanationParagraphs(lines),
+             (QStringList{"Ejercicio 2: CIRCUNFERENCIA TANG.A LA DADA", "Se une un extremo"}));
+  }
+
+  // On white paper the triangle's light panel and fill are the paper, its
+  // black lines and letters stay black, in the picture and in vectors.
+  void theTriangleOnWhitePaperKeepsItsLinesAndLetters() {
+    pressButton(13);
+    const Figure figure = form->currentFigure();
+    QVERIFY(figure.triangle != nullptr);
+    const QImage screen = app::FigurePicture(figure, {});
+    const QImage paper = app::FigurePicture(figure, {true, 1});
+    const QImage back = drawnBack(app::FigureSvg(figure, {true, 1}));
+    long light = 0, lightInBack = 0, black = 0;
+    for (int y = 2; y < screen.height() - 2; ++y) {
+      for (int x = 2; x < screen.width() - 2; ++x) {
+        const QRgb c = screen.pixel(x, y) & 0xFFFFFFu;
+        const QRgb p = paper.pixel(x, y) & 0xFFFFFFu;
+        if (qGray(c) >= 200) {
+          ++light;
+          if (p != 0xFFFFFFu) QFAIL(qPrintable(QStringLiteral("light pixel %1,%2 (%3) is %4 on paper").arg(x).arg(y).arg(c, 6, 16).arg(p, 6, 16)));
+          if (qGray(back.pixel(x, y)) >= 200) ++lightInBack;
+        } else if (c == 0) {
+          ++black;
+          if (p != 0u) QFAIL(qPrintable(QStringLiteral("black pixel %1,%2 not black").arg(x).arg(y)));
+        }
+      }
+    }
+    QVERIFY(black > 300);
+    QVERIFY2(lightInBack >= light * 98 / 100, qPrintable(QStringLiteral("%1 of %2").arg(lightInBack).arg(light)));
+    QCOMPARE(paper.pixel(0, 0) & 0xFFFFFFu, 0xFFFFFFu);
   }
 
   void copyingPutsBothFormsOnTheClipboard() {
