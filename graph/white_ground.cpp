@@ -85,6 +85,7 @@ const std::array<QRgb, 15>& paletteColours() {
 bool blendOfPalette(QRgb c, QRgb& source, double& t) {
   const int r = qRed(c), g = qGreen(c), b = qBlue(c);
   double bestError = 6.0;
+  double bestNorm = 0.0;
   bool found = false;
   for (const QRgb s : paletteColours()) {
     if (s == c) return false;  // a colour of the palette itself
@@ -94,8 +95,12 @@ bool blendOfPalette(QRgb c, QRgb& source, double& t) {
     const double k = weight / norm;
     if (k <= 0 || k > 1.0) continue;
     const double error = std::max({std::abs(r - k * sr), std::abs(g - k * sg), std::abs(b - k * sb)});
-    if (error < bestError) {
+    // Greys fit several greys equally: the brightest wins (letters in the
+    // lessons are white far more often than grey).
+    if (error < bestError - 0.5 || (error <= bestError + 0.5 && found && norm > bestNorm) ||
+        (!found && error < bestError)) {
       bestError = error;
+      bestNorm = norm;
       source = s;
       t = k;
       found = true;
