@@ -207,6 +207,8 @@ void TForm1::buildButtonColumn() {
   for (auto it = lower; it != byNumber.end(); ++it) makeLessonButton(**it);
   // A thin empty button between the hyperbolas and the triangle.
   Button16 = makeButton(this, "Button16", QString(), QRect(8, 372, 89, 4));
+  // It shows nothing and does nothing: the focus passes it by.
+  Button16->setFocusPolicy(Qt::NoFocus);
 
   // The track bars' handlers, connected only now, so that setting them up
   // above runs none of them.

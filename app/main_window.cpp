@@ -27,7 +27,6 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -41,6 +40,7 @@
 #include <cmath>
 
 #include "app/figure_export.h"
+#include "app/kept_settings.h"
 #include "app/lesson_keys.h"
 #include "app/form1.h"
 #include "app/playback.h"
@@ -53,11 +53,6 @@ namespace app {
 namespace {
 
 constexpr int kStripHeight = 40;
-
-// The settings kept between runs, under the maker's and the program's
-// names; a program that has not set its maker's name (a test) keeps none and
-// starts from the defaults every time.
-bool settingsKept() { return !QCoreApplication::organizationName().isEmpty(); }
 
 // A yes or no as the settings file keeps it ("true", "false"); anything
 // else is no answer.
@@ -275,6 +270,35 @@ void MainWindow::ShowShortcuts() {
       table->setItem(row, 0, new QTableWidgetItem(keys.join(QStringLiteral(", "))));
       table->setItem(row, 1, new QTableWidgetItem(QString(action->text()).remove(QLatin1Char('&'))));
     }
+    // Keys that belong to controls and views rather than to the menus.
+    const struct {
+      QList<QKeySequence> keys;
+      const char* what;
+    } controlKeys[] = {
+        {{QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_Right), QKeySequence(Qt::Key_Up),
+          QKeySequence(Qt::Key_Down)},
+         "Mover la barra que tiene el foco (también en la vista de proyector)"},
+        {{QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::Key_PageDown)},
+         "Mover la barra una décima de su recorrido"},
+        {{QKeySequence(Qt::Key_Home), QKeySequence(Qt::Key_End)},
+         "Llevar la barra a un extremo"},
+        {{QKeySequence(Qt::Key_Escape)},
+         "Salir de la vista de proyector; cerrar la lista de construcciones"},
+        {{QKeySequence(Qt::Key_Tab), QKeySequence(Qt::SHIFT | Qt::Key_Tab)},
+         "Pasar de un control al siguiente o al anterior"},
+        {{QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)},
+         "Cambiar de hoja en «Ejercicio resuelto»"},
+    };
+    for (const auto& entry : controlKeys) {
+      QStringList keys;
+      for (const QKeySequence& key : entry.keys) keys << key.toString(QKeySequence::NativeText);
+      const int row = table->rowCount();
+      table->insertRow(row);
+      table->setItem(row, 0, new QTableWidgetItem(keys.join(QStringLiteral(", "))));
+      table->setItem(row, 1, new QTableWidgetItem(QString::fromUtf8(entry.what)));
+    }
+    // Tab leaves the list for the button, as in any window.
+    table->setTabKeyNavigation(false);
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(table);
@@ -290,33 +314,27 @@ void MainWindow::ShowShortcuts() {
 }
 
 void MainWindow::restoreSettings() {
-  if (!settingsKept()) return;
-  QSettings settings;
+  using Key = KeptSettings::Key;
   // Whatever the file holds, only sound values are taken: a wrong type or a
   // number out of range leaves the default.
   bool ok = false;
-  const double speed = settings.value(QStringLiteral("pasoapaso/velocidad")).toDouble(&ok);
+  const double speed = settings_.value(Key::Speed).toDouble(&ok);
   if (ok && speed >= Playback::kMinSpeed && speed <= Playback::kMaxSpeed)
     playback_.setSpeed(speed);
-  if (const auto on = soundFlag(settings.value(QStringLiteral("pasoapaso/activo"))))
-    stepByStep->setChecked(*on);
-  whiteGround->setChecked(
-      soundFlag(settings.value(QStringLiteral("figura/fondoBlanco"))).value_or(false));
+  if (const auto on = soundFlag(settings_.value(Key::StepByStep))) stepByStep->setChecked(*on);
+  whiteGround->setChecked(soundFlag(settings_.value(Key::WhiteGround)).value_or(false));
   // Written when they change (not at every frame of a playback).
   connect(&playback_, &Playback::changed, this,
           [this, speed = playback_.speed(), on = playback_.isOn()]() mutable {
             if (speed == playback_.speed() && on == playback_.isOn()) return;
             speed = playback_.speed();
             on = playback_.isOn();
-            QSettings s;
-            s.setValue(QStringLiteral("pasoapaso/velocidad"), speed);
-            s.setValue(QStringLiteral("pasoapaso/activo"), on);
+            settings_.setValues({{Key::Speed, speed}, {Key::StepByStep, on}});
           });
 }
 
-std::optional<QPoint> MainWindow::savedPosition() {
-  if (!settingsKept()) return std::nullopt;
-  const QVariant value = QSettings().value(QStringLiteral("ventana/posicion"));
+std::optional<QPoint> MainWindow::savedPosition() const {
+  const QVariant value = settings_.value(KeptSettings::Key::Position);
   if (!value.canConvert<QPoint>() || value.typeId() != QMetaType::QPoint) return std::nullopt;
   const QPoint at = value.toPoint();
   // Only where a screen shows the window's title bar and most of it.
@@ -327,7 +345,8 @@ std::optional<QPoint> MainWindow::savedPosition() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (settingsKept()) QSettings().setValue(QStringLiteral("ventana/posicion"), pos());
+  // Where it stands; a maximised window keeps the place it had before.
+  if (!isMaximized() && !isFullScreen()) settings_.setValue(KeptSettings::Key::Position, pos());
   QWidget::closeEvent(event);
 }
 
@@ -363,9 +382,8 @@ void MainWindow::buildFigureActions() {
   });
   connect(saveFigure, &QAction::triggered, this, &MainWindow::SaveFigure);
   connect(printFigure, &QAction::triggered, this, &MainWindow::PrintFigure);
-  connect(whiteGround, &QAction::toggled, this, [](bool on) {
-    if (settingsKept()) QSettings().setValue(QStringLiteral("figura/fondoBlanco"), on);
-  });
+  connect(whiteGround, &QAction::toggled, this,
+          [this](bool on) { settings_.setValue(KeptSettings::Key::WhiteGround, on); });
 }
 
 void MainWindow::showError(const QString& message) {
@@ -389,11 +407,11 @@ void MainWindow::CopyFigure() {
 }
 
 void MainWindow::SaveFigure() {
-  QSettings settings;
-  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  const QVariant kept = settings_.value(KeptSettings::Key::Folder);
   const QString folder =
-      settingsKept() ? settings.value(QStringLiteral("figura/carpeta"), pictures).toString()
-                     : pictures;
+      kept.isValid() && QFileInfo(kept.toString()).isDir()
+          ? kept.toString()
+          : QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   const QString png = QStringLiteral("Imagen PNG (*.png)");
   const QString svg = QStringLiteral("Dibujo vectorial SVG (*.svg)");
   const QString pdf = QStringLiteral("Documento PDF (*.pdf)");
@@ -426,8 +444,7 @@ void MainWindow::SaveFigure() {
     showError(error);
     return;
   }
-  if (settingsKept())
-    settings.setValue(QStringLiteral("figura/carpeta"), QFileInfo(file).absolutePath());
+  settings_.setValue(KeptSettings::Key::Folder, QFileInfo(file).absolutePath());
 }
 
 void MainWindow::PrintFigure() {

@@ -10,6 +10,8 @@
 #include <QWidget>
 
 #include <optional>
+
+#include "app/kept_settings.h"
 #include <vector>
 
 class QAction;
@@ -83,7 +85,7 @@ class MainWindow : public QWidget {
   [[nodiscard]] QDialog* shortcutsWindow() const { return shortcutsWindow_; }
 
   // The position kept from the last run, when a screen shows it.
-  [[nodiscard]] static std::optional<QPoint> savedPosition();
+  [[nodiscard]] std::optional<QPoint> savedPosition() const;
 
   // The strip's speed list and caption.
   QComboBox* speedBox = nullptr;
@@ -112,6 +114,7 @@ class MainWindow : public QWidget {
 
   TForm1& form_;
   Playback& playback_;
+  KeptSettings settings_;
   QMenuBar* menuBar_ = nullptr;
   QWidget* strip_ = nullptr;
   QDialog* shortcutsWindow_ = nullptr;

@@ -1,6 +1,10 @@
 #include "app/program.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -35,8 +39,20 @@ void Program::startOnLesson(int kind) {
       Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
+void installToolkitTranslations() {
+  // Once per program: the toolkit's own words (the file dialog, "Aceptar",
+  // "Cancelar") in Spanish, as Debian's Qt translations give them.
+  static QTranslator* translator = nullptr;
+  if (translator != nullptr) return;
+  translator = new QTranslator(QCoreApplication::instance());
+  if (translator->load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"),
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator);
+}
+
 std::unique_ptr<Program> startProgram(std::unique_ptr<windows::WebOpener> webOpener) {
   graph::installFontSubstitutions();
+  installToolkitTranslations();
   auto program = std::make_unique<Program>();
   program->form1 = std::make_unique<TForm1>();
   TForm1& form = *program->form1;
@@ -56,7 +72,7 @@ std::unique_ptr<Program> startProgram(std::unique_ptr<windows::WebOpener> webOpe
   form.WebOpener = program->webOpener.get();
   form.connectOwnWindows();
 
-  if (const auto at = MainWindow::savedPosition()) {
+  if (const auto at = window.savedPosition()) {
     window.move(*at);
   } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect available = screen->availableGeometry();

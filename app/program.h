@@ -32,8 +32,13 @@ struct Program {
   void startOnLesson(int kind);
 };
 
-// Needs a QApplication. Installs the face substitutions, builds the windows
-// and shows the main window centred on the screen. The web pages are opened
+// The toolkit's own dialogs and buttons in Spanish (needs a QApplication;
+// once per program, a later call does nothing).
+void installToolkitTranslations();
+
+// Needs a QApplication. Installs the face substitutions and the toolkit's
+// Spanish, builds the windows and shows the main window centred on the
+// screen. The web pages are opened
 // through `webOpener`, or through the desktop when none is given.
 [[nodiscard]] std::unique_ptr<Program> startProgram(
     std::unique_ptr<windows::WebOpener> webOpener = nullptr);

@@ -21,7 +21,8 @@ packages=(
   desktop-file-utils appstream groff-base
   libgtest-dev libgmock-dev libbenchmark-dev libjpeg62-turbo-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
-  xvfb xauth
+  qt6-translations-l10n
+  xvfb xauth openbox xdotool x11-utils
   clang libclang-rt-14-dev llvm
 )
 

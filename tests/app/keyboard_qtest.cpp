@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,12 +17,16 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "app/figure_export.h"
 #include "app/form1.h"
+#include "app/kept_settings.h"
 #include "tests/support/main_window.h"
 #include "app/main_window.h"
 #include "app/paint_box.h"
 #include "app/playback.h"
+#include "app/program.h"
 #include "app/projector_view.h"
 #include "app/track_bar.h"
 #include "constructions/conic_point.h"
@@ -62,7 +65,7 @@ class KeyboardTest : public QObject {
   void initTestCase() {
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
     QCoreApplication::setApplicationName(QStringLiteral("Korvela"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsDir.path()));
   }
 
   void init() {
@@ -180,6 +183,23 @@ class KeyboardTest : public QObject {
       for (const QKeySequence& key : action->shortcuts())
         QVERIFY2(keys.contains(key.toString(QKeySequence::NativeText)), qPrintable(action->text()));
     QVERIFY(keys.size() >= 13 + 8 + 4);
+    // The keys of the controls and views too.
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::Key_Right),
+          QKeySequence(Qt::CTRL | Qt::Key_Tab)})
+      QVERIFY2(keys.contains(key.toString(QKeySequence::NativeText)),
+               qPrintable(key.toString(QKeySequence::NativeText)));
+    // Tab leaves the list for its button.
+    QVERIFY(!table->tabKeyNavigation());
+  }
+
+  // A control that shows nothing takes no focus; the toolkit's own words are
+  // Spanish.
+  void theBlankBarTakesNoFocusAndTheToolkitSpeaksSpanish() {
+    QCOMPARE(form->Button16->focusPolicy(), Qt::NoFocus);
+    app::installToolkitTranslations();
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("&Nombre de fichero:"));
   }
 
   void theProjectorShowsExactBlocksAndGivesTheWindowBack_data() {
@@ -262,7 +282,7 @@ class KeyboardTest : public QObject {
     QCOMPARE(window->whiteGround->isChecked(), white);
     // The title card first, no lesson chosen, whatever the file said.
     QCOMPARE(app::ExerciseKind, 0);
-    QVERIFY(!app::MainWindow::savedPosition() || !file.contains("-90000"));
+    QVERIFY(!window->savedPosition() || !file.contains("-90000"));
     // A change is kept for the next start.
     window->faster->trigger();
     window->stepByStep->setChecked(!on);
@@ -273,6 +293,62 @@ class KeyboardTest : public QObject {
     QCOMPARE(form->playback().isOn(), !on);
     QCOMPARE(form->playback().speed(), changed);
     QCOMPARE(window->whiteGround->isChecked(), !white);
+  }
+
+  // Something in the settings file's place that is not a settings file:
+  // the start neither waits nor grows, and writing never goes through a link
+  // nor replaces what is not a file.
+  void settingsInPlacesThatAreNotSettings() {
+    stop();
+    const QString file = settingsFile();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    auto write = [](const QString& name, const QByteArray& bytes) {
+      QFile f(name);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(bytes);
+    };
+
+    // A FIFO: no wait, the defaults, left a FIFO.
+    QVERIFY(mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+    start();
+    QVERIFY(!window->whiteGround->isChecked());
+    window->whiteGround->setChecked(true);
+    stop();
+    QVERIFY(!QFileInfo(file).isFile());
+    QFile::remove(file);
+
+    // A link to the teacher's notes: read, but written as a file of its own.
+    const QString notes = settingsDir.filePath(QStringLiteral("notas.txt"));
+    write(notes, "[figura]\nfondoBlanco=true\nmis notas de clase\n");
+    QVERIFY(QFile::link(notes, file));
+    start();
+    QVERIFY(window->whiteGround->isChecked());
+    window->whiteGround->setChecked(false);
+    stop();
+    QFile kept(notes);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("[figura]\nfondoBlanco=true\nmis notas de clase\n"));
+    QVERIFY(!QFileInfo(file).isSymLink());
+    QFile::remove(file);
+
+    // A huge file: not read; once written, only what the program keeps.
+    QByteArray junk("[figura]\nfondoBlanco=true\n[otra]\n");
+    while (junk.size() <= app::KeptSettings::kMaxBytes) junk += "clave=valor\n";
+    write(file, junk);
+    start();
+    QVERIFY(!window->whiteGround->isChecked());
+    window->whiteGround->setChecked(true);
+    stop();
+    QVERIFY(QFileInfo(file).size() < 1024);
+    QFile small(file);
+    QVERIFY(small.open(QIODevice::ReadOnly));
+    const QByteArray written = small.readAll();
+    QVERIFY2(!written.contains("clave") && written.contains("fondoBlanco=true"), written.constData());
+
+    // A position no screen has, even past the range of the numbers.
+    write(file, "[ventana]\nposicion=@Point(99999999999 99999999999)\n");
+    start();
+    QVERIFY(!window->savedPosition());
   }
 };
 
