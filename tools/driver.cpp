@@ -182,6 +182,34 @@ class Driver {
 
   app::Playback& playback() { return form_.playback(); }
 
+  // A pointer's place must lie in the window: anywhere else no press or
+  // move of a real pointer reaches it.
+  void requireInWindow(const QString& command, int x, int y) {
+    const QRect inside = form_.window()->rect();
+    const qint64 wx = qint64(x) + form_.mapTo(form_.window(), QPoint(0, 0)).x();
+    const qint64 wy = qint64(y) + form_.mapTo(form_.window(), QPoint(0, 0)).y();
+    if (wx < inside.left() || wx > inside.right() || wy < inside.top() || wy > inside.bottom())
+      fail(command, QStringLiteral("point %1 %2 outside the window").arg(x).arg(y));
+  }
+
+  // The keys the driver can type: printable ASCII and the named keys of a
+  // keyboard; anything else (a € sign, a control character) is not a key
+  // press it can make.
+  static bool typeableKey(int key) {
+    if (key >= 0x20 && key <= 0x7E) return true;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return true;
+    switch (key) {
+      case Qt::Key_Escape: case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Backspace:
+      case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Insert: case Qt::Key_Delete:
+      case Qt::Key_Pause: case Qt::Key_Print: case Qt::Key_Home: case Qt::Key_End:
+      case Qt::Key_Left: case Qt::Key_Up: case Qt::Key_Right: case Qt::Key_Down:
+      case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Menu:
+        return true;
+      default:
+        return false;
+    }
+  }
+
   void requirePlayback(const QString& command) {
     if (!playback().isOn()) fail(command, QStringLiteral("step by step is off"));
     if (playback().stepCount() == 0) fail(command, QStringLiteral("no lesson shown step by step"));
@@ -201,6 +229,7 @@ class Driver {
       const int x = number(command);
       const int y = number(command);
       const Qt::MouseButton b = button(command);
+      requireInWindow(command, x, y);
       if (command == QLatin1String("press"))
         QTest::mousePress(window(), b, {}, inWindow(x, y));
       else
@@ -208,6 +237,7 @@ class Driver {
     } else if (command == QLatin1String("move")) {
       const int x = number(command);
       const int y = number(command);
+      requireInWindow(command, x, y);
       QTest::mouseMove(window(), inWindow(x, y));
     } else if (command == QLatin1String("wait")) {
       const int ms = number(command);
@@ -301,7 +331,8 @@ class Driver {
     } else if (command == QLatin1String("key")) {
       const QString text = argument(command);
       const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::PortableText);
-      if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
+      if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown ||
+          !typeableKey(sequence[0].key()))
         fail(command, QStringLiteral("not a key: ") + text);
       QWidget* target = QApplication::focusWidget();
       if (target == nullptr) target = form_.window();
