@@ -20,8 +20,11 @@
 #include <map>
 #include <memory>
 
+#include <malloc.h>
+
 #include "app/form1.h"
 #include "app/main_window.h"
+#include "app/playback.h"
 #include "app/paint_box.h"
 #include "app/program.h"
 #include "app/track_bar.h"
@@ -226,6 +229,41 @@ class LongSession : public QObject {
         QFAIL(qPrintable(QStringLiteral("round %1 left: %2").arg(i + 1).arg(describe(first, now))));
     }
     QCOMPARE(opener->tries.size(), qsizetype(count));
+  }
+
+  // Step by step used for a long lesson: track-bar moves and step changes
+  // by the thousand. After a warm-up the heap must not grow (a redraw that
+  // makes a new object each time, an icon say, shows here).
+  void longStepByStepUseDoesNotGrow() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the sanitizer's quarantine holds freed memory");
+#else
+    app::MainWindow& window = *program->window;
+    window.stepByStep->setChecked(true);
+    click("Button10");
+    app::Playback& playback = form().playback();
+    QVERIFY(playback.stepCount() > 2);
+    auto pairs = [&](int count) {
+      for (int i = 0; i < count; ++i) {
+        form().TrackBar1->setSliderPosition(20 + i % 60);
+        playback.showStep(1 + i % (playback.stepCount() - 1));
+        // Painted as a user sees it, pair by pair.
+        testing_support::turnEventLoop();
+      }
+    };
+    auto heap = [] {
+      const struct mallinfo2 info = mallinfo2();
+      return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+    };
+    pairs(300);
+    const double warm = heap();
+    pairs(testing_support::environmentNumber("KORVELA_STEP_PAIRS", 3000));
+    const double after = heap();
+    window.stepByStep->setChecked(false);
+    qInfo("heap %.2f MB after the warm-up, %.2f MB after", warm, after);
+    QVERIFY2(after - warm < 2.0,
+             qPrintable(QStringLiteral("heap grew from %1 MB to %2 MB").arg(warm).arg(after)));
+#endif
   }
 
   void cleanupTestCase() {
