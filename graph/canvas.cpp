@@ -47,6 +47,10 @@ QFont Canvas::resolvedFont() const {
   font.setBold(style_.bold);
   font.setItalic(style_.italic);
   font.setUnderline(style_.underline);
+  // The hinting a screen of pixel ratio 1 gives (the system's slight
+  // hinting), whatever the screen: the toolkit drops hinting on high-density
+  // screens, and the canvas's letters would come out other pixels there.
+  font.setHintingPreference(QFont::PreferVerticalHinting);
   return font;
 }
 

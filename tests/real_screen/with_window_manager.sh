@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Runs a command on a private X server (Xvfb, 2560 × 1600) managed by
+# openbox, as a classroom machine's desktop is: windows are activated, framed
+# and maximised by the window manager, not at once by the toolkit.
+#   with_window_manager.sh COMMAND [ARGS...]
+# Exits 77 (skipped) when Xvfb, openbox or xdotool is missing.
+set -euo pipefail
+for tool in Xvfb openbox xdotool xprop; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "skipped: $tool is not installed"
+    exit 77
+  fi
+done
+
+scratch=$(mktemp -d)
+server=""
+manager=""
+cleanup() {
+  [ -n "$manager" ] && kill "$manager" 2>/dev/null || true
+  [ -n "$server" ] && kill "$server" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# A display number of its own, told by the server once it listens.
+Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+server=$!
+for _ in $(seq 100); do
+  [ -s "$scratch/display" ] && break
+  sleep 0.1
+done
+if [ ! -s "$scratch/display" ]; then
+  echo "Xvfb did not start:"; cat "$scratch/xvfb.log"
+  exit 1
+fi
+export DISPLAY=":$(head -n 1 "$scratch/display")"
+unset WAYLAND_DISPLAY
+
+openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+manager=$!
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+  echo "openbox did not start:"; cat "$scratch/openbox.log"
+  exit 1
+fi
+
+mkdir -m 700 "$scratch/runtime"
+export XDG_RUNTIME_DIR="$scratch/runtime"
+export QT_QPA_PLATFORM=xcb
+"$@"
