@@ -18,7 +18,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTest>
 #include <QTimer>
 
@@ -355,6 +357,36 @@ class FigureExportTest : public QObject {
     QCOMPARE(png.convertToFormat(QImage::Format_RGB32),
              form->shownImage().copy(app::kShownArea).convertToFormat(QImage::Format_RGB32));
     QVERIFY(QSvgRenderer(data->data(QStringLiteral("image/svg+xml"))).isValid());
+  }
+
+  // Ctrl+C copies the explanation's selected text where the explanation has
+  // the focus and a selection; anywhere else, the figure.
+  void theCopyKeyCopiesSelectedTextOrTheFigure() {
+    pressButton(8);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    form->Memo1->setFocus();
+    QTextCursor cursor(form->Memo1->document());
+    cursor.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+    form->Memo1->setTextCursor(cursor);
+    const QString selected = cursor.selectedText();
+    QVERIFY(!selected.isEmpty());
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), selected);
+    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("image/png")));
+    // No selection: the figure.
+    form->Memo1->setTextCursor(QTextCursor(form->Memo1->document()));
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("image/png")));
+  }
+
+  // The figure's files are titled by the lesson's name, not the screen's
+  // cut title.
+  void exportedFilesCarryTheLessonsName() {
+    pressButton(8);
+    QVERIFY(form->title().contains(QStringLiteral("M. ")));
+    const QByteArray svg = app::FigureSvg(form->currentFigure(), {}, form->lessonName());
+    QVERIFY2(svg.contains("<title>Elipse (focos y diámetro M)</title>"), svg.left(600).constData());
   }
 };
 
