@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 
@@ -306,7 +307,13 @@ void MainWindow::ShowShortcuts() {
     buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Cerrar"));
     connect(buttons, &QDialogButtonBox::rejected, shortcutsWindow_, &QDialog::close);
     layout->addWidget(buttons);
-    shortcutsWindow_->resize(460, 520);
+    // Wide enough for both columns whole, within the screen.
+    int wanted = table->verticalScrollBar()->sizeHint().width() + 2 * table->frameWidth() + 40;
+    for (int column = 0; column < table->columnCount(); ++column)
+      wanted += table->columnWidth(column);
+    const QRect room = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    shortcutsWindow_->resize(std::clamp(wanted, 460, room.width() * 9 / 10),
+                             std::min(560, room.height() * 9 / 10));
   }
   shortcutsWindow_->show();
   shortcutsWindow_->raise();
