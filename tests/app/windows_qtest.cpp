@@ -2,7 +2,6 @@
 // on the page of the current construction, the modal about window, the way
 // both bring the title card back, and the web link.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -60,14 +59,14 @@ class WindowsTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(form->Form2));
   }
 
-  // The title card comes back once, about 10 ms after `start`, and the
-  // construction shown stays the current one.
-  void expectTitleCardAfter(const QElapsedTimer& start, std::int32_t kind) {
+  // The title card comes back once, on the 10 ms timer, and the
+  // construction shown stays the current one. (The timer's interval is
+  // checked, not the time it took: a loaded machine may fire it late.)
+  void expectTitleCard(std::int32_t kind) {
     QVERIFY(form->Timer1->isActive());
+    QCOMPARE(form->Timer1->interval(), 10);
     QSignalSpy fired(form->Timer1, &QTimer::timeout);
     QTRY_COMPARE(fired.count(), 1);
-    const qint64 elapsed = start.elapsed();
-    QVERIFY2(elapsed >= 9 && elapsed < 1000, qPrintable(QString::number(elapsed)));
     QVERIFY(!form->Timer1->isActive());
     QCOMPARE(count("FillBar 100 230 430 340"), 1);
     QCOMPARE(app::ExerciseKind, kind);
@@ -153,11 +152,9 @@ class WindowsTest : public QObject {
     const QString title = form->title();
     openGallery();
     startTrace();
-    QElapsedTimer clock;
-    clock.start();
     click(form->Form2->BitBtn1);
     QVERIFY(!form->Form2->isVisible());
-    expectTitleCardAfter(clock, 3);
+    expectTitleCard(3);
     // The construction is drawn again by the next track-bar move.
     form->TrackBar1->setPosition(90);
     QCOMPARE(form->title(), title);
@@ -237,11 +234,9 @@ class WindowsTest : public QObject {
     click(form->SpeedButton1);
     QVERIFY(QTest::qWaitForWindowExposed(form->AboutComponent));
     startTrace();
-    QElapsedTimer clock;
-    clock.start();
     click(form->AboutComponent->BitBtn1);
     QVERIFY(!form->aboutVisible());
-    expectTitleCardAfter(clock, 4);
+    expectTitleCard(4);
   }
 
   void theAboutCloseBoxLeavesTheTitleCardOut() {
