@@ -2,39 +2,20 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QIcon>
 #include <QPushButton>
 #include <QScreen>
-#include <QTableWidget>
-#include <QVBoxLayout>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QInputDialog>
-#include <QMessageBox>
-#include <QMimeData>
-#include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QStandardPaths>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
-#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 
@@ -237,89 +218,6 @@ void MainWindow::setProjecting(bool on) {
   projector->setChecked(on);
 }
 
-void MainWindow::buildHelpActions() {
-  QMenu* menu = menuBar_->addMenu(QStringLiteral("A&yuda"));
-  menu->setObjectName(QStringLiteral("menuAyuda"));
-  shortcutsHelp = makeAction(QStringLiteral("actionAtajos"), QStringLiteral("&Atajos de teclado"),
-                             {QKeySequence(Qt::Key_F1)});
-  menu->addAction(shortcutsHelp);
-  connect(shortcutsHelp, &QAction::triggered, this, &MainWindow::ShowShortcuts);
-}
-
-void MainWindow::ShowShortcuts() {
-  if (shortcutsWindow_ == nullptr) {
-    shortcutsWindow_ = new QDialog(this);
-    shortcutsWindow_->setObjectName(QStringLiteral("ShortcutsWindow"));
-    shortcutsWindow_->setWindowTitle(QStringLiteral("Atajos de teclado"));
-    auto* layout = new QVBoxLayout(shortcutsWindow_);
-    auto* table = new QTableWidget(shortcutsWindow_);
-    table->setObjectName(QStringLiteral("ShortcutsTable"));
-    table->setColumnCount(2);
-    table->setHorizontalHeaderLabels({QStringLiteral("Tecla"), QStringLiteral("Acción")});
-    table->verticalHeader()->hide();
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    // Made from the actions themselves: what the menus hold is what is
-    // listed.
-    for (QAction* action : actions()) {
-      if (action->shortcuts().isEmpty()) continue;
-      QStringList keys;
-      for (const QKeySequence& key : action->shortcuts())
-        keys << key.toString(QKeySequence::NativeText);
-      const int row = table->rowCount();
-      table->insertRow(row);
-      table->setItem(row, 0, new QTableWidgetItem(keys.join(QStringLiteral(", "))));
-      table->setItem(row, 1, new QTableWidgetItem(QString(action->text()).remove(QLatin1Char('&'))));
-    }
-    // Keys that belong to controls and views rather than to the menus.
-    const struct {
-      QList<QKeySequence> keys;
-      const char* what;
-    } controlKeys[] = {
-        {{QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_Right), QKeySequence(Qt::Key_Up),
-          QKeySequence(Qt::Key_Down)},
-         "Mover la barra que tiene el foco (también en la vista de proyector)"},
-        {{QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::Key_PageDown)},
-         "Mover la barra una décima de su recorrido"},
-        {{QKeySequence(Qt::Key_Home), QKeySequence(Qt::Key_End)},
-         "Llevar la barra a un extremo"},
-        {{QKeySequence(Qt::Key_Escape)},
-         "Salir de la vista de proyector; cerrar la lista de construcciones"},
-        {{QKeySequence(Qt::Key_Tab), QKeySequence(Qt::SHIFT | Qt::Key_Tab)},
-         "Pasar de un control al siguiente o al anterior"},
-        {{QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)},
-         "Cambiar de hoja en «Ejercicio resuelto»"},
-    };
-    for (const auto& entry : controlKeys) {
-      QStringList keys;
-      for (const QKeySequence& key : entry.keys) keys << key.toString(QKeySequence::NativeText);
-      const int row = table->rowCount();
-      table->insertRow(row);
-      table->setItem(row, 0, new QTableWidgetItem(keys.join(QStringLiteral(", "))));
-      table->setItem(row, 1, new QTableWidgetItem(QString::fromUtf8(entry.what)));
-    }
-    // Tab leaves the list for the button, as in any window.
-    table->setTabKeyNavigation(false);
-    table->resizeColumnsToContents();
-    table->horizontalHeader()->setStretchLastSection(true);
-    layout->addWidget(table);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, shortcutsWindow_);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Cerrar"));
-    connect(buttons, &QDialogButtonBox::rejected, shortcutsWindow_, &QDialog::close);
-    layout->addWidget(buttons);
-    // Wide enough for both columns whole, within the screen.
-    int wanted = table->verticalScrollBar()->sizeHint().width() + 2 * table->frameWidth() + 40;
-    for (int column = 0; column < table->columnCount(); ++column)
-      wanted += table->columnWidth(column);
-    const QRect room = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-    shortcutsWindow_->resize(std::clamp(wanted, 460, room.width() * 9 / 10),
-                             std::min(560, room.height() * 9 / 10));
-  }
-  shortcutsWindow_->show();
-  shortcutsWindow_->raise();
-  shortcutsWindow_->activateWindow();
-}
-
 void MainWindow::restoreSettings() {
   using Key = KeptSettings::Key;
   // Whatever the file holds, only sound values are taken: a wrong type or a
@@ -355,119 +253,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // Where it stands; a maximised window keeps the place it had before.
   if (!isMaximized() && !isFullScreen()) settings_.setValue(KeptSettings::Key::Position, pos());
   QWidget::closeEvent(event);
-}
-
-void MainWindow::buildFigureActions() {
-  auto make = [this](const char* name, const QString& text, const QKeySequence& key) {
-    return makeAction(QString::fromLatin1(name), text, {key});
-  };
-  copyFigure = make("actionCopiarFigura", QStringLiteral("&Copiar figura"), QKeySequence::Copy);
-  saveFigure = make("actionGuardarFigura", QStringLiteral("&Guardar figura…"), QKeySequence::Save);
-  whiteGround = make("actionFondoBlanco", QStringLiteral("&Fondo blanco"), QKeySequence());
-  whiteGround->setCheckable(true);
-  printFigure = make("actionImprimir", QStringLiteral("&Imprimir…"), QKeySequence::Print);
-  QMenu* menu = menuBar_->addMenu(QStringLiteral("&Figura"));
-  menu->setObjectName(QStringLiteral("menuFigura"));
-  menu->addActions({copyFigure, saveFigure});
-  menu->addSeparator();
-  menu->addAction(whiteGround);
-  menu->addSeparator();
-  menu->addAction(printFigure);
-  connect(copyFigure, &QAction::triggered, this, [this] {
-    // Text selected where the focus is (the explanation): the text, as the
-    // key copies text everywhere else; otherwise the figure.
-    QWidget* focus = QApplication::focusWidget();
-    if (auto* text = qobject_cast<QPlainTextEdit*>(focus); text && text->textCursor().hasSelection()) {
-      text->copy();
-      return;
-    }
-    if (auto* line = qobject_cast<QLineEdit*>(focus); line && line->hasSelectedText()) {
-      line->copy();
-      return;
-    }
-    CopyFigure();
-  });
-  connect(saveFigure, &QAction::triggered, this, &MainWindow::SaveFigure);
-  connect(printFigure, &QAction::triggered, this, &MainWindow::PrintFigure);
-  connect(whiteGround, &QAction::toggled, this,
-          [this](bool on) { settings_.setValue(KeptSettings::Key::WhiteGround, on); });
-}
-
-void MainWindow::showError(const QString& message) {
-  auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
-  box->setObjectName(QStringLiteral("ExportErrorBox"));
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->open();
-}
-
-void MainWindow::CopyFigure() {
-  const Figure figure = form_.currentFigure();
-  const ExportOptions options{whiteGround->isChecked(), 1};
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  FigurePicture(figure, options).save(&buffer, "PNG");
-  auto* data = new QMimeData;
-  data->setData(QStringLiteral("image/png"), png);
-  data->setData(QStringLiteral("image/svg+xml"), FigureSvg(figure, options, form_.lessonName()));
-  QGuiApplication::clipboard()->setMimeData(data);
-}
-
-void MainWindow::SaveFigure() {
-  const QVariant kept = settings_.value(KeptSettings::Key::Folder);
-  const QString folder =
-      kept.isValid() && QFileInfo(kept.toString()).isDir()
-          ? kept.toString()
-          : QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  const QString png = QStringLiteral("Imagen PNG (*.png)");
-  const QString svg = QStringLiteral("Dibujo vectorial SVG (*.svg)");
-  const QString pdf = QStringLiteral("Documento PDF (*.pdf)");
-  QString filter = png;
-  QString file = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Guardar figura"),
-      QDir(folder).filePath(form_.figureFileName() + QStringLiteral(".png")),
-      png + QStringLiteral(";;") + svg + QStringLiteral(";;") + pdf, &filter);
-  if (file.isEmpty()) return;  // cancelled: nothing written, nothing to say
-  if (!FormatOfFile(file)) {
-    const QString extension = filter == svg   ? QStringLiteral(".svg")
-                              : filter == pdf ? QStringLiteral(".pdf")
-                                              : QStringLiteral(".png");
-    file += extension;
-  }
-  ExportOptions options{whiteGround->isChecked(), 1};
-  if (FormatOfFile(file) == FigureFormat::Png) {
-    bool ok = false;
-    const QStringList scales = {QStringLiteral("1× (553 × 449)"), QStringLiteral("2× (1106 × 898)"),
-                                QStringLiteral("3× (1659 × 1347)"),
-                                QStringLiteral("4× (2212 × 1796)")};
-    const QString scale = QInputDialog::getItem(this, QStringLiteral("Guardar figura"),
-                                                QStringLiteral("Ampliación (cada píxel, un cuadrado):"),
-                                                scales, 0, false, &ok);
-    if (!ok) return;
-    options.scale = static_cast<int>(scales.indexOf(scale)) + 1;
-  }
-  const QString error = WriteFigure(file, form_.currentFigure(), options, form_.lessonName());
-  if (!error.isEmpty()) {
-    showError(error);
-    return;
-  }
-  settings_.setValue(KeptSettings::Key::Folder, QFileInfo(file).absolutePath());
-}
-
-void MainWindow::PrintFigure() {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setDocName(form_.lessonName());
-  const Figure figure = form_.currentFigure();
-  const PrintedPage text = form_.printedPage();
-  QPrintPreviewDialog preview(&printer, this);
-  preview.setWindowTitle(QStringLiteral("Imprimir figura"));
-  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) {
-    QPainter painter(target);
-    PaintPrintedPage(painter, target->pageLayout().paintRectPixels(target->resolution()), figure,
-                     text);
-  });
-  preview.exec();
 }
 
 void MainWindow::buildStrip() {

@@ -2,6 +2,9 @@
 // The program's window: the main form (the lessons' client area, every
 // control at its place) with a menu bar above it and the step-by-step strip
 // below it. The form's own coordinates stay those of the client area.
+// main_window.cpp lays it out and holds the lessons', step-by-step and view
+// actions and the settings; main_window_figure.cpp copy, save and print;
+// main_window_keys.cpp the F1 list.
 
 #include <QIcon>
 #include <QKeySequence>
