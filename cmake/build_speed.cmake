@@ -40,6 +40,11 @@ option(KORVELA_UNITS "Compile the files several at a time" ON)
 function(korvela_units out name)
   cmake_parse_arguments(U "" "" "ALONE;SOURCES" ${ARGN})
   if(NOT KORVELA_UNITS)
+    # Files whose file-local names clash stay out of CMake's own unity
+    # build too (CMAKE_UNITY_BUILD), should a tree turn that on instead.
+    if(U_ALONE)
+      set_source_files_properties(${U_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
     set(${out} ${U_SOURCES} PARENT_SCOPE)
     return()
   endif()
