@@ -192,13 +192,18 @@ TEST(RealScreen, AMaximisedWindowCentresItsContent) {
   const QRect before = mainWindowGeometry();
   const int titleBar = titleBarHeight();
   ASSERT_GT(titleBar, 4) << "no frame from the window manager";
-  // A double click on the title bar, as a teacher maximises a window.
+  // A double click on the title bar, as a teacher maximises a window. On a
+  // loaded machine the server may take the two clicks too far apart for a
+  // double click: then the teacher clicks twice again.
   const QPoint title(before.left() + 300, before.top() - titleBar / 2);
-  xdotool({"mousemove", QString::number(title.x()), QString::number(title.y()), "click",
-           "--repeat", "2", "--delay", "80", "1"});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return mainWindowGeometry().width() > 2000; }, 10000))
-      << "the window was not maximised";
-  const QRect maximised = mainWindowGeometry();
+  auto maximised = [] { return mainWindowGeometry().width() > 2000; };
+  for (int attempt = 0; attempt < 3 && !maximised(); ++attempt) {
+    xdotool({"mousemove", QString::number(title.x()), QString::number(title.y()), "click",
+             "--repeat", "2", "--delay", "80", "1"});
+    if (QTest::qWaitFor(maximised, 4000)) break;
+  }
+  ASSERT_TRUE(maximised()) << "the window was not maximised";
+  const QRect inside = mainWindowGeometry();
   std::optional<QPoint> at;
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
@@ -207,8 +212,8 @@ TEST(RealScreen, AMaximisedWindowCentresItsContent) {
       },
       10000));
   // The client area (874 wide, the drawing area 128 in) centred across.
-  EXPECT_NEAR(at->x(), maximised.left() + (maximised.width() - 874) / 2 + 128, 1);
-  EXPECT_GT(at->y(), maximised.top() + 200);
+  EXPECT_NEAR(at->x(), inside.left() + (inside.width() - 874) / 2 + 128, 1);
+  EXPECT_GT(at->y(), inside.top() + 200);
 }
 
 // In the projector the list of constructions opens over the enlarged figure
