@@ -8,12 +8,10 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSvgGenerator>
-#include <QWidget>
 
 #include <algorithm>
 
 #include "app/whole_file.h"
-#include "controls/custom_shape.h"
 #include "graph/canvas.h"
 #include "graph/raster_canvas.h"
 #include "graph/recording.h"
@@ -47,7 +45,7 @@ std::optional<FigureFormat> FormatOfFile(const QString& file) {
 
 QImage FigurePicture(const Figure& figure, const ExportOptions& options) {
   QImage picture = figure.pixels.copy(kShownArea).convertToFormat(QImage::Format_RGB32);
-  if (options.white && figure.triangle != nullptr) {
+  if (options.white && figure.panel) {
     picture = graph::LightGroundImageOnWhite(picture);
     // The panel's raised edge is the screen's, not the figure's.
     QPainter edge(&picture);
@@ -71,33 +69,33 @@ void PaintFigureVectors(QPainter& painter, const Figure& figure, bool white) {
   auto textColours = [white](graph::ColorRef c) {
     return paintColour(c, white, graph::kMinTextContrast);
   };
-  if (figure.triangle != nullptr) {
+  if (const auto& panel = figure.panel) {
     if (white) {
       painter.fillRect(kShownArea, Qt::white);
-    } else if (const QWidget* panel = figure.trianglePanel) {
+    } else {
       // The raised panel: its ground, light edges at the top and left, dark
       // ones at the right and bottom, each a line through pixel centres.
-      const QRectF r(0, 0, panel->width(), panel->height());
-      painter.fillRect(r, panel->palette().color(QPalette::Window));
+      const QRectF r(QPointF(0, 0), QSizeF(panel->size));
+      painter.fillRect(r, panel->ground);
       const double right = r.width() - 0.5;
       const double bottom = r.height() - 0.5;
-      painter.setPen(QPen(panel->palette().color(QPalette::Light), 1));
+      painter.setPen(QPen(panel->light, 1));
       painter.drawLine(QLineF(0.5, 0.5, right, 0.5));
       painter.drawLine(QLineF(0.5, 0.5, 0.5, bottom));
-      painter.setPen(QPen(panel->palette().color(QPalette::Dark), 1));
+      painter.setPen(QPen(panel->dark, 1));
       painter.drawLine(QLineF(0.5, bottom, right, bottom));
       painter.drawLine(QLineF(right, 0.5, right, bottom));
     }
-    if (auto* shape = qobject_cast<controls::TCustomShape*>(figure.triangle)) {
-      painter.translate(figure.triangleAt);
+    if (panel->paintVectors) {
+      painter.translate(panel->control.topLeft());
       graph::VectorSink::ColourMap lines = colours;
       graph::VectorSink::ColourMap text = textColours;
       if (white) {
         lines = [](graph::ColorRef c) { return paperColour(c); };
         text = [](graph::ColorRef c) { return paperColour(c, graph::kMinTextContrast); };
       }
-      graph::VectorSink sink(painter, QRect(QPoint(0, 0), shape->size()), lines, text);
-      shape->paintVectors(sink);
+      graph::VectorSink sink(painter, QRect(QPoint(0, 0), panel->control.size()), lines, text);
+      panel->paintVectors(sink);
     }
   } else if (figure.recording == nullptr) {
     // No drawing to make vectors of: the pixels as a picture.

@@ -8,18 +8,20 @@
 // at all.
 
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QPainter;
-class QWidget;
 
 namespace graph {
+class CanvasSink;
 class Recording;
-}
+}  // namespace graph
 
 namespace app {
 
@@ -36,11 +38,18 @@ struct Figure {
   const graph::Recording* recording = nullptr;
   int step = 0;
   int steps = 0;
-  // The triangle exercise, drawn by its own control on a panel over the
-  // area: the panel (its ground and frame) and the control at its place.
-  QWidget* triangle = nullptr;
-  QWidget* trianglePanel = nullptr;
-  QPoint triangleAt;
+  // A figure drawn by a control of its own on a raised panel over the area
+  // (the triangle exercise); unset for the area's own drawing.
+  struct PanelFigure {
+    // The panel: its size and its ground and edge colours.
+    QSize size;
+    QColor ground, light, dark;
+    // The control: where it stands on the panel, its size, and its drawing
+    // given to a canvas sink as vectors.
+    QRect control;
+    std::function<void(graph::CanvasSink&)> paintVectors;
+  };
+  std::optional<PanelFigure> panel;
 };
 
 struct ExportOptions {

@@ -1,6 +1,7 @@
 // The figure on the drawing area as it leaves the program: what it is made
 // of and its default file name.
 #include <QFrame>
+#include <QPointer>
 
 #include "app/figure_export.h"
 #include "app/form1.h"
@@ -17,9 +18,19 @@ Figure TForm1::currentFigure() {
   // line's export, the panel is not visible but shows the triangle.)
   if (ExerciseKind == constructions::kTriangleKind && !Panel2->isHidden()) {
     figure.pixels = Panel2->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    figure.triangle = TriangleShape;
-    figure.trianglePanel = Panel2;
-    figure.triangleAt = TriangleShape->pos();
+    Figure::PanelFigure panel;
+    panel.size = Panel2->size();
+    panel.ground = Panel2->palette().color(QPalette::Window);
+    panel.light = Panel2->palette().color(QPalette::Light);
+    panel.dark = Panel2->palette().color(QPalette::Dark);
+    panel.control = TriangleShape->geometry();
+    // Drawn by the control when the figure is painted; a control gone by
+    // then draws nothing.
+    panel.paintVectors = [shape = QPointer<controls::TTriangleShape>(TriangleShape)](
+                             graph::CanvasSink& sink) {
+      if (shape) shape->paintVectors(sink);
+    };
+    figure.panel = std::move(panel);
     return figure;
   }
   Playback& playback = *playback_;

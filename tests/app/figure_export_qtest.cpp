@@ -199,7 +199,7 @@ class FigureExportTest : public QObject {
     // Exporting leaves the area as it was.
     QCOMPARE(form->shownImage(), before);
     if (kind == constructions::kTriangleKind) {
-      QVERIFY(figure.triangle != nullptr);
+      QVERIFY(figure.panel.has_value());
     } else {
       QVERIFY(figure.recording != nullptr);
     }
@@ -321,7 +321,7 @@ class FigureExportTest : public QObject {
   void theTriangleOnWhitePaperKeepsItsLinesAndLetters() {
     pressButton(13);
     const Figure figure = form->currentFigure();
-    QVERIFY(figure.triangle != nullptr);
+    QVERIFY(figure.panel.has_value());
     const QImage screen = app::FigurePicture(figure, {});
     const QImage paper = app::FigurePicture(figure, {true, 1});
     const QImage back = drawnBack(app::FigureSvg(figure, {true, 1}));
