@@ -48,10 +48,6 @@ class PlainShape;
 class TPaintBox;
 class TTrackBar;
 
-// The construction shown: 0 before the first choice, 1 to 12 the
-// constructions of the button column, 13 the triangle.
-extern std::int32_t ExerciseKind;
-
 class TForm1 : public QWidget, public constructions::Board {
   Q_OBJECT
  public:
@@ -61,6 +57,10 @@ class TForm1 : public QWidget, public constructions::Board {
 
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
+
+  // The construction shown: 0 before the first choice, 1 to 12 the
+  // constructions of the button column, 13 the triangle.
+  std::int32_t ExerciseKind = 0;
 
   // Board: what the constructions read and write.
   [[nodiscard]] int trackBar1Position() const override;

@@ -25,8 +25,6 @@
 
 namespace app {
 
-std::int32_t ExerciseKind = 0;
-
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), guard_([this](const QString& message) { showError(message); }) {
   buildControls();

@@ -608,7 +608,7 @@ int main(int argc, char** argv) {
         // Other rows bind the layer to canvases of their own.
         graph::GraphCanvas = &form.canvas();
         const constructions::Lesson* lesson = constructions::LessonByKind(h.kind->number);
-        if (app::ExerciseKind != h.kind->number) {
+        if (form.ExerciseKind != h.kind->number) {
           form.findChild<QPushButton*>(lesson->button.objectName())->click();
           QCoreApplication::processEvents();
         }

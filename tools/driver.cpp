@@ -396,7 +396,7 @@ class Driver {
       return QStringLiteral("{\"pos\":%1,\"max\":%2}").arg(b->Position()).arg(b->Max());
     };
     const QString state =
-        QStringLiteral("{\"kind\":") + QString::number(app::ExerciseKind) +
+        QStringLiteral("{\"kind\":") + QString::number(form_.ExerciseKind) +
         QStringLiteral(",\"title\":") + jsonString(form_.title()) +
         QStringLiteral(",\"memo\":[") + memo.join(QLatin1Char(',')) +
         QStringLiteral("],\"status\":") + jsonString(form_.status()) +

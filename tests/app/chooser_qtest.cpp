@@ -127,7 +127,7 @@ class ChooserTest : public QObject {
     QVERIFY(hasColourIn(0xFCFC54, QRect(120, 140, 300, 25)));
     QVERIFY(hasColourIn(kWhite, QRect(120, 250, 300, 20)));
     QVERIFY(!hasColourIn(0x54FCFC, QRect(82, 62, 37, 160)));
-    QCOMPARE(app::ExerciseKind, 0);
+    QCOMPARE(form->ExerciseKind, 0);
   }
 
   void titleCardTextsAndTheStateLeftBehind() {
@@ -178,7 +178,6 @@ class ChooserTest : public QObject {
   // that binds and blackens the drawing area, instead of vanishing under it.
   void titleCardWaitsForTheFirstActivation() {
     cleanup();
-    app::ExerciseKind = 0;
     graph::ResetGraphState();
     form = std::make_unique<TForm1>();
     QTest::qWait(60);
@@ -299,7 +298,7 @@ class ChooserTest : public QObject {
     // Closed at once, destroyed once its own handling is over.
     QVERIFY(panel.isNull() || panel->isHidden());
     QVERIFY(form->chooserPanel() == nullptr);
-    QCOMPARE(app::ExerciseKind, kind);
+    QCOMPARE(form->ExerciseKind, kind);
     QCOMPARE(form->TrackBar1->Max(), trackBar1Max);
     QCOMPARE(form->TrackBar2->Max(), trackBar2Max);
     QCOMPARE(form->Label2->text(), QString::number(entry));
@@ -323,7 +322,7 @@ class ChooserTest : public QObject {
 
   void leavingWithoutAChoiceBringsBackTheCard() {
     QTest::mouseClick(form->Button5, Qt::LeftButton);
-    QCOMPARE(app::ExerciseKind, 3);
+    QCOMPARE(form->ExerciseKind, 3);
     const QPointer<TSelPanel> panel = openChooser();
     QTest::mouseMove(window(), QPoint(300, 150));
     QVERIFY(panel->isVisible());
@@ -332,7 +331,7 @@ class ChooserTest : public QObject {
     QVERIFY(panel.isNull() || panel->isHidden());
     QCOMPARE(form->title(), QString());
     QCOMPARE(form->Label2->text(), QStringLiteral("0"));
-    QCOMPARE(app::ExerciseKind, 3);
+    QCOMPARE(form->ExerciseKind, 3);
     QCOMPARE(trace[0], "SetFillColor 0");
     QCOMPARE(trace[1], "ClearScreen");
     expectTitleCard();
@@ -364,7 +363,7 @@ class ChooserTest : public QObject {
     // The one below is in use again.
     QTest::mouseMove(window(), rowPoint(2));
     press(rowPoint(2), Qt::LeftButton);
-    QCOMPARE(app::ExerciseKind, 2);
+    QCOMPARE(form->ExerciseKind, 2);
     QTRY_VERIFY(first.isNull());
   }
 };

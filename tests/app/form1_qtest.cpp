@@ -134,7 +134,7 @@ class Form1Test : public QObject {
     QCOMPARE(form->TrackBar1->Position(), 4);
     QCOMPARE(form->TrackBar2->Max(), 100);
     QCOMPARE(form->TrackBar2->Position(), 100);
-    QCOMPARE(app::ExerciseKind, 0);
+    QCOMPARE(form->ExerciseKind, 0);
     // TrackBar2 has position 0 at the top.
     QVERIFY(form->TrackBar2->invertedAppearance());
     QCOMPARE(form->Button7->text(), QString::fromUtf8("parábola foco-dir"));
@@ -181,7 +181,7 @@ class Form1Test : public QObject {
   }
 
   void triangleKindDrawsNothingOnTrackBarMoves() {
-    app::ExerciseKind = 13;
+    form->ExerciseKind = 13;
     scribble();
     startTrace();
     form->TrackBar2->setPosition(30);
@@ -193,7 +193,7 @@ class Form1Test : public QObject {
     form->TrackBar2->setPosition(60);
     startTrace();
     click("Button1");
-    QCOMPARE(app::ExerciseKind, 1);
+    QCOMPARE(form->ExerciseKind, 1);
     QCOMPARE(form->TrackBar1->Max(), 16);
     QCOMPARE(form->TrackBar1->Position(), 4);
     // Position 4 is within 0..16: one clear only, by the button itself.
@@ -245,7 +245,7 @@ class Form1Test : public QObject {
 
   void propertiesFromAHighPositionRedrawsThePreviousConstructionFirst() {
     click("Button5");  // Ejerc.1 moves the position to 100
-    QCOMPARE(app::ExerciseKind, 3);
+    QCOMPARE(form->ExerciseKind, 3);
     QCOMPARE(form->TrackBar1->Position(), 100);
     startTrace();
     click("Button1");
@@ -261,7 +261,7 @@ class Form1Test : public QObject {
     QCOMPARE(trace.at(clearsAt[1] + 1), std::string("SetDrawColor 12"));
     QCOMPARE(form->TrackBar1->Position(), 16);
     QCOMPARE(form->TrackBar1->Max(), 16);
-    QCOMPARE(app::ExerciseKind, 1);
+    QCOMPARE(form->ExerciseKind, 1);
     QCOMPARE(form->status(), QStringLiteral(" radio circ1: 100 -  radio circ2: : 150"));
   }
 
@@ -301,7 +301,7 @@ class Form1Test : public QObject {
     scribble();
     startTrace();
     QTest::mouseClick(form->findChild<QPushButton*>(name), Qt::LeftButton);
-    QCOMPARE(app::ExerciseKind, kind);
+    QCOMPARE(form->ExerciseKind, kind);
     QCOMPARE(form->TrackBar1->Max(), max1);
     QCOMPARE(trace.at(0), std::string("SetFillColor 7"));
     QCOMPARE(trace.at(1), std::string("ClearScreen"));

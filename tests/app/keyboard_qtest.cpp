@@ -104,7 +104,7 @@ class KeyboardTest : public QObject {
       before();
       const QKeyCombination key = action->shortcut()[0];
       QTest::keyClick(window, key.key(), key.keyboardModifiers());
-      QCOMPARE(app::ExerciseKind, lesson.kind);
+      QCOMPARE(form->ExerciseKind, lesson.kind);
       QCOMPARE(form->title(), title);
       QCOMPARE(form->TrackBar1->Max(), max1);
       if (lesson.kind != constructions::kTriangleKind)
@@ -128,7 +128,7 @@ class KeyboardTest : public QObject {
       QString title;
       QImage area;
     };
-    auto outcome = [this] { return Outcome{app::ExerciseKind, form->title(), form->areaImage().copy()}; };
+    auto outcome = [this] { return Outcome{form->ExerciseKind, form->title(), form->areaImage().copy()}; };
     const int rows = static_cast<int>(constructions::ChooserLessons().size());
     for (int row = 0; row <= rows; ++row) {  // row == rows: leaving without a choice
       reset();
@@ -281,7 +281,7 @@ class KeyboardTest : public QObject {
     QCOMPARE(form->playback().speed(), speed);
     QCOMPARE(window->whiteGround->isChecked(), white);
     // The title card first, no lesson chosen, whatever the file said.
-    QCOMPARE(app::ExerciseKind, 0);
+    QCOMPARE(form->ExerciseKind, 0);
     QVERIFY(!window->savedPosition() || !file.contains("-90000"));
     // A change is kept for the next start.
     window->faster->trigger();

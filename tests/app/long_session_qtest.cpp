@@ -206,7 +206,6 @@ class LongSession : public QObject {
 
  private slots:
   void initTestCase() {
-    app::ExerciseKind = 0;
     graph::ResetGraphState();
     constructions::ResetConicPoint();
     auto recording = std::make_unique<testing_support::RecordingOpener>();

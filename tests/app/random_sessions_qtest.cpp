@@ -147,7 +147,6 @@ class Session {
 
   // Runs the session; on the first broken invariant returns its description.
   std::optional<QString> run(int actions) {
-    app::ExerciseKind = 0;
     graph::ResetGraphState();
     constructions::ResetConicPoint();
     // Every drawing on the area starts by clearing it (or by binding it,
@@ -189,7 +188,7 @@ class Session {
       QObject::connect(bar, &QSlider::valueChanged, &form(), [this] {
         if (drawsConstruction(kind_)) titleBlank_ = false;
       });
-    kind_ = app::ExerciseKind;
+    kind_ = form().ExerciseKind;
     trackBar1Max_ = form().TrackBar1->Max();
     trackBar2Max_ = form().TrackBar2->Max();
     fixedTexts_ = currentTexts();
@@ -578,8 +577,8 @@ class Session {
           .arg(opener_->tries.size())
           .arg(linkClicks_);
 
-    if (app::ExerciseKind != kind_)
-      return QStringLiteral("kind %1, expected %2").arg(app::ExerciseKind).arg(kind_);
+    if (form().ExerciseKind != kind_)
+      return QStringLiteral("kind %1, expected %2").arg(form().ExerciseKind).arg(kind_);
     const int max1 = form().TrackBar1->Max();
     const int max2 = form().TrackBar2->Max();
     if (max1 != trackBar1Max_ || max2 != trackBar2Max_)
@@ -740,7 +739,7 @@ class Session {
     // through, and keeping it would cost a copy of the area.
     const bool covered = graph::FillPattern == 1 || start_.binding;
     start_.image = covered ? QImage() : form().areaImage();
-    start_.kind = app::ExerciseKind;
+    start_.kind = form().ExerciseKind;
     start_.position1 = form().TrackBar1->Position();
     start_.position2 = form().TrackBar2->Position();
   }

@@ -69,14 +69,13 @@ class WindowsTest : public QObject {
     QTRY_COMPARE(fired.count(), 1);
     QVERIFY(!form->Timer1->isActive());
     QCOMPARE(count("FillBar 100 230 430 340"), 1);
-    QCOMPARE(app::ExerciseKind, kind);
+    QCOMPARE(form->ExerciseKind, kind);
     QTest::qWait(40);
     QCOMPARE(fired.count(), 1);
   }
 
  private slots:
   void init() {
-    app::ExerciseKind = 0;
     graph::ResetGraphState();
     auto recording = std::make_unique<testing_support::RecordingOpener>();
     opener = recording.get();
@@ -111,7 +110,7 @@ class WindowsTest : public QObject {
     // Not modal: the main window goes on working, and the gallery does not
     // follow it.
     click(form->Button8);
-    QCOMPARE(app::ExerciseKind, 8);
+    QCOMPARE(form->ExerciseKind, 8);
     QVERIFY(form->Form2->isVisible());
     form->Form2->repaint();
     QCOMPARE(form->galleryPage(), QStringLiteral("t3"));
@@ -129,7 +128,7 @@ class WindowsTest : public QObject {
     openGallery();
     QTRY_COMPARE(form->galleryPage(), QStringLiteral("t2"));
     click(form->Form2->BitBtn1);
-    app::ExerciseKind = 13;
+    form->ExerciseKind = 13;
     openGallery();
     QTRY_COMPARE(form->galleryPage(), QStringLiteral("T13"));
   }
@@ -180,7 +179,7 @@ class WindowsTest : public QObject {
     // The main window takes no input meanwhile.
     QTest::mouseClick(form->window()->windowHandle(), Qt::LeftButton, {},
                       form->Button5->mapTo(form->window(), form->Button5->rect().center()));
-    QCOMPARE(app::ExerciseKind, 2);
+    QCOMPARE(form->ExerciseKind, 2);
   }
 
   // From the keyboard: the gallery's sheets with Ctrl+Tab and Ctrl+Shift+Tab,

@@ -18,7 +18,6 @@ namespace testing_support {
 
 // Nothing when the window could not be shown or its timer never fired.
 [[nodiscard]] inline std::unique_ptr<app::TForm1> startMainWindow() {
-  app::ExerciseKind = 0;
   graph::ResetGraphState();
   constructions::ResetConicPoint();
   auto form = std::make_unique<app::TForm1>();
@@ -36,7 +35,6 @@ struct ShownWindow {
 
   // False when the window could not be shown or its timer never fired.
   [[nodiscard]] bool start() {
-    app::ExerciseKind = 0;
     graph::ResetGraphState();
     constructions::ResetConicPoint();
     form = std::make_unique<app::TForm1>();
