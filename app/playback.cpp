@@ -41,8 +41,8 @@ void Playback::startRecording() {
   const graph::RasterCanvas& raster = area_.raster();
   const bool wholeArea =
       graph::MaxScreenX + 1 >= raster.width() && graph::MaxScreenY + 1 >= raster.height();
-  const bool solid = graph::FillPattern != 10 && graph::FillPattern != 11 &&
-                     area_.brushStyle() == graph::BrushStyle::Solid;
+  const bool solid =
+      !graph::FillsWithDots(graph::FillPattern) && area_.brushStyle() == graph::BrushStyle::Solid;
   if (wholeArea && solid)
     recording_.beginOnGround(area_, raster.image().size(), area_.brushColor());
   else

@@ -13,24 +13,14 @@ namespace graph {
 // call costs when nothing listens.
 bool detail::observed = false;
 
-Canvas* GraphCanvas = nullptr;
-bool KeepCanvas = false;
-std::array<QString, 6> FontNames;
-std::uint8_t FontCharset = 1;
-std::uint16_t FillPattern = 0;
-std::int32_t FillColor = 0;
-PaletteType Palette = [] {
-  PaletteType p;
-  DefaultPalette(p);
-  return p;
+LayerState Layer = [] {
+  LayerState start;
+  DefaultPalette(start.palette);
+  return start;
 }();
-std::uint16_t MaxScreenX = 640;
-std::uint16_t MaxScreenY = 480;
-std::uint8_t PixelColorMode = 0;
 
 namespace {
 
-std::uint8_t drawColorNumber = 0;
 TraceSink traceSink;
 CallObserver callObserver;
 Recording* recording = nullptr;
@@ -181,24 +171,9 @@ void ResetGraphState() {
   RestoreLayerState(start);
 }
 
-LayerState SaveLayerState() {
-  return {GraphCanvas,  KeepCanvas, FontNames,  FontCharset,    FillPattern,    FillColor,
-          Palette,      MaxScreenX, MaxScreenY, PixelColorMode, drawColorNumber};
-}
+LayerState SaveLayerState() { return Layer; }
 
-void RestoreLayerState(const LayerState& state) {
-  GraphCanvas = state.canvas;
-  KeepCanvas = state.keepCanvas;
-  FontNames = state.fontNames;
-  FontCharset = state.fontCharset;
-  FillPattern = state.fillPattern;
-  FillColor = state.fillColor;
-  Palette = state.palette;
-  MaxScreenX = state.maxScreenX;
-  MaxScreenY = state.maxScreenY;
-  PixelColorMode = state.pixelColorMode;
-  drawColorNumber = state.drawColor;
-}
+void RestoreLayerState(const LayerState& state) { Layer = state; }
 
 void GraphInit(Canvas* canvas) {
   Call call(Op::GraphInit, "GraphInit");
@@ -237,10 +212,10 @@ void FillBar(int x1, int y1, int x2, int y2) {
   const int top = y1;
   const int right = x2 == INT32_MAX ? x2 : x2 + 1;
   const int bottom = y2 == INT32_MAX ? y2 : y2 + 1;
-  if (FillPattern == 10) {
+  if (FillPattern == kSparseDotsPattern) {
     plotDots(static_cast<std::uint16_t>(left), static_cast<std::uint16_t>(top),
              static_cast<std::uint16_t>(right), static_cast<std::uint16_t>(bottom), 5);
-  } else if (FillPattern == 11) {
+  } else if (FillPattern == kDenseDotsPattern) {
     plotDots(static_cast<std::uint16_t>(left), static_cast<std::uint16_t>(top),
              static_cast<std::uint16_t>(right), static_cast<std::uint16_t>(bottom), 2);
   } else {
@@ -254,7 +229,7 @@ void ClearScreen() {
   FillBar(0, 0, MaxScreenX, MaxScreenY);
 }
 
-std::uint8_t CurrentColor() { return drawColorNumber; }
+std::uint8_t CurrentColor() { return Layer.drawColor; }
 
 void TextAt(int x, int y, const QString& text) {
   Call call(Op::TextAt, "TextAt", x, y, text);
@@ -316,7 +291,7 @@ ColorRef PaletteColor(std::uint8_t colour) { return colourOfNumber(colour); }
 
 void SetDrawColor(std::uint8_t colour) {
   Call call(Op::SetDrawColor, "SetDrawColor", colour);
-  drawColorNumber = colour;
+  Layer.drawColor = colour;
   if (GraphCanvas != nullptr) GraphCanvas->setPenColor(PaletteColor(colour));
 }
 

@@ -25,17 +25,45 @@ struct PaletteType {
   std::array<ColorRef, 16> colors{};
 };
 
-// Module state.
-extern Canvas* GraphCanvas;
-extern bool KeepCanvas;
-extern std::array<QString, 6> FontNames;
-extern std::uint8_t FontCharset;
-extern std::uint16_t FillPattern;
-extern std::int32_t FillColor;
-extern PaletteType Palette;
-extern std::uint16_t MaxScreenX;
-extern std::uint16_t MaxScreenY;
-extern std::uint8_t PixelColorMode;
+// The layer's whole state, canvas binding included, as one value: saved and
+// put back by assigning it (a replay draws elsewhere in between and leaves
+// the layer as it found it).
+struct LayerState {
+  Canvas* canvas = nullptr;
+  bool keepCanvas = false;
+  std::array<QString, 6> fontNames;
+  std::uint8_t fontCharset = 1;
+  std::uint16_t fillPattern = 0;
+  std::int32_t fillColor = 0;
+  PaletteType palette;
+  std::uint16_t maxScreenX = 640;
+  std::uint16_t maxScreenY = 480;
+  std::uint8_t pixelColorMode = 0;
+  std::uint8_t drawColor = 0;
+};
+
+// The state the layer's routines work on.
+extern LayerState Layer;
+
+// Its parts under the names the lessons' rules give them.
+inline Canvas*& GraphCanvas = Layer.canvas;
+inline bool& KeepCanvas = Layer.keepCanvas;
+inline std::array<QString, 6>& FontNames = Layer.fontNames;
+inline std::uint8_t& FontCharset = Layer.fontCharset;
+inline std::uint16_t& FillPattern = Layer.fillPattern;
+inline std::int32_t& FillColor = Layer.fillColor;
+inline PaletteType& Palette = Layer.palette;
+inline std::uint16_t& MaxScreenX = Layer.maxScreenX;
+inline std::uint16_t& MaxScreenY = Layer.maxScreenY;
+inline std::uint8_t& PixelColorMode = Layer.pixelColorMode;
+
+// The fill patterns that dot the bar with the drawing colour (every fifth,
+// every second pixel) instead of filling it with the fill colour.
+inline constexpr std::uint16_t kSparseDotsPattern = 10;
+inline constexpr std::uint16_t kDenseDotsPattern = 11;
+[[nodiscard]] inline bool FillsWithDots(std::uint16_t pattern) {
+  return pattern == kSparseDotsPattern || pattern == kDenseDotsPattern;
+}
 
 void GraphInit(Canvas* canvas);
 void DrawLine(int x1, int y1, int x2, int y2);
@@ -72,21 +100,6 @@ void MarkStep();
 // drawing colour 0). For tests.
 void ResetGraphState();
 
-// The whole module state (canvas binding included), to be put back later:
-// lets a test draw elsewhere in between and leave the layer as it found it.
-struct LayerState {
-  Canvas* canvas = nullptr;
-  bool keepCanvas = false;
-  std::array<QString, 6> fontNames;
-  std::uint8_t fontCharset = 1;
-  std::uint16_t fillPattern = 0;
-  std::int32_t fillColor = 0;
-  PaletteType palette;
-  std::uint16_t maxScreenX = 640;
-  std::uint16_t maxScreenY = 480;
-  std::uint8_t pixelColorMode = 0;
-  std::uint8_t drawColor = 0;
-};
 [[nodiscard]] LayerState SaveLayerState();
 void RestoreLayerState(const LayerState& state);
 
