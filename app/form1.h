@@ -148,6 +148,9 @@ class TForm1 : public QWidget, public constructions::Board {
  signals:
   // The timer's title card has been drawn on the bound drawing area.
   void introShown();
+  // What the drawing area shows may have changed: its picture, the step
+  // shown, the title, the triangle, the list of constructions.
+  void shownChanged();
 
  public:
 

@@ -195,6 +195,7 @@ void TForm1::openChooserFromKeyboard() {
                   std::max(0, std::min(PaintBox1->y(), height() - panel->naturalHeight())));
   panel->move(at);
   panel->startKeyboardUse();
+  emit shownChanged();
 }
 
 }  // namespace app

@@ -94,6 +94,7 @@ void TForm1::showPlayback() {
       playback_->isOn() && playback_->kind() == constructions::kTriangleKind;
   TriangleShape->setStepsShown(triangleSteps ? playback_->step() : -1);
   PaintBox1->update();
+  emit shownChanged();
 }
 
 // ---- Activation --------------------------------------------------------------
@@ -104,6 +105,11 @@ void TForm1::registerOwnWindow(QWidget* window) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // The triangle repaints itself as it changes (its apex dragged).
+  if (watched == TriangleShape) {
+    if (event->type() == QEvent::Paint) emit shownChanged();
+    return QWidget::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::WindowActivate) ownWindowWasActive_ = true;
   return QWidget::eventFilter(watched, event);
 }
@@ -136,6 +142,7 @@ void TForm1::FormActivate() {
 void TForm1::handle(const std::function<void()>& body) {
   guard_.run(body);
   PaintBox1->update();
+  emit shownChanged();
 }
 
 void TForm1::showError(const QString& message) {

@@ -13,6 +13,7 @@ void TForm1::buildTrianglePanel() {
   TriangleShape = new controls::TTriangleShape(Panel2);
   TriangleShape->setObjectName(QStringLiteral("TriangleShape"));
   TriangleShape->setGeometry(16, 16, 529, 409);
+  TriangleShape->installEventFilter(this);
   // A clear brush, which leaves its colour white: the figure is still filled
   // white, because painting gives the canvas brush a colour.
   TriangleShape->Brush().setStyle(graph::BrushStyle::Clear);

@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -27,16 +26,15 @@ constexpr int kLeastTextHeight = 48;
 }  // namespace
 
 ProjectorView::ProjectorView(MainWindow& window)
-    : QWidget(nullptr), window_(window), form_(window.form()), timer_(new QTimer(this)) {
+    : QWidget(nullptr), window_(window), form_(window.form()) {
   setObjectName(QStringLiteral("ProjectorView"));
   setWindowTitle(window.windowTitle());
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   // The window's shortcuts (playback, lessons, figure) work here too.
   addActions(window.actions());
-  timer_->setInterval(20);
-  connect(timer_, &QTimer::timeout, this, [this] { follow(); });
-  timer_->start();
+  // Repainted whenever what the area shows changes.
+  connect(&form_, &TForm1::shownChanged, this, qOverload<>(&QWidget::update));
 }
 
 ProjectorView::~ProjectorView() = default;
@@ -64,19 +62,6 @@ QRectF ProjectorView::figureRectF() const {
 }
 
 QRect ProjectorView::figureRect() const { return figureRectF().toAlignedRect(); }
-
-void ProjectorView::follow() {
-  const QImage& shown = form_.shownImage();
-  const QString title = form_.lessonName();
-  const QString caption = form_.playback().caption();
-  // The list of constructions follows every key while it is open, and is
-  // gone once it closes.
-  const bool chooser = chooserPanel() != nullptr;
-  if (shown.cacheKey() == shownKey_ && title == shownTitle_ && caption == shownCaption_ &&
-      !chooser && !chooserShown_)
-    return;
-  update();
-}
 
 QWidget* ProjectorView::chooserPanel() const {
   QWidget* panel = form_.chooserPanel();
@@ -108,23 +93,20 @@ void ProjectorView::paintEvent(QPaintEvent*) {
   picture.setDevicePixelRatio(1.0);
   // The list of constructions, opened from the keyboard here, over the
   // area where the window has it.
-  chooserShown_ = false;
   if (QWidget* panel = chooserPanel()) {
     QImage list = panel->grab().toImage();
     list.setDevicePixelRatio(1.0);
     if (list.size() != panel->size()) list = list.scaled(panel->size());
     QPainter over(&picture);
     over.drawImage(panel->pos() - form_.PaintBox1->pos(), list);
-    chooserShown_ = true;
   }
   const int f = factor();
   if (f > 1) picture = picture.scaled(picture.size() * f, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   picture.setDevicePixelRatio(devicePixelRatioF());
   const QRectF target = figureRectF();
   painter.drawImage(target.topLeft(), picture);
-  shownKey_ = form_.shownImage().cacheKey();
-  shownTitle_ = form_.lessonName();
-  shownCaption_ = form_.playback().caption();
+  const QString title = form_.lessonName();
+  const QString caption = form_.playback().caption();
 
   // The type fills the room left above and below, within bounds.
   const int top = static_cast<int>(target.top());
@@ -134,15 +116,15 @@ void ProjectorView::paintEvent(QPaintEvent*) {
   painter.setFont(font);
   painter.setPen(Qt::white);
   painter.drawText(QRect(0, 0, width(), std::max(line, top)), Qt::AlignCenter | Qt::TextSingleLine,
-                   shownTitle_);
-  if (!shownCaption_.isEmpty()) {
+                   title);
+  if (!caption.isEmpty()) {
     const int below = static_cast<int>(std::ceil(target.bottom()));
     const QRect room(0, below, width(), height() - below);
-    const QFont caption = captionFont(shownCaption_, room.size());
-    painter.setFont(caption);
-    const int margin = caption.pixelSize();
+    const QFont type = captionFont(caption, room.size());
+    painter.setFont(type);
+    const int margin = type.pixelSize();
     painter.drawText(room.adjusted(margin, 0, -margin, 0), Qt::AlignCenter | Qt::TextWordWrap,
-                     shownCaption_);
+                     caption);
   }
 }
 
@@ -182,7 +164,6 @@ void ProjectorView::keyPressEvent(QKeyEvent* event) {
 }
 
 void ProjectorView::closeEvent(QCloseEvent* event) {
-  timer_->stop();
   QWidget::closeEvent(event);
   emit left();
 }

@@ -10,7 +10,6 @@
 #include <QString>
 #include <QWidget>
 
-class QTimer;
 
 namespace app {
 
@@ -42,8 +41,6 @@ class ProjectorView : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // Repaints when what it shows has changed.
-  void follow();
   // The list of constructions while it is open.
   [[nodiscard]] QWidget* chooserPanel() const;
   // The caption's type for the room below the figure.
@@ -51,11 +48,6 @@ class ProjectorView : public QWidget {
 
   MainWindow& window_;
   TForm1& form_;
-  QTimer* timer_ = nullptr;
-  qint64 shownKey_ = 0;
-  QString shownTitle_;
-  QString shownCaption_;
-  bool chooserShown_ = false;
 };
 
 }  // namespace app

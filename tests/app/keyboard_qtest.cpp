@@ -40,6 +40,16 @@ namespace keyboard_qtest {
 
 using app::TForm1;
 
+// Counts the paint events of the object it filters.
+class PaintCounter : public QObject {
+ public:
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return false;
+  }
+};
+
 class KeyboardTest : public QObject {
   Q_OBJECT
 
@@ -233,10 +243,15 @@ class KeyboardTest : public QObject {
           QCOMPARE(shown.pixel(figure.left() + x * factor + d % factor,
                                figure.top() + y * factor + d / factor) & 0xFFFFFFu,
                    area.pixel(x, y) & 0xFFFFFFu);
-    // A track bar's key there moves the track bar.
+    // A track bar's key there moves the track bar, and the view repaints
+    // with the new figure.
     const int position = form->TrackBar1->Position();
+    PaintCounter paints;
+    view->installEventFilter(&paints);
     QTest::keyClick(view, Qt::Key_Right);
     QCOMPARE(form->TrackBar1->Position(), position + 1);
+    QTRY_VERIFY(paints.count > 0);
+    view->removeEventFilter(&paints);
     // Escape gives the window back as it was.
     QTest::keyClick(view, Qt::Key_Escape);
     QTRY_VERIFY(window->projectorView() == nullptr);
