@@ -152,8 +152,6 @@ class TForm1 : public QWidget, public constructions::Board {
   // shown, the title, the triangle, the list of constructions.
   void shownChanged();
 
- public:
-
  protected:
   void mousePressEvent(QMouseEvent* event) override;
 

@@ -105,9 +105,13 @@ void TForm1::registerOwnWindow(QWidget* window) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  // The triangle repaints itself as it changes (its apex dragged).
+  // The triangle changes under the pointer (its apex dragged); its paints
+  // are no sign, as showing it elsewhere paints it too.
   if (watched == TriangleShape) {
-    if (event->type() == QEvent::Paint) emit shownChanged();
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress ||
+        type == QEvent::MouseButtonRelease)
+      QMetaObject::invokeMethod(this, &TForm1::shownChanged, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
   }
   if (event->type() == QEvent::WindowActivate) ownWindowWasActive_ = true;

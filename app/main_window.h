@@ -13,9 +13,9 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 #include "app/kept_settings.h"
-#include <vector>
 
 class QAction;
 class QDialog;

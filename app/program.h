@@ -38,8 +38,8 @@ void installToolkitTranslations();
 
 // Needs a QApplication. Installs the face substitutions and the toolkit's
 // Spanish, builds the windows and shows the main window centred on the
-// screen. The web pages are opened
-// through `webOpener`, or through the desktop when none is given.
+// screen. The web pages are opened through `webOpener`, or through the
+// desktop when none is given.
 [[nodiscard]] std::unique_ptr<Program> startProgram(
     std::unique_ptr<windows::WebOpener> webOpener = nullptr);
 

@@ -260,6 +260,23 @@ class KeyboardTest : public QObject {
     QVERIFY(window->isVisible());
   }
 
+  // The projector shows the triangle's panel; showing it must not make the
+  // view paint again and again (reading the panel paints the triangle).
+  void theProjectorRestsOverTheTriangle() {
+    QTest::mouseClick(form->Button15, Qt::LeftButton);
+    window->setProjecting(true);
+    app::ProjectorView* view = window->projectorView();
+    QVERIFY(view != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QTest::qWait(100);
+    PaintCounter paints;
+    view->installEventFilter(&paints);
+    QTest::qWait(300);
+    view->removeEventFilter(&paints);
+    QVERIFY2(paints.count <= 1, qPrintable(QString::number(paints.count)));
+    window->setProjecting(false);
+  }
+
   // What the settings file holds, and what the window starts with.
   void settingsStickAndNonsenseGivesTheDefaults_data() {
     QTest::addColumn<QByteArray>("file");
