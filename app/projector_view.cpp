@@ -20,7 +20,8 @@ namespace app {
 
 namespace {
 
-// The least room for each of the lines of text above and below.
+// The least room for each of the lines of text above and below, in screen
+// pixels (the type is sized to the room there is).
 constexpr int kLeastTextHeight = 48;
 
 }  // namespace
@@ -46,7 +47,7 @@ int ProjectorView::factorFor(QSize size, qreal pixelRatio) {
   const int width = static_cast<int>(size.width() * ratio);
   const int height = static_cast<int>(size.height() * ratio);
   const int across = width / kShownArea.width();
-  const int down = (height - static_cast<int>(2 * kLeastTextHeight * ratio)) / kShownArea.height();
+  const int down = (height - 2 * kLeastTextHeight) / kShownArea.height();
   return std::max(1, std::min(across, down));
 }
 
@@ -110,12 +111,11 @@ void ProjectorView::paintEvent(QPaintEvent*) {
 
   // The type fills the room left above and below, within bounds.
   const int top = static_cast<int>(target.top());
-  const int line = std::clamp(top, kLeastTextHeight, 120);
   QFont font = this->font();
-  font.setPixelSize(std::max(12, line * 6 / 10));
+  font.setPixelSize(std::clamp(top * 6 / 10, 10, 72));
   painter.setFont(font);
   painter.setPen(Qt::white);
-  painter.drawText(QRect(0, 0, width(), std::max(line, top)), Qt::AlignCenter | Qt::TextSingleLine,
+  painter.drawText(QRect(0, 0, width(), std::max(top, 1)), Qt::AlignCenter | Qt::TextSingleLine,
                    title);
   if (!caption.isEmpty()) {
     const int below = static_cast<int>(std::ceil(target.bottom()));

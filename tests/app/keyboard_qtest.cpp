@@ -260,6 +260,15 @@ class KeyboardTest : public QObject {
     QVERIFY(window->isVisible());
   }
 
+  // On a screen of pixel ratio 2 the factor counts the screen's pixels: never
+  // fewer blocks than the same screen at ratio 1 gives.
+  void theProjectorsFactorOnHighDensityScreens() {
+    QCOMPARE(app::ProjectorView::factorFor(QSize(640, 512), 2.0), 2);    // 1280 x 1024
+    QCOMPARE(app::ProjectorView::factorFor(QSize(960, 540), 2.0), 2);    // 1920 x 1080
+    QCOMPARE(app::ProjectorView::factorFor(QSize(1280, 800), 2.0), 3);   // 2560 x 1600
+    QCOMPARE(app::ProjectorView::factorFor(QSize(1920, 1080), 2.0), 4);  // 3840 x 2160
+  }
+
   // The projector shows the triangle's panel; showing it must not make the
   // view paint again and again (reading the panel paints the triangle).
   void theProjectorRestsOverTheTriangle() {
