@@ -2,18 +2,19 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QPushButton>
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
+#include <memory>
 
 #include "app/figure_export.h"
 #include "app/lesson_keys.h"
-#include "app/form1.h"
-#include "app/playback.h"
-#include "app/track_bar.h"
+#include "app/triangle_panel.h"
 #include "constructions/lessons.h"
 #include "graph/fonts.h"
+#include "lesson/lesson_session.h"
+#include "lesson/playback.h"
 
 namespace app {
 
@@ -182,46 +183,58 @@ int RunExport(const ExportRequest& request) {
     return 2;
   }
   graph::installFontSubstitutions();
-  TForm1 form;
-  // As the window starts: the area bound, the title card drawn (the layer
-  // state it leaves is the one the lessons start from).
-  form.startWithoutWindow();
-  form.playback().setOn(true);
-  auto* button = form.findChild<QPushButton*>(lesson->button.objectName());
-  if (button == nullptr) {
-    ReportBadRequest(QStringLiteral("la lección %1 no tiene botón").arg(request.lesson));
-    return 2;
+  lesson::LessonSession session;
+  // The triangle is drawn by its own control on its panel: the one widget
+  // an export makes, and only for it.
+  std::unique_ptr<TrianglePanel> trianglePanel;
+  if (lesson->kind == constructions::kTriangleKind) {
+    trianglePanel = std::make_unique<TrianglePanel>();
+    session.setTriangleFigure(trianglePanel.get());
   }
-  button->click();
-  auto move = [](TTrackBar* bar, const char* name, std::optional<int> position) {
-    if (!position) return true;
-    if (*position < bar->minimum() || *position > bar->Max()) {
-      ReportBadRequest(QStringLiteral("--%1 %2: fuera de 0..%3")
-                   .arg(QLatin1String(name))
-                   .arg(*position)
-                   .arg(bar->Max()));
-      return false;
-    }
-    bar->setSliderPosition(*position);
-    return true;
-  };
-  if (!move(form.TrackBar2, "tb2", request.trackBar2)) return 2;
-  if (!move(form.TrackBar1, "tb1", request.trackBar1)) return 2;
-  Playback& playback = form.playback();
+  lesson::Playback& playback = session.playback();
+  try {
+    // As the window starts: the area bound, the title card drawn (the layer
+    // state it leaves is the one the lessons start from).
+    session.bind();
+    session.showIntro();
+    playback.setOn(true);
+    session.choose(*lesson);
+    auto move = [&session](lesson::LessonSession::Parameter parameter, const char* name,
+                           std::optional<int> position) {
+      if (!position) return true;
+      const int max = session.range(parameter).maximum;
+      if (*position < 0 || *position > max) {
+        ReportBadRequest(QStringLiteral("--%1 %2: fuera de 0..%3")
+                             .arg(QLatin1String(name))
+                             .arg(*position)
+                             .arg(max));
+        return false;
+      }
+      session.setPosition(parameter, *position);
+      return true;
+    };
+    if (!move(lesson::LessonSession::kSecond, "tb2", request.trackBar2)) return 2;
+    if (!move(lesson::LessonSession::kFirst, "tb1", request.trackBar1)) return 2;
+  } catch (const std::exception& error) {
+    // A construction that fails says so, as the window's error box would.
+    std::fprintf(stderr, "korvela: %s\n", error.what());
+    return 1;
+  }
   if (request.step) {
     if (*request.step > playback.stepCount()) {
       ReportBadRequest(QStringLiteral("--step %1: la lección %2 tiene %3 pasos")
-                   .arg(*request.step)
-                   .arg(request.lesson)
-                   .arg(playback.stepCount()));
+                           .arg(*request.step)
+                           .arg(request.lesson)
+                           .arg(playback.stepCount()));
       return 2;
     }
     playback.showStep(*request.step);
   } else {
     playback.last();
   }
-  const QString error = WriteFigure(request.file, form.currentFigure(),
-                                    {request.white, request.scale}, form.lessonName());
+  if (trianglePanel) trianglePanel->showSteps(playback);
+  const QString error = WriteFigure(request.file, session.figure(),
+                                    {request.white, request.scale}, session.lessonName());
   if (!error.isEmpty()) {
     std::fprintf(stderr, "korvela: %s\n", qPrintable(error));
     return 1;

@@ -13,44 +13,17 @@
 #include <QRect>
 #include <QString>
 
-#include <functional>
 #include <optional>
+
+#include "lesson/figure.h"
 
 class QPainter;
 
-namespace graph {
-class CanvasSink;
-class Recording;
-}  // namespace graph
-
 namespace app {
 
-// The drawing area as the window shows it, in the area's pixels.
-inline constexpr QRect kShownArea{0, 0, 553, 449};
-
-// What is exported.
-struct Figure {
-  // The area as shown (at least kShownArea's size).
-  QImage pixels;
-  // The drawing that made it, shown up to `step` of `steps` (the whole
-  // drawing when step >= steps); nullptr when no drawing of the layer made
-  // it (the title card): the vectors then hold the pixels as a picture.
-  const graph::Recording* recording = nullptr;
-  int step = 0;
-  int steps = 0;
-  // A figure drawn by a control of its own on a raised panel over the area
-  // (the triangle exercise); unset for the area's own drawing.
-  struct PanelFigure {
-    // The panel: its size and its ground and edge colours.
-    QSize size;
-    QColor ground, light, dark;
-    // The control: where it stands on the panel, its size, and its drawing
-    // given to a canvas sink as vectors.
-    QRect control;
-    std::function<void(graph::CanvasSink&)> paintVectors;
-  };
-  std::optional<PanelFigure> panel;
-};
+using lesson::Figure;
+using lesson::kShownArea;
+using lesson::PrintedPage;
 
 struct ExportOptions {
   bool white = false;  // on a white ground
@@ -78,19 +51,13 @@ void PaintFigureVectors(QPainter& painter, const Figure& figure, bool white);
 [[nodiscard]] QString WriteFigure(const QString& file, const Figure& figure,
                                   const ExportOptions& options, const QString& title = {});
 
+// The explanation's lines run together into paragraphs (blank lines part
+// them), the words unchanged.
+[[nodiscard]] QStringList ExplanationParagraphs(const QStringList& lines);
 // The printed page: the title, lines for the student's name, class and date,
 // the figure (vectors, white ground), the step shown when it is not the
 // last, the explanation reflowed to the page's width, the status line and a
 // footer with the program's name.
-struct PrintedPage {
-  QString title;
-  QStringList explanation;
-  QString status;
-  QString caption;  // "Paso 3 de 6: …", or empty
-};
-// The explanation's lines run together into paragraphs (blank lines part
-// them), the words unchanged.
-[[nodiscard]] QStringList ExplanationParagraphs(const QStringList& lines);
 void PaintPrintedPage(QPainter& painter, QRectF page, const Figure& figure,
                       const PrintedPage& text);
 // Prints the page to a PDF file, written whole or not at all. Returns an

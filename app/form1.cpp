@@ -15,8 +15,10 @@
 #include "app/paint_box.h"
 #include "app/plain_shape.h"
 #include "app/track_bar.h"
+#include "app/triangle_panel.h"
 #include "constructions/lessons.h"
 #include "controls/styled_label.h"
+#include "controls/triangle_shape.h"
 #include "windows/button_glyph.h"
 
 namespace app {
@@ -90,7 +92,7 @@ void TForm1::buildControls() {
   PaintBox1->onMouseDown = [this](Qt::MouseButton button, QPoint position) {
     handle([=, this] { PaintBox1MouseDown(button, position); });
   };
-  Label1 = makeLabel(this, "Label1", QStringLiteral("Korvela"), QRect(192, 0, 148, 40),
+  Label1 = makeLabel(this, "Label1", session_.title(), QRect(192, 0, 148, 40),
                      faceOf(QStringLiteral("Comic Sans MS"), 29), kTeal);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   Label2 = makeLabel(this, "Label2", QStringLiteral("Label2"), QRect(648, 8, 32, 13), font(),
@@ -123,10 +125,11 @@ void TForm1::buildControls() {
   buildRightColumn();
   buildButtonColumn();
 
-  Panel2 = makePanel(this, "Panel2");
-  Panel2->setGeometry(128, 40, 553, 449);
+  Panel2 = new TrianglePanel(this);
+  Panel2->move(128, 40);
   Panel2->hide();
-  buildTrianglePanel();
+  TriangleShape = Panel2->shape();
+  TriangleShape->installEventFilter(this);
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -157,7 +160,7 @@ void TForm1::buildRightColumn() {
   memoPalette.setColor(QPalette::Base, palette().color(QPalette::Button));
   memoPalette.setColor(QPalette::Text, kTeal);
   Memo1->setPalette(memoPalette);
-  Memo1->setPlainText(QStringLiteral("Korvela."));
+  Memo1->setPlainText(session_.memoLines().join(QLatin1Char('\n')));
   BitBtn1 = makeButton(Panel1, "BitBtn1", QStringLiteral("Ejercicio resuelto"),
                        QRect(16, 408, 145, 25));
 }
@@ -186,13 +189,13 @@ void TForm1::buildButtonColumn() {
   TrackBar1 = new TTrackBar(Qt::Horizontal, this);
   TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
   TrackBar1->setGeometry(120, 496, 561, 25);
-  TrackBar1->setMax(150);
-  TrackBar1->setPosition(4);
+  TrackBar1->setMax(session_.range(lesson::LessonSession::kFirst).maximum);
+  TrackBar1->setPosition(session_.range(lesson::LessonSession::kFirst).position);
   TrackBar2 = new TTrackBar(Qt::Vertical, this);
   TrackBar2->setObjectName(QStringLiteral("TrackBar2"));
   TrackBar2->setGeometry(96, 40, 25, 449);
-  TrackBar2->setMax(100);
-  TrackBar2->setPosition(100);
+  TrackBar2->setMax(session_.range(lesson::LessonSession::kSecond).maximum);
+  TrackBar2->setPosition(session_.range(lesson::LessonSession::kSecond).position);
 
   Button11 = makeButton(this, "Button11", QStringLiteral("Button11"), QRect(720, 0, 73, 17));
   Button11->hide();
@@ -212,10 +215,18 @@ void TForm1::buildButtonColumn() {
 
   // The track bars' handlers, connected only now, so that setting them up
   // above runs none of them.
-  connect(TrackBar1, &QSlider::valueChanged, this,
-          [this] { handle([this] { TrackBar1Change(); }); });
-  connect(TrackBar2, &QSlider::valueChanged, this,
-          [this] { handle([this] { TrackBar2Change(); }); });
+  connect(TrackBar1, &QSlider::valueChanged, this, [this](int position) {
+    handle([=, this] { session_.setPosition(lesson::LessonSession::kFirst, position); });
+  });
+  connect(TrackBar2, &QSlider::valueChanged, this, [this](int position) {
+    handle([=, this] { session_.setPosition(lesson::LessonSession::kSecond, position); });
+  });
+  connect(TrackBar1, &QSlider::rangeChanged, this, [this](int, int maximum) {
+    handle([=, this] { session_.setRangeMaximum(lesson::LessonSession::kFirst, maximum); });
+  });
+  connect(TrackBar2, &QSlider::rangeChanged, this, [this](int, int maximum) {
+    handle([=, this] { session_.setRangeMaximum(lesson::LessonSession::kSecond, maximum); });
+  });
 }
 
 void TForm1::setTabOrder() {

@@ -1,8 +1,8 @@
 #pragma once
 // The main window: the button column that chooses the construction, the
 // drawing area with its two track bars, the explanation panel, the title and
-// the status line; and the dispatch that redraws the current construction on
-// every choice and every track-bar move.
+// the status line, each bound to the lesson session that holds and redraws
+// the lesson; the title card's timer, the chooser and the other windows.
 
 #include <QWidget>
 
@@ -12,9 +12,8 @@
 #include <vector>
 
 #include "app/handler_guard.h"
-#include "constructions/board.h"
-#include "graph/canvas.h"
-#include "graph/raster_canvas.h"
+#include "app/triangle_panel.h"
+#include "lesson/lesson_session.h"
 
 class QFrame;
 class QLabel;
@@ -26,7 +25,6 @@ class QToolButton;
 
 namespace constructions {
 struct Lesson;
-struct TrackBarSettings;
 }  // namespace constructions
 
 namespace controls {
@@ -41,56 +39,33 @@ class WebOpener;
 
 namespace app {
 
-struct Figure;
-struct PrintedPage;
-class Playback;
 class PlainShape;
 class TPaintBox;
 class TTrackBar;
+using lesson::Playback;
 
-class TForm1 : public QWidget, public constructions::Board {
+class TForm1 : public QWidget {
   Q_OBJECT
  public:
-  // The drawing layer's area.
-  static constexpr int kAreaWidth = 640;
-  static constexpr int kAreaHeight = 480;
+  static constexpr int kAreaWidth = lesson::LessonSession::kAreaWidth;
+  static constexpr int kAreaHeight = lesson::LessonSession::kAreaHeight;
 
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // The construction shown: 0 before the first choice, 1 to 12 the
-  // constructions of the button column, 13 the triangle.
-  std::int32_t ExerciseKind = 0;
+  // The lesson the controls show and change.
+  [[nodiscard]] lesson::LessonSession& session() { return session_; }
+  [[nodiscard]] const lesson::LessonSession& session() const { return session_; }
 
-  // Board: what the constructions read and write.
-  [[nodiscard]] int trackBar1Position() const override;
-  [[nodiscard]] int trackBar2Position() const override;
-  void setTitle(const QString& title) override;
-  void setMemoLines(const QStringList& lines) override;
-  void setStatus(const QString& status) override;
-
-  // Read back by the driver and the tests.
+  // What the controls show, read back by the driver and the tests.
   [[nodiscard]] QString title() const;
   [[nodiscard]] QStringList memoLines() const;
   [[nodiscard]] QString status() const;
-  [[nodiscard]] const QImage& areaImage() const { return raster_.image(); }
+  [[nodiscard]] const QImage& areaImage() const { return session_.areaImage(); }
   // What the drawing area shows: the area's image, or with step by step on
   // the frame of the step shown.
-  [[nodiscard]] const QImage& shownImage() const;
-  [[nodiscard]] Playback& playback() { return *playback_; }
-  // The figure on the area, to export (form1_figure.cpp): its pixels as
-  // shown and the recorded drawing that made them.
-  [[nodiscard]] Figure currentFigure();
-  // "korvela-elipse-por-tangentes-51-51", "-paso-3" added while a step short
-  // of the last is shown.
-  [[nodiscard]] QString figureFileName() const;
-  // The name of the lesson shown, as the lessons' table has it ("Elipse
-  // (focos y diámetro M)"): the title of what leaves the program. Before any
-  // lesson, the title shown.
-  [[nodiscard]] QString lessonName() const;
-  // What the printed page says beside the figure.
-  [[nodiscard]] PrintedPage printedPage() const;
-  [[nodiscard]] graph::Canvas& canvas() { return canvas_; }
+  [[nodiscard]] const QImage& shownImage() const { return session_.shownImage(); }
+  [[nodiscard]] Playback& playback() { return session_.playback(); }
 
   // Windows of this program whose closing gives the activation back to this
   // one (the gallery, the about window): coming back from them re-binds the
@@ -98,26 +73,16 @@ class TForm1 : public QWidget, public constructions::Board {
   void registerOwnWindow(QWidget* window);
 
   // Handlers.
+  // The first activation, and each return from the program's own windows:
+  // the drawing area bound to the drawing layer.
   void FormActivate();
-  // What the first activation and the start-up timer do, at once and with
-  // no window shown (the command line's export): the area bound, the title
-  // card drawn, the layer left as they leave it.
-  void startWithoutWindow();
-  // A lesson's button, and its row in the chooser: the properties figure
-  // and the triangle through their own buttons' handlers, every other
-  // lesson through the common preamble.
+  // A lesson's button, and its row in the chooser.
   void LessonButtonClick(const constructions::Lesson& lesson);
-  // The properties figure's button.
-  void Button1Click();
   // Step by step turned on: the lesson on the area (its redraw is recorded)
   // is shown from its first step.
   void replayCurrentLesson();
-  void TrackBar1Change();
-  void TrackBar2Change();
   void Timer1Timer();
 
-  // The triangle exercise (form1_triangle.cpp).
-  void Button15Click();
   // The draggable triangle on Panel2.
   controls::TTriangleShape* TriangleShape = nullptr;
 
@@ -132,9 +97,6 @@ class TForm1 : public QWidget, public constructions::Board {
   // Closes the list (Sender) and draws the chosen construction or the title
   // card.
   void Respuesta(QWidget* Sender, const QString& Value, std::int32_t Index);
-  // The title card on the drawing area; the drawing-layer state it leaves
-  // (12-point "Default" face, clear brush, colour 15) stays for what follows.
-  void DrawIntroScreen();
   // The timer's title card: blackens the drawing area and draws the card;
   // before the window has first been active (the drawing area not yet
   // bound) it waits for the timer's next tick instead.
@@ -198,30 +160,21 @@ class TForm1 : public QWidget, public constructions::Board {
   void makeLessonButton(const constructions::Lesson& lesson);
   void buildRightColumn();
   void setTabOrder();
-  // Builds what lives on the triangle panel (form1_triangle.cpp).
-  void buildTrianglePanel();
-  // The common preamble and body of the buttons of kinds 2 to 12.
-  void choose(const constructions::Lesson& lesson);
-  // Sets what the lesson sets on the track bars, in the table's order.
-  void applyTrackBars(const constructions::TrackBarSettings& settings);
-  // Draws the routine of `kind` over the cleared area (kind 1 runs
-  // Button1Click as a whole); kinds without a routine draw nothing.
-  void drawKind(std::int32_t kind);
-  // The change handlers' body: clear, then redraw the current construction.
-  void redrawCurrent();
+  // Binds the controls to the session: its texts, its ranges, the
+  // triangle's panel and the step shown follow it.
+  void bindSession();
+  // The title label, sized to its caption; the explanation box; the track
+  // bars set to the session's ranges without running their handlers.
+  void showTitle(const QString& title);
+  void showMemoLines(const QStringList& lines);
+  void showRanges();
+  void showTrianglePanel(bool shown);
   // Runs one handler under the guard and shows the result on screen.
   void handle(const std::function<void()>& body);
-  void setTrackBarMax(TTrackBar* bar, int max);
-  void setTrackBarPosition(TTrackBar* bar, int position);
   void showError(const QString& message);
 
-  graph::RasterCanvas raster_{kAreaWidth, kAreaHeight};
-  graph::Canvas canvas_{raster_};
+  lesson::LessonSession session_;
   HandlerGuard guard_;
-  // Inside the change handlers' redraw (which may run the properties
-  // button's handler as a whole).
-  bool redrawing_ = false;
-  std::unique_ptr<Playback> playback_;
   // Shows the playback's step on the triangle's panel and repaints.
   void showPlayback();
   bool activatedBefore_ = false;
@@ -267,7 +220,7 @@ class TForm1 : public QWidget, public constructions::Board {
   QPushButton* Button14 = nullptr;
   QPushButton* Button15 = nullptr;
   QPushButton* Button16 = nullptr;
-  QFrame* Panel2 = nullptr;
+  TrianglePanel* Panel2 = nullptr;
   QTimer* Timer1 = nullptr;
 };
 

@@ -10,11 +10,8 @@
 
 #include "app/form1.h"
 #include "app/paint_box.h"
-#include "app/playback.h"
 #include "constructions/lessons.h"
 #include "controls/sel_panel.h"
-#include "geometry/helpers.h"
-#include "graph/graph.h"
 #include "windows/pictures.h"
 
 namespace app {
@@ -45,11 +42,6 @@ constexpr int kChooserTop = 60;
 constexpr int kChooserWidth = 280;
 constexpr int kChooserHeight = 280;
 
-// The title card's rules: 30 underscores with a blank before (and after).
-const QString kLongRule = QStringLiteral(" ______________________________ ");
-const QString kShortRule = QStringLiteral(" ______________________________");
-const QString kProductLine = QStringLiteral(" PROGRAMAS DE VELMORA ");
-
 }  // namespace
 
 // ---- The title card ------------------------------------------------------------
@@ -63,40 +55,8 @@ void TForm1::ShowIntroScreen() {
     Timer1->start();
     return;
   }
-  // The fill colour is still the black of the activation, so this clears
-  // to black; the blue brush is not used.
-  graph::SetFillColor(1);
-  graph::ClearScreen();
-  DrawIntroScreen();
+  session_.showIntro();
   emit introShown();
-}
-
-void TForm1::DrawIntroScreen() {
-  using namespace graph;
-  playback_->forget();
-  // The raised grey panel and the cyan box in its lower half.
-  geometry::DrawFrame(80, 60, 450, 400, 1);
-  SetFillPattern(1, 3);
-  FillBar(100, 230, 430, 340);
-  SetFillPattern(1, 0);
-  SetTextStyle(0, 0, 12);
-  SetBrushStyle(1);
-
-  SetDrawColor(11);
-  TextAt(120, 80, kLongRule);
-  TextAt(120, 100, kProductLine);
-  TextAt(120, 115, kLongRule);
-  SetDrawColor(14);
-  TextAt(120, 140, QStringLiteral("   Ejercicios de Korvela / cónicas "));
-  SetDrawColor(12);
-  TextAt(120, 180, QStringLiteral("  "));
-  TextAt(120, 200, QStringLiteral("  "));
-  // On the cyan box: the credit line between two rules.
-  SetDrawColor(15);
-  TextAt(120, 230, kShortRule);
-  TextAt(120, 250, QStringLiteral(" Velmora © www.velmora.es "));
-  TextAt(120, 290, kProductLine);
-  TextAt(120, 310, kLongRule);
 }
 
 // ---- The chooser ------------------------------------------------------------------
@@ -161,7 +121,7 @@ void TForm1::FormMouseDown(Qt::MouseButton button, QPoint position) {
 }
 
 void TForm1::Respuesta(QWidget* Sender, const QString& Value, std::int32_t Index) {
-  setTitle(Value);
+  session_.setTitle(Value);
   Label2->setText(QString::number(Index));
   // The report comes from inside the list's own mouse handling: hide the
   // list now, destroy it once that handling is over.
@@ -174,15 +134,7 @@ void TForm1::Respuesta(QWidget* Sender, const QString& Value, std::int32_t Index
   }
   if (ChooserPanel == Sender) ChooserPanel = nullptr;
   repaint();
-  playback_->forget();
-  graph::SetFillColor(0);
-  graph::ClearScreen();
-  if (Index == 0) {
-    DrawIntroScreen();
-  } else if (const auto& rows = constructions::ChooserLessons();
-             Index >= 1 && Index <= static_cast<std::int32_t>(rows.size())) {
-    LessonButtonClick(*rows[static_cast<std::size_t>(Index - 1)]);
-  }
+  session_.chooseRow(Index);
 }
 
 void TForm1::openChooserFromKeyboard() {

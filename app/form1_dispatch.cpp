@@ -1,12 +1,13 @@
-// The main window's dispatch: what each button does before its construction,
-// the change handlers' redraw, the binding of the drawing layer on
-// activation, and the texts the constructions write.
+// The main window bound to its lesson: the texts, ranges and panel that
+// follow the session, the binding of the drawing layer on activation, and
+// the handlers that run the session's changes under the error guard.
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -16,42 +17,46 @@
 
 #include "app/form1.h"
 #include "app/paint_box.h"
-#include "app/playback.h"
+#include "app/triangle_panel.h"
 #include "app/track_bar.h"
-#include "constructions/by_kind.h"
 #include "constructions/lessons.h"
 #include "controls/triangle_shape.h"
-#include "graph/graph.h"
+#include "lesson/playback.h"
 
 namespace app {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), guard_([this](const QString& message) { showError(message); }) {
   buildControls();
-  playback_ = std::make_unique<Playback>(canvas_);
-  connect(playback_.get(), &Playback::changed, this, [this] { showPlayback(); });
+  bindSession();
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
     if (s != Qt::ApplicationActive) ownWindowWasActive_ = false;
   });
 }
 
-TForm1::~TForm1() {
-  // The drawing layer must not keep drawing on a canvas that is gone.
-  if (graph::GraphCanvas == &canvas_) graph::GraphCanvas = nullptr;
+TForm1::~TForm1() = default;
+
+// ---- The controls bound to the session ------------------------------------------
+
+void TForm1::bindSession() {
+  session_.setTriangleFigure(Panel2);
+  connect(&session_, &lesson::LessonSession::titleChanged, this, &TForm1::showTitle);
+  connect(&session_, &lesson::LessonSession::memoLinesChanged, this, &TForm1::showMemoLines);
+  connect(&session_, &lesson::LessonSession::statusChanged, AStatusLine,
+          [this](const QString& status) { AStatusLine->showMessage(status); });
+  connect(&session_, &lesson::LessonSession::rangesChanged, this, &TForm1::showRanges);
+  connect(&session_, &lesson::LessonSession::triangleShownChanged, this,
+          &TForm1::showTrianglePanel);
+  connect(&session_.playback(), &Playback::changed, this, &TForm1::showPlayback);
 }
 
-// ---- Board -----------------------------------------------------------------
-
-int TForm1::trackBar1Position() const { return TrackBar1->Position(); }
-int TForm1::trackBar2Position() const { return TrackBar2->Position(); }
-
-void TForm1::setTitle(const QString& title) {
+void TForm1::showTitle(const QString& title) {
   Label1->setText(title);
   // The title label sizes itself to its caption.
   Label1->resize(Label1->sizeHint().width(), Label1->height());
 }
 
-void TForm1::setMemoLines(const QStringList& lines) {
+void TForm1::showMemoLines(const QStringList& lines) {
   // The same text again (a track-bar move redraws the same lesson): its
   // layout stands; the box is left as writing it anew leaves it, with no
   // selection, the caret at the start and the last line in view.
@@ -70,7 +75,24 @@ void TForm1::setMemoLines(const QStringList& lines) {
   Memo1->clear();
   for (const QString& line : lines) Memo1->appendPlainText(line);
 }
-void TForm1::setStatus(const QString& status) { AStatusLine->showMessage(status); }
+
+void TForm1::showRanges() {
+  // The session has moved already: the bars show it without running their
+  // handlers again.
+  for (auto [bar, parameter] : {std::pair{TrackBar1, lesson::LessonSession::kFirst},
+                                std::pair{TrackBar2, lesson::LessonSession::kSecond}}) {
+    const QSignalBlocker quiet(bar);
+    const lesson::LessonSession::Range range = session_.range(parameter);
+    bar->setMax(range.maximum);
+    bar->setPosition(range.position);
+  }
+}
+
+void TForm1::showTrianglePanel(bool shown) {
+  Panel2->setVisible(shown);
+  // Uncovered, what the area held shows at once, before it is cleared.
+  if (!shown) repaint();
+}
 
 QString TForm1::title() const { return Label1->text(); }
 
@@ -85,14 +107,10 @@ QStringList TForm1::memoLines() const {
 
 QString TForm1::status() const { return AStatusLine->currentMessage(); }
 
-const QImage& TForm1::shownImage() const { return playback_->shownImage(); }
-
 void TForm1::showPlayback() {
   // The triangle shows its steps on its own panel; every lesson shows its
   // whole figure with the mode off.
-  const bool triangleSteps =
-      playback_->isOn() && playback_->kind() == constructions::kTriangleKind;
-  TriangleShape->setStepsShown(triangleSteps ? playback_->step() : -1);
+  Panel2->showSteps(session_.playback());
   PaintBox1->update();
   emit shownChanged();
 }
@@ -127,19 +145,7 @@ bool TForm1::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void TForm1::startWithoutWindow() {
-  activatedBefore_ = true;
-  handle([this] { FormActivate(); });
-  Timer1->stop();
-  ShowIntroScreen();
-}
-
-void TForm1::FormActivate() {
-  // Binding clears the area: whatever playback showed is gone.
-  playback_->forget();
-  graph::GraphInit(&canvas_);
-  graph::SetFillPattern(1, 0);
-}
+void TForm1::FormActivate() { session_.bind(); }
 
 // ---- Handlers ----------------------------------------------------------------
 
@@ -156,103 +162,17 @@ void TForm1::showError(const QString& message) {
   box->open();
 }
 
-void TForm1::setTrackBarMax(TTrackBar* bar, int max) {
-  bar->setMax(max);
-  guard_.checkNested();
-}
-
-void TForm1::setTrackBarPosition(TTrackBar* bar, int position) {
-  bar->setPosition(position);
-  guard_.checkNested();
-}
-
-void TForm1::applyTrackBars(const constructions::TrackBarSettings& settings) {
-  if (settings.trackBar1Max >= 0) setTrackBarMax(TrackBar1, settings.trackBar1Max);
-  if (settings.trackBar1Position >= 0) setTrackBarPosition(TrackBar1, settings.trackBar1Position);
-  if (settings.trackBar2Max >= 0) setTrackBarMax(TrackBar2, settings.trackBar2Max);
-  if (settings.trackBar2Position >= 0) setTrackBarPosition(TrackBar2, settings.trackBar2Position);
-}
-
-void TForm1::LessonButtonClick(const constructions::Lesson& lesson) {
-  if (lesson.kind == constructions::kPropertiesKind)
-    Button1Click();
-  else if (lesson.kind == constructions::kTriangleKind)
-    Button15Click();
-  else
-    choose(lesson);
-}
-
-void TForm1::choose(const constructions::Lesson& lesson) {
-  ExerciseKind = lesson.kind;
-  playback_->lessonChosen(lesson.kind);
-  Panel2->setVisible(false);
-  repaint();
-  graph::SetFillColor(7);
-  // Clears with the fill colour of the last fill pattern (black), not 7.
-  graph::ClearScreen();
-  // The recording starts from this clear and holds what follows as one
-  // redraw.
-  const Playback::RecordingScope recording(*playback_);
-  // Moving a position here already redraws the new construction through the
-  // change handler; the call below then draws it once more over it.
-  applyTrackBars(lesson.trackBars);
-  const Playback::RedrawScope redraw(*playback_, lesson.kind);
-  drawKind(lesson.kind);
-}
-
-void TForm1::drawKind(std::int32_t kind) {
-  // The properties figure comes with its button's own range and clear.
-  if (kind == constructions::kPropertiesKind) {
-    Button1Click();
-    return;
-  }
-  // Nothing chosen yet (0) or the triangle (13): the area stays black.
-  constructions::DrawConstruction(*this, kind);
-}
-
-void TForm1::redrawCurrent() {
-  graph::SetFillColor(7);
-  graph::ClearScreen();
-  const Playback::RedrawScope redraw(*playback_, ExerciseKind);
-  const bool wasRedrawing = std::exchange(redrawing_, true);
-  const struct Restore {
-    bool& flag;
-    bool value;
-    ~Restore() { flag = value; }
-  } restore{redrawing_, wasRedrawing};
-  drawKind(ExerciseKind);
-}
+void TForm1::LessonButtonClick(const constructions::Lesson& lesson) { session_.choose(lesson); }
 
 void TForm1::replayCurrentLesson() {
   // The redraw on the area is recorded already: it is shown from its start,
   // nothing is drawn again.
-  if (playback_->kind() == constructions::kTriangleKind)
-    playback_->lessonChosen(constructions::kTriangleKind);
+  Playback& playback = session_.playback();
+  if (playback.kind() == constructions::kTriangleKind)
+    playback.lessonChosen(constructions::kTriangleKind);
   else
-    playback_->showStep(0);
+    playback.showStep(0);
 }
-
-void TForm1::Button1Click() {
-  const constructions::Lesson& lesson =
-      *constructions::LessonByKind(constructions::kPropertiesKind);
-  // The range is lowered before the kind changes: a position above the new
-  // maximum redraws the previous construction at that maximum first.
-  applyTrackBars(lesson.trackBars);
-  ExerciseKind = lesson.kind;
-  // Chosen anew from its button; a track-bar move keeps the step shown.
-  if (!redrawing_) playback_->lessonChosen(lesson.kind);
-  if (Panel2->isVisible()) {
-    Panel2->setVisible(false);
-    repaint();
-  }
-  graph::SetFillColor(7);
-  graph::ClearScreen();
-  const Playback::RedrawScope redraw(*playback_, lesson.kind);
-  lesson.draw(*this);
-}
-
-void TForm1::TrackBar1Change() { redrawCurrent(); }
-void TForm1::TrackBar2Change() { redrawCurrent(); }
 
 void TForm1::Timer1Timer() {
   // One shot: the title card is drawn once after start (and again when the

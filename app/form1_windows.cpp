@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "app/form1.h"
+#include "app/triangle_panel.h"
 #include "constructions/lessons.h"
 #include "windows/about.h"
 #include "windows/browser.h"
@@ -102,7 +103,7 @@ void TForm1::BitBtn1Click() {
   Form2->show();
   if (!wasHidden) Form2->raise();
   Form2->activateWindow();
-  const constructions::Lesson* lesson = constructions::LessonByKind(ExerciseKind);
+  const constructions::Lesson* lesson = constructions::LessonByKind(session_.kind());
   Form2->GalleryKind = lesson != nullptr ? lesson->gallerySheet : 0;
   if (wasHidden) Form2->update();
 }

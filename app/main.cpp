@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/program.h"
+#include "constructions/lessons.h"
 
 namespace {
 
@@ -23,6 +25,12 @@ bool displayAvailable() {
 // runtime folder, fonts) are not the user's business there.
 void quietToolkit(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtFatalMsg) std::fprintf(stderr, "korvela: %s\n", qPrintable(message));
+}
+
+void nameApplication() {
+  QCoreApplication::setApplicationName(QStringLiteral("Korvela"));
+  QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(KORVELA_VERSION));
 }
 
 }  // namespace
@@ -61,11 +69,17 @@ int main(int argc, char** argv) {
                  argv[0]);
     return 1;
   }
+  if (exporting) {
+    // The figure needs no widget, but the triangle is drawn by its control.
+    const bool widgets = command.exportRequest.lesson == constructions::kTriangleKind;
+    const std::unique_ptr<QGuiApplication> application =
+        widgets ? std::make_unique<QApplication>(argc, argv)
+                : std::make_unique<QGuiApplication>(argc, argv);
+    nameApplication();
+    return app::RunExport(command.exportRequest);
+  }
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Korvela"));
-  QApplication::setOrganizationName(QStringLiteral("Velmora"));
-  QApplication::setApplicationVersion(QStringLiteral(KORVELA_VERSION));
-  if (exporting) return app::RunExport(command.exportRequest);
+  nameApplication();
   const auto program = app::startProgram();
   if (command.exportRequest.lesson != 0) program->startOnLesson(command.exportRequest.lesson);
   if (command.fullscreen) program->window->setProjecting(true);

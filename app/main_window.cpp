@@ -25,7 +25,7 @@
 #include "app/kept_settings.h"
 #include "app/lesson_keys.h"
 #include "app/form1.h"
-#include "app/playback.h"
+#include "lesson/playback.h"
 #include "app/projector_view.h"
 #include "constructions/lessons.h"
 #include "windows/pictures.h"

@@ -70,7 +70,7 @@ void MainWindow::showError(const QString& message) {
 }
 
 void MainWindow::CopyFigure() {
-  const Figure figure = form_.currentFigure();
+  const Figure figure = form_.session().figure();
   const ExportOptions options{whiteGround->isChecked(), 1};
   QByteArray png;
   QBuffer buffer(&png);
@@ -78,7 +78,7 @@ void MainWindow::CopyFigure() {
   FigurePicture(figure, options).save(&buffer, "PNG");
   auto* data = new QMimeData;
   data->setData(QStringLiteral("image/png"), png);
-  data->setData(QStringLiteral("image/svg+xml"), FigureSvg(figure, options, form_.lessonName()));
+  data->setData(QStringLiteral("image/svg+xml"), FigureSvg(figure, options, form_.session().lessonName()));
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -94,7 +94,7 @@ void MainWindow::SaveFigure() {
   QString filter = png;
   QString file = QFileDialog::getSaveFileName(
       this, QStringLiteral("Guardar figura"),
-      QDir(folder).filePath(form_.figureFileName() + QStringLiteral(".png")),
+      QDir(folder).filePath(form_.session().figureFileName() + QStringLiteral(".png")),
       png + QStringLiteral(";;") + svg + QStringLiteral(";;") + pdf, &filter);
   if (file.isEmpty()) return;  // cancelled: nothing written, nothing to say
   if (!FormatOfFile(file)) {
@@ -115,7 +115,7 @@ void MainWindow::SaveFigure() {
     if (!ok) return;
     options.scale = static_cast<int>(scales.indexOf(scale)) + 1;
   }
-  const QString error = WriteFigure(file, form_.currentFigure(), options, form_.lessonName());
+  const QString error = WriteFigure(file, form_.session().figure(), options, form_.session().lessonName());
   if (!error.isEmpty()) {
     showError(error);
     return;
@@ -126,9 +126,9 @@ void MainWindow::SaveFigure() {
 void MainWindow::PrintFigure() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setDocName(form_.lessonName());
-  const Figure figure = form_.currentFigure();
-  const PrintedPage text = form_.printedPage();
+  printer.setDocName(form_.session().lessonName());
+  const Figure figure = form_.session().figure();
+  const PrintedPage text = form_.session().printedPage();
   QPrintPreviewDialog preview(&printer, this);
   preview.setWindowTitle(QStringLiteral("Imprimir figura"));
   connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) {

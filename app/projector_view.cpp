@@ -13,8 +13,9 @@
 #include "app/form1.h"
 #include "app/main_window.h"
 #include "app/paint_box.h"
-#include "app/playback.h"
+#include "lesson/playback.h"
 #include "app/track_bar.h"
+#include "app/triangle_panel.h"
 
 namespace app {
 
@@ -36,6 +37,7 @@ ProjectorView::ProjectorView(MainWindow& window)
   addActions(window.actions());
   // Repainted whenever what the area shows changes.
   connect(&form_, &TForm1::shownChanged, this, qOverload<>(&QWidget::update));
+  connect(&form_.session(), &lesson::LessonSession::changed, this, qOverload<>(&QWidget::update));
 }
 
 ProjectorView::~ProjectorView() = default;
@@ -106,7 +108,7 @@ void ProjectorView::paintEvent(QPaintEvent*) {
   picture.setDevicePixelRatio(devicePixelRatioF());
   const QRectF target = figureRectF();
   painter.drawImage(target.topLeft(), picture);
-  const QString title = form_.lessonName();
+  const QString title = form_.session().lessonName();
   const QString caption = form_.playback().caption();
 
   // The type fills the room left above and below, within bounds.

@@ -156,7 +156,7 @@ std::shared_ptr<controls::TTriangleShape> makeTriangle() {
 void titleCard(app::TForm1& form) {
   graph::SetFillColor(1);
   graph::ClearScreen();
-  form.DrawIntroScreen();
+  form.session().drawIntro();
 }
 
 [[gnu::noinline]] void profiledTitleCards(app::TForm1& form, int n) {
@@ -606,9 +606,9 @@ int main(int argc, char** argv) {
                                                      benchmark::State& state) {
         app::TForm1& form = *program->form1;
         // Other rows bind the layer to canvases of their own.
-        graph::GraphCanvas = &form.canvas();
+        graph::GraphCanvas() = &form.session().canvas();
         const constructions::Lesson* lesson = constructions::LessonByKind(h.kind->number);
-        if (form.ExerciseKind != h.kind->number) {
+        if (form.session().kind() != h.kind->number) {
           form.findChild<QPushButton*>(lesson->button.objectName())->click();
           QCoreApplication::processEvents();
         }

@@ -7,12 +7,10 @@
 
 namespace constructions {
 
-int ConicPointX = 0;
-int ConicPointY = 0;
 
 void ResetConicPoint() {
-  ConicPointX = 0;
-  ConicPointY = 0;
+  ConicPointX() = 0;
+  ConicPointY() = 0;
 }
 
 PixelPoint FocalCirclePoint(int x0, int radius, double t) {

@@ -4,13 +4,16 @@
 // drawing to the next; the points of a focal circle; and the coordinate axes
 // with their tick marks. Their tangents by families: tangent_family.h.
 
+#include "graph/graph.h"
+
 namespace constructions {
 
-// The last construction point, (0, 0) when the program starts. The focal
-// ellipse names its last point "A" by it; the focal hyperbola leaves the
-// upper point of its right branch in it.
-extern int ConicPointX;
-extern int ConicPointY;
+// The last construction point, (0, 0) when the program starts, kept in the
+// drawing layer's state from one drawing to the next. The focal ellipse
+// names its last point "A" by it; the focal hyperbola leaves the upper point
+// of its right branch in it.
+[[nodiscard]] inline int& ConicPointX() { return graph::CurrentLayer().state.conicPointX; }
+[[nodiscard]] inline int& ConicPointY() { return graph::CurrentLayer().state.conicPointY; }
 
 // Puts the construction point back to (0, 0), as at program start.
 void ResetConicPoint();

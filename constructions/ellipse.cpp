@@ -68,13 +68,13 @@ void DrawByPoints(const EllipseData& e, int b) {
     SetDrawColor(4);
     DrawCircle(x, y, 2);
     r = PointDistance(x, y, e.f1x, 240);
-    ConicPointX = x;
-    ConicPointY = y;
+    ConicPointX() = x;
+    ConicPointY() = y;
     if (k % 10 == 0) ColorCircle(x, y, r, 2);
   }
   MarkStep();
-  ColorCircle(ConicPointX, ConicPointY, r, 14);
-  ColorCircle(ConicPointX, ConicPointY, 3, 12);
+  ColorCircle(ConicPointX(), ConicPointY(), r, 14);
+  ColorCircle(ConicPointX(), ConicPointY(), 3, 12);
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ void DrawEllipse(Board& board, std::uint8_t mode) {
   SetBrushStyle(1);
   // "A" names the point the focal construction ended on; the tangents have
   // no such point.
-  if (mode == 0 && e.exists) TextAt(ConicPointX - 15, ConicPointY - 15, QStringLiteral("A"));
+  if (mode == 0 && e.exists) TextAt(ConicPointX() - 15, ConicPointY() - 15, QStringLiteral("A"));
   TextAt(e.f1x + 10, 225, QStringLiteral("F1"));
   TextAt(e.f2x + 10, 225, QStringLiteral("F2"));
 }

@@ -90,14 +90,14 @@ void DrawByPoints(const HyperbolaData& h) {
     SetDrawColor(12);
     DrawCircle(320 - x, 240 - height, 2);
     DrawCircle(320 - x, 240 + height, 2);
-    ConicPointX = 320 + x;
-    ConicPointY = 240 - height;
+    ConicPointX() = 320 + x;
+    ConicPointY() = 240 - height;
     if (x % 18 == 0 && x < 200) {
       const auto colour = static_cast<std::uint8_t>(n);
       SetDrawColor(colour);
-      DrawLine(h.f1x, 240, ConicPointX, ConicPointY);
-      DrawLine(ConicPointX, ConicPointY, h.f2x, 240);
-      ColorCircle(ConicPointX, ConicPointY, r, colour);
+      DrawLine(h.f1x, 240, ConicPointX(), ConicPointY());
+      DrawLine(ConicPointX(), ConicPointY(), h.f2x, 240);
+      ColorCircle(ConicPointX(), ConicPointY(), r, colour);
     }
     SetDrawColor(15);
     DrawCircle(320 + x, 240 - height, 2);

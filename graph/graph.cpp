@@ -9,29 +9,18 @@
 
 namespace graph {
 
-// Whether a call from outside must be reported anywhere: the one branch a
-// call costs when nothing listens.
-bool detail::observed = false;
+Layer::Layer() { DefaultPalette(state.palette); }
 
-LayerState Layer = [] {
-  LayerState start;
-  DefaultPalette(start.palette);
-  return start;
-}();
+Layer& detail::programLayer() {
+  static Layer layer;
+  return layer;
+}
 
 namespace {
 
-TraceSink traceSink;
-CallObserver callObserver;
-Recording* recording = nullptr;
-bool observersSuspended = false;
-int callDepth = 0;
-
-using detail::observed;
-
-void updateObserved() {
-  observed = !observersSuspended && (static_cast<bool>(traceSink) ||
-                                      static_cast<bool>(callObserver) || recording != nullptr);
+void updateObserved(Layer& layer) {
+  layer.observed = static_cast<bool>(layer.traceSink) || static_cast<bool>(layer.callObserver) ||
+                   layer.recording != nullptr;
 }
 
 void appendArg(std::string& line, long long v) {
@@ -68,23 +57,23 @@ void appendArg(std::string& line, const QString& text) {
 class Call {
  public:
   template <typename... Args>
-  explicit Call(Op op, const char* name, const Args&... args) {
-    if (callDepth++ == 0 && observed) report(op, name, args...);
+  explicit Call(Op op, const char* name, const Args&... args) : layer_(CurrentLayer()) {
+    if (layer_.callDepth++ == 0 && layer_.observed) report(layer_, op, name, args...);
   }
-  ~Call() { --callDepth; }
+  ~Call() { --layer_.callDepth; }
   Call(const Call&) = delete;
   Call& operator=(const Call&) = delete;
 
  private:
   template <typename... Args>
-  static void report(Op op, const char* name, const Args&... args) {
-    if (traceSink) {
+  static void report(Layer& layer, Op op, const char* name, const Args&... args) {
+    if (layer.traceSink) {
       std::string line = name;
       (appendArg(line, args), ...);
-      traceSink(line);
+      layer.traceSink(line);
     }
-    if (callObserver) callObserver(op);
-    if (recording != nullptr) {
+    if (layer.callObserver) layer.callObserver(op);
+    if (Recording* recording = layer.recording; recording != nullptr) {
       std::int32_t ints[4] = {0, 0, 0, 0};
       int n = 0;
       const QString* text = nullptr;
@@ -101,6 +90,8 @@ class Call {
         recording->add(op, ints[0], ints[1], ints[2], ints[3]);
     }
   }
+
+  Layer& layer_;
 };
 
 using detail::colourOfNumber;
@@ -125,61 +116,56 @@ BrushStyle brushStyleOfPattern(int pattern) {
 // loops stop at its edges.
 void plotDots(std::uint16_t left, std::uint16_t top, std::uint16_t right, std::uint16_t bottom,
               int step) {
-  if (right < left || bottom < top || GraphCanvas == nullptr) return;
-  const int lastX = std::min<int>(right, GraphCanvas->width() - 1);
-  const int lastY = std::min<int>(bottom, GraphCanvas->height() - 1);
+  if (right < left || bottom < top || GraphCanvas() == nullptr) return;
+  const int lastX = std::min<int>(right, GraphCanvas()->width() - 1);
+  const int lastY = std::min<int>(bottom, GraphCanvas()->height() - 1);
   const int firstX = (left + step - 1) / step * step;
   const int firstY = (top + step - 1) / step * step;
   for (int x = firstX; x <= lastX; x += step) {
-    for (int y = firstY; y <= lastY; y += step) PutPixel(x, y, FillColor);
+    for (int y = firstY; y <= lastY; y += step) PutPixel(x, y, FillColor());
   }
 }
 
 }  // namespace
 
 void SetTraceSink(TraceSink sink) {
-  traceSink = std::move(sink);
-  updateObserved();
+  Layer& layer = CurrentLayer();
+  layer.traceSink = std::move(sink);
+  updateObserved(layer);
 }
 
 void SetCallObserver(CallObserver observer) {
-  callObserver = std::move(observer);
-  updateObserved();
+  Layer& layer = CurrentLayer();
+  layer.callObserver = std::move(observer);
+  updateObserved(layer);
 }
 
 void SetRecording(Recording* r) {
-  recording = r;
-  updateObserved();
+  Layer& layer = CurrentLayer();
+  layer.recording = r;
+  updateObserved(layer);
 }
 
-Recording* CurrentRecording() { return recording; }
+Recording* CurrentRecording() { return CurrentLayer().recording; }
 
 void MarkStep() {
-  if (recording == nullptr || observersSuspended || recording->segments_.empty()) return;
+  Recording* recording = CurrentLayer().recording;
+  if (recording == nullptr || recording->segments_.empty()) return;
   Recording::Segment& segment = recording->segments_.back();
   if (segment.open) segment.marks.push_back(recording->size());
 }
 
-void SuspendObservers(bool suspended) {
-  observersSuspended = suspended;
-  updateObserved();
-}
+void ResetGraphState() { CurrentLayer().state = Layer().state; }
 
-void ResetGraphState() {
-  LayerState start;
-  DefaultPalette(start.palette);
-  RestoreLayerState(start);
-}
+LayerState SaveLayerState() { return CurrentLayer().state; }
 
-LayerState SaveLayerState() { return Layer; }
-
-void RestoreLayerState(const LayerState& state) { Layer = state; }
+void RestoreLayerState(const LayerState& state) { CurrentLayer().state = state; }
 
 void GraphInit(Canvas* canvas) {
   Call call(Op::GraphInit, "GraphInit");
-  FontNames = {QStringLiteral("Default"), QStringLiteral("Arial"), QStringLiteral("MS Serif"),
+  FontNames() = {QStringLiteral("Default"), QStringLiteral("Arial"), QStringLiteral("MS Serif"),
                QStringLiteral("MS Sans Serif"), QStringLiteral("MS LineDraw"), QString()};
-  if (!KeepCanvas) GraphCanvas = canvas;
+  if (!KeepCanvas()) GraphCanvas() = canvas;
   SetFillPattern(1, 0);
   SetTextStyle(1, 0, 8);
   ClearScreen();
@@ -187,55 +173,55 @@ void GraphInit(Canvas* canvas) {
 
 void DrawLine(int x1, int y1, int x2, int y2) {
   Call call(Op::DrawLine, "DrawLine", x1, y1, x2, y2);
-  if (GraphCanvas == nullptr) return;
-  GraphCanvas->moveTo(x1, y1);
-  GraphCanvas->lineTo(x2, y2);
+  if (GraphCanvas() == nullptr) return;
+  GraphCanvas()->moveTo(x1, y1);
+  GraphCanvas()->lineTo(x2, y2);
 }
 
 void DrawCircle(int x, int y, std::uint16_t r) {
   Call call(Op::DrawCircle, "DrawCircle", x, y, r);
-  if (GraphCanvas == nullptr) return;
-  GraphCanvas->setBrushStyle(BrushStyle::Clear);
+  if (GraphCanvas() == nullptr) return;
+  GraphCanvas()->setBrushStyle(BrushStyle::Clear);
   const long long lx = x, ly = y, lr = r;
   auto clampInt = [](long long v) {
     return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
   };
-  GraphCanvas->ellipse(clampInt(lx - lr), clampInt(ly - lr), clampInt(lx + lr), clampInt(ly + lr));
+  GraphCanvas()->ellipse(clampInt(lx - lr), clampInt(ly - lr), clampInt(lx + lr), clampInt(ly + lr));
 }
 
 void FillBar(int x1, int y1, int x2, int y2) {
   Call call(Op::FillBar, "FillBar", x1, y1, x2, y2);
-  if (GraphCanvas == nullptr) return;
+  if (GraphCanvas() == nullptr) return;
   // The bar includes both corners; the fill below leaves out the right column
   // and the bottom row, so the far edges move out by one.
   const int left = x1;
   const int top = y1;
   const int right = x2 == INT32_MAX ? x2 : x2 + 1;
   const int bottom = y2 == INT32_MAX ? y2 : y2 + 1;
-  if (FillPattern == kSparseDotsPattern) {
+  if (FillPattern() == kSparseDotsPattern) {
     plotDots(static_cast<std::uint16_t>(left), static_cast<std::uint16_t>(top),
              static_cast<std::uint16_t>(right), static_cast<std::uint16_t>(bottom), 5);
-  } else if (FillPattern == kDenseDotsPattern) {
+  } else if (FillPattern() == kDenseDotsPattern) {
     plotDots(static_cast<std::uint16_t>(left), static_cast<std::uint16_t>(top),
              static_cast<std::uint16_t>(right), static_cast<std::uint16_t>(bottom), 2);
   } else {
-    GraphCanvas->setBrushColor(PaletteColor(static_cast<std::uint8_t>(FillColor)));
-    GraphCanvas->fillRect(Rect{left, top, right, bottom});
+    GraphCanvas()->setBrushColor(PaletteColor(static_cast<std::uint8_t>(FillColor())));
+    GraphCanvas()->fillRect(Rect{left, top, right, bottom});
   }
 }
 
 void ClearScreen() {
   Call call(Op::ClearScreen, "ClearScreen");
-  FillBar(0, 0, MaxScreenX, MaxScreenY);
+  FillBar(0, 0, MaxScreenX(), MaxScreenY());
 }
 
-std::uint8_t CurrentColor() { return Layer.drawColor; }
+std::uint8_t CurrentColor() { return CurrentLayer().state.drawColor; }
 
 void TextAt(int x, int y, const QString& text) {
   Call call(Op::TextAt, "TextAt", x, y, text);
-  if (GraphCanvas == nullptr) return;
-  GraphCanvas->setFontColor(GraphCanvas->penColor());
-  GraphCanvas->textOut(x, y, text);
+  if (GraphCanvas() == nullptr) return;
+  GraphCanvas()->setFontColor(GraphCanvas()->penColor());
+  GraphCanvas()->textOut(x, y, text);
 }
 
 namespace {
@@ -243,10 +229,10 @@ namespace {
 // Whether `count` single pixels called from outside the layer go to the
 // recording in one go: recorded and not traced (a window's every redraw).
 // Tells the call watcher of each of them.
-bool recordedInOneGo(std::size_t count) {
-  if (callDepth != 0 || recording == nullptr || traceSink) return false;
-  if (callObserver)
-    for (std::size_t i = 0; i < count; ++i) callObserver(Op::PutPixel);
+bool recordedInOneGo(const Layer& layer, std::size_t count) {
+  if (layer.callDepth != 0 || layer.recording == nullptr || layer.traceSink) return false;
+  if (layer.callObserver)
+    for (std::size_t i = 0; i < count; ++i) layer.callObserver(Op::PutPixel);
   return true;
 }
 
@@ -256,9 +242,9 @@ void detail::PutPixelsObserved(std::span<const Point> points, std::int32_t colou
   // The calls are kept in one go, then the pixels go to the canvas as when
   // nothing listens. Each pixel is drawn as its own PutPixel would draw it,
   // and the recording holds the same calls.
-  if (recordedInOneGo(points.size())) {
-    recording->addPixels(points, colour);
-    if (GraphCanvas != nullptr) GraphCanvas->setPixels(points, pixelColour(colour));
+  if (const Layer& layer = CurrentLayer(); recordedInOneGo(layer, points.size())) {
+    layer.recording->addPixels(points, colour);
+    if (GraphCanvas() != nullptr) GraphCanvas()->setPixels(points, pixelColour(CurrentLayer().state, colour));
     return;
   }
   for (const Point p : points) PutPixelObserved(p.x, p.y, colour);
@@ -267,9 +253,9 @@ void detail::PutPixelsObserved(std::span<const Point> points, std::int32_t colou
 void detail::PutPixelRunObserved(const PixelRun& run, std::int32_t colour) {
   // The recording keeps the run whole (it lists the run's PutPixel calls
   // when read), and the canvas works out only the dots that can show.
-  if (recordedInOneGo(run.size())) {
-    recording->addPixelRun(run, colour);
-    if (GraphCanvas != nullptr) GraphCanvas->setPixelRun(run, pixelColour(colour));
+  if (const Layer& layer = CurrentLayer(); recordedInOneGo(layer, run.size())) {
+    layer.recording->addPixelRun(run, colour);
+    if (GraphCanvas() != nullptr) GraphCanvas()->setPixelRun(run, pixelColour(CurrentLayer().state, colour));
     return;
   }
   for (int x = run.first; x <= run.last; ++x) PutPixelObserved(x, run.row(x), colour);
@@ -277,7 +263,7 @@ void detail::PutPixelRunObserved(const PixelRun& run, std::int32_t colour) {
 
 void detail::PutPixelObserved(int x, int y, std::int32_t colour) {
   Call call(Op::PutPixel, "PutPixel", x, y, colour);
-  if (GraphCanvas != nullptr) GraphCanvas->setPixel(x, y, pixelColour(colour));
+  if (GraphCanvas() != nullptr) GraphCanvas()->setPixel(x, y, pixelColour(CurrentLayer().state, colour));
 }
 
 void DefaultPalette(PaletteType& palette) {
@@ -287,48 +273,48 @@ void DefaultPalette(PaletteType& palette) {
                     0x005454FC, 0x00FC54FC, 0x0054FCFC, 0x00FCFCFC};
 }
 
-ColorRef PaletteColor(std::uint8_t colour) { return colourOfNumber(colour); }
+ColorRef PaletteColor(std::uint8_t colour) { return colourOfNumber(CurrentLayer().state, colour); }
 
 void SetDrawColor(std::uint8_t colour) {
   Call call(Op::SetDrawColor, "SetDrawColor", colour);
-  Layer.drawColor = colour;
-  if (GraphCanvas != nullptr) GraphCanvas->setPenColor(PaletteColor(colour));
+  CurrentLayer().state.drawColor = colour;
+  if (GraphCanvas() != nullptr) GraphCanvas()->setPenColor(PaletteColor(colour));
 }
 
 void SetFillColor(std::uint8_t colour) {
   Call call(Op::SetFillColor, "SetFillColor", colour);
-  if (GraphCanvas != nullptr) GraphCanvas->setBrushColor(PaletteColor(colour));
+  if (GraphCanvas() != nullptr) GraphCanvas()->setBrushColor(PaletteColor(colour));
 }
 
 void SetFillPattern(int pattern, std::int32_t colour) {
   Call call(Op::SetFillPattern, "SetFillPattern", pattern, colour);
-  if (GraphCanvas != nullptr) GraphCanvas->setBrushStyle(brushStyleOfPattern(pattern));
-  FillPattern = static_cast<std::uint16_t>(pattern);
-  FillColor = colour;
+  if (GraphCanvas() != nullptr) GraphCanvas()->setBrushStyle(brushStyleOfPattern(pattern));
+  FillPattern() = static_cast<std::uint16_t>(pattern);
+  FillColor() = colour;
 }
 
 void SetLineStyle(std::uint16_t style, std::uint16_t mode, std::uint16_t width) {
   Call call(Op::SetLineStyle, "SetLineStyle", style, mode, width);
-  if (GraphCanvas == nullptr) return;
-  GraphCanvas->setPenStyle(static_cast<PenStyle>(std::min<std::uint16_t>(style, 6)));
-  GraphCanvas->setPenMode(mode == 0 ? PenMode::Copy
+  if (GraphCanvas() == nullptr) return;
+  GraphCanvas()->setPenStyle(static_cast<PenStyle>(std::min<std::uint16_t>(style, 6)));
+  GraphCanvas()->setPenMode(mode == 0 ? PenMode::Copy
                                     : static_cast<PenMode>(std::min<std::uint16_t>(mode, 15)));
-  GraphCanvas->setPenWidth(width);
+  GraphCanvas()->setPenWidth(width);
 }
 
 void SetTextStyle(std::uint16_t font, std::uint16_t direction, std::uint16_t size) {
   Call call(Op::SetTextStyle, "SetTextStyle", font, direction, size);
-  if (GraphCanvas == nullptr) return;
-  GraphCanvas->setFontCharset(FontCharset);
+  if (GraphCanvas() == nullptr) return;
+  GraphCanvas()->setFontCharset(FontCharset());
   // Numbers past the table keep the face, as the empty last entry does.
-  if (font < FontNames.size()) GraphCanvas->setFontName(FontNames[font]);
-  GraphCanvas->setFontSize(size != 0 ? size : 8);
+  if (font < FontNames().size()) GraphCanvas()->setFontName(FontNames()[font]);
+  GraphCanvas()->setFontSize(size != 0 ? size : 8);
 }
 
 void SetBrushStyle(std::uint8_t style) {
   Call call(Op::SetBrushStyle, "SetBrushStyle", style);
-  if (GraphCanvas != nullptr)
-    GraphCanvas->setBrushStyle(static_cast<BrushStyle>(std::min<std::uint8_t>(style, 7)));
+  if (GraphCanvas() != nullptr)
+    GraphCanvas()->setBrushStyle(static_cast<BrushStyle>(std::min<std::uint8_t>(style, 7)));
 }
 
 }  // namespace graph

@@ -1,7 +1,9 @@
 #pragma once
-// The palette drawing layer: free routines over module state that draw on one
-// bound canvas in colour numbers 0-15 with a current drawing colour, fill
-// pattern, line style and text style.
+// The palette drawing layer: free routines that draw on one bound canvas in
+// colour numbers 0-15 with a current drawing colour, fill pattern, line style
+// and text style. All they work on is one value, the current Layer: its
+// drawing state and who listens to its calls. The program draws on one
+// layer; a replay binds a layer of its own for its length.
 //
 // Every call made from outside the layer can be reported, one text line per
 // call, to a trace sink: the routine's name and its arguments as decimal
@@ -15,6 +17,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "graph/canvas.h"
 
@@ -25,9 +28,11 @@ struct PaletteType {
   std::array<ColorRef, 16> colors{};
 };
 
-// The layer's whole state, canvas binding included, as one value: saved and
-// put back by assigning it (a replay draws elsewhere in between and leaves
-// the layer as it found it).
+class Recording;
+enum class Op : std::uint8_t;
+
+// The layer's whole drawing state, canvas binding included, as one value:
+// saved and put back by assigning it.
 struct LayerState {
   Canvas* canvas = nullptr;
   bool keepCanvas = false;
@@ -40,22 +45,73 @@ struct LayerState {
   std::uint16_t maxScreenY = 480;
   std::uint8_t pixelColorMode = 0;
   std::uint8_t drawColor = 0;
+  // The construction point of the conics: the last point of a conic that a
+  // focal construction computed, kept from one drawing to the next.
+  int conicPointX = 0;
+  int conicPointY = 0;
 };
 
-// The state the layer's routines work on.
-extern LayerState Layer;
+// Trace sink: receives one line (without newline) per traced call; an empty
+// function turns tracing off. Costs one branch per call when off.
+using TraceSink = std::function<void(std::string_view)>;
+// Told the routine of every call from outside the layer (graph/recording.h).
+using CallObserver = std::function<void(Op)>;
 
-// Its parts under the names the lessons' rules give them.
-inline Canvas*& GraphCanvas = Layer.canvas;
-inline bool& KeepCanvas = Layer.keepCanvas;
-inline std::array<QString, 6>& FontNames = Layer.fontNames;
-inline std::uint8_t& FontCharset = Layer.fontCharset;
-inline std::uint16_t& FillPattern = Layer.fillPattern;
-inline std::int32_t& FillColor = Layer.fillColor;
-inline PaletteType& Palette = Layer.palette;
-inline std::uint16_t& MaxScreenX = Layer.maxScreenX;
-inline std::uint16_t& MaxScreenY = Layer.maxScreenY;
-inline std::uint8_t& PixelColorMode = Layer.pixelColorMode;
+// The layer: its drawing state, and who listens to the calls made to it
+// from outside (a trace, a watcher, a recording).
+struct Layer {
+  Layer();
+  LayerState state;
+  TraceSink traceSink;
+  CallObserver callObserver;
+  Recording* recording = nullptr;
+  // Whether a call from outside must be traced or recorded: the one branch
+  // a call costs when nothing listens.
+  bool observed = false;
+  // Calls of the layer's routines under way; those it makes itself are
+  // neither traced nor recorded.
+  int callDepth = 0;
+};
+
+namespace detail {
+// The program's layer, and the one bound in its place for a while.
+Layer& programLayer();
+inline Layer*& boundLayer() {
+  static Layer* bound = nullptr;
+  return bound;
+}
+}  // namespace detail
+
+// The layer the routines work on.
+[[nodiscard]] inline Layer& CurrentLayer() {
+  Layer* bound = detail::boundLayer();
+  return bound != nullptr ? *bound : detail::programLayer();
+}
+
+// Binds `layer` in the program's layer's place for a scope (a replay draws
+// with a layer of its own and leaves the program's untouched).
+class LayerBinding {
+ public:
+  explicit LayerBinding(Layer& layer) : previous_(std::exchange(detail::boundLayer(), &layer)) {}
+  ~LayerBinding() { detail::boundLayer() = previous_; }
+  LayerBinding(const LayerBinding&) = delete;
+  LayerBinding& operator=(const LayerBinding&) = delete;
+
+ private:
+  Layer* previous_;
+};
+
+// The current layer's parts under the names the lessons' rules give them.
+[[nodiscard]] inline Canvas*& GraphCanvas() { return CurrentLayer().state.canvas; }
+[[nodiscard]] inline bool& KeepCanvas() { return CurrentLayer().state.keepCanvas; }
+[[nodiscard]] inline std::array<QString, 6>& FontNames() { return CurrentLayer().state.fontNames; }
+[[nodiscard]] inline std::uint8_t& FontCharset() { return CurrentLayer().state.fontCharset; }
+[[nodiscard]] inline std::uint16_t& FillPattern() { return CurrentLayer().state.fillPattern; }
+[[nodiscard]] inline std::int32_t& FillColor() { return CurrentLayer().state.fillColor; }
+[[nodiscard]] inline PaletteType& Palette() { return CurrentLayer().state.palette; }
+[[nodiscard]] inline std::uint16_t& MaxScreenX() { return CurrentLayer().state.maxScreenX; }
+[[nodiscard]] inline std::uint16_t& MaxScreenY() { return CurrentLayer().state.maxScreenY; }
+[[nodiscard]] inline std::uint8_t& PixelColorMode() { return CurrentLayer().state.pixelColorMode; }
 
 // The fill patterns that dot the bar with the drawing colour (every fifth,
 // every second pixel) instead of filling it with the fill colour.
@@ -86,9 +142,6 @@ void SetLineStyle(std::uint16_t style, std::uint16_t mode, std::uint16_t width);
 void SetTextStyle(std::uint16_t font, std::uint16_t direction, std::uint16_t size);
 void SetBrushStyle(std::uint8_t style);
 
-// Trace sink: receives one line (without newline) per traced call; an empty
-// function turns tracing off. Costs one branch per call when off.
-using TraceSink = std::function<void(std::string_view)>;
 void SetTraceSink(TraceSink sink);
 
 // Marks the start of a construction's next teaching step (the data, a
@@ -96,57 +149,58 @@ void SetTraceSink(TraceSink sink);
 // never traced; only a recording of the redraw keeps it (graph/recording.h).
 void MarkStep();
 
-// Puts the module state back as it is when the program starts (no canvas,
-// drawing colour 0). For tests.
+// Puts the current layer's state back as it is when the program starts (no
+// canvas, drawing colour 0); its listeners stay. For tests.
 void ResetGraphState();
 
 [[nodiscard]] LayerState SaveLayerState();
 void RestoreLayerState(const LayerState& state);
 
 namespace detail {
-// Whether a call from outside the layer must be traced or recorded.
-extern bool observed;
 void PutPixelObserved(int x, int y, std::int32_t colour);
 void PutPixelsObserved(std::span<const Point> points, std::int32_t colour);
 void PutPixelRunObserved(const PixelRun& run, std::int32_t colour);
 // Colour numbers past the palette (the conic lessons count colours up to 30)
 // cycle through the bright half of the palette, never black.
-[[nodiscard]] inline ColorRef colourOfNumber(std::uint32_t n) {
-  return n < 16 ? Palette.colors[n] : Palette.colors[9 + (n - 16) % 7];
+[[nodiscard]] inline ColorRef colourOfNumber(const LayerState& state, std::uint32_t n) {
+  return n < 16 ? state.palette.colors[n] : state.palette.colors[9 + (n - 16) % 7];
 }
-[[nodiscard]] inline ColorRef pixelColour(std::int32_t colour) {
-  return PixelColorMode <= 10 ? colourOfNumber(static_cast<std::uint8_t>(colour))
-                              : static_cast<ColorRef>(colour);
+[[nodiscard]] inline ColorRef pixelColour(const LayerState& state, std::int32_t colour) {
+  return state.pixelColorMode <= 10 ? colourOfNumber(state, static_cast<std::uint8_t>(colour))
+                                    : static_cast<ColorRef>(colour);
 }
 }  // namespace detail
 
 // Single pixels come by the ten thousand (a bisector is a dot per column):
 // when nothing listens they go straight to the canvas.
 inline void PutPixel(int x, int y, std::int32_t colour) {
-  if (detail::observed) {
+  Layer& layer = CurrentLayer();
+  if (layer.observed) {
     detail::PutPixelObserved(x, y, colour);
     return;
   }
-  if (GraphCanvas == nullptr) return;
-  GraphCanvas->setPixel(x, y, detail::pixelColour(colour));
+  if (layer.state.canvas == nullptr) return;
+  layer.state.canvas->setPixel(x, y, detail::pixelColour(layer.state, colour));
 }
 
 inline void PutPixels(std::span<const Point> points, std::int32_t colour) {
-  if (detail::observed) {
+  Layer& layer = CurrentLayer();
+  if (layer.observed) {
     detail::PutPixelsObserved(points, colour);
     return;
   }
-  if (GraphCanvas == nullptr) return;
-  GraphCanvas->setPixels(points, detail::pixelColour(colour));
+  if (layer.state.canvas == nullptr) return;
+  layer.state.canvas->setPixels(points, detail::pixelColour(layer.state, colour));
 }
 
 inline void PutPixelRun(const PixelRun& run, std::int32_t colour) {
-  if (detail::observed) {
+  Layer& layer = CurrentLayer();
+  if (layer.observed) {
     detail::PutPixelRunObserved(run, colour);
     return;
   }
-  if (GraphCanvas == nullptr) return;
-  GraphCanvas->setPixelRun(run, detail::pixelColour(colour));
+  if (layer.state.canvas == nullptr) return;
+  layer.state.canvas->setPixelRun(run, detail::pixelColour(layer.state, colour));
 }
 
 }  // namespace graph

@@ -163,8 +163,10 @@ void replayCall(const Recording& recording, const RecordedCall& call, Canvas& ta
 template <class Limit>
 void Recording::replayWithin(Canvas& target, std::size_t outsideLimit, Limit limitIn) const {
   const std::vector<RecordedCall>& calls = this->calls();
-  const LayerState saved = SaveLayerState();
-  SuspendObservers(true);
+  // The replay draws with a layer of its own, no one listening: the
+  // program's layer, its trace and its recording are left as they are.
+  Layer replayLayer;
+  const LayerBinding binding(replayLayer);
   if (startGround_ && startSize_ == target.raster().image().size()) {
     QImage& image = target.raster().image();
     image.fill(colorRefToRgb(*startGround_) | 0xFF000000u);
@@ -191,8 +193,6 @@ void Recording::replayWithin(Canvas& target, std::size_t outsideLimit, Limit lim
     i = end;
   }
   for (; i < calls.size() && i < outsideLimit; ++i) replayCall(*this, calls[i], target);
-  RestoreLayerState(saved);
-  SuspendObservers(false);
 }
 
 void Recording::replay(Canvas& target, std::size_t count) const {

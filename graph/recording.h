@@ -175,9 +175,6 @@ class Recording {
   // redraw begins one or two segments: no allocation each time).
   std::vector<std::unique_ptr<CanvasStyle>> segmentStyles_;
 };
-// While suspended, nothing is traced, recorded or marked (a replay).
-void SuspendObservers(bool suspended);
-
 // Keeps every call from outside the layer, and every step mark, in
 // `recording` from now on; nullptr stops. Costs one branch per call when off
 // (the same branch as the trace's).
@@ -187,7 +184,6 @@ void SetRecording(Recording* recording);
 // Tells `observer` the routine of every call from outside the layer, as the
 // trace lists them but without formatting their arguments (for a watcher
 // that only needs to know what was called); an empty function stops.
-using CallObserver = std::function<void(Op)>;
 void SetCallObserver(CallObserver observer);
 
 }  // namespace graph

@@ -1,9 +1,9 @@
 // The product's folders depend on each other in one direction only: the
-// drawing layer at the bottom, then the geometry, then the constructions and
-// the controls, then the other windows, and the main window on top. This test
-// reads every #include of every product source and fails on an arrow that
-// points up or sideways, and on a Qt Widgets header where only Qt Gui may be
-// used.
+// drawing layer at the bottom, then the geometry, then the constructions, the
+// lesson that runs them and the controls, then the other windows, and the
+// main window on top. This test reads every #include of every product source
+// and fails on an arrow that points up or sideways, and on a Qt Widgets
+// header where only Qt Gui may be used.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -29,16 +29,17 @@ const std::map<std::string, std::set<std::string>> kMayInclude{
     {"graph", {}},
     {"geometry", {"graph"}},
     {"constructions", {"geometry", "graph"}},
+    {"lesson", {"constructions", "geometry", "graph"}},
     {"controls", {"geometry", "graph"}},
     {"windows", {"controls", "geometry", "graph"}},
-    {"app", {"windows", "controls", "constructions", "geometry", "graph"}},
-    {"tools", {"app", "windows", "controls", "constructions", "geometry", "graph"}},
-    {"bench", {"app", "windows", "controls", "constructions", "geometry", "graph"}},
-    {"fuzz", {"app", "windows", "controls", "constructions", "geometry", "graph"}},
+    {"app", {"windows", "controls", "lesson", "constructions", "geometry", "graph"}},
+    {"tools", {"app", "windows", "controls", "lesson", "constructions", "geometry", "graph"}},
+    {"bench", {"app", "windows", "controls", "lesson", "constructions", "geometry", "graph"}},
+    {"fuzz", {"app", "windows", "controls", "lesson", "constructions", "geometry", "graph"}},
 };
 
 // Folders that draw or compute and never show a widget.
-const std::set<std::string> kNoWidgets{"graph", "geometry", "constructions"};
+const std::set<std::string> kNoWidgets{"graph", "geometry", "constructions", "lesson"};
 
 // The pure plane geometry: nothing but the standard library.
 const std::string kPureFile = "geometry/line_lib";

@@ -51,9 +51,10 @@
 #include "app/figure_export.h"
 #include "app/form1.h"
 #include "app/main_window.h"
-#include "app/playback.h"
+#include "lesson/playback.h"
 #include "app/program.h"
 #include "app/track_bar.h"
+#include "app/triangle_panel.h"
 #include "graph/graph.h"
 #include "app/headless_screen.h"
 #include "windows/about.h"
@@ -180,7 +181,7 @@ class Driver {
   // around it (below its menu bar).
   QPoint inWindow(int x, int y) { return form_.mapTo(form_.window(), QPoint(x, y)); }
 
-  app::Playback& playback() { return form_.playback(); }
+  lesson::Playback& playback() { return form_.playback(); }
 
   // A pointer's place must lie in the window: anywhere else no press or
   // move of a real pointer reaches it.
@@ -291,14 +292,14 @@ class Driver {
       if (!app::FormatOfFile(file))
         fail(command, QStringLiteral("unknown extension (png, svg, pdf): ") + file);
       const QString error =
-          app::WriteFigure(file, form_.currentFigure(), options, form_.lessonName());
+          app::WriteFigure(file, form_.session().figure(), options, form_.session().lessonName());
       if (!error.isEmpty()) fail(command, error);
     } else if (command == QLatin1String("print")) {
       const QString file = argument(command);
       if (app::FormatOfFile(file) != app::FigureFormat::Pdf)
         fail(command, QStringLiteral("prints to a .pdf file: ") + file);
       const QString error = app::PrintToPdf(
-          file, form_.currentFigure(), form_.printedPage());
+          file, form_.session().figure(), form_.session().printedPage());
       if (!error.isEmpty()) fail(command, error);
     } else if (command == QLatin1String("playback")) {
       const QString mode = argument(command);
@@ -322,7 +323,7 @@ class Driver {
       const QString word = argument(command);
       bool ok = false;
       const double speed = word.toDouble(&ok);
-      if (!ok || !(speed >= app::Playback::kMinSpeed && speed <= app::Playback::kMaxSpeed))
+      if (!ok || !(speed >= lesson::Playback::kMinSpeed && speed <= lesson::Playback::kMaxSpeed))
         fail(command, QStringLiteral("speed %1 outside 0.25..4").arg(word));
       playback().setSpeed(speed);
     } else if (command == QLatin1String("steps")) {
@@ -396,7 +397,7 @@ class Driver {
       return QStringLiteral("{\"pos\":%1,\"max\":%2}").arg(b->Position()).arg(b->Max());
     };
     const QString state =
-        QStringLiteral("{\"kind\":") + QString::number(form_.ExerciseKind) +
+        QStringLiteral("{\"kind\":") + QString::number(form_.session().kind()) +
         QStringLiteral(",\"title\":") + jsonString(form_.title()) +
         QStringLiteral(",\"memo\":[") + memo.join(QLatin1Char(',')) +
         QStringLiteral("],\"status\":") + jsonString(form_.status()) +

@@ -284,7 +284,7 @@ QImage iconStrip() {
     for (int y = 0; y < kCellHeight; ++y)
       for (int x = 0; x < kCellWidth; ++x) strip.setPixel(i * kCellWidth + x, y, icon.pixel(x, y));
   }
-  GraphCanvas = nullptr;
+  GraphCanvas() = nullptr;
   return strip;
 }
 

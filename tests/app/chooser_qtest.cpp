@@ -127,7 +127,7 @@ class ChooserTest : public QObject {
     QVERIFY(hasColourIn(0xFCFC54, QRect(120, 140, 300, 25)));
     QVERIFY(hasColourIn(kWhite, QRect(120, 250, 300, 20)));
     QVERIFY(!hasColourIn(0x54FCFC, QRect(82, 62, 37, 160)));
-    QCOMPARE(form->ExerciseKind, 0);
+    QCOMPARE(form->session().kind(), 0);
   }
 
   void titleCardTextsAndTheStateLeftBehind() {
@@ -165,13 +165,13 @@ class ChooserTest : public QObject {
     QCOMPARE(texts, expected);
     expectTitleCard();
     // What the next construction's labels and fills find.
-    const graph::Canvas& canvas = form->canvas();
+    const graph::Canvas& canvas = form->session().canvas();
     QCOMPARE(canvas.fontName(), QStringLiteral("Default"));
     QCOMPARE(canvas.fontSize(), 12);
     QCOMPARE(canvas.brushStyle(), graph::BrushStyle::Clear);
     QCOMPARE(int{graph::CurrentColor()}, 15);
-    QCOMPARE(graph::FillPattern, std::uint16_t{1});
-    QCOMPARE(graph::FillColor, 0);
+    QCOMPARE(graph::FillPattern(), std::uint16_t{1});
+    QCOMPARE(graph::FillColor(), 0);
   }
 
   // A start slower than the timer: the card still follows the activation
@@ -298,7 +298,7 @@ class ChooserTest : public QObject {
     // Closed at once, destroyed once its own handling is over.
     QVERIFY(panel.isNull() || panel->isHidden());
     QVERIFY(form->chooserPanel() == nullptr);
-    QCOMPARE(form->ExerciseKind, kind);
+    QCOMPARE(form->session().kind(), kind);
     QCOMPARE(form->TrackBar1->Max(), trackBar1Max);
     QCOMPARE(form->TrackBar2->Max(), trackBar2Max);
     QCOMPARE(form->Label2->text(), QString::number(entry));
@@ -322,7 +322,7 @@ class ChooserTest : public QObject {
 
   void leavingWithoutAChoiceBringsBackTheCard() {
     QTest::mouseClick(form->Button5, Qt::LeftButton);
-    QCOMPARE(form->ExerciseKind, 3);
+    QCOMPARE(form->session().kind(), 3);
     const QPointer<TSelPanel> panel = openChooser();
     QTest::mouseMove(window(), QPoint(300, 150));
     QVERIFY(panel->isVisible());
@@ -331,7 +331,7 @@ class ChooserTest : public QObject {
     QVERIFY(panel.isNull() || panel->isHidden());
     QCOMPARE(form->title(), QString());
     QCOMPARE(form->Label2->text(), QStringLiteral("0"));
-    QCOMPARE(form->ExerciseKind, 3);
+    QCOMPARE(form->session().kind(), 3);
     QCOMPARE(trace[0], "SetFillColor 0");
     QCOMPARE(trace[1], "ClearScreen");
     expectTitleCard();
@@ -363,7 +363,7 @@ class ChooserTest : public QObject {
     // The one below is in use again.
     QTest::mouseMove(window(), rowPoint(2));
     press(rowPoint(2), Qt::LeftButton);
-    QCOMPARE(form->ExerciseKind, 2);
+    QCOMPARE(form->session().kind(), 2);
     QTRY_VERIFY(first.isNull());
   }
 };

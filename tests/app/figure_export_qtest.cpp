@@ -32,7 +32,7 @@
 #include "app/form1.h"
 #include "tests/support/main_window.h"
 #include "app/main_window.h"
-#include "app/playback.h"
+#include "lesson/playback.h"
 #include "app/track_bar.h"
 #include "constructions/conic_point.h"
 #include "constructions/lessons.h"
@@ -195,7 +195,7 @@ class FigureExportTest : public QObject {
     if (tb1 >= 0) form->TrackBar1->setSliderPosition(tb1);
     if (step >= 0) form->playback().showStep(step);
     const QImage before = form->shownImage().copy();
-    const Figure figure = form->currentFigure();
+    const Figure figure = form->session().figure();
     // Exporting leaves the area as it was.
     QCOMPARE(form->shownImage(), before);
     if (kind == constructions::kTriangleKind) {
@@ -208,7 +208,7 @@ class FigureExportTest : public QObject {
 
   void enlargedPixelsAreSquareBlocksAndTheWhiteGroundMapsThem() {
     pressButton(10);
-    const Figure figure = form->currentFigure();
+    const Figure figure = form->session().figure();
     const QImage one = app::FigurePicture(figure, {});
     const QImage three = app::FigurePicture(figure, {false, 3});
     QCOMPARE(three.size(), one.size() * 3);
@@ -229,7 +229,7 @@ class FigureExportTest : public QObject {
   // pixel; the circles are circles.
   void pixelsMergeAndCirclesStayCircles() {
     pressButton(10);
-    const QByteArray svg = app::FigureSvg(form->currentFigure(), {});
+    const QByteArray svg = app::FigureSvg(form->session().figure(), {});
     QVERIFY(svg.count("<path") < 200);
     QVERIFY(svg.count("<rect") < 20);
     QVERIFY(svg.count("<circle") + svg.count("<ellipse") > 0);
@@ -240,10 +240,10 @@ class FigureExportTest : public QObject {
     pressButton(10);
     form->TrackBar2->setSliderPosition(51);
     form->TrackBar1->setSliderPosition(51);
-    QCOMPARE(form->figureFileName(), QStringLiteral("korvela-elipse-por-tangentes-51-51-paso-0"));
+    QCOMPARE(form->session().figureFileName(), QStringLiteral("korvela-elipse-por-tangentes-51-51-paso-0"));
     form->playback().last();
-    QCOMPARE(form->figureFileName(), QStringLiteral("korvela-elipse-por-tangentes-51-51"));
-    const Figure figure = form->currentFigure();
+    QCOMPARE(form->session().figureFileName(), QStringLiteral("korvela-elipse-por-tangentes-51-51"));
+    const Figure figure = form->session().figure();
     for (const char* name : {"f.png", "f.svg", "f.pdf", "F.PDF"})
       QVERIFY2(app::WriteFigure(dir.filePath(QString::fromLatin1(name)), figure, {}).isEmpty(), name);
     QCOMPARE(QImage(dir.filePath("f.png")), app::FigurePicture(figure, {}));
@@ -271,7 +271,7 @@ class FigureExportTest : public QObject {
   void thePrintedPageHoldsTheTitleTheExplanationAndTheStatus() {
     pressButton(8);
     const QString file = dir.filePath("page.pdf");
-    QVERIFY(app::PrintToPdf(file, form->currentFigure(), form->printedPage()).isEmpty());
+    QVERIFY(app::PrintToPdf(file, form->session().figure(), form->session().printedPage()).isEmpty());
     QFile pdf(file);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QCOMPARE(pdfPages(pdf.readAll()), 1);
@@ -292,19 +292,19 @@ class FigureExportTest : public QObject {
     window->stepByStep->setChecked(true);
     pressButton(8);
     form->playback().showStep(3);
-    QCOMPARE(form->printedPage().caption, form->playback().caption());
-    QVERIFY(form->printedPage().caption.startsWith(QStringLiteral("Paso 3 de ")));
+    QCOMPARE(form->session().printedPage().caption, form->playback().caption());
+    QVERIFY(form->session().printedPage().caption.startsWith(QStringLiteral("Paso 3 de ")));
     const QString file = dir.filePath("step.pdf");
-    QVERIFY(app::PrintToPdf(file, form->currentFigure(), form->printedPage()).isEmpty());
+    QVERIFY(app::PrintToPdf(file, form->session().figure(), form->session().printedPage()).isEmpty());
     QVERIFY2(pdfText(file).simplified().contains(form->playback().caption().simplified()),
              qPrintable(pdfText(file)));
     form->playback().last();
-    QVERIFY(form->printedPage().caption.isEmpty());
+    QVERIFY(form->session().printedPage().caption.isEmpty());
     window->stepByStep->setChecked(false);
     QVERIFY(!form->status().isEmpty());
     pressButton(13);
-    QVERIFY(form->printedPage().status.isEmpty());
-    QCOMPARE(form->printedPage().title, constructions::LessonByKind(13)->name());
+    QVERIFY(form->session().printedPage().status.isEmpty());
+    QCOMPARE(form->session().printedPage().title, constructions::LessonByKind(13)->name());
   }
 
   // The explanation runs to the page's width: the screen's breaks go, the
@@ -320,7 +320,7 @@ class FigureExportTest : public QObject {
   // black lines and letters stay black, in the picture and in vectors.
   void theTriangleOnWhitePaperKeepsItsLinesAndLetters() {
     pressButton(13);
-    const Figure figure = form->currentFigure();
+    const Figure figure = form->session().figure();
     QVERIFY(figure.panel.has_value());
     const QImage screen = app::FigurePicture(figure, {});
     const QImage paper = app::FigurePicture(figure, {true, 1});
@@ -385,7 +385,7 @@ class FigureExportTest : public QObject {
   void exportedFilesCarryTheLessonsName() {
     pressButton(8);
     QVERIFY(form->title().contains(QStringLiteral("M. ")));
-    const QByteArray svg = app::FigureSvg(form->currentFigure(), {}, form->lessonName());
+    const QByteArray svg = app::FigureSvg(form->session().figure(), {}, form->session().lessonName());
     QVERIFY2(svg.contains("<title>Elipse (focos y diámetro M)</title>"), svg.left(600).constData());
   }
 };

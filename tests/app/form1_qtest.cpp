@@ -51,7 +51,7 @@ class Form1Test : public QObject {
   // Marks the whole area in a colour no construction uses, as if something
   // had been drawn there.
   static constexpr QRgb kMarker = 0xFF123456;
-  void scribble() { form->canvas().raster().image().fill(kMarker); }
+  void scribble() { form->session().canvas().raster().image().fill(kMarker); }
 
   bool anyMarkerLeft() const {
     const QImage& image = form->areaImage();
@@ -134,7 +134,7 @@ class Form1Test : public QObject {
     QCOMPARE(form->TrackBar1->Position(), 4);
     QCOMPARE(form->TrackBar2->Max(), 100);
     QCOMPARE(form->TrackBar2->Position(), 100);
-    QCOMPARE(form->ExerciseKind, 0);
+    QCOMPARE(form->session().kind(), 0);
     // TrackBar2 has position 0 at the top.
     QVERIFY(form->TrackBar2->invertedAppearance());
     QCOMPARE(form->Button7->text(), QString::fromUtf8("parábola foco-dir"));
@@ -163,13 +163,13 @@ class Form1Test : public QObject {
   }
 
   void activationBindsTheLayerAndBlackensTheArea() {
-    QCOMPARE(graph::GraphCanvas, &form->canvas());
+    QCOMPARE(graph::GraphCanvas(), &form->session().canvas());
     scribble();
     graph::SetFillPattern(4, 12);
     form->FormActivate();
     QVERIFY(allBlack(area()));
-    QCOMPARE(graph::FillPattern, std::uint16_t{1});
-    QCOMPARE(graph::FillColor, 0);
+    QCOMPARE(graph::FillPattern(), std::uint16_t{1});
+    QCOMPARE(graph::FillColor(), 0);
   }
 
   void trackBarBeforeAnyChoiceBlackensAndDrawsNothing() {
@@ -181,7 +181,7 @@ class Form1Test : public QObject {
   }
 
   void triangleKindDrawsNothingOnTrackBarMoves() {
-    form->ExerciseKind = 13;
+    form->session().choose(*constructions::LessonByKind(constructions::kTriangleKind));
     scribble();
     startTrace();
     form->TrackBar2->setPosition(30);
@@ -193,7 +193,7 @@ class Form1Test : public QObject {
     form->TrackBar2->setPosition(60);
     startTrace();
     click("Button1");
-    QCOMPARE(form->ExerciseKind, 1);
+    QCOMPARE(form->session().kind(), 1);
     QCOMPARE(form->TrackBar1->Max(), 16);
     QCOMPARE(form->TrackBar1->Position(), 4);
     // Position 4 is within 0..16: one clear only, by the button itself.
@@ -245,7 +245,7 @@ class Form1Test : public QObject {
 
   void propertiesFromAHighPositionRedrawsThePreviousConstructionFirst() {
     click("Button5");  // Ejerc.1 moves the position to 100
-    QCOMPARE(form->ExerciseKind, 3);
+    QCOMPARE(form->session().kind(), 3);
     QCOMPARE(form->TrackBar1->Position(), 100);
     startTrace();
     click("Button1");
@@ -261,7 +261,7 @@ class Form1Test : public QObject {
     QCOMPARE(trace.at(clearsAt[1] + 1), std::string("SetDrawColor 12"));
     QCOMPARE(form->TrackBar1->Position(), 16);
     QCOMPARE(form->TrackBar1->Max(), 16);
-    QCOMPARE(form->ExerciseKind, 1);
+    QCOMPARE(form->session().kind(), 1);
     QCOMPARE(form->status(), QStringLiteral(" radio circ1: 100 -  radio circ2: : 150"));
   }
 
@@ -301,7 +301,7 @@ class Form1Test : public QObject {
     scribble();
     startTrace();
     QTest::mouseClick(form->findChild<QPushButton*>(name), Qt::LeftButton);
-    QCOMPARE(form->ExerciseKind, kind);
+    QCOMPARE(form->session().kind(), kind);
     QCOMPARE(form->TrackBar1->Max(), max1);
     QCOMPARE(trace.at(0), std::string("SetFillColor 7"));
     QCOMPARE(trace.at(1), std::string("ClearScreen"));

@@ -25,7 +25,7 @@
 #include "tests/support/main_window.h"
 #include "app/main_window.h"
 #include "app/paint_box.h"
-#include "app/playback.h"
+#include "lesson/playback.h"
 #include "app/program.h"
 #include "app/projector_view.h"
 #include "app/track_bar.h"
@@ -114,7 +114,7 @@ class KeyboardTest : public QObject {
       before();
       const QKeyCombination key = action->shortcut()[0];
       QTest::keyClick(window, key.key(), key.keyboardModifiers());
-      QCOMPARE(form->ExerciseKind, lesson.kind);
+      QCOMPARE(form->session().kind(), lesson.kind);
       QCOMPARE(form->title(), title);
       QCOMPARE(form->TrackBar1->Max(), max1);
       if (lesson.kind != constructions::kTriangleKind)
@@ -138,7 +138,7 @@ class KeyboardTest : public QObject {
       QString title;
       QImage area;
     };
-    auto outcome = [this] { return Outcome{form->ExerciseKind, form->title(), form->areaImage().copy()}; };
+    auto outcome = [this] { return Outcome{form->session().kind(), form->title(), form->areaImage().copy()}; };
     const int rows = static_cast<int>(constructions::ChooserLessons().size());
     for (int row = 0; row <= rows; ++row) {  // row == rows: leaving without a choice
       reset();
@@ -322,7 +322,7 @@ class KeyboardTest : public QObject {
     QCOMPARE(form->playback().speed(), speed);
     QCOMPARE(window->whiteGround->isChecked(), white);
     // The title card first, no lesson chosen, whatever the file said.
-    QCOMPARE(form->ExerciseKind, 0);
+    QCOMPARE(form->session().kind(), 0);
     QVERIFY(!window->savedPosition() || !file.contains("-90000"));
     // A change is kept for the next start.
     window->faster->trigger();

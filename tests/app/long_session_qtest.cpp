@@ -24,7 +24,7 @@
 
 #include "app/form1.h"
 #include "app/main_window.h"
-#include "app/playback.h"
+#include "lesson/playback.h"
 #include "app/paint_box.h"
 #include "app/program.h"
 #include "app/track_bar.h"
@@ -240,7 +240,7 @@ class LongSession : public QObject {
     app::MainWindow& window = *program->window;
     window.stepByStep->setChecked(true);
     click("Button10");
-    app::Playback& playback = form().playback();
+    lesson::Playback& playback = form().playback();
     QVERIFY(playback.stepCount() > 2);
     auto pairs = [&](int count) {
       for (int i = 0; i < count; ++i) {

@@ -19,7 +19,7 @@
 #include "app/form1.h"
 #include "tests/support/main_window.h"
 #include "app/main_window.h"
-#include "app/playback.h"
+#include "lesson/playback.h"
 #include "app/track_bar.h"
 #include "constructions/conic_point.h"
 #include "constructions/lessons.h"
@@ -32,7 +32,7 @@
 // compiled together.
 namespace playback_qtest {
 
-using app::Playback;
+using lesson::Playback;
 using app::TForm1;
 using constructions::Lesson;
 

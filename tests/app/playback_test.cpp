@@ -1,7 +1,7 @@
 // The playback's bookkeeping without a window: a redraw that ends by an
 // error still closes its recording, so the next redraw is recorded afresh
 // and not taken for a part of the broken one.
-#include "app/playback.h"
+#include "lesson/playback.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +19,12 @@ class PlaybackScopes : public testing_support::LayerTest {
  protected:
   // A redraw of the parabola as the window makes it, optionally failing
   // half way, inside a handler's recording.
-  void redraw(app::Playback& playback, bool fail) {
+  void redraw(lesson::Playback& playback, bool fail) {
     const constructions::Lesson& parabola = *constructions::LessonByKind(7);
     graph::SetFillColor(7);
     graph::ClearScreen();
-    const app::Playback::RecordingScope recording(playback);
-    const app::Playback::RedrawScope scope(playback, parabola.kind);
+    const lesson::Playback::RecordingScope recording(playback);
+    const lesson::Playback::RedrawScope scope(playback, parabola.kind);
     FakeBoard board(40, 100);
     parabola.draw(board);
     if (fail) throw std::runtime_error("half way");
@@ -32,7 +32,7 @@ class PlaybackScopes : public testing_support::LayerTest {
 };
 
 TEST_F(PlaybackScopes, ARedrawEndedByAnErrorStillClosesItsRecording) {
-  app::Playback playback(canvas);
+  lesson::Playback playback(canvas);
   playback.setOn(true);
   playback.lessonChosen(7);
   EXPECT_THROW(redraw(playback, true), std::runtime_error);
@@ -53,12 +53,12 @@ TEST_F(PlaybackScopes, ARedrawEndedByAnErrorStillClosesItsRecording) {
 }
 
 TEST_F(PlaybackScopes, SpeedsStayInRangeAndStepThroughTheList) {
-  app::Playback playback(canvas);
+  lesson::Playback playback(canvas);
   for (const double bad : {0.0, -1.0, 100.0, std::numeric_limits<double>::infinity()})
     playback.setSpeed(bad);
-  EXPECT_EQ(playback.speed(), app::Playback::kMaxSpeed);
+  EXPECT_EQ(playback.speed(), lesson::Playback::kMaxSpeed);
   playback.setSpeed(std::numeric_limits<double>::quiet_NaN());
-  EXPECT_EQ(playback.speed(), app::Playback::kMaxSpeed);
+  EXPECT_EQ(playback.speed(), lesson::Playback::kMaxSpeed);
   playback.setSpeed(1.3);
   playback.faster();
   EXPECT_EQ(playback.speed(), 1.5);
@@ -66,7 +66,7 @@ TEST_F(PlaybackScopes, SpeedsStayInRangeAndStepThroughTheList) {
   playback.slower();
   EXPECT_EQ(playback.speed(), 0.75);
   for (int i = 0; i < 10; ++i) playback.slower();
-  EXPECT_EQ(playback.speed(), app::Playback::kMinSpeed);
+  EXPECT_EQ(playback.speed(), lesson::Playback::kMinSpeed);
 }
 
 }  // namespace

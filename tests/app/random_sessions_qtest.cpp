@@ -50,7 +50,7 @@
 #include "app/form1.h"
 #include "app/main_window.h"
 #include "app/paint_box.h"
-#include "app/playback.h"
+#include "lesson/playback.h"
 #include "controls/triangle_shape.h"
 #include "app/program.h"
 #include "app/track_bar.h"
@@ -98,12 +98,12 @@ class KeepLayer {
  public:
   KeepLayer()
       : layer_(graph::SaveLayerState()),
-        x_(constructions::ConicPointX),
-        y_(constructions::ConicPointY) {}
+        x_(constructions::ConicPointX()),
+        y_(constructions::ConicPointY()) {}
   ~KeepLayer() {
     graph::RestoreLayerState(layer_);
-    constructions::ConicPointX = x_;
-    constructions::ConicPointY = y_;
+    constructions::ConicPointX() = x_;
+    constructions::ConicPointY() = y_;
   }
   KeepLayer(const KeepLayer&) = delete;
   KeepLayer& operator=(const KeepLayer&) = delete;
@@ -188,7 +188,7 @@ class Session {
       QObject::connect(bar, &QSlider::valueChanged, &form(), [this] {
         if (drawsConstruction(kind_)) titleBlank_ = false;
       });
-    kind_ = form().ExerciseKind;
+    kind_ = form().session().kind();
     trackBar1Max_ = form().TrackBar1->Max();
     trackBar2Max_ = form().TrackBar2->Max();
     fixedTexts_ = currentTexts();
@@ -348,7 +348,7 @@ class Session {
   // focus), or the mode, a step, play and pause as the driver sets them.
   void playbackAction() {
     if (blocked()) return;
-    app::Playback& playback = form().playback();
+    lesson::Playback& playback = form().playback();
     const bool lesson = playback.isOn() && playback.stepCount() > 0;
     switch (uniform(0, 4)) {
       case 0: {
@@ -577,8 +577,8 @@ class Session {
           .arg(opener_->tries.size())
           .arg(linkClicks_);
 
-    if (form().ExerciseKind != kind_)
-      return QStringLiteral("kind %1, expected %2").arg(form().ExerciseKind).arg(kind_);
+    if (form().session().kind() != kind_)
+      return QStringLiteral("kind %1, expected %2").arg(form().session().kind()).arg(kind_);
     const int max1 = form().TrackBar1->Max();
     const int max2 = form().TrackBar2->Max();
     if (max1 != trackBar1Max_ || max2 != trackBar2Max_)
@@ -646,7 +646,7 @@ class Session {
   // picture; the area shows that picture, or a frame while a step short of
   // the last is named; off, the area shows as drawn.
   std::optional<QString> checkPlayback(bool drawn) {
-    const app::Playback& playback = form().playback();
+    const lesson::Playback& playback = form().playback();
     if (!playback.isOn() || playback.stepCount() == 0) {
       if (&form().shownImage() != &form().areaImage())
         return QStringLiteral("a frame shown with no lesson step by step");
@@ -689,7 +689,7 @@ class Session {
     FakeBoard board(position1, position2);
     const KeepLayer keep;
     const Unwatched ours(*this);
-    graph::GraphCanvas = nullptr;
+    graph::GraphCanvas() = nullptr;
     constructions::DrawConstruction(board, kind);
     return board;
   }
@@ -734,12 +734,12 @@ class Session {
     start_.binding = op == graph::Op::GraphInit;
     start_.card = false;
     start_.layer = graph::SaveLayerState();
-    start_.canvas.copyStateFrom(form().canvas());
+    start_.canvas.copyStateFrom(form().session().canvas());
     // A solid fill covers the whole area: what was there before cannot show
     // through, and keeping it would cost a copy of the area.
-    const bool covered = graph::FillPattern == 1 || start_.binding;
+    const bool covered = graph::FillPattern() == 1 || start_.binding;
     start_.image = covered ? QImage() : form().areaImage();
-    start_.kind = form().ExerciseKind;
+    start_.kind = form().session().kind();
     start_.position1 = form().TrackBar1->Position();
     start_.position2 = form().TrackBar2->Position();
   }
@@ -757,7 +757,7 @@ class Session {
     }
     freshCanvas_->copyStateFrom(start_.canvas);
     graph::RestoreLayerState(start_.layer);
-    graph::GraphCanvas = freshCanvas_.get();
+    graph::GraphCanvas() = freshCanvas_.get();
     if (start_.binding)
       graph::GraphInit(freshCanvas_.get());
     else
@@ -783,7 +783,7 @@ class Session {
       const Unwatched ours(*this);
       beginAgain();
       if (start_.card) {
-        form().DrawIntroScreen();
+        form().session().drawIntro();
         same = samePixels(freshRaster_->image(), shown);
       } else if (start_.binding || !drawsConstruction(start_.kind)) {
         same = samePixels(freshRaster_->image(), shown);

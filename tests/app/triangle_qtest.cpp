@@ -92,7 +92,7 @@ class TriangleTest : public QObject {
 
     click("Button15");
     QVERIFY(form->Panel2->isVisible());
-    QCOMPARE(form->ExerciseKind, 13);
+    QCOMPARE(form->session().kind(), 13);
     QCOMPARE(form->TrackBar1->Max(), 300);
     QCOMPARE(form->TrackBar1->Position(), 100);
     QCOMPARE(form->TrackBar2->Max(), 250);
@@ -203,7 +203,7 @@ class TriangleTest : public QObject {
     QCOMPARE(shape()->Vertex2(), (Point{80, 20}));
     // The press was the triangle's: no chooser popped up.
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
-    QCOMPARE(form->ExerciseKind, 13);
+    QCOMPARE(form->session().kind(), 13);
   }
 };
 

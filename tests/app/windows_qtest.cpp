@@ -69,7 +69,7 @@ class WindowsTest : public QObject {
     QTRY_COMPARE(fired.count(), 1);
     QVERIFY(!form->Timer1->isActive());
     QCOMPARE(count("FillBar 100 230 430 340"), 1);
-    QCOMPARE(form->ExerciseKind, kind);
+    QCOMPARE(form->session().kind(), kind);
     QTest::qWait(40);
     QCOMPARE(fired.count(), 1);
   }
@@ -110,7 +110,7 @@ class WindowsTest : public QObject {
     // Not modal: the main window goes on working, and the gallery does not
     // follow it.
     click(form->Button8);
-    QCOMPARE(form->ExerciseKind, 8);
+    QCOMPARE(form->session().kind(), 8);
     QVERIFY(form->Form2->isVisible());
     form->Form2->repaint();
     QCOMPARE(form->galleryPage(), QStringLiteral("t3"));
@@ -128,7 +128,7 @@ class WindowsTest : public QObject {
     openGallery();
     QTRY_COMPARE(form->galleryPage(), QStringLiteral("t2"));
     click(form->Form2->BitBtn1);
-    form->ExerciseKind = 13;
+    click(form->Button15);
     openGallery();
     QTRY_COMPARE(form->galleryPage(), QStringLiteral("T13"));
   }
@@ -179,7 +179,7 @@ class WindowsTest : public QObject {
     // The main window takes no input meanwhile.
     QTest::mouseClick(form->window()->windowHandle(), Qt::LeftButton, {},
                       form->Button5->mapTo(form->window(), form->Button5->rect().center()));
-    QCOMPARE(form->ExerciseKind, 2);
+    QCOMPARE(form->session().kind(), 2);
   }
 
   // From the keyboard: the gallery's sheets with Ctrl+Tab and Ctrl+Shift+Tab,

@@ -170,8 +170,8 @@ TEST_P(EllipseVertices, PlotsTheCurveAndNamesTheLastPointA) {
   EXPECT_EQ(points[179], At(c.rightX, 240));
   EXPECT_EQ(points[269], At(c.bottomX, c.bottomY));
   EXPECT_EQ(points[359], At(c.lastX, c.lastY));
-  EXPECT_EQ(ConicPointX, c.lastX);
-  EXPECT_EQ(ConicPointY, c.lastY);
+  EXPECT_EQ(ConicPointX(), c.lastX);
+  EXPECT_EQ(ConicPointY(), c.lastY);
 
   // 36 demonstration circles in colour 2; the last in yellow once more, then
   // its mark and the foci's marks.
@@ -253,8 +253,8 @@ class EllipseWithoutCurve : public Ellipse, public ::testing::WithParamInterface
 // nothing more.
 TEST_P(EllipseWithoutCurve, DrawsTheDataAndSaysThereIsNoSolution) {
   const NoEllipseCase& c = GetParam();
-  constructions::ConicPointX = 7;
-  constructions::ConicPointY = 8;
+  constructions::ConicPointX() = 7;
+  constructions::ConicPointY() = 8;
   for (const std::uint8_t mode : {0, 1}) {
     const FakeBoard board = draw(c.p1, c.p2, mode);
     EXPECT_EQ(board.status, c.status + kNoSolution);
@@ -271,8 +271,8 @@ TEST_P(EllipseWithoutCurve, DrawsTheDataAndSaysThereIsNoSolution) {
                              [](const std::string& l) { return l.ends_with(" \"A\""); }));
     const int f1x = 250 + c.p1 / 2;
     EXPECT_EQ(trace.back(), "TextAt " + At(640 - f1x + 10, 225) + " \"F2\"");
-    EXPECT_EQ(ConicPointX, 7);
-    EXPECT_EQ(ConicPointY, 8);
+    EXPECT_EQ(ConicPointX(), 7);
+    EXPECT_EQ(ConicPointY(), 8);
   }
 }
 
@@ -302,7 +302,7 @@ TEST_F(Ellipse, SmallEllipsesAtTheTopOfTrackBar2AreDrawn) {
     FakeBoard board = draw(s.p1, s.p2, 0);
     EXPECT_EQ(board.status, QString::fromUtf8(s.status));
     EXPECT_EQ(plottedPoints().size(), 360u);
-    EXPECT_EQ(ConicPointX, s.lastX);
+    EXPECT_EQ(ConicPointX(), s.lastX);
     board = draw(s.p1, s.p2, 1);
     EXPECT_EQ(board.status, QString::fromUtf8(s.status));
     EXPECT_EQ(bisectorSegments().size(), 62u);
@@ -325,17 +325,17 @@ TEST_F(Ellipse, OddFirstPositionDrawsAsTheEvenOneBelow) {
 // The construction point is the last point of the last focal ellipse; the
 // tangent lesson neither moves nor uses it.
 TEST_F(Ellipse, FocalLessonLeavesItsLastPointForTheLabel) {
-  EXPECT_EQ(ConicPointX, 0);
-  EXPECT_EQ(ConicPointY, 0);
+  EXPECT_EQ(ConicPointX(), 0);
+  EXPECT_EQ(ConicPointY(), 0);
   draw(4, 80, 0);
-  EXPECT_EQ(ConicPointX, 218);
-  EXPECT_EQ(ConicPointY, 240);
+  EXPECT_EQ(ConicPointX(), 218);
+  EXPECT_EQ(ConicPointY(), 240);
   draw(0, 0, 1);
-  EXPECT_EQ(ConicPointX, 218);
-  EXPECT_EQ(ConicPointY, 240);
+  EXPECT_EQ(ConicPointX(), 218);
+  EXPECT_EQ(ConicPointY(), 240);
   constructions::ResetConicPoint();
-  EXPECT_EQ(ConicPointX, 0);
-  EXPECT_EQ(ConicPointY, 0);
+  EXPECT_EQ(ConicPointX(), 0);
+  EXPECT_EQ(ConicPointY(), 0);
 }
 
 TEST_F(Ellipse, LabelAIsDrawnAtTheLastPoint) {

@@ -185,7 +185,7 @@ TEST_F(Exercise1, WithoutSolutionDrawsOnlyTheData) {
 }
 
 TEST_F(Exercise1, SolutionsPassThroughPAndTouchTheLine) {
-  GraphCanvas = nullptr;  // only the trace is read
+  GraphCanvas() = nullptr;  // only the trace is read
   // Wherever P is, each drawn centre lies R from the line and R from P
   // (within the rounding of its x).
   for (int position2 = 0; position2 <= 250; position2 += 10) {

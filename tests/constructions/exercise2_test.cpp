@@ -176,7 +176,7 @@ TEST_F(Exercise2, CrossingTheDiameterMirrorsThePointsOfTangency) {
 }
 
 TEST_F(Exercise2, SolutionsTouchTheLineAtTAndTheCircleAtTheirPointOfTangency) {
-  GraphCanvas = nullptr;  // only the trace is read
+  GraphCanvas() = nullptr;  // only the trace is read
   for (int position2 = 0; position2 <= 250; position2 += 5) {
     for (int position1 = 0; position1 <= 150; ++position1) {
       if (position1 == 30) continue;  // T at O, below

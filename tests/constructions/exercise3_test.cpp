@@ -151,7 +151,7 @@ TEST_F(Exercise3, WithoutSolutionDrawsTheDataAndNamesOnlyO) {
 }
 
 TEST_F(Exercise3, SolutionsTouchTheLineAndTheGivenCircle) {
-  GraphCanvas = nullptr;  // only the trace is read
+  GraphCanvas() = nullptr;  // only the trace is read
   int solved = 0;
   for (int position2 = 0; position2 <= 250; position2 += 5) {
     for (int position1 = 0; position1 <= 150; position1 += 3) {

@@ -149,7 +149,7 @@ TEST_F(ExteriorTangents, PointInsideTheCircleHasNoTangents) {
 }
 
 TEST_F(ExteriorTangents, TangentsTouchTheCircleAtTheEndsOfTheRadii) {
-  GraphCanvas = nullptr;  // only the trace is read
+  GraphCanvas() = nullptr;  // only the trace is read
   for (int position2 = 0; position2 <= 250; position2 += 10) {
     for (int position1 = 0; position1 <= 150; position1 += 10) {
       const int rc = 60 + position2;

@@ -222,8 +222,8 @@ TEST_F(Hyperbola, FocalLessonPlotsBothBranches) {
     EXPECT_EQ(countOf("DrawCircle " + point + " 2"), 1) << point;
   // Four marks per abscissa from 50 to 320, besides the foci.
   EXPECT_EQ(countIf(IsPointMark), 2 + 4 * 271);
-  EXPECT_EQ(ConicPointX, 640);
-  EXPECT_EQ(ConicPointY, -307);
+  EXPECT_EQ(ConicPointX(), 640);
+  EXPECT_EQ(ConicPointY(), -307);
 }
 
 // At the multiples of 18 below 200 the point shows its focal radii and its
@@ -281,8 +281,8 @@ class HyperbolaWithoutAxis : public Hyperbola, public ::testing::WithParamInterf
 // construction point alone.
 TEST_P(HyperbolaWithoutAxis, DrawsTheDataAndSaysThereIsNoSolution) {
   const NoAxisCase& c = GetParam();
-  constructions::ConicPointX = 7;
-  constructions::ConicPointY = 8;
+  constructions::ConicPointX() = 7;
+  constructions::ConicPointY() = 8;
   for (const std::uint8_t mode : {0, 1}) {
     const FakeBoard board = draw(c.p1, c.p2, mode);
     EXPECT_EQ(board.status, c.status + QStringLiteral(" -->NO HAY SOLUCIÓN"));
@@ -295,8 +295,8 @@ TEST_P(HyperbolaWithoutAxis, DrawsTheDataAndSaysThereIsNoSolution) {
     EXPECT_EQ(tail, (std::vector<std::string>{"TextAt " + At(320 - c.p1 - 15, 225) + " \"F1\"",
                                               "TextAt " + At(320 + c.p1 + 10, 225) + " \"F2\""}));
     EXPECT_EQ(CurrentColor(), 12);
-    EXPECT_EQ(ConicPointX, 7);
-    EXPECT_EQ(ConicPointY, 8);
+    EXPECT_EQ(ConicPointX(), 7);
+    EXPECT_EQ(ConicPointY(), 8);
   }
 }
 
@@ -314,11 +314,11 @@ INSTANTIATE_TEST_SUITE_P(
 // the construction point; the tangent lesson does not touch it.
 TEST_F(Hyperbola, FocalLessonLeavesTheLastRightBranchPoint) {
   draw(100, 3, 0);
-  EXPECT_EQ(ConicPointX, 640);
-  EXPECT_EQ(ConicPointY, 176);
+  EXPECT_EQ(ConicPointX(), 640);
+  EXPECT_EQ(ConicPointY(), 176);
   draw(100, 100, 1);
-  EXPECT_EQ(ConicPointX, 640);
-  EXPECT_EQ(ConicPointY, 176);
+  EXPECT_EQ(ConicPointX(), 640);
+  EXPECT_EQ(ConicPointY(), 176);
 }
 
 // The focal lesson at every reachable position: TrackBar1 0..150, TrackBar2

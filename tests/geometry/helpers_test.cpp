@@ -190,8 +190,8 @@ TEST_F(Helpers, RaisedFrameHasALightTopLeftAndADarkBottomRight) {
   for (const auto& [x, y] : {std::pair{450, 100}, {449, 100}, {100, 400}, {100, 399}})
     EXPECT_EQ(rgb(x, y), 0x545454u) << x << "," << y;
   EXPECT_EQ(CurrentColor(), 8);
-  EXPECT_EQ(FillPattern, 1);
-  EXPECT_EQ(FillColor, 3);
+  EXPECT_EQ(FillPattern(), 1);
+  EXPECT_EQ(FillColor(), 3);
 }
 
 TEST_F(Helpers, SunkenFrameSwapsTheBevelColours) {

@@ -30,16 +30,16 @@ TEST_F(GraphLayer, InitBindsBlackensAndResetsFillAndFontButKeepsDrawColour) {
 
   GraphInit(&canvas);
   EXPECT_EQ(count(kBlack), 640 * 480);
-  EXPECT_EQ(FillPattern, 1);
-  EXPECT_EQ(FillColor, 0);
+  EXPECT_EQ(FillPattern(), 1);
+  EXPECT_EQ(FillColor(), 0);
   EXPECT_EQ(canvas.fontName(), "Arial");
   EXPECT_EQ(canvas.fontSize(), 8);
   EXPECT_EQ(canvas.fontCharset(), 1);
   EXPECT_EQ(CurrentColor(), 9);
   EXPECT_EQ(canvas.penColor(), PaletteColor(9));
-  EXPECT_EQ(FontNames[0], "Default");
-  EXPECT_EQ(FontNames[4], "MS LineDraw");
-  EXPECT_TRUE(FontNames[5].isEmpty());
+  EXPECT_EQ(FontNames()[0], "Default");
+  EXPECT_EQ(FontNames()[4], "MS LineDraw");
+  EXPECT_TRUE(FontNames()[5].isEmpty());
 }
 
 TEST_F(GraphLayer, PaletteHasTheSixteenColours) {
@@ -48,7 +48,7 @@ TEST_F(GraphLayer, PaletteHasTheSixteenColours) {
                                  0xFC5454, 0xFC54FC, 0xFCFC54, 0xFCFCFC};
   for (int i = 0; i < 16; ++i)
     EXPECT_EQ(colorRefToRgb(PaletteColor(static_cast<std::uint8_t>(i))), expected[i]) << i;
-  EXPECT_EQ(Palette.count, 16);
+  EXPECT_EQ(Palette().count, 16);
 }
 
 TEST_F(GraphLayer, ColourNumbersPastThePaletteAreNeverBlack) {
@@ -231,7 +231,7 @@ TEST_F(GraphLayer, SinglePixelsDrawAlikeTracedOrNot) {
       PutPixel(points[0].x + colour, 7, colour);
       PutPixels(points, colour);
     }
-    PixelColorMode = 11;  // raw colours
+    PixelColorMode() = 11;  // raw colours
     PutPixel(9, 9, 0x00123456);
     PutPixels({points.data(), 3}, 0x00654321);
     target.setSink(nullptr);

@@ -206,10 +206,10 @@ TEST_F(RecordingTest, AReplayLeavesTheLayerItsBindingAndItsTraceAsTheyWere) {
   graph::Canvas other{otherRaster};
   recording.replay(other, 5);
   EXPECT_TRUE(trace.empty());
-  EXPECT_EQ(graph::GraphCanvas, &canvas);
+  EXPECT_EQ(graph::GraphCanvas(), &canvas);
   EXPECT_EQ(graph::CurrentColor(), 3);
-  EXPECT_EQ(graph::FillPattern, 2);
-  EXPECT_EQ(graph::FillColor, 5);
+  EXPECT_EQ(graph::FillPattern(), 2);
+  EXPECT_EQ(graph::FillColor(), 5);
   EXPECT_TRUE(raster.image() == before);
   graph::DrawLine(1, 1, 2, 2);
   EXPECT_EQ(trace.size(), std::size_t{1});

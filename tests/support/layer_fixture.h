@@ -42,12 +42,12 @@ class LayerTest : public ::testing::Test {
     for (int p1 = 0; p1 <= max1; ++p1) {
       for (int p2 = 0; p2 <= max2; ++p2) {
         const bool onCanvas = canvasEvery > 0 && (p1 + p2) % canvasEvery == 0;
-        graph::GraphCanvas = onCanvas ? &canvas : nullptr;
+        graph::GraphCanvas() = onCanvas ? &canvas : nullptr;
         FakeBoard board(p1, p2);
         EXPECT_NO_THROW(draw(board)) << p1 << "," << p2;
       }
     }
-    graph::GraphCanvas = &canvas;
+    graph::GraphCanvas() = &canvas;
   }
 
   // The pixel as 0xRRGGBB.

@@ -21,7 +21,7 @@
 
 class QTimer;
 
-namespace app {
+namespace lesson {
 
 class Playback : public QObject {
   Q_OBJECT
@@ -156,4 +156,4 @@ class Playback : public QObject {
   QTimer* timer_ = nullptr;
 };
 
-}  // namespace app
+}  // namespace lesson

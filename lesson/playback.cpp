@@ -1,4 +1,4 @@
-#include "app/playback.h"
+#include "lesson/playback.h"
 
 #include <QTimer>
 
@@ -8,7 +8,7 @@
 
 #include "constructions/lessons.h"
 
-namespace app {
+namespace lesson {
 
 Playback::Playback(graph::Canvas& area, QObject* parent)
     : QObject(parent),
@@ -40,9 +40,9 @@ void Playback::startRecording() {
   // not a copy of the area.
   const graph::RasterCanvas& raster = area_.raster();
   const bool wholeArea =
-      graph::MaxScreenX + 1 >= raster.width() && graph::MaxScreenY + 1 >= raster.height();
+      graph::MaxScreenX() + 1 >= raster.width() && graph::MaxScreenY() + 1 >= raster.height();
   const bool solid =
-      !graph::FillsWithDots(graph::FillPattern) && area_.brushStyle() == graph::BrushStyle::Solid;
+      !graph::FillsWithDots(graph::FillPattern()) && area_.brushStyle() == graph::BrushStyle::Solid;
   if (wholeArea && solid)
     recording_.beginOnGround(area_, raster.image().size(), area_.brushColor());
   else
@@ -245,4 +245,4 @@ void Playback::advance(int milliseconds) {
   emit changed();
 }
 
-}  // namespace app
+}  // namespace lesson

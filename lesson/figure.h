@@ -1,0 +1,59 @@
+#pragma once
+// The figure on the drawing area as it leaves the program, and the texts
+// that go with it on a printed page: plain values, made by the lesson and
+// read by whatever exports, copies or prints it.
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace graph {
+class CanvasSink;
+class Recording;
+}  // namespace graph
+
+namespace lesson {
+
+// The drawing area as the window shows it, in the area's pixels.
+inline constexpr QRect kShownArea{0, 0, 553, 449};
+
+// What is exported.
+struct Figure {
+  // The area as shown (at least kShownArea's size).
+  QImage pixels;
+  // The drawing that made it, shown up to `step` of `steps` (the whole
+  // drawing when step >= steps); nullptr when no drawing of the layer made
+  // it (the title card): the vectors then hold the pixels as a picture.
+  const graph::Recording* recording = nullptr;
+  int step = 0;
+  int steps = 0;
+  // A figure drawn by a control of its own on a raised panel over the area
+  // (the triangle exercise); unset for the area's own drawing.
+  struct PanelFigure {
+    // The panel: its size and its ground and edge colours.
+    QSize size;
+    QColor ground, light, dark;
+    // The control: where it stands on the panel, its size, and its drawing
+    // given to a canvas sink as vectors.
+    QRect control;
+    std::function<void(graph::CanvasSink&)> paintVectors;
+  };
+  std::optional<PanelFigure> panel;
+};
+
+// What a printed page says beside the figure: the title, the explanation,
+// the status line and the step shown when it is not the last.
+struct PrintedPage {
+  QString title;
+  QStringList explanation;
+  QString status;
+  QString caption;  // "Paso 3 de 6: …", or empty
+};
+
+}  // namespace lesson

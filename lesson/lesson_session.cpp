@@ -1,0 +1,291 @@
+#include "lesson/lesson_session.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "constructions/by_kind.h"
+#include "constructions/lessons.h"
+#include "graph/graph.h"
+#include "lesson/playback.h"
+
+namespace lesson {
+
+namespace {
+
+// Sets a flag for a scope, and puts its value back however the scope is left.
+class FlagScope {
+ public:
+  FlagScope(bool& flag, bool value) : flag_(flag), saved_(std::exchange(flag, value)) {}
+  ~FlagScope() { flag_ = saved_; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+ private:
+  bool& flag_;
+  bool saved_;
+};
+
+}  // namespace
+
+LessonSession::LessonSession(QObject* parent)
+    : QObject(parent), playback_(std::make_unique<Playback>(canvas_)) {
+  connect(playback_.get(), &Playback::changed, this, &LessonSession::changed);
+}
+
+LessonSession::~LessonSession() {
+  // The drawing layer must not keep drawing on a canvas that is gone.
+  if (graph::GraphCanvas() == &canvas_) graph::GraphCanvas() = nullptr;
+}
+
+LessonSession::Range LessonSession::range(Parameter parameter) const {
+  return parameter == kFirst ? first_ : second_;
+}
+
+// ---- Board ---------------------------------------------------------------------
+
+void LessonSession::setTitle(const QString& title) {
+  title_ = title;
+  emit titleChanged(title_);
+  emit changed();
+}
+
+void LessonSession::setMemoLines(const QStringList& lines) {
+  memoLines_ = lines;
+  emit memoLinesChanged(memoLines_);
+}
+
+void LessonSession::setStatus(const QString& status) {
+  status_ = status;
+  emit statusChanged(status_);
+}
+
+// ---- The area ----------------------------------------------------------------------
+
+const QImage& LessonSession::shownImage() const { return playback_->shownImage(); }
+
+void LessonSession::bind() {
+  // Binding clears the area: whatever playback showed is gone.
+  playback_->forget();
+  graph::GraphInit(&canvas_);
+  graph::SetFillPattern(1, 0);
+  emit changed();
+}
+
+void LessonSession::showIntro() {
+  // The fill colour is still the black of the binding, so this clears to
+  // black; the blue brush is not used.
+  graph::SetFillColor(1);
+  graph::ClearScreen();
+  drawIntro();
+}
+
+// ---- Parameters ----------------------------------------------------------------------
+
+void LessonSession::setMaximum(Parameter parameter, int maximum) {
+  Range& range = rangeOf(parameter);
+  range.maximum = std::max(0, maximum);
+  emit rangesChanged();
+  // A position above the new maximum comes down to it, and that moves it.
+  if (range.position > range.maximum) {
+    range.position = range.maximum;
+    emit rangesChanged();
+    redrawCurrent();
+  }
+}
+
+void LessonSession::movePosition(Parameter parameter, int position) {
+  Range& range = rangeOf(parameter);
+  position = std::clamp(position, 0, range.maximum);
+  if (position == range.position) return;
+  range.position = position;
+  emit rangesChanged();
+  redrawCurrent();
+}
+
+void LessonSession::setPosition(Parameter parameter, int position) {
+  movePosition(parameter, position);
+  emit changed();
+}
+
+void LessonSession::setRangeMaximum(Parameter parameter, int maximum) {
+  setMaximum(parameter, maximum);
+  emit changed();
+}
+
+void LessonSession::setPositions(int first, int second) {
+  movePosition(kSecond, second);
+  movePosition(kFirst, first);
+  emit changed();
+}
+
+void LessonSession::applyRanges(const constructions::TrackBarSettings& settings) {
+  if (settings.trackBar1Max >= 0) setMaximum(kFirst, settings.trackBar1Max);
+  if (settings.trackBar1Position >= 0) movePosition(kFirst, settings.trackBar1Position);
+  if (settings.trackBar2Max >= 0) setMaximum(kSecond, settings.trackBar2Max);
+  if (settings.trackBar2Position >= 0) movePosition(kSecond, settings.trackBar2Position);
+}
+
+// ---- Choices --------------------------------------------------------------------------
+
+void LessonSession::choose(const constructions::Lesson& lesson) {
+  if (lesson.kind == constructions::kPropertiesKind)
+    chooseProperties();
+  else if (lesson.kind == constructions::kTriangleKind)
+    chooseTriangle();
+  else
+    chooseConstruction(lesson);
+  emit changed();
+}
+
+void LessonSession::chooseRow(std::int32_t row) {
+  playback_->forget();
+  graph::SetFillColor(0);
+  graph::ClearScreen();
+  const auto& rows = constructions::ChooserLessons();
+  if (row == 0)
+    drawIntro();
+  else if (row >= 1 && row <= static_cast<std::int32_t>(rows.size()))
+    choose(*rows[static_cast<std::size_t>(row - 1)]);
+  emit changed();
+}
+
+void LessonSession::chooseConstruction(const constructions::Lesson& lesson) {
+  kind_ = lesson.kind;
+  playback_->lessonChosen(lesson.kind);
+  triangleShown_ = false;
+  emit triangleShownChanged(false);
+  graph::SetFillColor(7);
+  // Clears with the fill colour of the last fill pattern (black), not 7.
+  graph::ClearScreen();
+  // The recording starts from this clear and holds what follows as one
+  // redraw.
+  const Playback::RecordingScope recording(*playback_);
+  // Moving a position here already redraws the new construction; the call
+  // below then draws it once more over it.
+  applyRanges(lesson.trackBars);
+  const Playback::RedrawScope redraw(*playback_, lesson.kind);
+  drawKind(lesson.kind);
+}
+
+void LessonSession::chooseProperties() {
+  const constructions::Lesson& lesson =
+      *constructions::LessonByKind(constructions::kPropertiesKind);
+  // The range is lowered before the kind changes: a position above the new
+  // maximum redraws the previous lesson at that maximum first.
+  applyRanges(lesson.trackBars);
+  kind_ = lesson.kind;
+  // Chosen anew; a parameter's redraw keeps the step shown.
+  if (!redrawing_) playback_->lessonChosen(lesson.kind);
+  if (triangleShown_) {
+    triangleShown_ = false;
+    emit triangleShownChanged(false);
+  }
+  graph::SetFillColor(7);
+  graph::ClearScreen();
+  const Playback::RedrawScope redraw(*playback_, lesson.kind);
+  lesson.draw(*this);
+}
+
+void LessonSession::chooseTriangle() {
+  const constructions::Lesson& lesson = *constructions::LessonByKind(constructions::kTriangleKind);
+  triangleShown_ = true;
+  emit triangleShownChanged(true);
+  kind_ = lesson.kind;
+  playback_->lessonChosen(lesson.kind);
+  // A position that moves redraws, which only clears the area hidden under
+  // the panel: nothing draws the triangle's kind.
+  applyRanges(lesson.trackBars);
+  setTitle(QStringLiteral("   Incentro y Circuncentro  "));
+  setMemoLines({
+      QStringLiteral("Puntos notables"),
+      QStringLiteral(" "),
+      QStringLiteral("Incentro y circuncentro:"),
+      QStringLiteral("El incentro o centro de"),
+      QStringLiteral("la circunferencia inscrita"),
+      QStringLiteral("se obtiene por intersección"),
+      QStringLiteral("de las bisectrices de los  "),
+      QStringLiteral("ángulos."),
+      QStringLiteral(" "),
+      QStringLiteral("El circuncentro o centro "),
+      QStringLiteral("de la circunferencia "),
+      QStringLiteral("circunscrita se obtiene "),
+      QStringLiteral("por la intersección de "),
+      QStringLiteral("las mediatrices de los "),
+      QStringLiteral("lados."),
+  });
+  // The status line keeps what the last construction wrote.
+}
+
+void LessonSession::drawKind(std::int32_t kind) {
+  // The properties figure comes with its own range and clear.
+  if (kind == constructions::kPropertiesKind) {
+    chooseProperties();
+    return;
+  }
+  // Nothing chosen yet (0) or the triangle (13): the area stays black.
+  constructions::DrawConstruction(*this, kind);
+}
+
+void LessonSession::redrawCurrent() {
+  graph::SetFillColor(7);
+  graph::ClearScreen();
+  const Playback::RedrawScope redraw(*playback_, kind_);
+  const FlagScope redrawing(redrawing_, true);
+  drawKind(kind_);
+  emit changed();
+}
+
+// ---- The figure as it leaves -------------------------------------------------------
+
+Figure LessonSession::figure() const {
+  if (kind_ == constructions::kTriangleKind && triangleShown_ && triangleFigure_ != nullptr)
+    return triangleFigure_->panelFigure();
+  Figure figure;
+  const Playback& playback = *playback_;
+  const constructions::Lesson* lesson = constructions::LessonByKind(playback.kind());
+  // The lesson's drawing, as recorded when it was drawn.
+  if (lesson != nullptr && lesson->draw != nullptr && playback.kind() == kind_ &&
+      playback.recordingCurrent()) {
+    figure.recording = &playback.recording();
+    figure.steps = playback.stepCount();
+    figure.step = playback.isOn() ? playback.step() : figure.steps;
+  }
+  figure.pixels = shownImage().copy();
+  return figure;
+}
+
+QString LessonSession::lessonName() const {
+  const constructions::Lesson* lesson = constructions::LessonByKind(kind_);
+  return lesson != nullptr ? lesson->name() : title_.trimmed();
+}
+
+PrintedPage LessonSession::printedPage() const {
+  PrintedPage page;
+  page.title = lessonName();
+  page.explanation = memoLines_;
+  // The triangle writes no status line of its own: what the line shows is
+  // the last construction's.
+  if (kind_ != constructions::kTriangleKind) page.status = status_;
+  // The step shown, when the figure is not the whole construction.
+  const Playback& playback = *playback_;
+  if (playback.isOn() && playback.stepCount() > 0 && playback.step() < playback.stepCount())
+    page.caption = playback.caption();
+  return page;
+}
+
+QString LessonSession::figureFileName() const {
+  const Playback& playback = *playback_;
+  const constructions::Lesson* lesson = constructions::LessonByKind(playback.kind());
+  if (kind_ == constructions::kTriangleKind && triangleShown_)
+    lesson = constructions::LessonByKind(constructions::kTriangleKind);
+  if (lesson == nullptr) return QStringLiteral("korvela");
+  QString name = QStringLiteral("korvela-%1-%2-%3")
+                     .arg(lesson->slug())
+                     .arg(first_.position)
+                     .arg(second_.position);
+  if (playback.isOn() && playback.stepCount() > 0 && playback.step() < playback.stepCount())
+    name += QStringLiteral("-paso-%1").arg(playback.step());
+  return name;
+}
+
+}  // namespace lesson

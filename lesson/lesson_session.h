@@ -1,0 +1,170 @@
+#pragma once
+// The lesson as the program holds it, apart from any window: which lesson is
+// shown, its two parameters with their ranges, its title, explanation and
+// status line, the drawing area it draws on and the recording of its last
+// redraw, played back step by step.
+//
+// Every change redraws at once, in the order the lessons were written for:
+// choosing a lesson sets the ranges and positions its table gives, and a
+// position that moves redraws the lesson then and there, inside the choice,
+// before the choice draws it once more. The window binds its controls to a
+// session; the command line's export runs one with no window at all.
+//
+// Errors of a construction pass straight out of the call that drew it.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+
+#include "constructions/board.h"
+#include "graph/canvas.h"
+#include "graph/raster_canvas.h"
+#include "lesson/figure.h"
+
+namespace constructions {
+struct Lesson;
+struct TrackBarSettings;
+}  // namespace constructions
+
+namespace lesson {
+
+class Playback;
+
+// The triangle is drawn by a control of its own on a panel over the area:
+// the session asks it for its figure.
+class PanelFigureSource {
+ public:
+  virtual ~PanelFigureSource() = default;
+  [[nodiscard]] virtual Figure panelFigure() = 0;
+};
+
+class LessonSession : public QObject, public constructions::Board {
+  Q_OBJECT
+ public:
+  // The drawing layer's area.
+  static constexpr int kAreaWidth = 640;
+  static constexpr int kAreaHeight = 480;
+
+  // The two parameters: 1 is the horizontal track bar under the area, 2 the
+  // vertical one beside it.
+  enum Parameter { kFirst = 1, kSecond = 2 };
+  struct Range {
+    int maximum = 0;
+    int position = 0;
+    friend bool operator==(const Range&, const Range&) = default;
+  };
+
+  explicit LessonSession(QObject* parent = nullptr);
+  ~LessonSession() override;
+
+  // The lesson shown: 0 before the first choice, 1 to 12 the constructions,
+  // 13 the triangle.
+  [[nodiscard]] std::int32_t kind() const { return kind_; }
+  // Whether the triangle's panel covers the area.
+  [[nodiscard]] bool triangleShown() const { return triangleShown_; }
+  [[nodiscard]] Range range(Parameter parameter) const;
+  [[nodiscard]] QString title() const { return title_; }
+  [[nodiscard]] QStringList memoLines() const { return memoLines_; }
+  [[nodiscard]] QString status() const { return status_; }
+
+  // Board: what the constructions read and write.
+  [[nodiscard]] int trackBar1Position() const override { return first_.position; }
+  [[nodiscard]] int trackBar2Position() const override { return second_.position; }
+  void setTitle(const QString& title) override;
+  void setMemoLines(const QStringList& lines) override;
+  void setStatus(const QString& status) override;
+
+  // The area bound to the drawing layer (the window's first activation, and
+  // each return from the program's own windows): cleared, nothing played.
+  void bind();
+  // The title card on a blackened area (the start-up timer's).
+  void showIntro();
+  // The title card over what the area holds; the drawing-layer state it
+  // leaves (12-point "Default" face, clear brush, colour 15) stays for what
+  // follows.
+  void drawIntro();
+  // A lesson's button, and its row in the chooser.
+  void choose(const constructions::Lesson& lesson);
+  // The chooser's report, `row` 1 to 12 from the top, or 0 when it was left
+  // without a choice: the area cleared, then the lesson or the title card.
+  void chooseRow(std::int32_t row);
+  // A parameter moved from outside (its track bar, the command line):
+  // clamped to its range; a position that changes redraws the lesson.
+  void setPosition(Parameter parameter, int position);
+  // Both, the second first (as the command line moves them).
+  void setPositions(int first, int second);
+  // A parameter's range set from outside (its track bar's): a position
+  // above it comes down to it, and that redraws the lesson.
+  void setRangeMaximum(Parameter parameter, int maximum);
+
+  [[nodiscard]] graph::Canvas& canvas() { return canvas_; }
+  [[nodiscard]] const QImage& areaImage() const { return raster_.image(); }
+  [[nodiscard]] Playback& playback() { return *playback_; }
+  [[nodiscard]] const Playback& playback() const { return *playback_; }
+  // What the area shows: its image, or with step by step on the frame of
+  // the step shown.
+  [[nodiscard]] const QImage& shownImage() const;
+
+  // The triangle's figure comes from its panel, when one is set.
+  void setTriangleFigure(PanelFigureSource* source) { triangleFigure_ = source; }
+  // The figure shown, to export: its pixels as shown and the recorded
+  // drawing that made them (the triangle's from its panel).
+  [[nodiscard]] Figure figure() const;
+  // "korvela-elipse-por-tangentes-51-51", "-paso-3" added while a step
+  // short of the last is shown.
+  [[nodiscard]] QString figureFileName() const;
+  // The name of the lesson shown, as the lessons' table has it ("Elipse
+  // (focos y diámetro M)"); before any lesson, the title shown.
+  [[nodiscard]] QString lessonName() const;
+  [[nodiscard]] PrintedPage printedPage() const;
+
+ signals:
+  // Anything shown changed: the area's picture, the step shown, a text, a
+  // parameter, the triangle's panel.
+  void changed();
+  // A range or a position changed (a track bar follows).
+  void rangesChanged();
+  void titleChanged(const QString& title);
+  void memoLinesChanged(const QStringList& lines);
+  void statusChanged(const QString& status);
+  // The triangle's panel shown or hidden, right before the area is cleared.
+  void triangleShownChanged(bool shown);
+
+ private:
+  Range& rangeOf(Parameter parameter) { return parameter == kFirst ? first_ : second_; }
+  // The ranges and positions a lesson's table sets, in its order; a position
+  // that moves redraws the lesson shown at that moment.
+  void applyRanges(const constructions::TrackBarSettings& settings);
+  void setMaximum(Parameter parameter, int maximum);
+  void movePosition(Parameter parameter, int position);
+  // The common choice of the constructions 2 to 12.
+  void chooseConstruction(const constructions::Lesson& lesson);
+  // The properties figure's choice, run again as a whole by its redraw.
+  void chooseProperties();
+  void chooseTriangle();
+  // Draws the routine of `kind` over the cleared area; kinds without a
+  // routine draw nothing.
+  void drawKind(std::int32_t kind);
+  // A parameter's change: clear, then redraw the lesson shown.
+  void redrawCurrent();
+
+  graph::RasterCanvas raster_{kAreaWidth, kAreaHeight};
+  graph::Canvas canvas_{raster_};
+  std::unique_ptr<Playback> playback_;
+  std::int32_t kind_ = 0;
+  bool triangleShown_ = false;
+  Range first_{150, 4};
+  Range second_{100, 100};
+  QString title_ = QStringLiteral("Korvela");
+  QStringList memoLines_{QStringLiteral("Korvela.")};
+  QString status_;
+  // Inside a parameter's redraw (which may run the properties figure's
+  // choice as a whole).
+  bool redrawing_ = false;
+  PanelFigureSource* triangleFigure_ = nullptr;
+};
+
+}  // namespace lesson

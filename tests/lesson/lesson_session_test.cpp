@@ -1,0 +1,209 @@
+// The lesson without a window: what a choice, a moved parameter and a lowered
+// range redraw, in what order, and what the figure and its page say. This
+// program links no widget.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "constructions/lessons.h"
+#include "graph/graph.h"
+#include "lesson/lesson_session.h"
+#include "lesson/playback.h"
+#include "tests/support/qstring_print.h"
+
+namespace {
+
+using constructions::LessonByKind;
+using lesson::LessonSession;
+
+class LessonSessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    graph::ResetGraphState();
+    // As the window starts: bound, the title card drawn.
+    session.bind();
+    session.showIntro();
+    QObject::connect(&session, &LessonSession::statusChanged,
+                     [this](const QString& status) { statuses << status; });
+  }
+  void TearDown() override {
+    graph::SetTraceSink({});
+    graph::ResetGraphState();
+  }
+
+  void startTrace() {
+    trace.clear();
+    statuses.clear();
+    graph::SetTraceSink([this](std::string_view line) { trace.emplace_back(line); });
+  }
+  [[nodiscard]] long clears() const { return std::count(trace.begin(), trace.end(), "ClearScreen"); }
+
+  LessonSession session;
+  std::vector<std::string> trace;
+  QStringList statuses;
+};
+
+TEST_F(LessonSessionTest, StartsWhereTheWindowStarts) {
+  EXPECT_EQ(session.kind(), 0);
+  EXPECT_EQ(session.range(LessonSession::kFirst).maximum, 150);
+  EXPECT_EQ(session.range(LessonSession::kFirst).position, 4);
+  EXPECT_EQ(session.range(LessonSession::kSecond).maximum, 100);
+  EXPECT_EQ(session.range(LessonSession::kSecond).position, 100);
+  EXPECT_EQ(session.title(), QStringLiteral("Korvela"));
+  EXPECT_EQ(session.memoLines(), QStringList{QStringLiteral("Korvela.")});
+  EXPECT_EQ(session.figureFileName(), QStringLiteral("korvela"));
+}
+
+// A lesson whose table moves a position redraws inside its own choice, as the
+// new lesson, before the choice draws it once more over it; chosen again
+// where the position already stands, it draws once.
+TEST_F(LessonSessionTest, AChoiceThatMovesAPositionRedrawsInsideIt) {
+  const constructions::Lesson& lesson = *LessonByKind(3);
+  ASSERT_EQ(lesson.trackBars.trackBar1Position, 100);
+  startTrace();
+  session.choose(lesson);
+  EXPECT_EQ(clears(), 2);
+  EXPECT_EQ(session.kind(), 3);
+  EXPECT_EQ(session.range(LessonSession::kFirst).position, 100);
+  ASSERT_EQ(statuses.size(), 2);
+  EXPECT_EQ(statuses[0].toStdString(), statuses[1].toStdString());
+  const std::vector<std::string> twice = trace;
+
+  startTrace();
+  session.choose(lesson);
+  EXPECT_EQ(clears(), 1);
+  EXPECT_EQ(statuses.size(), 1);
+  // The nested redraw is the whole of the second choice's drawing, once more.
+  const auto nested = std::find(twice.begin() + 1, twice.end(), "ClearScreen") - 1;
+  const auto own = std::find(trace.begin(), trace.end(), "ClearScreen") + 1;
+  EXPECT_TRUE(std::search(twice.begin(), twice.end(), own, trace.end()) != twice.end());
+  EXPECT_EQ(nested[0], "SetFillColor 7");
+}
+
+// The properties figure lowers the range before the lesson changes: the
+// position above the new maximum redraws the previous lesson there first.
+TEST_F(LessonSessionTest, ALoweredRangeRedrawsThePreviousLessonFirst) {
+  session.choose(*LessonByKind(3));
+  startTrace();
+  session.choose(*LessonByKind(constructions::kPropertiesKind));
+  EXPECT_EQ(clears(), 2);
+  EXPECT_EQ(session.range(LessonSession::kFirst), (LessonSession::Range{16, 16}));
+  ASSERT_EQ(statuses.size(), 2);
+  // The first status is lesson 3's at 16, not the properties figure's.
+  LessonSession other;
+  graph::SetTraceSink({});
+  other.bind();
+  other.choose(*LessonByKind(3));
+  other.setPosition(LessonSession::kFirst, 16);
+  EXPECT_EQ(statuses[0], other.status());
+  EXPECT_NE(statuses[1], other.status());
+}
+
+TEST_F(LessonSessionTest, AParameterRedrawsOnlyWhenItsPositionMoves) {
+  session.choose(*LessonByKind(8));
+  const LessonSession::Range start = session.range(LessonSession::kFirst);
+  struct Case {
+    const char* what;
+    int position;
+    int expected;
+    long clears;
+  };
+  const Case cases[] = {
+      {"the same position", start.position, start.position, 0},
+      {"one step on", start.position + 1, start.position + 1, 1},
+      {"past the end, clamped", 10'000, start.maximum, 1},
+      {"at the end again", start.maximum, start.maximum, 0},
+      {"below zero, clamped", -5, 0, 1},
+  };
+  for (const Case& c : cases) {
+    startTrace();
+    session.setPosition(LessonSession::kFirst, c.position);
+    EXPECT_EQ(session.range(LessonSession::kFirst).position, c.expected) << c.what;
+    EXPECT_EQ(clears(), c.clears) << c.what;
+    if (c.clears > 0) {
+      ASSERT_GE(trace.size(), 2u) << c.what;
+      EXPECT_EQ(trace[0], "SetFillColor 7") << c.what;
+      EXPECT_EQ(trace[1], "ClearScreen") << c.what;
+    }
+  }
+
+  session.setPosition(LessonSession::kSecond, 50);
+  startTrace();
+  session.setRangeMaximum(LessonSession::kSecond, 60);
+  EXPECT_EQ(clears(), 0);
+  session.setRangeMaximum(LessonSession::kSecond, 20);
+  EXPECT_EQ(clears(), 1);
+  EXPECT_EQ(session.range(LessonSession::kSecond), (LessonSession::Range{20, 20}));
+}
+
+TEST_F(LessonSessionTest, TheFigureAndItsPageFollowTheStepShown) {
+  lesson::Playback& playback = session.playback();
+  playback.setOn(true);
+  session.choose(*LessonByKind(8));
+  session.setPositions(51, 51);
+  // Chosen, a lesson starts from its first step.
+  EXPECT_TRUE(session.figureFileName().endsWith(QStringLiteral("-51-51-paso-0")));
+  playback.last();
+  const QString whole = session.figureFileName();
+  EXPECT_TRUE(whole.endsWith(QStringLiteral("-51-51"))) << whole.toStdString();
+  playback.showStep(2);
+  lesson::Figure figure = session.figure();
+  ASSERT_NE(figure.recording, nullptr);
+  EXPECT_EQ(figure.step, 2);
+  EXPECT_EQ(figure.steps, playback.stepCount());
+  EXPECT_EQ(figure.pixels, playback.shownImage());
+  EXPECT_EQ(session.figureFileName(), whole + QStringLiteral("-paso-2"));
+  EXPECT_TRUE(session.printedPage().caption.startsWith(QStringLiteral("Paso 2 de ")));
+  EXPECT_EQ(session.printedPage().status, session.status());
+  EXPECT_EQ(session.printedPage().title, LessonByKind(8)->name());
+
+  playback.last();
+  figure = session.figure();
+  EXPECT_EQ(figure.step, figure.steps);
+  EXPECT_EQ(session.figureFileName(), whole);
+  EXPECT_TRUE(session.printedPage().caption.isEmpty());
+
+  // Anything drawn over the recorded redraw (the title card) leaves a
+  // figure of pixels only.
+  session.chooseRow(0);
+  EXPECT_EQ(session.figure().recording, nullptr);
+}
+
+// The triangle hands its figure over from its panel; its page keeps no
+// status line of its own.
+TEST_F(LessonSessionTest, TheTriangleFigureComesFromItsPanel) {
+  struct Panel : lesson::PanelFigureSource {
+    int asked = 0;
+    lesson::Figure panelFigure() override {
+      ++asked;
+      lesson::Figure figure;
+      figure.panel.emplace();
+      return figure;
+    }
+  } panel;
+  session.setTriangleFigure(&panel);
+  session.choose(*LessonByKind(8));
+  const QString status = session.status();
+  bool shown = false;
+  QObject::connect(&session, &LessonSession::triangleShownChanged, [&](bool s) { shown = s; });
+  session.choose(*LessonByKind(constructions::kTriangleKind));
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(session.triangleShown());
+  EXPECT_EQ(session.status(), status);
+  EXPECT_TRUE(session.printedPage().status.isEmpty());
+  EXPECT_TRUE(session.figure().panel.has_value());
+  EXPECT_EQ(panel.asked, 1);
+  EXPECT_TRUE(session.figureFileName().startsWith(
+      QStringLiteral("korvela-") + LessonByKind(constructions::kTriangleKind)->slug()));
+
+  session.choose(*LessonByKind(2));
+  EXPECT_FALSE(shown);
+  EXPECT_FALSE(session.figure().panel.has_value());
+}
+
+}  // namespace
