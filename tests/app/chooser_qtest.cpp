@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -20,6 +21,7 @@
 #include "graph/fonts.h"
 #include "graph/graph.h"
 #include "tests/support/qtest_registry.h"
+#include "tests/support/bounded_wait.h"
 
 // Each test file keeps its helpers to itself: the folder's files are
 // compiled together.
@@ -134,8 +136,10 @@ class ChooserTest : public QObject {
     startTrace();
     // As the gallery and the about window do when they close.
     form->Timer1->start();
-    QTRY_VERIFY(!form->Timer1->isActive());
-    QTest::qWait(50);
+    QTRY_VERIFY_WITH_TIMEOUT(!form->Timer1->isActive(), 30000);
+    // Drawn once: the timer stays stopped for five of its ticks (a bounded
+    // wait that load cannot fail, see runEventLoopFor).
+    QVERIFY(testing_support::runEventLoopFor(5 * form->Timer1->interval()));
     QVERIFY(!form->Timer1->isActive());
     QCOMPARE(std::count(trace.begin(), trace.end(), "ClearScreen"), 1);
     QCOMPARE(trace.front(), "SetFillColor 1");
@@ -180,11 +184,13 @@ class ChooserTest : public QObject {
     cleanup();
     graph::ResetGraphState();
     form = std::make_unique<TForm1>();
-    QTest::qWait(60);
+    // The timer fires before the window is shown, and starts itself again.
+    QSignalSpy ticks(form->Timer1, &QTimer::timeout);
+    QVERIFY(ticks.wait(30000));
     QVERIFY(form->Timer1->isActive());
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QTRY_VERIFY(!form->Timer1->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!form->Timer1->isActive(), 30000);
     expectTitleCard();
   }
 

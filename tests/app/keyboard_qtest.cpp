@@ -33,6 +33,7 @@
 #include "constructions/lessons.h"
 #include "graph/graph.h"
 #include "tests/support/qtest_registry.h"
+#include "tests/support/bounded_wait.h"
 
 // Each test file keeps its helpers to itself: the folder's files are
 // compiled together.
@@ -276,11 +277,16 @@ class KeyboardTest : public QObject {
     window->setProjecting(true);
     app::ProjectorView* view = window->projectorView();
     QVERIFY(view != nullptr);
-    QVERIFY(QTest::qWaitForWindowExposed(view));
-    QTest::qWait(100);
     PaintCounter paints;
     view->installEventFilter(&paints);
-    QTest::qWait(300);
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QTRY_VERIFY_WITH_TIMEOUT(paints.count > 0, 30000);
+    // At rest after its first paint: at most one more in the next 300 ms (a
+    // bounded wait). A view that keeps repainting itself paints at every turn
+    // of the event loop, so even a loaded machine shows dozens; a view at
+    // rest paints no more for being slow.
+    paints.count = 0;
+    QVERIFY(testing_support::runEventLoopFor(300));
     view->removeEventFilter(&paints);
     QVERIFY2(paints.count <= 1, qPrintable(QString::number(paints.count)));
     window->setProjecting(false);

@@ -199,8 +199,9 @@ class LongSession : public QObject {
     about();
     if (QTest::currentTestFailed()) return;
     click("Label5");
-    // Let the title card the gallery and the about window asked for come.
-    QTest::qWait(30);
+    // The title card the gallery and the about window asked for: drawn when
+    // the timer they started has fired and stopped.
+    QVERIFY(QTest::qWaitFor([&] { return !form().Timer1->isActive(); }, 30000));
     testing_support::turnEventLoop();
   }
 

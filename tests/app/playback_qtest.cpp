@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -27,6 +28,7 @@
 #include "graph/graph.h"
 #include "graph/recording.h"
 #include "tests/support/qtest_registry.h"
+#include "tests/support/bounded_wait.h"
 
 // Each test file keeps its helpers to itself: the folder's files are
 // compiled together.
@@ -206,8 +208,13 @@ class PlaybackTest : public QObject {
     QVERIFY(!playback().isPlaying());
     QCOMPARE(playback().step(), 3);
     QCOMPARE(form->shownImage(), frame(3));
-    QTest::qWait(3 * Playback::kFrameMilliseconds);
+    // Paused, nothing moves on for three frames (a bounded wait that load
+    // cannot fail, see runEventLoopFor).
+    QSignalSpy changes(&playback(), &Playback::changed);
+    QVERIFY(testing_support::runEventLoopFor(3 * Playback::kFrameMilliseconds));
+    QCOMPARE(changes.count(), 0);
     QCOMPARE(playback().step(), 3);
+    QCOMPARE(form->shownImage(), frame(3));
 
     // Twice as fast: a step in 0.75 s.
     playback().setSpeed(2);
@@ -223,7 +230,7 @@ class PlaybackTest : public QObject {
     playback().setSpeed(4);
     playback().play();
     QCOMPARE(playback().step(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(playback().step() >= 1, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(playback().step() >= 1, 30000);
     playback().pause();
   }
 

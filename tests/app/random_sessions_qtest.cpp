@@ -177,11 +177,11 @@ class Session {
       if (markers_ != markersBeforeTimer_) start_.card = true;
     });
     if (!QTest::qWaitForWindowExposed(form().window())) return QStringLiteral("window not shown");
-    // As the driver does: let the start-up timer draw the title card first.
-    QElapsedTimer clock;
-    clock.start();
-    while (form().Timer1->isActive() && clock.elapsed() < 2000) QTest::qWait(5);
-    QTest::qWait(20);
+    // As the driver does: let the start-up timer draw the title card first
+    // (it stops once it has), then what that drawing queued run.
+    if (!QTest::qWaitFor([this] { return !form().Timer1->isActive(); }, 30000))
+      return QStringLiteral("the start-up timer never drew the title card");
+    turnEventLoop();
     // A track-bar move, by whatever means (the middle button on a bar sets
     // it at once), redraws a construction, which writes its title again.
     for (app::TTrackBar* bar : {form().TrackBar1, form().TrackBar2})

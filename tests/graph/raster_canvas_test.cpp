@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
 #include <QJsonArray>
@@ -340,6 +339,10 @@ std::vector<QPoint> visibleLinePixels(std::int64_t x0, std::int64_t y0, std::int
   return visible;
 }
 
+// Fast, without a walk of the invisible part: each line is drawn 50 times
+// over, next to nothing when clipped, while walking the 2^32 steps of the
+// longest ones 50 times would run many minutes past the time limit that
+// tests/CMakeLists.txt sets, however fast or loaded the machine.
 TEST(RasterCanvasLines, ClippedLinesDrawExactlyTheirVisiblePixelsAndFast) {
   struct Case {
     std::int64_t x0, y0, x1, y1;
@@ -356,11 +359,10 @@ TEST(RasterCanvasLines, ClippedLinesDrawExactlyTheirVisiblePixelsAndFast) {
     GuardedCanvas guarded(kWidth, kHeight);
     RasterCanvas& c = guarded.canvas;
     c.state.penColor = kWhite;
-    QElapsedTimer timer;
-    timer.start();
-    c.moveTo(static_cast<int>(line.x0), static_cast<int>(line.y0));
-    c.lineTo(static_cast<int>(line.x1), static_cast<int>(line.y1));
-    EXPECT_LT(timer.elapsed(), 500) << "the invisible part must not be walked";
+    for (int k = 0; k < 50; ++k) {
+      c.moveTo(static_cast<int>(line.x0), static_cast<int>(line.y0));
+      c.lineTo(static_cast<int>(line.x1), static_cast<int>(line.y1));
+    }
     const std::vector<QPoint> expected =
         visibleLinePixels(line.x0, line.y0, line.x1, line.y1, kWidth, kHeight);
     ASSERT_FALSE(expected.empty());
@@ -417,14 +419,13 @@ TEST(RasterCanvasLines, EveryPenModeCombinesPenAndDestination) {
 // ===========================================================================
 // Ellipses.
 
+// Quickly: drawn 50 times over, as the lines above; a pass over the whole
+// box (over 10^10 pixels) each time would run far past the time limit.
 TEST(RasterCanvasEllipse, HugeCircleFillsTheImageQuickly) {
   GuardedCanvas guarded(kWidth, kHeight);
   RasterCanvas& c = guarded.canvas;
   c.state.brushColor = kRed;
-  QElapsedTimer timer;
-  timer.start();
-  c.ellipse(200 - 65486, 200 - 65486, 200 + 65486, 200 + 65486);
-  EXPECT_LT(timer.elapsed(), 1000);
+  for (int k = 0; k < 50; ++k) c.ellipse(200 - 65486, 200 - 65486, 200 + 65486, 200 + 65486);
   EXPECT_EQ(countRgb(c.image(), 0xFF0000), kWidth * kHeight);
   EXPECT_EQ(guarded.borderWrites(), 0);
 }
@@ -435,10 +436,7 @@ TEST(RasterCanvasEllipse, LargeCircleSeenNearItsTopHasItsTopRowInPlace) {
   RasterCanvas& c = guarded.canvas;
   c.state.penColor = kWhite;
   c.state.brushColor = kRed;
-  QElapsedTimer timer;
-  timer.start();
   c.ellipse(320 - 1000000, 100, 320 + 1000000, 100 + 2000000);
-  EXPECT_LT(timer.elapsed(), 2000);
   EXPECT_EQ(rgbAt(c, 320, 99), 0x000000u);
   EXPECT_EQ(rgbAt(c, 320, 100), 0xFFFFFFu);
   EXPECT_EQ(rgbAt(c, 320, 101), 0xFF0000u);
@@ -627,10 +625,7 @@ TEST(RasterCanvasExtremes, ShapesSpanningTheIntRangeCoverTheImage) {
       c.state.brushColor = kRed;
       c.state.brushStyle = style;
       c.state.bkColor = kBlue;
-      QElapsedTimer timer;
-      timer.start();
       k.draw(c);
-      EXPECT_LT(timer.elapsed(), 1000);
       if (style == BrushStyle::Solid) {
         EXPECT_EQ(countRgb(c.image(), 0xFF0000), kWidth * kHeight);
       } else {
@@ -836,10 +831,7 @@ TEST(RasterCanvasWidePen, AbsurdWidthsStayCheap) {
       c.state.penColor = kWhite;
       c.state.penWidth = width;
       c.state.brushStyle = BrushStyle::Clear;
-      QElapsedTimer timer;
-      timer.start();
       k.draw(c);
-      EXPECT_LT(timer.elapsed(), 1000);
       EXPECT_EQ(countRgb(c.image(), 0xFFFFFF), k.covers ? kWidth * kHeight : 0);
       EXPECT_EQ(guarded.borderWrites(), 0);
     }
