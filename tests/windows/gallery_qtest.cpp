@@ -11,6 +11,7 @@
 
 #include "graph/fonts.h"
 #include "windows/gallery.h"
+#include "tests/support/bounded_wait.h"
 #include "tests/support/qtest_registry.h"
 
 // Each test file keeps its helpers to itself: the folder's files are
@@ -191,8 +192,9 @@ class GalleryTest : public QObject {
     QTabBar* bar = gallery->PageControl1->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(8).center());
     QCOMPARE(gallery->currentPageCaption(), QStringLiteral("T9"));
-    // The page change repaints the page control only.
-    QTest::qWait(30);
+    // The page change repaints the page control only: the window, left to
+    // itself a while, still shows the clicked page.
+    QVERIFY(testing_support::runEventLoopFor(30));
     QCOMPARE(gallery->currentPageCaption(), QStringLiteral("T9"));
     gallery->update();
     QTRY_COMPARE(gallery->currentPageCaption(), QStringLiteral("t3"));
