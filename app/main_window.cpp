@@ -13,9 +13,9 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QResizeEvent>
 #include <QStyle>
 #include <QToolButton>
 
@@ -65,8 +65,13 @@ MainWindow::MainWindow(TForm1& form) : form_(form), playback_(form.playback()) {
   menuBar_ = new QMenuBar(this);
   menuBar_->setObjectName(QStringLiteral("MenuBar"));
   menuBar_->setNativeMenuBar(false);
-  form.setParent(this);
-  form.move(0, menuBar_->sizeHint().height());
+  setMenuBar(menuBar_);
+  client_ = new QWidget(this);
+  client_->setObjectName(QStringLiteral("ClientArea"));
+  client_->installEventFilter(this);
+  setCentralWidget(client_);
+  form.setParent(client_);
+  form.move(0, 0);
   buildLessonActions();
   buildFigureActions();
   buildActions();
@@ -74,6 +79,9 @@ MainWindow::MainWindow(TForm1& form) : form_(form), playback_(form.playback()) {
   buildHelpActions();
   buildStrip();
   clientSize_ = form.size();
+  // No least size from the layout: a window smaller than the client area
+  // shows its top-left part, as the form's fixed places allow.
+  layout()->setSizeConstraint(QLayout::SetNoConstraint);
   resize(sizeForClientArea(clientSize_));
   restoreSettings();
   connect(&playback_, &Playback::changed, this, [this] { showPlaybackState(); });
@@ -91,19 +99,22 @@ QSize MainWindow::sizeForClientArea(QSize size) const {
   return {size.width(), menuBar_->sizeHint().height() + size.height() + kStripHeight};
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event) {
-  const int menuHeight = menuBar_->sizeHint().height();
-  menuBar_->setGeometry(0, 0, width(), menuHeight);
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::Resize) layOutClient();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::layOutClient() {
   // The client area's controls stand at fixed places: a window larger than
   // it (maximised) centres it, with the strip right under it; a smaller
   // one shows its top-left part.
-  const int room = std::max(0, height() - menuHeight - kStripHeight);
-  const QSize client(std::min(width(), clientSize_.width()), std::min(room, clientSize_.height()));
-  const int left = (width() - client.width()) / 2;
-  const int top = menuHeight + (room - client.height()) / 2;
+  const QSize room(client_->width(), std::max(0, client_->height() - kStripHeight));
+  const QSize client(std::min(room.width(), clientSize_.width()),
+                     std::min(room.height(), clientSize_.height()));
+  const int left = (room.width() - client.width()) / 2;
+  const int top = (room.height() - client.height()) / 2;
   form_.setGeometry(QRect(QPoint(left, top), client));
   strip_->setGeometry(left, top + client.height(), client.width(), kStripHeight);
-  QWidget::resizeEvent(event);
 }
 
 QAction* MainWindow::makeAction(const QString& name, const QString& text,
@@ -252,11 +263,11 @@ std::optional<QPoint> MainWindow::savedPosition() const {
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Where it stands; a maximised window keeps the place it had before.
   if (!isMaximized() && !isFullScreen()) settings_.setValue(KeptSettings::Key::Position, pos());
-  QWidget::closeEvent(event);
+  QMainWindow::closeEvent(event);
 }
 
 void MainWindow::buildStrip() {
-  strip_ = new QWidget(this);
+  strip_ = new QWidget(client_);
   strip_->setObjectName(QStringLiteral("PlaybackStrip"));
   auto* row = new QHBoxLayout(strip_);
   row->setContentsMargins(6, 2, 6, 2);

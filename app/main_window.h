@@ -1,7 +1,8 @@
 #pragma once
-// The program's window: the main form (the lessons' client area, every
-// control at its place) with a menu bar above it and the step-by-step strip
-// below it. The form's own coordinates stay those of the client area.
+// The program's window: a QMainWindow whose menu bar Qt lays out, and whose
+// central widget holds the main form (the lessons' client area, every control
+// at its place) with the step-by-step strip below it. The form's own
+// coordinates stay those of the client area.
 // main_window.cpp lays it out and holds the lessons', step-by-step and view
 // actions and the settings; main_window_figure.cpp copy, save and print;
 // main_window_keys.cpp the F1 list.
@@ -10,12 +11,13 @@
 #include <QKeySequence>
 #include <QList>
 #include <QStyle>
-#include <QWidget>
+#include <QMainWindow>
 
 #include <optional>
 #include <vector>
 
 #include "app/kept_settings.h"
+#include "lesson/playback.h"
 
 class QAction;
 class QDialog;
@@ -26,11 +28,10 @@ class QToolButton;
 
 namespace app {
 
-class Playback;
 class ProjectorView;
 class TForm1;
 
-class MainWindow : public QWidget {
+class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
   // Takes `form` in as its client area.
@@ -38,7 +39,6 @@ class MainWindow : public QWidget {
   ~MainWindow() override;
 
   [[nodiscard]] TForm1& form() { return form_; }
-  [[nodiscard]] QMenuBar* menuBar() const { return menuBar_; }
   // The size that gives the client area `size`.
   [[nodiscard]] QSize sizeForClientArea(QSize size) const;
 
@@ -95,8 +95,8 @@ class MainWindow : public QWidget {
   QLabel* captionLabel = nullptr;
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // An action of the window with its keys (and a standard icon).
@@ -116,14 +116,19 @@ class MainWindow : public QWidget {
   void showPlaybackState();
 
   TForm1& form_;
-  Playback& playback_;
+  lesson::Playback& playback_;
   KeptSettings settings_;
   QMenuBar* menuBar_ = nullptr;
+  // The central widget: the form and the strip under it, centred in a
+  // window larger than they are.
+  QWidget* client_ = nullptr;
   QWidget* strip_ = nullptr;
   QDialog* shortcutsWindow_ = nullptr;
   ProjectorView* projectorView_ = nullptr;
   // The client area's own size, its controls laid out for it.
   QSize clientSize_;
+  // Places the form and the strip in the central widget.
+  void layOutClient();
   QIcon playIcon_;
   QIcon pauseIcon_;
 };
