@@ -1,0 +1,52 @@
+#pragma once
+// What a student can take hold of in a lesson's figure, and the data the
+// lesson is set by.
+//
+// A handle is a point of the figure that carries the lesson's data (a focus,
+// the exterior point P, the point T, a circle's centre, a point on a circle
+// that sets its radius), named as the figure labels it ("F1", "P", "T") or,
+// where it bears no label, by a short word ("radio"). Its place comes from
+// the construction's own numbers at the two track-bar positions, the same
+// ones it draws with: never from the picture.
+//
+// A datum is one of the numbers the lesson's status line names ("Diámetro
+// mayor", "Distancia focal"), with its value as the line shows it at the two
+// positions.
+
+#include <QPointF>
+#include <QStringView>
+
+#include <cstdint>
+#include <vector>
+
+namespace constructions {
+
+struct Handle {
+  QStringView name;    // "F1", "P", "radio"
+  // What dragging it changes, to finish "Arrastre F1 para cambiar …":
+  // "la distancia focal".
+  QStringView changes;
+  QPointF at;          // in the drawing area's pixels (the 640 × 480 canvas)
+  bool movesFirst = false;   // the horizontal track bar (1)
+  bool movesSecond = false;  // the vertical track bar (2)
+};
+
+struct Datum {
+  QStringView name;  // as the status line names it: "Diámetro mayor"
+  double value = 0;  // as the status line shows it
+  bool setByFirst = false;   // which track bar(s) its value follows
+  bool setBySecond = false;
+};
+
+// The unit of the lessons' numbers: the figure's own pixels.
+inline constexpr QStringView kDataUnit = u"px";
+
+// The handles of lesson `kind` at positions (p1, p2), in a fixed order; none
+// for a kind with no construction (0, the triangle).
+[[nodiscard]] std::vector<Handle> LessonHandles(std::int32_t kind, int p1, int p2);
+
+// The data of lesson `kind` at positions (p1, p2), in the status line's
+// order; none for a kind with no construction.
+[[nodiscard]] std::vector<Datum> LessonData(std::int32_t kind, int p1, int p2);
+
+}  // namespace constructions
