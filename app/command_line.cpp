@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "app/figure_export.h"
 #include "app/lesson_keys.h"
 #include "app/triangle_panel.h"
+#include "constructions/handles.h"
 #include "constructions/lessons.h"
 #include "graph/fonts.h"
 #include "lesson/lesson_session.h"
@@ -27,6 +29,49 @@ std::optional<int> wholeNumber(const QString& text) {
   return value;
 }
 
+// The values the command line gives the lesson's data, the others as they
+// stand; a value past a datum's extent is taken at its end, and said so. No
+// values when a name is not one of the lesson's data (said so).
+std::optional<std::vector<double>> typedData(const lesson::LessonSession& session,
+                                             const ExportRequest& request) {
+  const auto data = session.data();
+  const auto extents = session.dataExtents();
+  std::vector<double> values;
+  QStringList names;
+  for (const constructions::Datum& datum : data) {
+    values.push_back(datum.value);
+    names << datum.name.toString();
+  }
+  for (const auto& [name, typed] : request.values) {
+    const auto at = std::find_if(data.begin(), data.end(), [&](const constructions::Datum& d) {
+      return d.name.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    if (at == data.end()) {
+      ReportBadRequest(
+          names.isEmpty()
+              ? QStringLiteral("--value %1: la lección %2 no tiene datos")
+                    .arg(name)
+                    .arg(request.lesson)
+              : QStringLiteral("--value %1: la lección %2 no tiene ese dato (tiene: %3)")
+                    .arg(name)
+                    .arg(request.lesson)
+                    .arg(names.join(QStringLiteral(", "))));
+      return std::nullopt;
+    }
+    const auto i = static_cast<std::size_t>(at - data.begin());
+    const double taken = std::clamp(typed, extents[i].least, extents[i].most);
+    if (taken != typed)
+      std::fprintf(stderr, "korvela: --value %s=%s: fuera de %s..%s %s, se toma %s\n",
+                   qPrintable(names[static_cast<qsizetype>(i)]), qPrintable(QString::number(typed)),
+                   qPrintable(QString::number(extents[i].least)),
+                   qPrintable(QString::number(extents[i].most)),
+                   qPrintable(constructions::kDataUnit.toString()),
+                   qPrintable(QString::number(taken)));
+    values[i] = taken;
+  }
+  return values;
+}
+
 }  // namespace
 
 void ReportBadRequest(const QString& problem) {
@@ -35,32 +80,38 @@ void ReportBadRequest(const QString& problem) {
 
 QString UsageLine() {
   return QStringLiteral(
-      "Uso: korvela [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--step K] "
-      "[--white] [--scale F] | --help | --version");
+      "Uso: korvela [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] "
+      "[--value \"DATO=V\"]... [--step K] [--white] [--scale F] | --help | --version");
 }
 
 QString HelpText() {
-  QString text = UsageLine() + QStringLiteral(
-      "\n\nKorvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos "
-      "notables del triángulo.\n\n"
-      "  --lesson N        empieza en la lección N (su número o su nombre corto, como en la\n"
-      "                    lista de abajo)\n"
-      "  --fullscreen      empieza en la vista de proyector (F11 o Escape para salir)\n"
-      "  --export ARCHIVO  escribe la figura de la lección sin abrir la ventana; el formato\n"
-      "                    sale de la extensión: .png, .svg o .pdf\n"
-      "  --tb1 P, --tb2 P  posiciones de las barras (se mueve primero la 2 y luego la 1)\n"
-      "  --step K          la figura hasta el paso K de la lección\n"
-      "  --white           sobre fondo blanco\n"
-      "  --scale F         PNG ampliado F veces (1 a 4), cada píxel un cuadrado\n"
-      "  --help            esta ayuda\n"
-      "  --version         la versión\n\nLecciones (número, nombre corto, tecla del menú Lección):\n");
+  QString text =
+      UsageLine() +
+      QStringLiteral(
+          "\n\nKorvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos "
+          "notables del triángulo.\n\n"
+          "  --lesson N        empieza en la lección N (su número o su nombre corto, como en la\n"
+          "                    lista de abajo)\n"
+          "  --fullscreen      empieza en la vista de proyector (F11 o Escape para salir)\n"
+          "  --export ARCHIVO  escribe la figura de la lección sin abrir la ventana; el formato\n"
+          "                    sale de la extensión: .png, .svg o .pdf\n"
+          "  --tb1 P, --tb2 P  posiciones de las barras (se mueve primero la 2 y luego la 1)\n"
+          "  --value \"DATO=V\" un dato de la lección tal como lo nombra su línea de estado, en "
+          "px\n"
+          "                    (\"Diámetro mayor=204\"); se puede repetir; las barras van a las\n"
+          "                    posiciones que más se le acercan\n"
+          "  --step K          la figura hasta el paso K de la lección\n"
+          "  --white           sobre fondo blanco\n"
+          "  --scale F         PNG ampliado F veces (1 a 4), cada píxel un cuadrado\n"
+          "  --help            esta ayuda\n"
+          "  --version         la versión\n\nLecciones (número, nombre corto, tecla del menú "
+          "Lección):\n");
   const std::vector<const constructions::Lesson*> menu = MenuLessons();
   for (const constructions::Lesson& lesson : constructions::Lessons()) {
     const auto at = std::find(menu.begin(), menu.end(), &lesson);
-    const QString key = at == menu.end()
-                            ? QString()
-                            : MenuKey(static_cast<std::size_t>(at - menu.begin()))
-                                  .toString(QKeySequence::NativeText);
+    const QString key = at == menu.end() ? QString()
+                                         : MenuKey(static_cast<std::size_t>(at - menu.begin()))
+                                               .toString(QKeySequence::NativeText);
     text += QStringLiteral("  %1  %2 %3 %4\n")
                 .arg(lesson.kind, 2)
                 .arg(lesson.slug(), -32)
@@ -83,7 +134,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption white(QStringLiteral("white"), QString());
   const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("F"));
   const QCommandLineOption fullscreen(QStringLiteral("fullscreen"), QString());
-  parser.addOptions({help, version, exportTo, lesson, tb1, tb2, step, white, scale, fullscreen});
+  const QCommandLineOption value(QStringLiteral("value"), QString(), QStringLiteral("DATO=V"));
+  parser.addOptions(
+      {help, version, exportTo, lesson, tb1, tb2, step, white, scale, fullscreen, value});
 
   CommandLine result;
   auto fail = [&result](const QString& error) {
@@ -101,9 +154,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     // takes none: the parser's own words name the option.
     return fail(QStringLiteral("opción mal escrita: %1").arg(parser.errorText()));
   }
-  // Said twice, an option is a mistake, not a choice of the last.
+  // Said twice, an option is a mistake, not a choice of the last (but for
+  // the data, one for each).
   for (const QString& name : parser.optionNames())
-    if (parser.optionNames().count(name) > 1)
+    if (name != QLatin1String("value") && parser.optionNames().count(name) > 1)
       return fail(QStringLiteral("opción repetida: %1%2")
                       .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
   if (!parser.positionalArguments().isEmpty())
@@ -137,7 +191,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                     .arg(constructions::Lessons().size()));
   request.lesson = lessonNumber.value_or(0);
   if (!parser.isSet(exportTo)) {
-    for (const QCommandLineOption* option : {&tb1, &tb2, &step, &white, &scale})
+    for (const QCommandLineOption* option : {&tb1, &tb2, &step, &white, &scale, &value})
       if (parser.isSet(*option))
         return fail(QStringLiteral("--%1 solo vale con --export").arg(option->names().first()));
     result.action = CommandLine::Action::Start;
@@ -164,6 +218,21 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     return fail(QStringLiteral("--step: no es un número: %1").arg(parser.value(step)));
   if (request.step && *request.step < 0)
     return fail(QStringLiteral("--step %1: los pasos empiezan en 0").arg(*request.step));
+  for (const QString& typed : parser.values(value)) {
+    const qsizetype equals = typed.lastIndexOf(QLatin1Char('='));
+    const QString name = equals < 0 ? QString() : typed.left(equals).trimmed();
+    bool ok = false;
+    const double number = equals < 0 ? 0
+                                     : typed.mid(equals + 1)
+                                           .trimmed()
+                                           .replace(QLatin1Char(','), QLatin1Char('.'))
+                                           .toDouble(&ok);
+    if (name.isEmpty() || !ok || !std::isfinite(number))
+      return fail(
+          QStringLiteral("--value %1: se escribe \"DATO=número\", como \"Diámetro mayor=204\"")
+              .arg(typed));
+    request.values.emplace_back(name, number);
+  }
   request.white = parser.isSet(white);
   if (parser.isSet(scale)) {
     const auto f = wholeNumber(parser.value(scale));
@@ -215,6 +284,11 @@ int RunExport(const ExportRequest& request) {
     };
     if (!move(lesson::LessonSession::kSecond, "tb2", request.trackBar2)) return 2;
     if (!move(lesson::LessonSession::kFirst, "tb1", request.trackBar1)) return 2;
+    if (!request.values.empty()) {
+      const std::optional<std::vector<double>> values = typedData(session, request);
+      if (!values) return 2;
+      session.setPositions(session.positionsGiving(*values));
+    }
   } catch (const std::exception& error) {
     // A construction that fails says so, as the window's error box would.
     std::fprintf(stderr, "korvela: %s\n", error.what());
@@ -233,8 +307,8 @@ int RunExport(const ExportRequest& request) {
     playback.last();
   }
   if (trianglePanel) trianglePanel->showSteps(playback);
-  const QString error = WriteFigure(request.file, session.figure(),
-                                    {request.white, request.scale}, session.lessonName());
+  const QString error = WriteFigure(request.file, session.figure(), {request.white, request.scale},
+                                    session.figureTitle());
   if (!error.isEmpty()) {
     std::fprintf(stderr, "korvela: %s\n", qPrintable(error));
     return 1;

@@ -1,7 +1,8 @@
 #pragma once
 // The program's command line:
 //   korvela [--lesson N] [--fullscreen]
-//   korvela --export FILE --lesson N [--tb1 P] [--tb2 P] [--step K] [--white] [--scale F]
+//   korvela --export FILE --lesson N [--tb1 P] [--tb2 P] [--value "NAME=V"]... [--step K]
+//           [--white] [--scale F]
 //   korvela --help | --version
 // A bad option or value: one line on standard error naming it, the usage
 // line, exit status 2.
@@ -10,6 +11,8 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace app {
 
@@ -19,6 +22,9 @@ struct ExportRequest {
   std::optional<int> trackBar1;
   std::optional<int> trackBar2;
   std::optional<int> step;
+  // The lesson's data typed exactly ("Diámetro mayor", 204), in the order
+  // given; set after the track bars.
+  std::vector<std::pair<QString, double>> values;
   bool white = false;
   int scale = 1;
 };
@@ -42,10 +48,10 @@ void ReportBadRequest(const QString& problem);
 [[nodiscard]] QString HelpText();
 
 // Draws the requested lesson with no window shown, as the window would after
-// the lesson's button, TrackBar2 and TrackBar1 were moved, and writes the
-// figure. Returns the exit status (0 written; 2 a bad request, 1 a file that
+// the lesson's button, TrackBar2 and TrackBar1 were moved and its data typed
+// in the data window, and writes the figure. Returns the exit status (0 written; 2 a bad request, 1 a file that
 // could not be written), having printed one line on standard error when it
-// is not 0. Needs a QApplication.
+// is not 0. Needs a QGuiApplication (a QApplication for the triangle).
 [[nodiscard]] int RunExport(const ExportRequest& request);
 
 }  // namespace app

@@ -89,9 +89,6 @@ void TForm1::buildControls() {
   PaintBox1 = new TPaintBox([this]() -> const QImage& { return shownImage(); }, this);
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
   PaintBox1->setGeometry(128, 40, 553, 449);
-  PaintBox1->onMouseDown = [this](Qt::MouseButton button, QPoint position) {
-    handle([=, this] { PaintBox1MouseDown(button, position); });
-  };
   Label1 = makeLabel(this, "Label1", session_.title(), QRect(192, 0, 148, 40),
                      faceOf(QStringLiteral("Comic Sans MS"), 29), kTeal);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

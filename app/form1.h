@@ -39,6 +39,7 @@ class WebOpener;
 
 namespace app {
 
+class HandleGrip;
 class PlainShape;
 class TPaintBox;
 class TTrackBar;
@@ -66,6 +67,9 @@ class TForm1 : public QWidget {
   // the frame of the step shown.
   [[nodiscard]] const QImage& shownImage() const { return session_.shownImage(); }
   [[nodiscard]] Playback& playback() { return session_.playback(); }
+  // The figure's handles taken by the pointer, on the area and in the
+  // projector view.
+  [[nodiscard]] HandleGrip& grip() { return *grip_; }
 
   // Windows of this program whose closing gives the activation back to this
   // one (the gallery, the about window): coming back from them re-binds the
@@ -81,6 +85,9 @@ class TForm1 : public QWidget {
   // Step by step turned on: the lesson on the area (its redraw is recorded)
   // is shown from its first step.
   void replayCurrentLesson();
+  // The lesson's data typed exactly: the track bars to the positions whose
+  // data come nearest (one value per datum, in the session's order).
+  void setData(const std::vector<double>& values);
   void Timer1Timer();
 
   // The draggable triangle on Panel2.
@@ -175,6 +182,11 @@ class TForm1 : public QWidget {
 
   lesson::LessonSession session_;
   HandlerGuard guard_;
+  std::unique_ptr<HandleGrip> grip_;
+  // The pointer on the area: the handles first, then the window's press.
+  void bindGrip();
+  // The cursor and the tooltip of the area follow what the grip marks.
+  void showGrip();
   // Shows the playback's step on the triangle's panel and repaints.
   void showPlayback();
   bool activatedBefore_ = false;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -16,9 +17,10 @@
 #include <utility>
 
 #include "app/form1.h"
+#include "app/handle_grip.h"
 #include "app/paint_box.h"
-#include "app/triangle_panel.h"
 #include "app/track_bar.h"
+#include "app/triangle_panel.h"
 #include "constructions/lessons.h"
 #include "controls/triangle_shape.h"
 #include "lesson/playback.h"
@@ -29,6 +31,7 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent), guard_([this](const QString& message) { showError(message); }) {
   buildControls();
   bindSession();
+  bindGrip();
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
     if (s != Qt::ApplicationActive) ownWindowWasActive_ = false;
   });
@@ -94,7 +97,9 @@ void TForm1::showTrianglePanel(bool shown) {
   if (!shown) repaint();
 }
 
-QString TForm1::title() const { return Label1->text(); }
+QString TForm1::title() const {
+  return Label1->text();
+}
 
 QStringList TForm1::memoLines() const {
   QStringList lines;
@@ -105,12 +110,45 @@ QStringList TForm1::memoLines() const {
   return lines;
 }
 
-QString TForm1::status() const { return AStatusLine->currentMessage(); }
+QString TForm1::status() const {
+  return AStatusLine->currentMessage();
+}
 
 void TForm1::showPlayback() {
   // The triangle shows its steps on its own panel; every lesson shows its
   // whole figure with the mode off.
   Panel2->showSteps(session_.playback());
+  PaintBox1->update();
+  emit shownChanged();
+}
+
+// ---- The handles ----------------------------------------------------------------
+
+void TForm1::bindGrip() {
+  grip_ = std::make_unique<HandleGrip>(
+      session_, [this](const std::function<void()>& change) { handle(change); });
+  PaintBox1->onMouseDown = [this](Qt::MouseButton button, QPoint position) {
+    // A left press on a handle grabs it; every other press is the area's.
+    if (button == Qt::LeftButton && grip_->press(position, 1.0)) return;
+    handle([=, this] { PaintBox1MouseDown(button, position); });
+  };
+  PaintBox1->onMouseMove = [this](QPointF position) { grip_->move(position, 1.0); };
+  PaintBox1->onMouseUp = [this](Qt::MouseButton button) {
+    if (button == Qt::LeftButton) grip_->release();
+  };
+  PaintBox1->onLeave = [this] { grip_->leave(); };
+  PaintBox1->overlay = [this](QPainter& painter) { grip_->paintRing(painter, QTransform()); };
+  connect(grip_.get(), &HandleGrip::markChanged, this, &TForm1::showGrip);
+  // The marked handle moves with the figure.
+  connect(&session_, &lesson::LessonSession::changed, PaintBox1, qOverload<>(&QWidget::update));
+}
+
+void TForm1::showGrip() {
+  if (!grip_->marked())
+    PaintBox1->unsetCursor();
+  else
+    PaintBox1->setCursor(grip_->dragging() ? Qt::ClosedHandCursor : Qt::OpenHandCursor);
+  PaintBox1->setToolTip(grip_->dragging() ? QString() : grip_->toolTip());
   PaintBox1->update();
   emit shownChanged();
 }
@@ -145,7 +183,9 @@ bool TForm1::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void TForm1::FormActivate() { session_.bind(); }
+void TForm1::FormActivate() {
+  session_.bind();
+}
 
 // ---- Handlers ----------------------------------------------------------------
 
@@ -162,7 +202,9 @@ void TForm1::showError(const QString& message) {
   box->open();
 }
 
-void TForm1::LessonButtonClick(const constructions::Lesson& lesson) { session_.choose(lesson); }
+void TForm1::LessonButtonClick(const constructions::Lesson& lesson) {
+  session_.choose(lesson);
+}
 
 void TForm1::replayCurrentLesson() {
   // The redraw on the area is recorded already: it is shown from its start,
@@ -172,6 +214,10 @@ void TForm1::replayCurrentLesson() {
     playback.lessonChosen(constructions::kTriangleKind);
   else
     playback.showStep(0);
+}
+
+void TForm1::setData(const std::vector<double>& values) {
+  handle([&, this] { session_.setPositions(session_.positionsGiving(values)); });
 }
 
 void TForm1::Timer1Timer() {

@@ -21,6 +21,7 @@
 
 #include <cmath>
 
+#include "app/data_dialog.h"
 #include "app/figure_export.h"
 #include "app/kept_settings.h"
 #include "app/lesson_keys.h"
@@ -197,6 +198,25 @@ void MainWindow::buildLessonActions() {
                            {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
   menu->addAction(chooserKeys);
   connect(chooserKeys, &QAction::triggered, this, [this] { form_.openChooserFromKeyboard(); });
+  dataAction = makeAction(QStringLiteral("actionDatos"), QStringLiteral("&Datos de la construcción…"),
+                          {QKeySequence(Qt::CTRL | Qt::Key_D)});
+  menu->addAction(dataAction);
+  connect(dataAction, &QAction::triggered, this, &MainWindow::ShowData);
+  // Only a lesson with data has them to type.
+  auto follow = [this] { dataAction->setEnabled(!form_.session().data().empty()); };
+  connect(&form_.session(), &lesson::LessonSession::changed, this, follow);
+  follow();
+}
+
+void MainWindow::ShowData() {
+  if (dataDialog_ != nullptr || form_.session().data().empty()) return;
+  dataDialog_ = new DataDialog(form_.session(), this);
+  dataDialog_->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dataDialog_, &QDialog::accepted, this, [this] {
+    if (dataDialog_ != nullptr) form_.setData(dataDialog_->values());
+  });
+  connect(dataDialog_, &QObject::destroyed, this, [this] { dataDialog_ = nullptr; });
+  dataDialog_->open();
 }
 
 void MainWindow::buildViewActions() {

@@ -28,6 +28,7 @@ class QToolButton;
 
 namespace app {
 
+class DataDialog;
 class ProjectorView;
 class TForm1;
 
@@ -77,6 +78,10 @@ class MainWindow : public QMainWindow {
   std::vector<QAction*> lessonActions;
   // The chooser from the keyboard: the Menu key and Shift+F10.
   QAction* chooserKeys = nullptr;
+  // Ctrl+D: "Datos de la construcción", the lesson's data typed exactly.
+  QAction* dataAction = nullptr;
+  void ShowData();
+  [[nodiscard]] DataDialog* dataDialog() const { return dataDialog_; }
   // F11: the projector view, full screen; F11 or Escape there leaves it.
   QAction* projector = nullptr;
   void setProjecting(bool on);
@@ -124,6 +129,7 @@ class MainWindow : public QMainWindow {
   QWidget* client_ = nullptr;
   QWidget* strip_ = nullptr;
   QDialog* shortcutsWindow_ = nullptr;
+  DataDialog* dataDialog_ = nullptr;
   ProjectorView* projectorView_ = nullptr;
   // The client area's own size, its controls laid out for it.
   QSize clientSize_;

@@ -78,7 +78,7 @@ void MainWindow::CopyFigure() {
   FigurePicture(figure, options).save(&buffer, "PNG");
   auto* data = new QMimeData;
   data->setData(QStringLiteral("image/png"), png);
-  data->setData(QStringLiteral("image/svg+xml"), FigureSvg(figure, options, form_.session().lessonName()));
+  data->setData(QStringLiteral("image/svg+xml"), FigureSvg(figure, options, form_.session().figureTitle()));
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -115,7 +115,7 @@ void MainWindow::SaveFigure() {
     if (!ok) return;
     options.scale = static_cast<int>(scales.indexOf(scale)) + 1;
   }
-  const QString error = WriteFigure(file, form_.session().figure(), options, form_.session().lessonName());
+  const QString error = WriteFigure(file, form_.session().figure(), options, form_.session().figureTitle());
   if (!error.isEmpty()) {
     showError(error);
     return;

@@ -9,17 +9,34 @@ namespace app {
 TPaintBox::TPaintBox(std::function<const QImage&()> image, QWidget* parent)
     : QWidget(parent), image_(std::move(image)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
 }
 
 void TPaintBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect dirty = event->rect();
   painter.drawImage(dirty.topLeft(), image_(), dirty);
+  if (overlay) overlay(painter);
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {
   if (onMouseDown) onMouseDown(event->button(), event->position().toPoint());
   QWidget::mousePressEvent(event);
+}
+
+void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
+  if (onMouseMove) onMouseMove(event->position());
+  QWidget::mouseMoveEvent(event);
+}
+
+void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (onMouseUp) onMouseUp(event->button());
+  QWidget::mouseReleaseEvent(event);
+}
+
+void TPaintBox::leaveEvent(QEvent* event) {
+  if (onLeave) onLeave();
+  QWidget::leaveEvent(event);
 }
 
 }  // namespace app

@@ -17,10 +17,20 @@ class TPaintBox : public QWidget {
 
   // Receives every mouse press in the area, in the area's coordinates.
   std::function<void(Qt::MouseButton button, QPoint position)> onMouseDown;
+  // The pointer's moves over the area (pressed or not), its releases and
+  // its leaving, in the area's coordinates.
+  std::function<void(QPointF position)> onMouseMove;
+  std::function<void(Qt::MouseButton button)> onMouseUp;
+  std::function<void()> onLeave;
+  // Painted over the picture (marks that are not part of it).
+  std::function<void(QPainter& painter)> overlay;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   std::function<const QImage&()> image_;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "app/figure_export.h"
 #include "app/form1.h"
+#include "app/handle_grip.h"
 #include "app/main_window.h"
 #include "app/paint_box.h"
 #include "lesson/playback.h"
@@ -38,6 +40,49 @@ ProjectorView::ProjectorView(MainWindow& window)
   // Repainted whenever what the area shows changes.
   connect(&form_, &TForm1::shownChanged, this, qOverload<>(&QWidget::update));
   connect(&form_.session(), &lesson::LessonSession::changed, this, qOverload<>(&QWidget::update));
+  setMouseTracking(true);
+  connect(&form_.grip(), &HandleGrip::markChanged, this, &ProjectorView::showGrip);
+}
+
+QTransform ProjectorView::areaToView() const {
+  const QRectF figure = figureRectF();
+  const double step = figure.width() / kShownArea.width();
+  return QTransform(step, 0, 0, step, figure.left(), figure.top());
+}
+
+double ProjectorView::screenScale() const { return factor(); }
+
+void ProjectorView::showGrip() {
+  HandleGrip& grip = form_.grip();
+  if (!grip.marked())
+    unsetCursor();
+  else
+    setCursor(grip.dragging() ? Qt::ClosedHandCursor : Qt::OpenHandCursor);
+  setToolTip(grip.dragging() ? QString() : grip.toolTip());
+  update();
+}
+
+void ProjectorView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && !form_.Panel2->isVisible())
+    form_.grip().press(areaToView().inverted().map(event->position()), screenScale());
+  QWidget::mousePressEvent(event);
+}
+
+void ProjectorView::mouseMoveEvent(QMouseEvent* event) {
+  // Over the list of constructions, the list's: no handle is taken there.
+  if (chooserPanel() == nullptr)
+    form_.grip().move(areaToView().inverted().map(event->position()), screenScale());
+  QWidget::mouseMoveEvent(event);
+}
+
+void ProjectorView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) form_.grip().release();
+  QWidget::mouseReleaseEvent(event);
+}
+
+void ProjectorView::leaveEvent(QEvent* event) {
+  form_.grip().leave();
+  QWidget::leaveEvent(event);
 }
 
 ProjectorView::~ProjectorView() = default;
@@ -108,6 +153,7 @@ void ProjectorView::paintEvent(QPaintEvent*) {
   picture.setDevicePixelRatio(devicePixelRatioF());
   const QRectF target = figureRectF();
   painter.drawImage(target.topLeft(), picture);
+  form_.grip().paintRing(painter, areaToView());
   const QString title = form_.session().lessonName();
   const QString caption = form_.playback().caption();
 

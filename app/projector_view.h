@@ -39,12 +39,22 @@ class ProjectorView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // The figure's handles work here at the enlarged scale.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   // The list of constructions while it is open.
   [[nodiscard]] QWidget* chooserPanel() const;
   // The caption's type for the room below the figure.
   [[nodiscard]] QFont captionFont(const QString& caption, QSize room) const;
+  // From the area's pixels to this view's, and how many screen pixels an
+  // area pixel takes.
+  [[nodiscard]] QTransform areaToView() const;
+  [[nodiscard]] double screenScale() const;
+  void showGrip();
 
   MainWindow& window_;
   TForm1& form_;

@@ -29,8 +29,7 @@ void TrianglePanel::showSteps(const lesson::Playback& playback) {
 
 lesson::Figure TrianglePanel::panelFigure() {
   lesson::Figure figure;
-  figure.pixels =
-      grab().toImage().convertToFormat(QImage::Format_RGB32);
+  figure.pixels = grab().toImage().convertToFormat(QImage::Format_RGB32);
   lesson::Figure::PanelFigure panel;
   panel.size = size();
   panel.ground = palette().color(QPalette::Window);
@@ -39,8 +38,8 @@ lesson::Figure TrianglePanel::panelFigure() {
   panel.control = shape_->geometry();
   // Drawn by the triangle when the figure is painted; a triangle gone by
   // then draws nothing.
-  panel.paintVectors = [shape = QPointer<controls::TTriangleShape>(shape_)](
-                           graph::CanvasSink& sink) {
+  panel.paintVectors = [shape =
+                            QPointer<controls::TTriangleShape>(shape_)](graph::CanvasSink& sink) {
     if (shape) shape->paintVectors(sink);
   };
   figure.panel = std::move(panel);

@@ -61,7 +61,9 @@ void LessonSession::setStatus(const QString& status) {
 
 // ---- The area ----------------------------------------------------------------------
 
-const QImage& LessonSession::shownImage() const { return playback_->shownImage(); }
+const QImage& LessonSession::shownImage() const {
+  return playback_->shownImage();
+}
 
 void LessonSession::bind() {
   // Binding clears the area: whatever playback showed is gone.

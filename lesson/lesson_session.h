@@ -15,11 +15,12 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "constructions/board.h"
+#include "constructions/handles.h"
 #include "graph/canvas.h"
 #include "graph/raster_canvas.h"
 #include "lesson/figure.h"
@@ -55,6 +56,18 @@ class LessonSession : public QObject, public constructions::Board {
     int maximum = 0;
     int position = 0;
     friend bool operator==(const Range&, const Range&) = default;
+  };
+
+  // Both positions at once.
+  struct Positions {
+    int first = 0;
+    int second = 0;
+    friend bool operator==(const Positions&, const Positions&) = default;
+  };
+  // A datum's extent over its track bars' ranges.
+  struct Extent {
+    double least = 0;
+    double most = 0;
   };
 
   explicit LessonSession(QObject* parent = nullptr);
@@ -96,9 +109,26 @@ class LessonSession : public QObject, public constructions::Board {
   void setPosition(Parameter parameter, int position);
   // Both, the second first (as the command line moves them).
   void setPositions(int first, int second);
+  void setPositions(Positions positions) { setPositions(positions.first, positions.second); }
+  [[nodiscard]] Positions positions() const { return {first_.position, second_.position}; }
   // A parameter's range set from outside (its track bar's): a position
   // above it comes down to it, and that redraws the lesson.
   void setRangeMaximum(Parameter parameter, int maximum);
+
+  // The lesson's handles and data where its bars stand (lesson_handles.cpp):
+  // none while the triangle's panel covers the area.
+  [[nodiscard]] std::vector<constructions::Handle> handles() const;
+  [[nodiscard]] std::vector<constructions::Datum> data() const;
+  // The positions within the ranges at which handle `index` lies nearest to
+  // `point` (area pixels); of equally near ones, the smallest change from
+  // where the bars stand. Only the bars the handle moves change.
+  [[nodiscard]] Positions positionsPlacing(std::size_t index, QPointF point) const;
+  // The positions at which the data come nearest to `values` (one per
+  // datum, in data()'s order; the sum of the differences counts); of
+  // equally near ones, the smallest change.
+  [[nodiscard]] Positions positionsGiving(const std::vector<double>& values) const;
+  // How far each datum goes over its bars' ranges, in data()'s order.
+  [[nodiscard]] std::vector<Extent> dataExtents() const;
 
   [[nodiscard]] graph::Canvas& canvas() { return canvas_; }
   [[nodiscard]] const QImage& areaImage() const { return raster_.image(); }
@@ -119,6 +149,10 @@ class LessonSession : public QObject, public constructions::Board {
   // The name of the lesson shown, as the lessons' table has it ("Elipse
   // (focos y diámetro M)"); before any lesson, the title shown.
   [[nodiscard]] QString lessonName() const;
+  // The title of what leaves the program: the lesson's name and its data
+  // with their unit ("Elipse (focos y diámetro M): Diámetro mayor 204 px,
+  // Distancia focal 136 px").
+  [[nodiscard]] QString figureTitle() const;
   [[nodiscard]] PrintedPage printedPage() const;
 
  signals:

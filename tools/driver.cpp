@@ -22,7 +22,13 @@
 // formats held) | export FILE [white] [scale F] (the figure shown, format
 // from the extension) | print FILE.pdf (the printed page, no dialog) |
 // fullscreen on|off (the projector view). `state` ends with the focused
-// control's name and whether the projector view is on.
+// control's name, whether the projector view is on and the figure's handle
+// under the pointer or dragged ("handle", "" for none). The figure's
+// handles: handles (one JSON line: each handle's name, its place in the
+// area's pixels x y and in the coordinates press and move take wx wy, and
+// the track bars it moves) | values (one JSON line: the lesson's data, each
+// with its value and the least and most it can take) | values V1 [V2] (sets
+// them as the data window's OK does).
 // Coordinates are the main window's inside, as for `window`. Bad input: one
 // line on standard error, exit status 2.
 #include <QApplication>
@@ -41,6 +47,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -50,6 +57,8 @@
 
 #include "app/figure_export.h"
 #include "app/form1.h"
+#include "app/handle_grip.h"
+#include "app/paint_box.h"
 #include "app/main_window.h"
 #include "lesson/playback.h"
 #include "app/program.h"
@@ -258,6 +267,24 @@ class Driver {
       }
     } else if (command == QLatin1String("state")) {
       printState();
+    } else if (command == QLatin1String("handles")) {
+      printHandles();
+    } else if (command == QLatin1String("values")) {
+      // The values that follow (as many as the lesson has data), set as the
+      // data window's OK sets them; none: the data printed.
+      std::vector<double> values;
+      const std::size_t count = form_.session().data().size();
+      while (values.size() < count && next_ < words_.size()) {
+        bool ok = false;
+        const double value = words_[next_].toDouble(&ok);
+        if (!ok || !std::isfinite(value)) break;
+        values.push_back(value);
+        ++next_;
+      }
+      if (values.empty())
+        printValues();
+      else
+        form_.setData(values);
     } else if (command == QLatin1String("area")) {
       const QString file = argument(command);
       if (!form_.shownImage().copy(0, 0, 553, 449).save(file, "PNG"))
@@ -292,7 +319,7 @@ class Driver {
       if (!app::FormatOfFile(file))
         fail(command, QStringLiteral("unknown extension (png, svg, pdf): ") + file);
       const QString error =
-          app::WriteFigure(file, form_.session().figure(), options, form_.session().lessonName());
+          app::WriteFigure(file, form_.session().figure(), options, form_.session().figureTitle());
       if (!error.isEmpty()) fail(command, error);
     } else if (command == QLatin1String("print")) {
       const QString file = argument(command);
@@ -417,8 +444,47 @@ class Driver {
         QStringLiteral("},\"clipboard\":[") + clipboardFormats() +
         QStringLiteral("],\"focus\":") + jsonString(focusName()) +
         QStringLiteral(",\"fullscreen\":") + flag(program_.window->projectorView() != nullptr) +
+        QStringLiteral(",\"handle\":") + jsonString(form_.grip().markedName()) +
         QStringLiteral("}");
     std::puts(state.toUtf8().constData());
+  }
+
+  void printHandles() {
+    QStringList handles;
+    const QPoint area = form_.PaintBox1->pos();
+    for (const constructions::Handle& handle : form_.session().handles()) {
+      const QPoint at(qRound(handle.at.x()), qRound(handle.at.y()));
+      QStringList bars;
+      if (handle.movesFirst) bars << QStringLiteral("1");
+      if (handle.movesSecond) bars << QStringLiteral("2");
+      handles << QStringLiteral("{\"name\":%1,\"x\":%2,\"y\":%3,\"wx\":%4,\"wy\":%5,\"bars\":[%6]}")
+                     .arg(jsonString(handle.name.toString()))
+                     .arg(at.x())
+                     .arg(at.y())
+                     .arg(area.x() + at.x())
+                     .arg(area.y() + at.y())
+                     .arg(bars.join(QLatin1Char(',')));
+    }
+    const QString line = QStringLiteral("{\"kind\":%1,\"handles\":[%2]}")
+                             .arg(form_.session().kind())
+                             .arg(handles.join(QLatin1Char(',')));
+    std::puts(line.toUtf8().constData());
+  }
+
+  void printValues() {
+    QStringList values;
+    const auto data = form_.session().data();
+    const auto extents = form_.session().dataExtents();
+    for (std::size_t i = 0; i < data.size(); ++i)
+      values << QStringLiteral("{\"name\":%1,\"value\":%2,\"min\":%3,\"max\":%4}")
+                    .arg(jsonString(data[i].name.toString()))
+                    .arg(data[i].value)
+                    .arg(extents[i].least)
+                    .arg(extents[i].most);
+    const QString line = QStringLiteral("{\"kind\":%1,\"values\":[%2]}")
+                             .arg(form_.session().kind())
+                             .arg(values.join(QLatin1Char(',')));
+    std::puts(line.toUtf8().constData());
   }
 
   static QString focusName() {

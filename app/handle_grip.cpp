@@ -1,0 +1,142 @@
+#include "app/handle_grip.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineF>
+#include <QPainter>
+#include <QTransform>
+
+namespace app {
+
+HandleGrip::HandleGrip(lesson::LessonSession& session,
+                       std::function<void(const std::function<void()>&)> run, QObject* parent)
+    : QObject(parent), session_(session), run_(std::move(run)) {
+  // Another lesson, or the triangle's panel: what was marked is gone.
+  connect(&session_, &lesson::LessonSession::changed, this, [this] {
+    if (marked_ && *marked_ >= session_.handles().size()) {
+      if (dragging_) endDrag();
+      setMarked(std::nullopt);
+    }
+  });
+}
+
+std::optional<std::size_t> HandleGrip::handleNear(QPointF point, double scale) const {
+  const std::vector<constructions::Handle> handles = session_.handles();
+  const double reach = kReach / (scale > 0 ? scale : 1.0);
+  std::optional<std::size_t> nearest;
+  double best = reach;
+  for (std::size_t i = 0; i < handles.size(); ++i) {
+    const double d = QLineF(handles[i].at, point).length();
+    if (d <= best) {
+      best = d;
+      nearest = i;
+    }
+  }
+  return nearest;
+}
+
+void HandleGrip::setMarked(std::optional<std::size_t> index) {
+  if (index == marked_) return;
+  marked_ = index;
+  emit markChanged();
+}
+
+void HandleGrip::move(QPointF point, double scale) {
+  if (!dragging_) {
+    setMarked(handleNear(point, scale));
+    return;
+  }
+  // Another lesson chosen meanwhile (a key): the drag is over.
+  if (session_.kind() != dragKind_ || !marked_) {
+    endDrag();
+    return;
+  }
+  const lesson::LessonSession::Positions to = session_.positionsPlacing(*marked_, point);
+  if (to == session_.positions()) return;
+  run_([this, to] { session_.setPositions(to); });
+}
+
+bool HandleGrip::press(QPointF point, double scale) {
+  const std::optional<std::size_t> near = handleNear(point, scale);
+  if (!near) return false;
+  setMarked(near);
+  dragging_ = true;
+  dragStart_ = session_.positions();
+  dragKind_ = session_.kind();
+  // Escape ends the drag wherever the keyboard's focus is.
+  QCoreApplication::instance()->installEventFilter(this);
+  emit markChanged();
+  return true;
+}
+
+void HandleGrip::endDrag() {
+  if (!dragging_) return;
+  dragging_ = false;
+  QCoreApplication::instance()->removeEventFilter(this);
+  emit markChanged();
+}
+
+void HandleGrip::release() {
+  endDrag();
+}
+
+bool HandleGrip::cancel() {
+  if (!dragging_) return false;
+  const lesson::LessonSession::Positions start = dragStart_;
+  const bool sameLesson = session_.kind() == dragKind_;
+  endDrag();
+  if (sameLesson && start != session_.positions())
+    run_([this, start] { session_.setPositions(start); });
+  return true;
+}
+
+void HandleGrip::leave() {
+  if (!dragging_) setMarked(std::nullopt);
+}
+
+bool HandleGrip::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && dragging_) {
+    cancel();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+std::optional<constructions::Handle> HandleGrip::marked() const {
+  if (!marked_) return std::nullopt;
+  const std::vector<constructions::Handle> handles = session_.handles();
+  if (*marked_ >= handles.size()) return std::nullopt;
+  return handles[*marked_];
+}
+
+QString HandleGrip::markedName() const {
+  const auto handle = marked();
+  return handle ? handle->name.toString() : QString();
+}
+
+QString HandleGrip::toolTip() const {
+  const auto handle = marked();
+  if (!handle) return {};
+  return QStringLiteral("Arrastre %1 para cambiar %2 (en %3)")
+      .arg(handle->name.toString(), handle->changes.toString(),
+           constructions::kDataUnit.toString());
+}
+
+void HandleGrip::paintRing(QPainter& painter, const QTransform& toView) const {
+  const auto handle = marked();
+  if (!handle) return;
+  const QPointF at = toView.map(handle->at);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(Qt::NoBrush);
+  // A dark edge round a light ring reads on the black area and on any
+  // colour of the figure.
+  painter.setPen(QPen(QColor(0, 0, 0), 3.5));
+  painter.drawEllipse(at, 8.0, 8.0);
+  painter.setPen(QPen(dragging_ ? QColor(255, 255, 255) : QColor(255, 255, 0), 1.5));
+  painter.drawEllipse(at, 8.0, 8.0);
+  painter.restore();
+}
+
+}  // namespace app

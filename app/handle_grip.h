@@ -1,0 +1,78 @@
+#pragma once
+// Taking hold of the figure: the pointer near one of the lesson's handles
+// marks it (a thin ring over the area, an open hand); a left press grabs it
+// and every move sets its track bars to the setting that brings it nearest
+// the pointer, redrawing as the bars would; the release lets go, Escape puts
+// the bars back where the drag began. Works in the area's pixels, for the
+// drawing area and for the projector's enlarged one alike; the ring is drawn
+// over what they show, never into the figure.
+
+#include <QObject>
+#include <QPointF>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "constructions/handles.h"
+#include "lesson/lesson_session.h"
+
+class QPainter;
+class QTransform;
+
+namespace app {
+
+class HandleGrip : public QObject {
+  Q_OBJECT
+ public:
+  // How near the pointer must come, in screen pixels.
+  static constexpr double kReach = 6;
+
+  // `run` runs a change of the session the way the window runs its handlers.
+  HandleGrip(lesson::LessonSession& session, std::function<void(const std::function<void()>&)> run,
+             QObject* parent = nullptr);
+
+  // The pointer at `point`, in area pixels, on a view of `scale` screen
+  // pixels per area pixel: marks the handle within reach, or drags.
+  void move(QPointF point, double scale);
+  // A left press: grabs the handle within reach; false when there is none
+  // (the press then does what it does without handles).
+  bool press(QPointF point, double scale);
+  void release();
+  // Escape during a drag: the bars back where it began; false when no drag
+  // is under way.
+  bool cancel();
+  // The pointer left the view: nothing marked, unless dragging.
+  void leave();
+
+  [[nodiscard]] bool dragging() const { return dragging_; }
+  // The handle marked (under the pointer or dragged), where it stands now.
+  [[nodiscard]] std::optional<constructions::Handle> marked() const;
+  [[nodiscard]] QString markedName() const;
+  // "Arrastre F2 para cambiar la distancia focal (en px)", or empty.
+  [[nodiscard]] QString toolTip() const;
+  // The ring around the marked handle; `toView` maps area pixels to the
+  // painter's coordinates.
+  void paintRing(QPainter& painter, const QTransform& toView) const;
+
+ signals:
+  // What is marked, or whether it is dragged, changed.
+  void markChanged();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The handle within reach of `point`, nearest first.
+  [[nodiscard]] std::optional<std::size_t> handleNear(QPointF point, double scale) const;
+  void setMarked(std::optional<std::size_t> index);
+  void endDrag();
+
+  lesson::LessonSession& session_;
+  std::function<void(const std::function<void()>&)> run_;
+  std::optional<std::size_t> marked_;
+  bool dragging_ = false;
+  lesson::LessonSession::Positions dragStart_;
+  std::int32_t dragKind_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,124 @@
+// The lesson's handles and data: where a handle lies for every setting of
+// the bars it moves, and which setting gives the data typed. Everything
+// comes from the constructions' own numbers: nothing is drawn to find out.
+#include <QLineF>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "constructions/handles.h"
+#include "constructions/lessons.h"
+#include "lesson/lesson_session.h"
+
+namespace lesson {
+
+namespace {
+
+// Every setting of the bars `first` and `second` allow (a bar not allowed
+// keeps its position), each told to `visit`.
+template <class Visit>
+void everySetting(LessonSession::Positions now, LessonSession::Range one, LessonSession::Range two,
+                  bool first, bool second, Visit visit) {
+  const int firstFrom = first ? 0 : now.first;
+  const int firstTo = first ? one.maximum : now.first;
+  const int secondFrom = second ? 0 : now.second;
+  const int secondTo = second ? two.maximum : now.second;
+  for (int p1 = firstFrom; p1 <= firstTo; ++p1)
+    for (int p2 = secondFrom; p2 <= secondTo; ++p2) visit(LessonSession::Positions{p1, p2});
+}
+
+int change(LessonSession::Positions a, LessonSession::Positions b) {
+  return std::abs(a.first - b.first) + std::abs(a.second - b.second);
+}
+
+// Keeps the best setting seen: the least distance, then the least change.
+struct Best {
+  LessonSession::Positions now;
+  LessonSession::Positions found;
+  double distance = std::numeric_limits<double>::infinity();
+  int moved = std::numeric_limits<int>::max();
+
+  void offer(LessonSession::Positions at, double d) {
+    const int m = change(now, at);
+    if (d < distance || (d == distance && m < moved)) {
+      found = at;
+      distance = d;
+      moved = m;
+    }
+  }
+};
+
+}  // namespace
+
+std::vector<constructions::Handle> LessonSession::handles() const {
+  if (triangleShown_) return {};
+  return constructions::LessonHandles(kind_, first_.position, second_.position);
+}
+
+std::vector<constructions::Datum> LessonSession::data() const {
+  if (triangleShown_) return {};
+  return constructions::LessonData(kind_, first_.position, second_.position);
+}
+
+LessonSession::Positions LessonSession::positionsPlacing(std::size_t index, QPointF point) const {
+  const std::vector<constructions::Handle> now = handles();
+  Best best{positions(), positions()};
+  if (index >= now.size()) return best.found;
+  const constructions::Handle& handle = now[index];
+  everySetting(positions(), first_, second_, handle.movesFirst, handle.movesSecond,
+               [&](Positions at) {
+                 const auto there = constructions::LessonHandles(kind_, at.first, at.second);
+                 if (index < there.size()) best.offer(at, QLineF(there[index].at, point).length());
+               });
+  return best.found;
+}
+
+LessonSession::Positions LessonSession::positionsGiving(const std::vector<double>& values) const {
+  const std::vector<constructions::Datum> now = data();
+  Best best{positions(), positions()};
+  bool first = false;
+  bool second = false;
+  for (std::size_t i = 0; i < now.size() && i < values.size(); ++i) {
+    first = first || now[i].setByFirst;
+    second = second || now[i].setBySecond;
+  }
+  everySetting(positions(), first_, second_, first, second, [&](Positions at) {
+    const auto there = constructions::LessonData(kind_, at.first, at.second);
+    double off = 0;
+    for (std::size_t i = 0; i < there.size() && i < values.size(); ++i)
+      off += std::abs(there[i].value - values[i]);
+    best.offer(at, off);
+  });
+  return best.found;
+}
+
+QString LessonSession::figureTitle() const {
+  QStringList data;
+  for (const constructions::Datum& datum : this->data())
+    data << QStringLiteral("%1 %2 %3")
+                .arg(datum.name.toString(), QString::number(datum.value),
+                     constructions::kDataUnit.toString());
+  const QString name = lessonName();
+  return data.isEmpty() ? name : name + QStringLiteral(": ") + data.join(QStringLiteral(", "));
+}
+
+std::vector<LessonSession::Extent> LessonSession::dataExtents() const {
+  const std::vector<constructions::Datum> now = data();
+  std::vector<Extent> extents;
+  for (const constructions::Datum& datum : now) extents.push_back({datum.value, datum.value});
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    everySetting(positions(), first_, second_, now[i].setByFirst, now[i].setBySecond,
+                 [&](Positions at) {
+                   const auto there = constructions::LessonData(kind_, at.first, at.second);
+                   if (i >= there.size()) return;
+                   extents[i].least = std::min(extents[i].least, there[i].value);
+                   extents[i].most = std::max(extents[i].most, there[i].value);
+                 });
+  }
+  return extents;
+}
+
+}  // namespace lesson
