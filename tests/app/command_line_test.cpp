@@ -112,6 +112,34 @@ TEST(CommandLine, ExportsWhatTheWindowShowsAfterTheSameMoves) {
             QImage(dir.filePath("a.png")).convertToFormat(QImage::Format_RGB32));
 }
 
+// The data typed on the command line set the bars as the data window does:
+// the same picture as the driver's `values`, and a value past its extent is
+// taken at its end and said so.
+TEST(CommandLine, DataTypedSetTheBarsAsTheDataWindowDoes) {
+  QTemporaryDir dir;
+  const QString exported = dir.filePath("e.png");
+  const Finished run = korvela({"--export", exported, "--lesson", "8", "--value",
+                                "diámetro mayor=204", "--value", "Distancia focal=136"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+  QProcess driver;
+  driver.start(QString::fromStdString(
+                   testing_support::besideThisProgram(KORVELA_DRIVER_FROM_PROGRAM).string()),
+               {"click", "Button8", "values", "204", "136", "state", "area", dir.filePath("a.png")});
+  ASSERT_TRUE(driver.waitForFinished(60000));
+  ASSERT_EQ(driver.exitCode(), 0) << driver.readAllStandardError().toStdString();
+  EXPECT_TRUE(QString::fromUtf8(driver.readAllStandardOutput())
+                  .contains(QStringLiteral("Diámetro mayor: 204 - Distancia focal: 136")));
+  EXPECT_EQ(QImage(exported).convertToFormat(QImage::Format_RGB32),
+            QImage(dir.filePath("a.png")).convertToFormat(QImage::Format_RGB32));
+
+  const Finished far = korvela({"--export", dir.filePath("f.png"), "--lesson", "8", "--value",
+                                "Distancia focal=99999"});
+  EXPECT_EQ(far.exitCode, 0) << far.err.toStdString();
+  EXPECT_TRUE(far.err.contains(QStringLiteral("fuera de"))) << far.err.toStdString();
+  EXPECT_TRUE(QFile::exists(dir.filePath("f.png")));
+}
+
 struct Bad {
   const char* name;
   QStringList arguments;  // a file named "out.*" in a fresh folder is added where "@" stands
@@ -171,6 +199,15 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{"RepeatedLessonAtStart", {"--lesson", "1", "--lesson", "2"}, "--lesson", 2},
         Bad{"TrackBarOfTheTriangle", {"--export", "@out.png", "--lesson", "13", "--tb2", "3"},
             "--tb2", 2},
+        Bad{"ValueWithoutEquals",
+            {"--export", "@out.png", "--lesson", "8", "--value", "Diámetro mayor 204"}, "--value", 2},
+        Bad{"ValueNotANumber",
+            {"--export", "@out.png", "--lesson", "8", "--value", "Diámetro mayor=mucho"}, "DATO=número", 2},
+        Bad{"ValueOfAnotherLesson", {"--export", "@out.png", "--lesson", "8", "--value", "Radio=3"},
+            "no tiene ese dato", 2},
+        Bad{"ValueOfTheTriangle", {"--export", "@out.png", "--lesson", "13", "--value", "Lado=3"},
+            "no tiene datos", 2},
+        Bad{"ValueWithoutExport", {"--lesson", "8", "--value", "Diámetro mayor=204"}, "--value", 2},
         Bad{"UnwritableFolder", {"--export", "/nonexistent/folder/out.png", "--lesson", "2"},
             "/nonexistent/folder/out.png", 1}),
     [](const auto& info) { return std::string(info.param.name); });

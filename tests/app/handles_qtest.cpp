@@ -1,0 +1,305 @@
+// The figure's handles in the window: dragging each handle of each lesson
+// gives what moving the track bars to the same setting gives, byte for byte;
+// the ring and the hand over a handle, never in the figure; Escape during a
+// drag; a drag keeps the step shown; the projector's enlarged handles; and
+// the data typed in "Datos de la construcción".
+#include <QCursor>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/data_dialog.h"
+#include "app/form1.h"
+#include "app/handle_grip.h"
+#include "app/main_window.h"
+#include "app/paint_box.h"
+#include "app/projector_view.h"
+#include "app/track_bar.h"
+#include "constructions/handles.h"
+#include "constructions/lessons.h"
+#include "graph/fonts.h"
+#include "graph/graph.h"
+#include "graph/recording.h"
+#include "lesson/lesson_session.h"
+#include "lesson/playback.h"
+#include "tests/support/main_window.h"
+#include "tests/support/qtest_registry.h"
+
+namespace handles_qtest {
+
+using lesson::LessonSession;
+
+// What a setting shows: the area, the texts and the recorded calls.
+struct Shown {
+  QImage area;
+  QString title;
+  QStringList memo;
+  QString status;
+  std::vector<std::string> calls;
+};
+
+std::vector<std::string> callsOf(const graph::Recording& recording) {
+  std::vector<std::string> calls;
+  for (const graph::RecordedCall& call : recording.calls()) {
+    std::string line = std::to_string(static_cast<int>(call.op));
+    for (const std::int32_t a : call.args) line += ' ' + std::to_string(a);
+    if (call.text >= 0) line += ' ' + recording.text(call).toStdString();
+    calls.push_back(std::move(line));
+  }
+  return calls;
+}
+
+Shown shownBy(LessonSession& session) {
+  return {session.areaImage().copy(), session.title(), session.memoLines(), session.status(),
+          callsOf(session.playback().recording())};
+}
+
+// The track bars' way to a setting, on a session of its own: the lesson
+// chosen, then the bars moved (the second first, as a drag moves them).
+Shown byTrackBars(const constructions::Lesson& lesson, LessonSession::Positions to) {
+  graph::ResetGraphState();
+  LessonSession session;
+  session.bind();
+  session.showIntro();
+  session.choose(lesson);
+  session.setPositions(to);
+  return shownBy(session);
+}
+
+class HandlesTest : public QObject {
+  Q_OBJECT
+
+ private:
+  testing_support::ShownWindow shown;
+  app::TForm1& form() { return *shown.form; }
+  LessonSession& session() { return shown.form->session(); }
+  QWindow* window() { return shown.window->windowHandle(); }
+  // A point of the area in the window's coordinates.
+  QPoint inWindow(QPointF area) {
+    return form().PaintBox1->mapTo(shown.window.get(), area.toPoint());
+  }
+
+  void drag(QPointF from, QPointF to) {
+    QTest::mouseMove(window(), inWindow(from));
+    QTest::mousePress(window(), Qt::LeftButton, {}, inWindow(from));
+    QTest::mouseMove(window(), inWindow(to));
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, inWindow(to));
+  }
+
+  // The lessons that have handles, with the settings to drag them to: each
+  // end of each bar's range and its middle.
+  static std::vector<const constructions::Lesson*> lessonsWithHandles() {
+    std::vector<const constructions::Lesson*> lessons;
+    for (const constructions::Lesson& lesson : constructions::Lessons())
+      if (!constructions::LessonHandles(lesson.kind, 50, 50).empty()) lessons.push_back(&lesson);
+    return lessons;
+  }
+
+ private slots:
+  void initTestCase() { graph::installFontSubstitutions(); }
+
+  void init() { QVERIFY(shown.start()); }
+
+  void cleanup() { shown.stop(); }
+
+  void everyHandleDragsAsTheTrackBarsMove() {
+    const auto lessons = lessonsWithHandles();
+    QVERIFY2(lessons.size() >= 10, "most lessons have handles");
+    for (const constructions::Lesson* lesson : lessons) {
+      QVERIFY(shown.pressButton(*lesson));
+      const LessonSession::Positions start = session().positions();
+      const LessonSession::Range one = session().range(LessonSession::kFirst);
+      const LessonSession::Range two = session().range(LessonSession::kSecond);
+      const std::size_t count = session().handles().size();
+      for (std::size_t i = 0; i < count; ++i) {
+        const constructions::Handle handle = session().handles()[i];
+        std::vector<LessonSession::Positions> targets;
+        for (const int f : {0, one.maximum / 2, one.maximum})
+          for (const int s : {0, two.maximum / 2, two.maximum}) {
+            const LessonSession::Positions t{handle.movesFirst ? f : start.first,
+                                             handle.movesSecond ? s : start.second};
+            if (std::find(targets.begin(), targets.end(), t) == targets.end()) targets.push_back(t);
+          }
+        for (const LessonSession::Positions target : targets) {
+          const QString what = QStringLiteral("%1, %2 to %3 %4")
+                                   .arg(lesson->name(), handle.name.toString())
+                                   .arg(target.first)
+                                   .arg(target.second);
+          const QPointF goal = constructions::LessonHandles(lesson->kind, target.first,
+                                                            target.second)[i].at;
+          shown.stop();
+          QVERIFY(shown.start());
+          QVERIFY(shown.pressButton(*lesson));
+          drag(session().handles()[i].at, goal);
+          // The handle ends where it stands at the setting aimed at (another
+          // setting may put it on the very same pixel).
+          const QPointF reached = session().handles()[i].at;
+          QVERIFY2(QLineF(reached, goal).length() < 1e-9, qPrintable(what));
+          QCOMPARE(form().TrackBar1->Position(), session().positions().first);
+          QCOMPARE(form().TrackBar2->Position(), session().positions().second);
+          const Shown dragged = shownBy(session());
+          const LessonSession::Positions at = session().positions();
+          shown.stop();
+          const Shown moved = byTrackBars(*lesson, at);
+          QVERIFY2(dragged.area == moved.area, qPrintable(what));
+          QCOMPARE(dragged.title, moved.title);
+          QCOMPARE(dragged.memo, moved.memo);
+          QCOMPARE(dragged.status, moved.status);
+          QVERIFY2(dragged.calls == moved.calls, qPrintable(what));
+          QVERIFY(shown.start());
+          QVERIFY(shown.pressButton(*lesson));
+        }
+      }
+    }
+  }
+
+  void theRingAndTheHandAreOverTheFigureNotInIt() {
+    const auto lessons = lessonsWithHandles();
+    QVERIFY(!lessons.empty());
+    const constructions::Lesson& lesson = *lessons.front();
+    QVERIFY(shown.pressButton(lesson));
+    const constructions::Handle handle = session().handles().front();
+    const QImage figure = form().areaImage().copy();
+    QTest::mouseMove(window(), inWindow(handle.at + QPointF(4, 0)));
+    QCOMPARE(form().grip().markedName(), handle.name.toString());
+    QCOMPARE(form().PaintBox1->cursor().shape(), Qt::OpenHandCursor);
+    QVERIFY(form().PaintBox1->toolTip().startsWith(
+        QStringLiteral("Arrastre %1 para cambiar ").arg(handle.name.toString())));
+    QVERIFY(form().PaintBox1->toolTip().endsWith(QStringLiteral("(en px)")));
+    // On screen the ring; in the figure nothing.
+    const QImage screen = form().PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint ring = (handle.at + QPointF(8, 0)).toPoint();
+    QVERIFY(screen.pixel(ring) != figure.pixel(ring));
+    QCOMPARE(form().areaImage(), figure);
+    QCOMPARE(session().figure().pixels, figure);
+    // Farther than six pixels: nothing marked.
+    QTest::mouseMove(window(), inWindow(handle.at + QPointF(12, 12)));
+    QVERIFY(form().grip().markedName().isEmpty());
+    QCOMPARE(form().PaintBox1->cursor().shape(), Qt::ArrowCursor);
+  }
+
+  void escapeDuringADragPutsTheBarsBack() {
+    const auto lessons = lessonsWithHandles();
+    QVERIFY(!lessons.empty());
+    const constructions::Lesson& lesson = *lessons.front();
+    QVERIFY(shown.pressButton(lesson));
+    const LessonSession::Positions start = session().positions();
+    const QImage before = form().areaImage().copy();
+    const constructions::Handle handle = session().handles().front();
+    const QPointF away = constructions::LessonHandles(lesson.kind, handle.movesFirst ? 0 : start.first,
+                                                      handle.movesSecond ? 0 : start.second)
+                             .front()
+                             .at;
+    QTest::mouseMove(window(), inWindow(handle.at));
+    QTest::mousePress(window(), Qt::LeftButton, {}, inWindow(handle.at));
+    QCOMPARE(form().PaintBox1->cursor().shape(), Qt::ClosedHandCursor);
+    QTest::mouseMove(window(), inWindow(away));
+    QVERIFY(session().positions() != start);
+    QTest::keyClick(shown.window.get(), Qt::Key_Escape);
+    QCOMPARE(session().positions(), start);
+    QCOMPARE(form().areaImage(), before);
+    QVERIFY(!form().grip().dragging());
+    // The rest of the drag moves nothing.
+    QTest::mouseMove(window(), inWindow(away));
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, inWindow(away));
+    QCOMPARE(session().positions(), start);
+  }
+
+  void aDragKeepsTheStepShown() {
+    const auto lessons = lessonsWithHandles();
+    QVERIFY(!lessons.empty());
+    const constructions::Lesson& lesson = *lessons.front();
+    QVERIFY(shown.pressButton(lesson));
+    lesson::Playback& playback = form().playback();
+    shown.window->stepByStep->setChecked(true);
+    playback.showStep(2);
+    const constructions::Handle handle = session().handles().front();
+    const LessonSession::Positions start = session().positions();
+    drag(handle.at, constructions::LessonHandles(lesson.kind, handle.movesFirst ? 0 : start.first,
+                                                 handle.movesSecond ? 0 : start.second)
+                        .front()
+                        .at);
+    QVERIFY(session().positions() != start);
+    QCOMPARE(playback.step(), 2);
+  }
+
+  void theProjectorsHandlesWorkAtItsScale() {
+    const auto lessons = lessonsWithHandles();
+    QVERIFY(!lessons.empty());
+    const constructions::Lesson& lesson = *lessons.front();
+    QVERIFY(shown.pressButton(lesson));
+    shown.window->setProjecting(true);
+    app::ProjectorView* view = shown.window->projectorView();
+    QVERIFY(view != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    const QRectF figure = view->figureRectF();
+    const double step = figure.width() / app::kShownArea.width();
+    auto onView = [&](QPointF at) { return (figure.topLeft() + at * step).toPoint(); };
+    const constructions::Handle handle = session().handles().front();
+    const LessonSession::Positions start = session().positions();
+    const LessonSession::Positions target{handle.movesFirst ? 0 : start.first,
+                                          handle.movesSecond ? 0 : start.second};
+    const QPointF goal = constructions::LessonHandles(lesson.kind, target.first, target.second)
+                             .front()
+                             .at;
+    // Within reach at the enlarged scale: a few of the view's pixels off.
+    QTest::mouseMove(view->windowHandle(), onView(handle.at) + QPoint(3, 0));
+    QCOMPARE(form().grip().markedName(), handle.name.toString());
+    QTest::mousePress(view->windowHandle(), Qt::LeftButton, {}, onView(handle.at) + QPoint(3, 0));
+    QTest::mouseMove(view->windowHandle(), onView(goal));
+    QTest::mouseRelease(view->windowHandle(), Qt::LeftButton, {}, onView(goal));
+    QVERIFY(QLineF(session().handles().front().at, goal).length() < 1.0 / step + 1e-9);
+    QVERIFY(session().positions() != start);
+    shown.window->setProjecting(false);
+  }
+
+  void theDataTypedSetTheBarsNearest() {
+    const auto lessons = lessonsWithHandles();
+    QVERIFY(!lessons.empty());
+    const constructions::Lesson& lesson = *lessons.back();
+    QVERIFY(shown.pressButton(lesson));
+    const auto data = session().data();
+    QVERIFY(!data.empty());
+    const auto extents = session().dataExtents();
+    const LessonSession::Positions start = session().positions();
+
+    // Cancel changes nothing.
+    QTest::keyClick(shown.window.get(), Qt::Key_D, Qt::ControlModifier);
+    app::DataDialog* dialog = shown.window->dataDialog();
+    QVERIFY(dialog != nullptr);
+    auto* box = dialog->findChild<QSpinBox*>(QStringLiteral("DataBox1"));
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->value(), qRound(data[0].value));
+    box->setValue(qRound(extents[0].least));
+    dialog->reject();
+    QCOMPARE(session().positions(), start);
+
+    // OK: the least value of the first datum, and one past the most, which
+    // is taken at the most and said so.
+    QTest::keyClick(shown.window.get(), Qt::Key_D, Qt::ControlModifier);
+    dialog = shown.window->dataDialog();
+    QVERIFY(dialog != nullptr);
+    box = dialog->findChild<QSpinBox*>(QStringLiteral("DataBox1"));
+    box->setValue(qRound(extents[0].most) + 1000);
+    auto* note = dialog->findChild<QLabel*>(QStringLiteral("DataNote1"));
+    QVERIFY(note->text().startsWith(QStringLiteral("fuera de ")));
+    QCOMPARE(dialog->values().front(), extents[0].most);
+    dialog->accept();
+    QTRY_VERIFY(shown.window->dataDialog() == nullptr);
+    QCOMPARE(session().data()[0].value, extents[0].most);
+    // The status line says it.
+    QVERIFY(form().status().contains(QString::number(extents[0].most)));
+  }
+};
+
+KORVELA_QTEST(HandlesTest)
+
+}  // namespace handles_qtest
+
+#include "handles_qtest.moc"
