@@ -133,12 +133,21 @@ class TForm1 : public QWidget {
  public:
 
   // The gallery, the about window and the web link (form1_windows.cpp).
-  // The program's other windows and the way web pages are opened, set by
-  // the program once they exist; then connectOwnWindows() connects the
-  // buttons that open them and the web link Label5.
+  // The program's other windows are made the first time something opens
+  // them, so that the start builds only what the title card shows: Form2
+  // and AboutComponent stay null until then. The program sets the makers
+  // (each makes its window, keeps it and hands it back) and the way web
+  // pages are opened; then connectOwnWindows() connects the buttons that
+  // open them and the web link Label5.
   windows::TForm2* Form2 = nullptr;
   windows::TAboutComponent* AboutComponent = nullptr;
   windows::WebOpener* WebOpener = nullptr;
+  std::function<windows::TForm2*()> MakeForm2;
+  std::function<windows::TAboutComponent*()> MakeAboutComponent;
+  // The gallery and the about window, made (and registered as this
+  // program's own) on the first call; null only when there is no maker.
+  [[nodiscard]] windows::TForm2* gallery();
+  [[nodiscard]] windows::TAboutComponent* aboutWindow();
   void connectOwnWindows();
   // "Ejercicio resuelto": the gallery beside this window, on the page of
   // the current construction.

@@ -93,25 +93,44 @@ void TForm1::connectOwnWindows() {
       [this] { handle([this] { Label5Click(); }); }));
 }
 
+windows::TForm2* TForm1::gallery() {
+  if (Form2 == nullptr && MakeForm2) {
+    Form2 = MakeForm2();
+    // Before it is first shown, so that its first activation is seen.
+    if (Form2 != nullptr) registerOwnWindow(Form2);
+  }
+  return Form2;
+}
+
+windows::TAboutComponent* TForm1::aboutWindow() {
+  if (AboutComponent == nullptr && MakeAboutComponent) {
+    AboutComponent = MakeAboutComponent();
+    if (AboutComponent != nullptr) registerOwnWindow(AboutComponent);
+  }
+  return AboutComponent;
+}
+
 void TForm1::BitBtn1Click() {
-  if (Form2 == nullptr) return;
+  windows::TForm2* form2 = gallery();
+  if (form2 == nullptr) return;
   // The sheet of the lesson on show is stored as the gallery opens (0, no
   // sheet, before any choice); its page follows at the gallery's next
   // repaint (at once when it was hidden; when it was already open, only
   // once it is repainted).
-  const bool wasHidden = !Form2->isVisible();
-  Form2->show();
-  if (!wasHidden) Form2->raise();
-  Form2->activateWindow();
+  const bool wasHidden = !form2->isVisible();
+  form2->show();
+  if (!wasHidden) form2->raise();
+  form2->activateWindow();
   const constructions::Lesson* lesson = constructions::LessonByKind(session_.kind());
-  Form2->GalleryKind = lesson != nullptr ? lesson->gallerySheet : 0;
-  if (wasHidden) Form2->update();
+  form2->GalleryKind = lesson != nullptr ? lesson->gallerySheet : 0;
+  if (wasHidden) form2->update();
 }
 
 void TForm1::SpeedButton1Click() {
-  if (AboutComponent == nullptr) return;
-  AboutComponent->show();
-  AboutComponent->activateWindow();
+  windows::TAboutComponent* about = aboutWindow();
+  if (about == nullptr) return;
+  about->show();
+  about->activateWindow();
 }
 
 void TForm1::Label5Click() {

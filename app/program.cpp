@@ -59,16 +59,20 @@ std::unique_ptr<Program> startProgram(std::unique_ptr<windows::WebOpener> webOpe
   program->window = std::make_unique<MainWindow>(form);
   MainWindow& window = *program->window;
 
-  // The gallery and the about window, hidden until their buttons open them.
+  // The gallery and the about window are made, with their pictures, the
+  // first time something opens them; the program keeps them from then on.
   program->webOpener =
       webOpener ? std::move(webOpener) : std::make_unique<windows::DesktopWebOpener>();
-  program->form2 = std::make_unique<windows::TForm2>(&form, form.Timer1);
-  program->aboutComponent =
-      std::make_unique<windows::TAboutComponent>(form.Timer1, *program->webOpener);
-  form.registerOwnWindow(program->form2.get());
-  form.registerOwnWindow(program->aboutComponent.get());
-  form.Form2 = program->form2.get();
-  form.AboutComponent = program->aboutComponent.get();
+  Program* kept = program.get();
+  form.MakeForm2 = [kept] {
+    kept->form2 = std::make_unique<windows::TForm2>(kept->form1.get(), kept->form1->Timer1);
+    return kept->form2.get();
+  };
+  form.MakeAboutComponent = [kept] {
+    kept->aboutComponent =
+        std::make_unique<windows::TAboutComponent>(kept->form1->Timer1, *kept->webOpener);
+    return kept->aboutComponent.get();
+  };
   form.WebOpener = program->webOpener.get();
   form.connectOwnWindows();
 

@@ -1,6 +1,6 @@
 #pragma once
-// The program's start: the main window first (closing it ends the program),
-// then the program's other windows, hidden; the main window shown centred.
+// The program's start: the main window (closing it ends the program),
+// shown centred; the program's other windows are made when first opened.
 
 #include <memory>
 
@@ -20,7 +20,9 @@ struct Program {
   Program();
   ~Program();
   // Destroyed in reverse order: the other windows before the main one, the
-  // main form before the window around it.
+  // main form before the window around it. The gallery and the about window
+  // are null until something first opens them (TForm1::gallery(),
+  // TForm1::aboutWindow()).
   std::unique_ptr<MainWindow> window;
   std::unique_ptr<TForm1> form1;
   std::unique_ptr<windows::WebOpener> webOpener;
@@ -37,9 +39,9 @@ struct Program {
 void installToolkitTranslations();
 
 // Needs a QApplication. Installs the face substitutions and the toolkit's
-// Spanish, builds the windows and shows the main window centred on the
-// screen. The web pages are opened through `webOpener`, or through the
-// desktop when none is given.
+// Spanish, builds the main window and shows it centred on the screen (the
+// other windows wait for their first opening). The web pages are opened
+// through `webOpener`, or through the desktop when none is given.
 [[nodiscard]] std::unique_ptr<Program> startProgram(
     std::unique_ptr<windows::WebOpener> webOpener = nullptr);
 

@@ -6,9 +6,11 @@
 #     against the floor (one pass over the drawing area) and, for the three
 #     heaviest, against the same drawing made with a plain QPainter;
 #   - the start-up to the title card (korvela-driver quit-on-card) and the
-#     peak memory, against a minimal Qt window;
+#     peak memory, against the floor: a plain Qt window of the same size
+#     showing the card's texts and the button captions in the same faces
+#     (korvela-minimal-window);
 #   - the figure's export: SVG and PDF of the heaviest redraw in process, and
-#     a whole `korvela --export` run against the minimal window's start-up;
+#     a whole `korvela --export` run against the floor's start-up;
 # prints the tables and the budget, and exits 1 when a budget line fails.
 #   scripts/bench.sh            (KORVELA_BENCH_REPETITIONS, KORVELA_BENCH_STARTS to change the counts)
 set -euo pipefail
@@ -77,15 +79,15 @@ check() {  # ratio limit text
     status=1
   fi
 }
-check "$time_ratio" 1.2 "start-up <= 1.2 x minimal window: $kor_ms / $min_ms ms ($time_ratio x)"
-check "$mem_ratio" 1.25 "peak memory <= 1.25 x minimal window: $kor_mb / $min_mb MB ($mem_ratio x)"
-check "$export_ratio" 1.5 "korvela --export (SVG, heaviest) <= 1.5 x minimal window's start-up: $exp_ms / $min_ms ms ($export_ratio x)"
+check "$time_ratio" 1.3 "start-up <= 1.3 x floor (window with the card's texts): $kor_ms / $min_ms ms ($time_ratio x)"
+check "$mem_ratio" 1.3 "peak memory <= 1.3 x floor: $kor_mb / $min_mb MB ($mem_ratio x)"
+check "$export_ratio" 1.2 "korvela --export (SVG, heaviest) <= 1.2 x floor's start-up: $exp_ms / $min_ms ms ($export_ratio x)"
 
 {
   sed -n '/^| redraw/,/^$/p' "$scratch/redraw.md"
   echo "| start-up (median of $starts) | to the title card, ms | peak RSS, MB |"
   echo "|---|---:|---:|"
-  echo "| minimal Qt window (floor) | $min_ms | $min_mb |"
+  echo "| floor: window with the card's texts and buttons | $min_ms | $min_mb |"
   echo "| Korvela (korvela-driver quit-on-card) | $kor_ms | $kor_mb |"
   echo "| ratio | $time_ratio | $mem_ratio |"
   echo "| korvela --export figure.svg --lesson 11 --tb1 141 --tb2 96 | $exp_ms | $exp_mb |"

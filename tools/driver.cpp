@@ -47,12 +47,15 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/figure_export.h"
@@ -367,12 +370,16 @@ class Driver {
       QTest::keyClick(target, sequence[0].key(), sequence[0].keyboardModifiers());
     } else if (command == QLatin1String("close")) {
       const QString name = argument(command);
-      QWidget* target = nullptr;
-      for (QWidget* top : {static_cast<QWidget*>(&form_), static_cast<QWidget*>(program_.form2.get()),
-                           static_cast<QWidget*>(program_.aboutComponent.get())})
-        if (top->objectName() == name) target = top;
-      if (target == nullptr) fail(command, QStringLiteral("unknown window: ") + name);
-      if (!target->isVisible()) fail(command, QStringLiteral("window not open: ") + name);
+      // The gallery and the about window exist only once first opened.
+      const std::pair<const char*, QWidget*> windows[] = {
+          {"Form1", &form_}, {"Form2", form_.Form2}, {"AboutComponent", form_.AboutComponent}};
+      const auto known =
+          std::find_if(std::begin(windows), std::end(windows),
+                       [&name](const auto& w) { return name == QLatin1String(w.first); });
+      if (known == std::end(windows)) fail(command, QStringLiteral("unknown window: ") + name);
+      QWidget* target = known->second;
+      if (target == nullptr || !target->isVisible())
+        fail(command, QStringLiteral("window not open: ") + name);
       if (target == &form_) {
         form_.window()->close();
         finish(0);
@@ -380,9 +387,9 @@ class Driver {
       target->close();
     } else if (command == QLatin1String("tab")) {
       const int tab = number(command);
-      windows::TForm2& gallery = *program_.form2;
+      if (!form_.galleryVisible()) fail(command, QStringLiteral("the gallery is not open"));
+      windows::TForm2& gallery = *form_.Form2;
       QTabBar* tabs = gallery.PageControl1->tabBar();
-      if (!gallery.isVisible()) fail(command, QStringLiteral("the gallery is not open"));
       if (tab < 1 || tab > tabs->count())
         fail(command, QStringLiteral("tab %1 outside 1..%2").arg(tab).arg(tabs->count()));
       QTest::mouseClick(gallery.windowHandle(), Qt::LeftButton, {},

@@ -140,9 +140,9 @@ class LongSession : public QObject {
   }
 
   void gallery() {
-    windows::TForm2& gallery = *program->form2;
     click("BitBtn1");
-    QVERIFY(gallery.isVisible());
+    QVERIFY(form().galleryVisible());
+    windows::TForm2& gallery = *form().Form2;
     QTabBar* tabs = gallery.PageControl1->tabBar();
     for (int tab = 0; tab < tabs->count(); ++tab) {
       QTest::mouseClick(gallery.windowHandle(), Qt::LeftButton, {},
@@ -158,9 +158,9 @@ class LongSession : public QObject {
   }
 
   void about() {
-    windows::TAboutComponent& about = *program->aboutComponent;
     click("SpeedButton1");
-    QVERIFY(about.isVisible());
+    QVERIFY(form().aboutVisible());
+    windows::TAboutComponent& about = *form().AboutComponent;
     clickIn(about.BitBtn1);  // "OK"
     QVERIFY(!about.isVisible());
     click("SpeedButton1");

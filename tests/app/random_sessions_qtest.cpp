@@ -220,9 +220,7 @@ class Session {
 
   // The main window takes no input while the modal about window is open;
   // a press while a context menu (the text box's) is open only closes it.
-  bool blocked() {
-    return program_->aboutComponent->isVisible() || QApplication::activePopupWidget() != nullptr;
-  }
+  bool blocked() { return form().aboutVisible() || QApplication::activePopupWidget() != nullptr; }
 
   static QString buttonName(Qt::MouseButton button) {
     switch (button) {
@@ -261,7 +259,7 @@ class Session {
 
   // Whether a left click at the control's centre reaches it.
   bool reaches(QWidget* control) {
-    if (blocked() && control->window() != program_->aboutComponent.get()) return false;
+    if (blocked() && control->window() != form().AboutComponent) return false;
     QWidget* top = control->window();
     const QPoint p = control->mapTo(top, control->rect().center());
     return top->rect().contains(p) && top->childAt(p) == control;
@@ -485,8 +483,8 @@ class Session {
   }
 
   void galleryAction() {
-    windows::TForm2* gallery = program_->form2.get();
-    if (!gallery->isVisible() || chance(30)) {
+    windows::TForm2* gallery = form().Form2;  // null until first opened
+    if (gallery == nullptr || !gallery->isVisible() || chance(30)) {
       const bool lands = reaches(form().BitBtn1);
       click(form().BitBtn1, QStringLiteral("BitBtn1"));
       if (lands) galleryOpen_ = true;
@@ -517,8 +515,8 @@ class Session {
   }
 
   void aboutAction() {
-    windows::TAboutComponent* about = program_->aboutComponent.get();
-    if (!about->isVisible()) {
+    windows::TAboutComponent* about = form().AboutComponent;  // null until first opened
+    if (about == nullptr || !about->isVisible()) {
       const bool lands = reaches(form().SpeedButton1);
       click(form().SpeedButton1, QStringLiteral("SpeedButton1"));
       if (lands) aboutOpen_ = true;

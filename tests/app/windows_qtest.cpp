@@ -31,6 +31,41 @@ namespace windows_qtest {
 
 namespace {
 
+// The top-level windows alive now that are gallery or about windows.
+int galleryAndAboutWindows() {
+  int count = 0;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (qobject_cast<windows::TForm2*>(top) != nullptr ||
+        qobject_cast<windows::TAboutComponent*>(top) != nullptr)
+      ++count;
+  return count;
+}
+
+QWidget* topLevelNamed(const QString& name) {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == name) return top;
+  return nullptr;
+}
+
+// Counts the paint events a widget receives from its making on.
+class PaintCount : public QObject {
+ public:
+  explicit PaintCount(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// Delivers what the last action posted (repaints, queued calls, timer
+// restarts), so that what it did not cause can be checked at once.
+void handlePostedEvents() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
 
 }  // namespace
 
@@ -70,8 +105,17 @@ class WindowsTest : public QObject {
     QVERIFY(!form->Timer1->isActive());
     QCOMPARE(count("FillBar 100 230 430 340"), 1);
     QCOMPARE(form->session().kind(), kind);
-    QTest::qWait(40);
+    // Nothing starts it again.
+    handlePostedEvents();
+    QVERIFY(!form->Timer1->isActive());
     QCOMPARE(fired.count(), 1);
+  }
+
+  // The window's close box: the title card is not brought back.
+  void expectNoTitleCard() {
+    handlePostedEvents();
+    QVERIFY(!form->Timer1->isActive());
+    QCOMPARE(count("FillBar 100 230 430 340"), 0);
   }
 
  private slots:
@@ -91,15 +135,50 @@ class WindowsTest : public QObject {
     form = nullptr;
   }
 
-  void theWindowsAreMadeHiddenAfterTheMainWindow() {
-    QVERIFY(form->Form2 != nullptr && form->AboutComponent != nullptr);
-    QVERIFY(!form->Form2->isVisible());
-    QVERIFY(!form->AboutComponent->isVisible());
-    QCOMPARE(form->Form2->objectName(), QStringLiteral("Form2"));
-    QCOMPARE(form->AboutComponent->objectName(), QStringLiteral("AboutComponent"));
+  // The start makes neither the gallery nor the about window (nor their
+  // pictures); the first opening makes the one opened, and every later one
+  // shows that same window.
+  void eachWindowIsMadeOnItsFirstOpening_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("gallery") << "BitBtn1" << "Form2";
+    QTest::newRow("about") << "SpeedButton1" << "AboutComponent";
+  }
+
+  void eachWindowIsMadeOnItsFirstOpening() {
+    QFETCH(QString, button);
+    QFETCH(QString, window);
+    QCOMPARE(galleryAndAboutWindows(), 0);
+    QVERIFY(form->Form2 == nullptr);
+    QVERIFY(form->AboutComponent == nullptr);
+    QVERIFY(!form->galleryVisible());
+    QCOMPARE(form->galleryPage(), QString());
+    QVERIFY(!form->aboutVisible());
+
+    auto* opening = form->findChild<QAbstractButton*>(button);
+    QVERIFY(opening != nullptr);
+    click(opening);
+    QWidget* made = topLevelNamed(window);
+    QVERIFY(made != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(made));
+    QCOMPARE(made, window == QLatin1String("Form2") ? static_cast<QWidget*>(form->Form2)
+                                                    : static_cast<QWidget*>(form->AboutComponent));
+    QCOMPARE(galleryAndAboutWindows(), 1);
     // Closing the main window ends the program whatever else is open.
-    QVERIFY(!form->Form2->testAttribute(Qt::WA_QuitOnClose));
-    QVERIFY(!form->AboutComponent->testAttribute(Qt::WA_QuitOnClose));
+    QVERIFY(!made->testAttribute(Qt::WA_QuitOnClose));
+
+    // One of the program's own windows: coming back from it binds the
+    // drawing area again.
+    QTRY_VERIFY(made->isActiveWindow());
+    startTrace();
+    QVERIFY(made->close());
+    form->window()->activateWindow();
+    QTRY_COMPARE(count("GraphInit"), 1);
+
+    click(opening);
+    QVERIFY(QTest::qWaitForWindowExposed(made));
+    QCOMPARE(topLevelNamed(window), made);
+    QCOMPARE(galleryAndAboutWindows(), 1);
   }
 
   void theGalleryOpensBesideOnThePageOfTheConstruction() {
@@ -117,8 +196,10 @@ class WindowsTest : public QObject {
   }
 
   void beforeAnyChoiceTheLastSheetStaysOnShow() {
-    openGallery();
-    QTest::qWait(20);
+    click(form->BitBtn1);
+    // The repaint that follows the opening.
+    PaintCount painted(form->Form2);
+    QTRY_VERIFY(painted.paints > 0);
     QCOMPARE(form->Form2->GalleryKind, 0);
     QCOMPARE(form->galleryPage(), QStringLiteral("T13"));
   }
@@ -140,7 +221,7 @@ class WindowsTest : public QObject {
     click(form->Button13);  // hipérbola focos, kind 12
     click(form->BitBtn1);
     QCOMPARE(form->Form2->GalleryKind, 12);
-    QTest::qWait(30);
+    handlePostedEvents();
     QCOMPARE(form->galleryPage(), QStringLiteral("t3"));
     form->Form2->update();
     QTRY_COMPARE(form->galleryPage(), QStringLiteral("T12"));
@@ -164,9 +245,7 @@ class WindowsTest : public QObject {
     openGallery();
     startTrace();
     QVERIFY(form->Form2->close());
-    QTest::qWait(40);
-    QVERIFY(!form->Timer1->isActive());
-    QCOMPARE(count("FillBar 100 230 430 340"), 0);
+    expectNoTitleCard();
   }
 
   void theAboutWindowIsModalWithoutALoopOfItsOwn() {
@@ -243,9 +322,7 @@ class WindowsTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(form->AboutComponent));
     startTrace();
     QVERIFY(form->AboutComponent->close());
-    QTest::qWait(40);
-    QVERIFY(!form->Timer1->isActive());
-    QCOMPARE(count("FillBar 100 230 430 340"), 0);
+    expectNoTitleCard();
   }
 
   void theLinkShowsAHandOverTheWindowExactlyWhileThePointerIsOnIt() {
