@@ -13,6 +13,7 @@ Layer::Layer() { DefaultPalette(state.palette); }
 
 Layer& detail::programLayer() {
   static Layer layer;
+  if (currentSlot() == nullptr) currentSlot() = &layer;
   return layer;
 }
 
@@ -173,25 +174,28 @@ void GraphInit(Canvas* canvas) {
 
 void DrawLine(int x1, int y1, int x2, int y2) {
   Call call(Op::DrawLine, "DrawLine", x1, y1, x2, y2);
-  if (GraphCanvas() == nullptr) return;
-  GraphCanvas()->moveTo(x1, y1);
-  GraphCanvas()->lineTo(x2, y2);
+  Canvas* const canvas = GraphCanvas();
+  if (canvas == nullptr) return;
+  canvas->moveTo(x1, y1);
+  canvas->lineTo(x2, y2);
 }
 
 void DrawCircle(int x, int y, std::uint16_t r) {
   Call call(Op::DrawCircle, "DrawCircle", x, y, r);
-  if (GraphCanvas() == nullptr) return;
-  GraphCanvas()->setBrushStyle(BrushStyle::Clear);
+  Canvas* const canvas = GraphCanvas();
+  if (canvas == nullptr) return;
+  canvas->setBrushStyle(BrushStyle::Clear);
   const long long lx = x, ly = y, lr = r;
   auto clampInt = [](long long v) {
     return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
   };
-  GraphCanvas()->ellipse(clampInt(lx - lr), clampInt(ly - lr), clampInt(lx + lr), clampInt(ly + lr));
+  canvas->ellipse(clampInt(lx - lr), clampInt(ly - lr), clampInt(lx + lr), clampInt(ly + lr));
 }
 
 void FillBar(int x1, int y1, int x2, int y2) {
   Call call(Op::FillBar, "FillBar", x1, y1, x2, y2);
-  if (GraphCanvas() == nullptr) return;
+  Canvas* const canvas = GraphCanvas();
+  if (canvas == nullptr) return;
   // The bar includes both corners; the fill below leaves out the right column
   // and the bottom row, so the far edges move out by one.
   const int left = x1;
@@ -205,8 +209,8 @@ void FillBar(int x1, int y1, int x2, int y2) {
     plotDots(static_cast<std::uint16_t>(left), static_cast<std::uint16_t>(top),
              static_cast<std::uint16_t>(right), static_cast<std::uint16_t>(bottom), 2);
   } else {
-    GraphCanvas()->setBrushColor(PaletteColor(static_cast<std::uint8_t>(FillColor())));
-    GraphCanvas()->fillRect(Rect{left, top, right, bottom});
+    canvas->setBrushColor(PaletteColor(static_cast<std::uint8_t>(FillColor())));
+    canvas->fillRect(Rect{left, top, right, bottom});
   }
 }
 
@@ -219,9 +223,10 @@ std::uint8_t CurrentColor() { return CurrentLayer().state.drawColor; }
 
 void TextAt(int x, int y, const QString& text) {
   Call call(Op::TextAt, "TextAt", x, y, text);
-  if (GraphCanvas() == nullptr) return;
-  GraphCanvas()->setFontColor(GraphCanvas()->penColor());
-  GraphCanvas()->textOut(x, y, text);
+  Canvas* const canvas = GraphCanvas();
+  if (canvas == nullptr) return;
+  canvas->setFontColor(canvas->penColor());
+  canvas->textOut(x, y, text);
 }
 
 namespace {
@@ -244,7 +249,8 @@ void detail::PutPixelsObserved(std::span<const Point> points, std::int32_t colou
   // and the recording holds the same calls.
   if (const Layer& layer = CurrentLayer(); recordedInOneGo(layer, points.size())) {
     layer.recording->addPixels(points, colour);
-    if (GraphCanvas() != nullptr) GraphCanvas()->setPixels(points, pixelColour(CurrentLayer().state, colour));
+    if (layer.state.canvas != nullptr)
+      layer.state.canvas->setPixels(points, pixelColour(layer.state, colour));
     return;
   }
   for (const Point p : points) PutPixelObserved(p.x, p.y, colour);
@@ -255,7 +261,8 @@ void detail::PutPixelRunObserved(const PixelRun& run, std::int32_t colour) {
   // when read), and the canvas works out only the dots that can show.
   if (const Layer& layer = CurrentLayer(); recordedInOneGo(layer, run.size())) {
     layer.recording->addPixelRun(run, colour);
-    if (GraphCanvas() != nullptr) GraphCanvas()->setPixelRun(run, pixelColour(CurrentLayer().state, colour));
+    if (layer.state.canvas != nullptr)
+      layer.state.canvas->setPixelRun(run, pixelColour(layer.state, colour));
     return;
   }
   for (int x = run.first; x <= run.last; ++x) PutPixelObserved(x, run.row(x), colour);
@@ -263,7 +270,8 @@ void detail::PutPixelRunObserved(const PixelRun& run, std::int32_t colour) {
 
 void detail::PutPixelObserved(int x, int y, std::int32_t colour) {
   Call call(Op::PutPixel, "PutPixel", x, y, colour);
-  if (GraphCanvas() != nullptr) GraphCanvas()->setPixel(x, y, pixelColour(CurrentLayer().state, colour));
+  const LayerState& state = CurrentLayer().state;
+  if (state.canvas != nullptr) state.canvas->setPixel(x, y, pixelColour(state, colour));
 }
 
 void DefaultPalette(PaletteType& palette) {
@@ -277,44 +285,50 @@ ColorRef PaletteColor(std::uint8_t colour) { return colourOfNumber(CurrentLayer(
 
 void SetDrawColor(std::uint8_t colour) {
   Call call(Op::SetDrawColor, "SetDrawColor", colour);
+  Canvas* const canvas = GraphCanvas();
   CurrentLayer().state.drawColor = colour;
-  if (GraphCanvas() != nullptr) GraphCanvas()->setPenColor(PaletteColor(colour));
+  if (canvas != nullptr) canvas->setPenColor(PaletteColor(colour));
 }
 
 void SetFillColor(std::uint8_t colour) {
   Call call(Op::SetFillColor, "SetFillColor", colour);
-  if (GraphCanvas() != nullptr) GraphCanvas()->setBrushColor(PaletteColor(colour));
+  Canvas* const canvas = GraphCanvas();
+  if (canvas != nullptr) canvas->setBrushColor(PaletteColor(colour));
 }
 
 void SetFillPattern(int pattern, std::int32_t colour) {
   Call call(Op::SetFillPattern, "SetFillPattern", pattern, colour);
-  if (GraphCanvas() != nullptr) GraphCanvas()->setBrushStyle(brushStyleOfPattern(pattern));
+  Canvas* const canvas = GraphCanvas();
+  if (canvas != nullptr) canvas->setBrushStyle(brushStyleOfPattern(pattern));
   FillPattern() = static_cast<std::uint16_t>(pattern);
   FillColor() = colour;
 }
 
 void SetLineStyle(std::uint16_t style, std::uint16_t mode, std::uint16_t width) {
   Call call(Op::SetLineStyle, "SetLineStyle", style, mode, width);
-  if (GraphCanvas() == nullptr) return;
-  GraphCanvas()->setPenStyle(static_cast<PenStyle>(std::min<std::uint16_t>(style, 6)));
-  GraphCanvas()->setPenMode(mode == 0 ? PenMode::Copy
+  Canvas* const canvas = GraphCanvas();
+  if (canvas == nullptr) return;
+  canvas->setPenStyle(static_cast<PenStyle>(std::min<std::uint16_t>(style, 6)));
+  canvas->setPenMode(mode == 0 ? PenMode::Copy
                                     : static_cast<PenMode>(std::min<std::uint16_t>(mode, 15)));
-  GraphCanvas()->setPenWidth(width);
+  canvas->setPenWidth(width);
 }
 
 void SetTextStyle(std::uint16_t font, std::uint16_t direction, std::uint16_t size) {
   Call call(Op::SetTextStyle, "SetTextStyle", font, direction, size);
-  if (GraphCanvas() == nullptr) return;
-  GraphCanvas()->setFontCharset(FontCharset());
+  Canvas* const canvas = GraphCanvas();
+  if (canvas == nullptr) return;
+  canvas->setFontCharset(FontCharset());
   // Numbers past the table keep the face, as the empty last entry does.
-  if (font < FontNames().size()) GraphCanvas()->setFontName(FontNames()[font]);
-  GraphCanvas()->setFontSize(size != 0 ? size : 8);
+  if (font < FontNames().size()) canvas->setFontName(FontNames()[font]);
+  canvas->setFontSize(size != 0 ? size : 8);
 }
 
 void SetBrushStyle(std::uint8_t style) {
   Call call(Op::SetBrushStyle, "SetBrushStyle", style);
-  if (GraphCanvas() != nullptr)
-    GraphCanvas()->setBrushStyle(static_cast<BrushStyle>(std::min<std::uint8_t>(style, 7)));
+  Canvas* const canvas = GraphCanvas();
+  if (canvas != nullptr)
+    canvas->setBrushStyle(static_cast<BrushStyle>(std::min<std::uint8_t>(style, 7)));
 }
 
 }  // namespace graph

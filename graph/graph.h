@@ -74,26 +74,32 @@ struct Layer {
 };
 
 namespace detail {
-// The program's layer, and the one bound in its place for a while.
-Layer& programLayer();
-inline Layer*& boundLayer() {
-  static Layer* bound = nullptr;
-  return bound;
+// The layer the routines work on: the program's, or one bound in its place
+// for a while; unset until the first routine runs (programLayer() then sets
+// it). A single pixel reaches it, so the way there is one load.
+inline Layer*& currentSlot() {
+  static Layer* current = nullptr;
+  return current;
 }
+// The program's own layer, made and set current on first use.
+Layer& programLayer();
 }  // namespace detail
 
 // The layer the routines work on.
 [[nodiscard]] inline Layer& CurrentLayer() {
-  Layer* bound = detail::boundLayer();
-  return bound != nullptr ? *bound : detail::programLayer();
+  if (Layer* current = detail::currentSlot()) [[likely]]
+    return *current;
+  return detail::programLayer();
 }
 
 // Binds `layer` in the program's layer's place for a scope (a replay draws
 // with a layer of its own and leaves the program's untouched).
 class LayerBinding {
  public:
-  explicit LayerBinding(Layer& layer) : previous_(std::exchange(detail::boundLayer(), &layer)) {}
-  ~LayerBinding() { detail::boundLayer() = previous_; }
+  explicit LayerBinding(Layer& layer) : previous_(&CurrentLayer()) {
+    detail::currentSlot() = &layer;
+  }
+  ~LayerBinding() { detail::currentSlot() = previous_; }
   LayerBinding(const LayerBinding&) = delete;
   LayerBinding& operator=(const LayerBinding&) = delete;
 
