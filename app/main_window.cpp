@@ -58,10 +58,17 @@ MainWindow::MainWindow(TForm1& form) : form_(form), playback_(form.playback()) {
   setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(form.windowTitle());
   windows::initPictureResources();
-  QIcon icon;
-  icon.addFile(QStringLiteral(":/icon/korvela-32.png"));
-  icon.addFile(QStringLiteral(":/icon/korvela-256.png"));
-  setWindowIcon(icon);
+  // The program's icon, once the title card is up: its pictures are read
+  // when it is made, and nothing on the card needs them.
+  connect(
+      &form, &TForm1::introShown, this,
+      [this] {
+        QIcon icon;
+        icon.addFile(QStringLiteral(":/icon/korvela-32.png"));
+        icon.addFile(QStringLiteral(":/icon/korvela-256.png"));
+        setWindowIcon(icon);
+      },
+      Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
   setFont(form.font());
   menuBar_ = new QMenuBar(this);
   menuBar_->setObjectName(QStringLiteral("MenuBar"));

@@ -2,8 +2,10 @@
 // that shows what the program's window shows at its title card, in the same
 // faces, on the same offscreen platform set-up as korvela-driver: a window of
 // the main window's size with the button column (the program's sixteen
-// buttons, their captions in the button face) and the title card's texts in
-// the card's face over its panel and box on a black area. The face
+// buttons, their captions in the button face), the window's labels in their
+// faces (the title and the link in Comic, the maker's name in Times) and the
+// title card's texts in the card's face over its panel and box on a black
+// area. The face
 // substitutions are the program's own, so both sides load the same font
 // stack. Shown, painted once, then the driver's same 20 ms settle, then it
 // quits at once (as the driver's quit-on-card does), without tear-down.
@@ -75,6 +77,27 @@ const CardText kCard[] = {
     {{120, 310}, " ______________________________ ", kWhite},
 };
 
+struct Label {
+  QPoint at;  // in the window
+  const char* text;
+  const char* face;
+  int pixels;
+  bool italic;
+};
+
+// The window's own labels at start, in their faces: the title and the
+// link, the maker's name (twice, its shadow), the explanation's first text
+// and the two small lines at the foot of the right column.
+const Label kLabels[] = {
+    {{192, 0}, "Korvela", "Comic Sans MS", 29, false},
+    {{700, 24}, "www.velmora.es (2026)", "Comic Sans MS", 11, true},
+    {{8, 8}, "Velmora", "Times New Roman", 21, false},
+    {{9, 9}, "Velmora", "Times New Roman", 21, false},
+    {{700, 45}, "Korvela.", "Comic Sans MS", 13, false},
+    {{716, 480}, "Programas de Velmora", "Comic Sans MS", 9, true},
+    {{724, 490}, "© 2026 Velmora", "Comic Sans MS", 9, true},
+};
+
 class Window : public QWidget {
  public:
   bool painted = false;
@@ -114,6 +137,14 @@ int main(int argc, char** argv) {
     auto* button = new QPushButton(QString::fromUtf8(b.caption), &window);
     button->setGeometry(b.geometry);
     button->setVisible(b.shown);
+  }
+  for (const Label& l : kLabels) {
+    auto* label = new QLabel(QString::fromUtf8(l.text), &window);
+    QFont face = pixelFont(QFont(QString::fromLatin1(l.face)), l.pixels);
+    face.setItalic(l.italic);
+    label->setFont(face);
+    label->move(l.at);
+    label->adjustSize();
   }
   for (const CardText& line : kCard) {
     auto* label = new QLabel(QString::fromUtf8(line.text), &window);
