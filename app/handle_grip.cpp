@@ -11,33 +11,42 @@ namespace app {
 HandleGrip::HandleGrip(lesson::LessonSession& session,
                        std::function<void(const std::function<void()>&)> run, QObject* parent)
     : QObject(parent), session_(session), run_(std::move(run)) {
-  // Another lesson, or the triangle's panel: what was marked is gone.
+  // Another lesson, or the triangle's panel: what was marked is gone. (A
+  // handle the figure leaves out for a while stays marked while dragged.)
   connect(&session_, &lesson::LessonSession::changed, this, [this] {
-    if (marked_ && *marked_ >= session_.handles().size()) {
-      if (dragging_) endDrag();
-      setMarked(std::nullopt);
+    if (marked_.isEmpty()) return;
+    if (dragging_ ? session_.kind() != dragKind_ : !markedIndex()) {
+      endDrag();
+      setMarked(QString());
     }
   });
 }
 
-std::optional<std::size_t> HandleGrip::handleNear(QPointF point, double scale) const {
-  const std::vector<constructions::Handle> handles = session_.handles();
+QString HandleGrip::handleNear(QPointF point, double scale) const {
   const double reach = kReach / (scale > 0 ? scale : 1.0);
-  std::optional<std::size_t> nearest;
+  QString nearest;
   double best = reach;
-  for (std::size_t i = 0; i < handles.size(); ++i) {
-    const double d = QLineF(handles[i].at, point).length();
+  for (const constructions::Handle& handle : session_.handles()) {
+    const double d = QLineF(handle.at, point).length();
     if (d <= best) {
       best = d;
-      nearest = i;
+      nearest = handle.name.toString();
     }
   }
   return nearest;
 }
 
-void HandleGrip::setMarked(std::optional<std::size_t> index) {
-  if (index == marked_) return;
-  marked_ = index;
+std::optional<std::size_t> HandleGrip::markedIndex() const {
+  if (marked_.isEmpty()) return std::nullopt;
+  const std::vector<constructions::Handle> handles = session_.handles();
+  for (std::size_t i = 0; i < handles.size(); ++i)
+    if (handles[i].name == marked_) return i;
+  return std::nullopt;
+}
+
+void HandleGrip::setMarked(const QString& name) {
+  if (name == marked_) return;
+  marked_ = name;
   emit markChanged();
 }
 
@@ -47,19 +56,20 @@ void HandleGrip::move(QPointF point, double scale) {
     return;
   }
   // Another lesson chosen meanwhile (a key): the drag is over.
-  if (session_.kind() != dragKind_ || !marked_) {
+  if (session_.kind() != dragKind_) {
     endDrag();
     return;
   }
-  const lesson::LessonSession::Positions to = session_.positionsPlacing(*marked_, point);
+  const lesson::LessonSession::Positions to = session_.positionsPlacing(grabbed_, point);
   if (to == session_.positions()) return;
   run_([this, to] { session_.setPositions(to); });
 }
 
 bool HandleGrip::press(QPointF point, double scale) {
-  const std::optional<std::size_t> near = handleNear(point, scale);
-  if (!near) return false;
+  const QString near = handleNear(point, scale);
+  if (near.isEmpty()) return false;
   setMarked(near);
+  grabbed_ = *marked();
   dragging_ = true;
   dragStart_ = session_.positions();
   dragKind_ = session_.kind();
@@ -91,7 +101,7 @@ bool HandleGrip::cancel() {
 }
 
 void HandleGrip::leave() {
-  if (!dragging_) setMarked(std::nullopt);
+  if (!dragging_) setMarked(QString());
 }
 
 bool HandleGrip::eventFilter(QObject* watched, QEvent* event) {
@@ -104,16 +114,12 @@ bool HandleGrip::eventFilter(QObject* watched, QEvent* event) {
 }
 
 std::optional<constructions::Handle> HandleGrip::marked() const {
-  if (!marked_) return std::nullopt;
-  const std::vector<constructions::Handle> handles = session_.handles();
-  if (*marked_ >= handles.size()) return std::nullopt;
-  return handles[*marked_];
+  const std::optional<std::size_t> index = markedIndex();
+  if (!index) return std::nullopt;
+  return session_.handles()[*index];
 }
 
-QString HandleGrip::markedName() const {
-  const auto handle = marked();
-  return handle ? handle->name.toString() : QString();
-}
+QString HandleGrip::markedName() const { return marked_; }
 
 QString HandleGrip::toolTip() const {
   const auto handle = marked();

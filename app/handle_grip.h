@@ -62,17 +62,22 @@ class HandleGrip : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The handle within reach of `point`, nearest first.
-  [[nodiscard]] std::optional<std::size_t> handleNear(QPointF point, double scale) const;
-  void setMarked(std::optional<std::size_t> index);
+  // The name of the handle within reach of `point` (the nearest), or "".
+  [[nodiscard]] QString handleNear(QPointF point, double scale) const;
+  // Where the marked handle stands in the session's list now (a handle the
+  // figure does not draw at some setting is not listed there).
+  [[nodiscard]] std::optional<std::size_t> markedIndex() const;
+  void setMarked(const QString& name);
   void endDrag();
 
   lesson::LessonSession& session_;
   std::function<void(const std::function<void()>&)> run_;
-  std::optional<std::size_t> marked_;
+  QString marked_;
   bool dragging_ = false;
   lesson::LessonSession::Positions dragStart_;
   std::int32_t dragKind_ = 0;
+  // The handle as it was grabbed: its name and the bars it moves.
+  constructions::Handle grabbed_;
 };
 
 }  // namespace app

@@ -63,15 +63,19 @@ std::vector<constructions::Datum> LessonSession::data() const {
   return constructions::LessonData(kind_, first_.position, second_.position);
 }
 
-LessonSession::Positions LessonSession::positionsPlacing(std::size_t index, QPointF point) const {
-  const std::vector<constructions::Handle> now = handles();
+LessonSession::Positions LessonSession::positionsPlacing(const constructions::Handle& handle,
+                                                         QPointF point) const {
   Best best{positions(), positions()};
-  if (index >= now.size()) return best.found;
-  const constructions::Handle& handle = now[index];
+  // By its name: a handle the figure does not draw at some setting is not
+  // listed there, and the others move up.
   everySetting(positions(), first_, second_, handle.movesFirst, handle.movesSecond,
                [&](Positions at) {
-                 const auto there = constructions::LessonHandles(kind_, at.first, at.second);
-                 if (index < there.size()) best.offer(at, QLineF(there[index].at, point).length());
+                 for (const constructions::Handle& h :
+                      constructions::LessonHandles(kind_, at.first, at.second))
+                   if (h.name == handle.name) {
+                     best.offer(at, QLineF(h.at, point).length());
+                     break;
+                   }
                });
   return best.found;
 }

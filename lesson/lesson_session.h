@@ -119,10 +119,12 @@ class LessonSession : public QObject, public constructions::Board {
   // none while the triangle's panel covers the area.
   [[nodiscard]] std::vector<constructions::Handle> handles() const;
   [[nodiscard]] std::vector<constructions::Datum> data() const;
-  // The positions within the ranges at which handle `index` lies nearest to
-  // `point` (area pixels); of equally near ones, the smallest change from
-  // where the bars stand. Only the bars the handle moves change.
-  [[nodiscard]] Positions positionsPlacing(std::size_t index, QPointF point) const;
+  // The positions within the ranges at which `handle` (known by its name)
+  // lies nearest to `point` (area pixels); of equally near ones, the
+  // smallest change from where the bars stand. Only the bars the handle
+  // moves change.
+  [[nodiscard]] Positions positionsPlacing(const constructions::Handle& handle,
+                                           QPointF point) const;
   // The positions at which the data come nearest to `values` (one per
   // datum, in data()'s order; the sum of the differences counts); of
   // equally near ones, the smallest change.

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
-
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +53,14 @@ std::vector<std::string> callsOf(const graph::Recording& recording) {
     calls.push_back(std::move(line));
   }
   return calls;
+}
+
+// The handle of that name in a list, if the figure draws it there.
+std::optional<QPointF> placeOf(const std::vector<constructions::Handle>& handles,
+                               QStringView name) {
+  for (const constructions::Handle& h : handles)
+    if (h.name == name) return h.at;
+  return std::nullopt;
 }
 
 Shown shownBy(LessonSession& session) {
@@ -131,16 +139,18 @@ class HandlesTest : public QObject {
                                    .arg(lesson->name(), handle.name.toString())
                                    .arg(target.first)
                                    .arg(target.second);
-          const QPointF goal = constructions::LessonHandles(lesson->kind, target.first,
-                                                            target.second)[i].at;
+          const std::optional<QPointF> goal = placeOf(
+              constructions::LessonHandles(lesson->kind, target.first, target.second), handle.name);
+          // Not drawn at that setting: nothing to aim at there.
+          if (!goal) continue;
           shown.stop();
           QVERIFY(shown.start());
           QVERIFY(shown.pressButton(*lesson));
-          drag(session().handles()[i].at, goal);
+          drag(handle.at, *goal);
           // The handle ends where it stands at the setting aimed at (another
           // setting may put it on the very same pixel).
-          const QPointF reached = session().handles()[i].at;
-          QVERIFY2(QLineF(reached, goal).length() < 1e-9, qPrintable(what));
+          const std::optional<QPointF> reached = placeOf(session().handles(), handle.name);
+          QVERIFY2(reached && QLineF(*reached, *goal).length() < 1e-9, qPrintable(what));
           QCOMPARE(form().TrackBar1->Position(), session().positions().first);
           QCOMPARE(form().TrackBar2->Position(), session().positions().second);
           const Shown dragged = shownBy(session());
@@ -192,10 +202,11 @@ class HandlesTest : public QObject {
     const LessonSession::Positions start = session().positions();
     const QImage before = form().areaImage().copy();
     const constructions::Handle handle = session().handles().front();
-    const QPointF away = constructions::LessonHandles(lesson.kind, handle.movesFirst ? 0 : start.first,
-                                                      handle.movesSecond ? 0 : start.second)
-                             .front()
-                             .at;
+    const QPointF away =
+        placeOf(constructions::LessonHandles(lesson.kind, handle.movesFirst ? 0 : start.first,
+                                             handle.movesSecond ? 0 : start.second),
+                handle.name)
+            .value_or(QPointF());
     QTest::mouseMove(window(), inWindow(handle.at));
     QTest::mousePress(window(), Qt::LeftButton, {}, inWindow(handle.at));
     QCOMPARE(form().PaintBox1->cursor().shape(), Qt::ClosedHandCursor);
@@ -221,10 +232,11 @@ class HandlesTest : public QObject {
     playback.showStep(2);
     const constructions::Handle handle = session().handles().front();
     const LessonSession::Positions start = session().positions();
-    drag(handle.at, constructions::LessonHandles(lesson.kind, handle.movesFirst ? 0 : start.first,
-                                                 handle.movesSecond ? 0 : start.second)
-                        .front()
-                        .at);
+    drag(handle.at,
+         placeOf(constructions::LessonHandles(lesson.kind, handle.movesFirst ? 0 : start.first,
+                                              handle.movesSecond ? 0 : start.second),
+                 handle.name)
+             .value_or(QPointF()));
     QVERIFY(session().positions() != start);
     QCOMPARE(playback.step(), 2);
   }
@@ -245,16 +257,17 @@ class HandlesTest : public QObject {
     const LessonSession::Positions start = session().positions();
     const LessonSession::Positions target{handle.movesFirst ? 0 : start.first,
                                           handle.movesSecond ? 0 : start.second};
-    const QPointF goal = constructions::LessonHandles(lesson.kind, target.first, target.second)
-                             .front()
-                             .at;
+    const QPointF goal =
+        placeOf(constructions::LessonHandles(lesson.kind, target.first, target.second), handle.name)
+            .value_or(QPointF());
     // Within reach at the enlarged scale: a few of the view's pixels off.
     QTest::mouseMove(view->windowHandle(), onView(handle.at) + QPoint(3, 0));
     QCOMPARE(form().grip().markedName(), handle.name.toString());
     QTest::mousePress(view->windowHandle(), Qt::LeftButton, {}, onView(handle.at) + QPoint(3, 0));
     QTest::mouseMove(view->windowHandle(), onView(goal));
     QTest::mouseRelease(view->windowHandle(), Qt::LeftButton, {}, onView(goal));
-    QVERIFY(QLineF(session().handles().front().at, goal).length() < 1.0 / step + 1e-9);
+    QVERIFY(QLineF(placeOf(session().handles(), handle.name).value_or(QPointF()), goal).length() <
+            1.0 / step + 1e-9);
     QVERIFY(session().positions() != start);
     shown.window->setProjecting(false);
   }
