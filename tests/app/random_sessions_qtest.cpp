@@ -48,6 +48,7 @@
 #include <random>
 
 #include "app/form1.h"
+#include "app/handle_grip.h"
 #include "app/main_window.h"
 #include "app/paint_box.h"
 #include "lesson/playback.h"
@@ -55,6 +56,7 @@
 #include "app/program.h"
 #include "app/track_bar.h"
 #include "constructions/by_kind.h"
+#include "constructions/handles.h"
 #include "constructions/conic_point.h"
 #include "constructions/lessons.h"
 #include "controls/sel_panel.h"
@@ -326,7 +328,7 @@ class Session {
 
   void act() {
     watchNewPanels();
-    switch (uniform(0, 19)) {
+    switch (uniform(0, 21)) {
       case 0: case 1: case 2: clickConstructionButton(); break;
       case 3: case 4: openChooser(); break;
       case 5: case 6: chooseEntry(); break;
@@ -338,6 +340,7 @@ class Session {
       case 15: clickLink(); break;
       case 16: resizeWindow(); break;
       case 17: case 18: playbackAction(); break;
+      case 19: case 20: dragHandle(); break;
       default: pressAnywhere(); break;
     }
   }
@@ -480,6 +483,35 @@ class Session {
     QPoint last = start;
     for (int i = 0; i < steps; ++i) move(last = randomPointIn(area));
     release(last, button);
+  }
+
+  // A handle of the figure grabbed, moved and let go, or the drag undone
+  // with Escape: the bars back where it began.
+  void dragHandle() {
+    if (blocked() || form().chooserPanel() != nullptr || form().Panel2->isVisible())
+      return moveTrackBar();
+    const std::vector<constructions::Handle> handles = form().session().handles();
+    if (handles.empty()) return moveTrackBar();
+    const constructions::Handle& handle = handles[static_cast<std::size_t>(
+        uniform(0, static_cast<int>(handles.size()) - 1))];
+    const QPoint start = form().PaintBox1->pos() + handle.at.toPoint();
+    // A handle under a control standing over the area cannot be reached.
+    if (form().childAt(start) != form().PaintBox1) return moveTrackBar();
+    const lesson::LessonSession::Positions before = form().session().positions();
+    move(start);
+    press(start, Qt::LeftButton);
+    const QRect area = form().PaintBox1->geometry();
+    QPoint last = start;
+    for (int i = uniform(1, 4); i > 0; --i) move(last = randomPointIn(area));
+    const bool undo = chance(25);
+    if (undo) {
+      commands_ << QStringLiteral("key Escape");
+      QTest::keyClick(form().window(), Qt::Key_Escape);
+      if (form().session().positions() != before)
+        unexpected_ = QStringLiteral("Escape left the bars moved");
+    }
+    release(last, Qt::LeftButton);
+    if (form().grip().dragging()) unexpected_ = QStringLiteral("a drag outlived its release");
   }
 
   void galleryAction() {
