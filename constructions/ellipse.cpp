@@ -19,20 +19,9 @@ namespace {
 
 constexpr double kLessonPi = 3.14;  // the focal circles and the points use it
 
-struct EllipseData {
-  int f1x;            // focus F1 = (f1x, 240)
-  int f2x;            // focus F2, the mirror image of F1 about x = 320
-  int majorAxis;      // 2a with a sign, negative while f1x > p2 + 70
-  int a;              // majorAxis / 2, with its sign
-  int focalDistance;  // 2c = f2x − f1x, negative once F1 is right of the centre
-  int c;              // |focalDistance| / 2
-  // The sum of the distances to the foci must exceed their distance: with
-  // |a| ≤ c no point qualifies (at |a| = c the "ellipse" is the focal segment
-  // itself).
-  bool exists;
-};
+}  // namespace
 
-EllipseData ComputeData(int p1, int p2) {
+EllipseData EllipseAt(int p1, int p2) {
   EllipseData e{};
   e.f1x = 250 + p1 / 2;
   e.f2x = 640 - e.f1x;
@@ -41,8 +30,17 @@ EllipseData ComputeData(int p1, int p2) {
   e.focalDistance = e.f2x - e.f1x;
   e.c = std::abs(e.focalDistance) / 2;
   e.exists = std::abs(e.a) > e.c;
+  if (e.exists) e.b = RoundToInt(std::sqrt(e.a * e.a - e.c * e.c + 0.01));
+  e.vertex = {320 + e.a, 240};
   return e;
 }
+
+PixelPoint EllipsePlottedPoint(const EllipseData& e, int k) {
+  const double t = k * kLessonPi / 180;
+  return {320 + RoundToInt(e.a * std::cos(t)), 240 - RoundToInt(e.b * std::sin(t))};
+}
+
+namespace {
 
 // The two focal circles, one pixel per degree.
 void DrawFocalCircles(const EllipseData& e) {
@@ -55,16 +53,16 @@ void DrawFocalCircles(const EllipseData& e) {
   }
 }
 
-// The points (320 + a·cos t, 240 − b·sin t), one per degree; each is the
-// centre of a circle through F1 that touches the focal circle of F2, shown
-// for every tenth. The last point, next to the vertex (320 + a, 240), is the
-// construction point "A" and keeps its circle in yellow.
-void DrawByPoints(const EllipseData& e, int b) {
+// The plotted points, one per degree; each is the centre of a circle
+// through F1 that touches the focal circle of F2, shown for every tenth. The
+// last point, next to the vertex (320 + a, 240), is the construction point
+// "A" and keeps its circle in yellow.
+void DrawByPoints(const EllipseData& e) {
   int r = 0;
-  for (int k = 1; k <= 360; ++k) {
-    const double t = k * kLessonPi / 180;
-    const int x = 320 + RoundToInt(e.a * std::cos(t));
-    const int y = 240 - RoundToInt(b * std::sin(t));
+  for (int k = 1; k <= kEllipsePlottedPoints; ++k) {
+    const PixelPoint point = EllipsePlottedPoint(e, k);
+    const int x = point.x;
+    const int y = point.y;
     SetDrawColor(4);
     DrawCircle(x, y, 2);
     r = PointDistance(x, y, e.f1x, 240);
@@ -80,7 +78,7 @@ void DrawByPoints(const EllipseData& e, int b) {
 }  // namespace
 
 TangentFamilies EllipseTangents(int p1, int p2) {
-  const EllipseData e = ComputeData(p1, p2);
+  const EllipseData e = EllipseAt(p1, p2);
   if (!e.exists) return {};
   // φ is in radians and is added to the degrees as it is: it only widens
   // each family by a degree at each end.
@@ -96,7 +94,7 @@ TangentFamilies EllipseTangents(int p1, int p2) {
 void DrawEllipse(Board& board, std::uint8_t mode) {
   const int p1 = board.trackBar1Position();
   const int p2 = board.trackBar2Position();
-  const EllipseData e = ComputeData(p1, p2);
+  const EllipseData e = EllipseAt(p1, p2);
 
   // The axes, then the foci (DrawAxesAndFoci marks them).
   MarkStep();
@@ -119,9 +117,8 @@ void DrawEllipse(Board& board, std::uint8_t mode) {
                         " (definición geométrica", " de la elipse)  "});
     DrawConicAxes();  // again, now in colour 4
     if (e.exists) {
-      const int b = RoundToInt(std::sqrt(e.a * e.a - e.c * e.c + 0.01));
       MarkStep();
-      DrawByPoints(e, b);
+      DrawByPoints(e);
       // The foci and the names; with no ellipse they stay with the focal
       // circles.
       MarkStep();

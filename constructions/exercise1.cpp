@@ -55,10 +55,21 @@ void DrawCentresAndTangencyPoints(int x1, int x2, int yc, int lineY) {
   ColorLine(x2, yc, x2, lineY, 2);
 }
 
+Exercise1Figure Exercise1At(int p1, int p2) {
+  Exercise1Figure f;
+  f.r = p1;
+  f.p = {kPx, 150 + p2};
+  f.distance = std::abs(kLineY - f.p.y());
+  f.centres = FindTangentCentres(kLineY, kPx, f.p.y(), f.r, 0);
+  f.arcPoint = {kPx + f.r, f.p.y()};
+  return f;
+}
+
 void DrawExercise1(Board& board) {
-  const int r = board.trackBar1Position();
-  const int py = 150 + board.trackBar2Position();
-  const int d = std::abs(kLineY - py);
+  const Exercise1Figure figure = Exercise1At(board.trackBar1Position(), board.trackBar2Position());
+  const int r = figure.r;
+  const int py = figure.p.y();
+  const int d = figure.distance;
 
   board.setTitle(QStringLiteral("   C. tang. a una recta por P "));
   board.setMemoLines(
@@ -71,7 +82,7 @@ void DrawExercise1(Board& board) {
   DrawCross(kPx, py, 15);
   ColorLine(kLineLeft, kLineY, kLineRight, kLineY, 15);
 
-  const TangentCentres centres = FindTangentCentres(kLineY, kPx, py, r, 0);
+  const TangentCentres& centres = figure.centres;
   QString status =
       QStringLiteral(" radio de la circ.: %1 - Distancia punto recta: %2").arg(r).arg(d);
   if (centres.count == 0) status += QStringLiteral(" -->NO HAY SOLUCIÓN");

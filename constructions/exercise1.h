@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+
 namespace constructions {
 
 class Board;
@@ -20,6 +22,18 @@ struct TangentCentres {
 // The centres of the circles of radius a tangent to the line y = lineY that
 // pass through C (b = 0) or touch the circle of radius b around C (b > 0).
 [[nodiscard]] TangentCentres FindTangentCentres(int lineY, int cx, int cy, int a, int b);
+
+// The figure's numbers at track-bar positions (p1, p2).
+struct Exercise1Figure {
+  int r = 0;         // R, TrackBar1
+  QPoint p;          // P, moved down by TrackBar2
+  int distance = 0;  // from P to the line
+  TangentCentres centres;
+  // The point of the arc of radius R around P on the horizontal through P,
+  // right of P: the arc is drawn only when there is a solution.
+  QPoint arcPoint;
+};
+[[nodiscard]] Exercise1Figure Exercise1At(int p1, int p2);
 
 // Two solution centres (x1, yc) and (x2, yc) marked with crosses, their
 // points of tangency on the line y = lineY below them, and the radii that

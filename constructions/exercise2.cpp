@@ -36,12 +36,23 @@ void DrawSolution(int x, int y, int r, const InversionPass& pass) {
   SolutionLine(pass.point, pass.tangency);
 }
 
-void DrawExercise2(Board& board) {
-  const int radius = 60 + board.trackBar2Position();
-  const QPoint t{120 + board.trackBar1Position(), kLineY};
+Exercise2Figure Exercise2At(int p1, int p2) {
+  Exercise2Figure f;
+  f.radius = 60 + p2;
+  f.t = {120 + p1, kLineY};
   // The ends of the diameter perpendicular to the line: C.I. above, B below.
-  const QPoint inversionCentre{kO.x(), kO.y() - radius};
-  const QPoint lowerEnd{kO.x(), kO.y() + radius};
+  f.inversionCentre = {kO.x(), kO.y() - f.radius};
+  f.lowerEnd = {kO.x(), kO.y() + f.radius};
+  f.distance = std::abs(kO.x() - f.t.x());
+  return f;
+}
+
+void DrawExercise2(Board& board) {
+  const Exercise2Figure figure = Exercise2At(board.trackBar1Position(), board.trackBar2Position());
+  const int radius = figure.radius;
+  const QPoint t = figure.t;
+  const QPoint inversionCentre = figure.inversionCentre;
+  const QPoint lowerEnd = figure.lowerEnd;
 
   board.setTitle(QStringLiteral("   C. tang. a O y R por T "));
   board.setMemoLines({" Ejercicio 2: ",           " CIRCUNFERENCIA ",
@@ -64,7 +75,7 @@ void DrawExercise2(Board& board) {
   ColorLine(50, kLineY, 500, kLineY, 15);
   DrawCross(t.x(), t.y(), 14);
 
-  const int hx = std::abs(kO.x() - t.x());
+  const int hx = figure.distance;
   board.setStatus(QStringLiteral(" radio circ: %1 - Coordenadas punto: %2").arg(radius).arg(hx));
 
   // T´ of the pass from C.I., for the last inversion line.

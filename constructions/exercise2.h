@@ -16,6 +16,17 @@ struct InversionPass {
   QPoint tangency;
 };
 
+// The figure's numbers at track-bar positions (p1, p2): the given circle of
+// centre O on the given line, and the point T on the line.
+struct Exercise2Figure {
+  int radius = 0;          // the given circle's radius, 60 plus TrackBar2
+  QPoint t;                // T, moved along the line by TrackBar1
+  QPoint inversionCentre;  // C.I., the upper end of the diameter square to the line
+  QPoint lowerEnd;         // the lower end of that diameter
+  int distance = 0;        // from T to O, along the line
+};
+[[nodiscard]] Exercise2Figure Exercise2At(int p1, int p2);
+
 // One solution of radius r centred at (x, y) on the perpendicular at T, with
 // its construction lines: the radius at T, the ray from E through T, the half
 // diameter from E to the given centre O, the line from O through T´ to the

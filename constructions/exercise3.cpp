@@ -22,11 +22,21 @@ constexpr int kLineRight = 550;
 
 }  // namespace
 
-void DrawExercise3(Board& board) {
-  const int r = 110 + board.trackBar1Position();
+Exercise3Figure Exercise3At(int p1, int p2) {
+  Exercise3Figure f;
+  f.r = 110 + p1;
   // Negative once TrackBar2 goes past 100; the given circle then reaches the
   // drawing layer as a 16-bit radius far beyond the drawing area.
-  const int given = 100 - board.trackBar2Position();
+  f.given = 100 - p2;
+  f.centres = FindTangentCentres(kLineY, kOx, kOy, f.r, f.given);
+  f.givenPoint = {kOx + f.given, kOy};
+  return f;
+}
+
+void DrawExercise3(Board& board) {
+  const Exercise3Figure figure = Exercise3At(board.trackBar1Position(), board.trackBar2Position());
+  const int r = figure.r;
+  const int given = figure.given;
 
   board.setTitle(QStringLiteral("   C. de radio R tang. a O y R"));
   board.setMemoLines({" Ejercicio 3: ", " CIRCUNFERENCIA DE ", " RADIO R TANGENTE ",
@@ -40,7 +50,7 @@ void DrawExercise3(Board& board) {
   ColorCircle(kOx, kOy, given, 15);
   ColorLine(kLineLeft, kLineY, kLineRight, kLineY, 15);
 
-  const TangentCentres centres = FindTangentCentres(kLineY, kOx, kOy, r, given);
+  const TangentCentres& centres = figure.centres;
   QString status =
       QStringLiteral(" radio de la dada: %1 - Radio de la solución: %2").arg(given).arg(r);
   if (centres.count == 0) status += QStringLiteral(" -->NO HAY SOLUCIÓN");

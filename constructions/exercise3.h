@@ -1,8 +1,23 @@
 #pragma once
 
+#include <QPoint>
+
+#include "constructions/exercise1.h"
+
 namespace constructions {
 
 class Board;
+
+// The figure's numbers at track-bar positions (p1, p2).
+struct Exercise3Figure {
+  int r = 0;      // R, the solutions' radius
+  int given = 0;  // the given circle's radius
+  TangentCentres centres;
+  // The point of the given circle on the horizontal through its centre O,
+  // right of O.
+  QPoint givenPoint;
+};
+[[nodiscard]] Exercise3Figure Exercise3At(int p1, int p2);
 
 // The circles of radius R tangent to a given circle and to a given line:
 // their centres lie on the parallel to the line at distance R and on the

@@ -39,10 +39,21 @@ void DrawTangent(int px, int tx, int ty, int labelX, const QString& label) {
 
 }  // namespace
 
+ExteriorTangentsFigure ExteriorTangentsAt(int p1, int p2) {
+  ExteriorTangentsFigure f;
+  f.radius = 60 + p2;
+  f.p = {350 + p1, kOy};
+  f.distance = std::abs(kOx - f.p.x());
+  f.circlePoint = {kOx + f.radius, kOy};
+  return f;
+}
+
 void DrawExteriorTangents(Board& board) {
-  const int rc = 60 + board.trackBar2Position();
-  const int px = 350 + board.trackBar1Position();
-  const int d = std::abs(kOx - px);
+  const ExteriorTangentsFigure figure =
+      ExteriorTangentsAt(board.trackBar1Position(), board.trackBar2Position());
+  const int rc = figure.radius;
+  const int px = figure.p.x();
+  const int d = figure.distance;
 
   board.setTitle(QStringLiteral("   Tangentes exteriores "));
   board.setMemoLines({" Tangentes exteriores: ", " TRAZAR TANGENTES ", " DESDE UN PUNTO P  ",

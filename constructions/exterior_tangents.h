@@ -1,8 +1,20 @@
 #pragma once
 
+#include <QPoint>
+
 namespace constructions {
 
 class Board;
+
+// The figure's numbers at track-bar positions (p1, p2).
+struct ExteriorTangentsFigure {
+  int radius = 0;    // the given circle's radius, 60 plus TrackBar2
+  QPoint p;          // P, on the horizontal through the centre O
+  int distance = 0;  // from P to O
+  // The point of the given circle where OP crosses it.
+  QPoint circlePoint;
+};
+[[nodiscard]] ExteriorTangentsFigure ExteriorTangentsAt(int p1, int p2);
 
 // The two tangents from an exterior point P to a given circle, by the arc
 // capable of a right angle: the circle on the diameter OP cuts the given

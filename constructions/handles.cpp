@@ -1,9 +1,170 @@
 #include "constructions/handles.h"
 
+#include <cstdlib>
+
+#include "constructions/ellipse.h"
+#include "constructions/exercise1.h"
+#include "constructions/exercise2.h"
+#include "constructions/exercise3.h"
+#include "constructions/exterior_tangents.h"
+#include "constructions/hyperbola.h"
+#include "constructions/involute.h"
+#include "constructions/parabola.h"
+#include "constructions/properties.h"
+
 namespace constructions {
 
-std::vector<Handle> LessonHandles(std::int32_t, int, int) { return {}; }
+namespace {
 
-std::vector<Datum> LessonData(std::int32_t, int, int) { return {}; }
+QPointF At(QPoint p) {
+  return QPointF(p);
+}
+QPointF At(PixelPoint p) {
+  return QPointF(p.x, p.y);
+}
+
+// A datum; the status line shows every number as a whole number.
+Datum Number(QStringView name, int value, bool setByFirst, bool setBySecond) {
+  return {name, static_cast<double>(value), setByFirst, setBySecond};
+}
+
+// The handle of F1, which TrackBar1 alone moves, in the ellipses and the
+// hyperbolas.
+Handle FocusF1(int f1x) {
+  return {u"F1", u"la distancia focal", QPointF(f1x, 240), true, false};
+}
+
+}  // namespace
+
+std::vector<Handle> LessonHandles(std::int32_t kind, int p1, int p2) {
+  switch (kind) {
+    case 1: {
+      // T1 sets both radii at once (their sum is O1O2); T2 runs round the
+      // first circle with the tangent shown, and out with its radius.
+      const PropertiesFigure f = PropertiesAt(p1, p2);
+      std::vector<Handle> handles{
+          {u"T1", u"los radios de las circunferencias", At(f.t1), false, true}};
+      if (f.tangent >= 0 && f.tangent <= kPropertiesLastTangent)
+        handles.push_back(
+            {u"T2", u"la tangente", At(PropertiesTangent(f.r1, f.tangent).touch), true, true});
+      return handles;
+    }
+    case 2:
+      return {
+          {u"radio", u"el radio de la circunferencia", At(InvoluteAt(p1).radiusEnd), true, false}};
+    case 3: {
+      // The arc of radius R around P goes with P; it is drawn only when
+      // there is a solution, and so is its handle.
+      const Exercise1Figure f = Exercise1At(p1, p2);
+      std::vector<Handle> handles;
+      if (f.centres.count > 0)
+        handles.push_back({u"radio", u"el radio de la circunferencia", At(f.arcPoint), true, true});
+      handles.push_back({u"P", u"la posición de P", At(f.p), false, true});
+      return handles;
+    }
+    case 4: {
+      const Exercise2Figure f = Exercise2At(p1, p2);
+      return {{u"C.I.", u"el radio de la circunferencia", At(f.inversionCentre), false, true},
+              {u"T", u"la posición de T", At(f.t), true, false}};
+    }
+    case 5: {
+      // The centre Os1 lies at R from the line and at R plus the given
+      // radius from O: the given circle moves it sideways. There is always a
+      // solution within the track bars' ranges.
+      const Exercise3Figure f = Exercise3At(p1, p2);
+      std::vector<Handle> handles{
+          {u"radio", u"el radio de la circunferencia dada", At(f.givenPoint), false, true}};
+      if (f.centres.count > 0)
+        handles.push_back({u"Os1", u"el radio de la solución",
+                           QPointF(f.centres.x1, f.centres.parallelY), true, true});
+      return handles;
+    }
+    case 6: {
+      const ExteriorTangentsFigure f = ExteriorTangentsAt(p1, p2);
+      return {{u"radio", u"el radio de la circunferencia", At(f.circlePoint), false, true},
+              {u"P", u"la posición de P", At(f.p), true, false}};
+    }
+    case 7:
+    case 9:
+      return {{u"Foco", u"la distancia del foco a la directriz", At(ParabolaAt(p1).focus), true,
+               false}};
+    case 8:
+    case 10: {
+      // The major axis follows both bars: F1 moving right lengthens it,
+      // TrackBar2 shortens it. By points its end is the last point plotted,
+      // "A"; by tangents, the vertex where the tangent from the point of
+      // F1's focal circle on the axis touches.
+      const EllipseData e = EllipseAt(p1, p2);
+      if (!e.exists) return {FocusF1(e.f1x)};
+      const Handle vertex =
+          kind == 8 ? Handle{u"A", u"el diámetro mayor",
+                             At(EllipsePlottedPoint(e, kEllipsePlottedPoints)), true, true}
+                    : Handle{u"vértice", u"el diámetro mayor", At(e.vertex), true, true};
+      return {vertex, FocusF1(e.f1x)};
+    }
+    case 11:
+    case 12: {
+      const HyperbolaData h = HyperbolaAt(p1, p2);
+      std::vector<Handle> handles;
+      if (h.hasVertices)
+        handles.push_back({u"A", u"el diámetro mayor", At(h.vertexA), false, true});
+      handles.push_back(FocusF1(h.f1x));
+      return handles;
+    }
+    default:
+      return {};
+  }
+}
+
+std::vector<Datum> LessonData(std::int32_t kind, int p1, int p2) {
+  switch (kind) {
+    case 1: {
+      const PropertiesFigure f = PropertiesAt(p1, p2);
+      return {Number(u"Radio circ1", f.r1, false, true), Number(u"Radio circ2", f.r2, false, true)};
+    }
+    case 2:
+      return {Number(u"Radio del circulo", InvoluteAt(p1).r, true, false)};
+    case 3: {
+      const Exercise1Figure f = Exercise1At(p1, p2);
+      return {Number(u"Radio de la circ.", f.r, true, false),
+              Number(u"Distancia punto recta", f.distance, false, true)};
+    }
+    case 4: {
+      const Exercise2Figure f = Exercise2At(p1, p2);
+      return {Number(u"Radio circ", f.radius, false, true),
+              Number(u"Coordenadas punto", f.distance, true, false)};
+    }
+    case 5: {
+      const Exercise3Figure f = Exercise3At(p1, p2);
+      return {Number(u"Radio de la dada", f.given, false, true),
+              Number(u"Radio de la solución", f.r, true, false)};
+    }
+    case 6: {
+      const ExteriorTangentsFigure f = ExteriorTangentsAt(p1, p2);
+      return {Number(u"Radio de la circ.", f.radius, false, true),
+              Number(u"Distancia punto/centro", f.distance, true, false)};
+    }
+    case 7:
+    case 9:
+      return {Number(u"Distancia foco-directriz", ParabolaAt(p1).distance, true, false)};
+    case 8:
+    case 10: {
+      // Shown without sign.
+      const EllipseData e = EllipseAt(p1, p2);
+      return {Number(u"Diámetro mayor", std::abs(e.majorAxis), true, true),
+              Number(u"Distancia focal", std::abs(e.focalDistance), true, false)};
+    }
+    case 11:
+    case 12: {
+      // The axis is shown 5 shorter where it would equal the focal
+      // distance: there TrackBar1 changes it too.
+      const HyperbolaData h = HyperbolaAt(p1, p2);
+      return {Number(u"Diámetro mayor", h.axis, true, true),
+              Number(u"Distancia focal", h.focalDistance, true, false)};
+    }
+    default:
+      return {};
+  }
+}
 
 }  // namespace constructions

@@ -42,7 +42,9 @@ struct Datum {
 inline constexpr QStringView kDataUnit = u"px";
 
 // The handles of lesson `kind` at positions (p1, p2), in a fixed order; none
-// for a kind with no construction (0, the triangle).
+// for a kind with no construction (0, the triangle). A handle whose point the
+// figure does not draw at those positions (the arc of radius R when no
+// circle solves the exercise) is left out there.
 [[nodiscard]] std::vector<Handle> LessonHandles(std::int32_t kind, int p1, int p2);
 
 // The data of lesson `kind` at positions (p1, p2), in the status line's

@@ -16,23 +16,7 @@ namespace constructions {
 using namespace geometry;
 using namespace graph;
 
-namespace {
-
-constexpr double kLessonPi = 3.14;  // the dotted focal circles use it
-
-struct HyperbolaData {
-  int f1x;            // focus F1 = (f1x, 240), left of the centre
-  int f2x;            // focus F2, its mirror image about x = 320
-  int focalDistance;  // 2c
-  int c;
-  int axis;  // 2a, the distance of the vertices, and the focal circles' radius
-  int a;     // half of 200 − p2, rounded
-  // With no positive half axis, or an axis shortened to nothing, there are
-  // no vertices: no curve, and the focal-radius formula would divide by zero.
-  bool hasVertices;
-};
-
-HyperbolaData ComputeData(int p1, int p2) {
+HyperbolaData HyperbolaAt(int p1, int p2) {
   HyperbolaData h{};
   h.f1x = 320 - p1;
   h.f2x = 640 - h.f1x;
@@ -44,8 +28,13 @@ HyperbolaData ComputeData(int p1, int p2) {
   // of F1, where its tangent degenerates; it is drawn 5 pixels shorter.
   h.axis = axis == h.focalDistance ? axis - 5 : axis;
   h.hasVertices = h.a > 0 && h.axis > 0;
+  h.vertexA = {320 - h.a, 240};
   return h;
 }
+
+namespace {
+
+constexpr double kLessonPi = 3.14;  // the dotted focal circles use it
 
 // The focal circle of centre (x0, 240) and radius axis, one pixel per degree.
 void DrawDottedFocalCircle(int x0, int axis) {
@@ -108,7 +97,7 @@ void DrawByPoints(const HyperbolaData& h) {
 }  // namespace
 
 TangentFamilies HyperbolaTangents(int p1, int p2) {
-  const HyperbolaData h = ComputeData(p1, p2);
+  const HyperbolaData h = HyperbolaAt(p1, p2);
   if (!h.hasVertices) return {};
   // φ stands for the direction of the asymptotes; it is taken with the half
   // axis against the whole focal distance, which widens the families by a
@@ -123,7 +112,7 @@ TangentFamilies HyperbolaTangents(int p1, int p2) {
 void DrawHyperbola(Board& board, std::uint8_t mode) {
   const int p1 = board.trackBar1Position();
   const int p2 = board.trackBar2Position();
-  const HyperbolaData h = ComputeData(p1, p2);
+  const HyperbolaData h = HyperbolaAt(p1, p2);
 
   // The axes, then the foci (DrawAxesAndFoci marks them).
   MarkStep();
@@ -159,7 +148,7 @@ void DrawHyperbola(Board& board, std::uint8_t mode) {
   SetDrawColor(11);
   SetBrushStyle(1);
   if (h.hasVertices) {
-    TextAt(305 - h.a, 250, QStringLiteral("A"));
+    TextAt(h.vertexA.x - 15, h.vertexA.y + 10, QStringLiteral("A"));
     TextAt(305 + h.a, 250, QStringLiteral("A´"));
   }
   SetDrawColor(12);

@@ -8,6 +8,21 @@ namespace constructions {
 
 class Board;
 
+// The hyperbola's numbers at track-bar positions (p1, p2).
+struct HyperbolaData {
+  int f1x;            // focus F1 = (f1x, 240), left of the centre
+  int f2x;            // focus F2, its mirror image about x = 320
+  int focalDistance;  // 2c
+  int c;
+  int axis;  // 2a, the distance of the vertices, and the focal circles' radius
+  int a;     // half of 200 − p2, rounded
+  // With no positive half axis, or an axis shortened to nothing, there are
+  // no vertices: no curve, and the focal-radius formula would divide by zero.
+  bool hasVertices;
+  PixelPoint vertexA;  // the vertex "A", (320 − a, 240), on F1's side
+};
+[[nodiscard]] HyperbolaData HyperbolaAt(int p1, int p2);
+
 // The hyperbola of foci (320 ∓ TrackBar1, 240) and axis 2a = 200 − TrackBar2
 // between its vertices. Both modes draw the axes, the foci and the focal
 // segment and name the vertices and the foci. Mode 0 plots both branches

@@ -26,8 +26,13 @@ struct RealPoint {
 
 }  // namespace
 
+InvoluteFigure InvoluteAt(int p1) {
+  return {p1, {kCx + p1, kCy}};
+}
+
 void DrawInvolute(Board& board) {
-  const int r = board.trackBar1Position();
+  const InvoluteFigure figure = InvoluteAt(board.trackBar1Position());
+  const int r = figure.r;
 
   board.setTitle(QStringLiteral("   envolvente "));
   board.setMemoLines({"Envolvente del círculo:", " ", "Se divide la circ. en ",
@@ -85,7 +90,7 @@ void DrawInvolute(Board& board) {
   SetDrawColor(12);
   ColorCircle(kCx, kCy, r, 15);
   SetDrawColor(12);
-  DrawLine(kCx - 5, kCy, kCx + r, kCy);
+  DrawLine(kCx - 5, kCy, figure.radiusEnd.x(), figure.radiusEnd.y());
   DrawLine(kCx, kCy - r, kCx, kCy + 10);
   SetDrawColor(12);
   SetBrushStyle(1);

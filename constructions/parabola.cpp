@@ -58,12 +58,22 @@ void DrawByTangents(int focusX) {
 
 }  // namespace
 
-void DrawParabola(Board& board, std::uint8_t mode) {
-  const int focusX = board.trackBar1Position() + 60;
-  const int d = std::abs(focusX - kDirectrixX);
+ParabolaFigure ParabolaAt(int p1) {
+  ParabolaFigure f;
+  const int focusX = p1 + 60;
+  f.focus = {focusX, kAxisY};
+  f.distance = std::abs(focusX - kDirectrixX);
   // The vertex halfway between focus and directrix, on a half pixel for an
   // odd distance.
-  const int vertexX = RoundToInt((focusX + kDirectrixX) / 2.0);
+  f.vertexX = RoundToInt((focusX + kDirectrixX) / 2.0);
+  return f;
+}
+
+void DrawParabola(Board& board, std::uint8_t mode) {
+  const ParabolaFigure figure = ParabolaAt(board.trackBar1Position());
+  const int focusX = figure.focus.x();
+  const int d = figure.distance;
+  const int vertexX = figure.vertexX;
 
   MarkStep();
   SetDrawColor(12);

@@ -1,10 +1,20 @@
 #pragma once
 
+#include <QPoint>
 #include <cstdint>
 
 namespace constructions {
 
 class Board;
+
+// The figure's numbers at TrackBar1's position p1 (TrackBar2 changes
+// nothing).
+struct ParabolaFigure {
+  QPoint focus;      // on the axis y = 240
+  int distance = 0;  // from the focus to the directrix
+  int vertexX = 0;   // the vertex, halfway
+};
+[[nodiscard]] ParabolaFigure ParabolaAt(int p1);
 
 // The parabola of directrix x = 50 and focus (TrackBar1 + 60, 240) on the
 // axis y = 240. Mode 0 plots it point by point as the locus of the centres of

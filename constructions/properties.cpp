@@ -12,10 +12,44 @@ namespace constructions {
 using namespace geometry;
 using namespace graph;
 
+PropertiesFigure PropertiesAt(int p1, int p2) {
+  PropertiesFigure f;
+  f.r1 = p2;
+  f.r2 = 250 - f.r1;
+  f.tangent = p1;
+  f.t1 = {150 + f.r1, 200};
+  return f;
+}
+
+UnrolledTangent PropertiesTangent(int r1, int i) {
+  // The angle and the arc are summed a sixteenth at a time, with the
+  // lesson's value of π.
+  const double pi = 3.14;
+  const double da = 2 * pi / 16;
+  const double ds = 2 * pi * r1 / 16;
+  double a = 0;
+  double s = 0;
+  for (int j = 0; j < i; ++j) {
+    a += da;
+    s += ds;
+  }
+  // The end of the tangent seen from O1: at distance ρ, behind the point of
+  // contact by the angle φ that the tangent subtends.
+  const double rho = std::sqrt(s * s + static_cast<double>(r1 * r1));
+  const double phi = s != 0 ? std::atan(s / r1) : 0.0;
+  const double px = r1 * std::cos(a);
+  const double py = r1 * std::sin(a);
+  const double qx = rho * std::cos(a - phi);
+  const double qy = rho * std::sin(a - phi);
+  return {{150 + RoundToInt(px), 200 - RoundToInt(py)},
+          {150 + RoundToInt(qx), 200 - RoundToInt(qy)}};
+}
+
 void DrawProperties(Board& board) {
-  const int r1 = board.trackBar2Position();
-  const int k = board.trackBar1Position();
-  const int r2 = 250 - r1;
+  const PropertiesFigure f = PropertiesAt(board.trackBar1Position(), board.trackBar2Position());
+  const int r1 = f.r1;
+  const int k = f.tangent;
+  const int r2 = f.r2;
 
   board.setTitle(QStringLiteral("   Propiedades  "));
   board.setMemoLines({"Korvela:", " ", "Enunciado 1 (Circ-Recta):", "El radio que termina en",
@@ -25,13 +59,13 @@ void DrawProperties(Board& board) {
 
   // Two circles tangent at T1, centres O1 and O2 on one line through it.
   MarkStep();
-  ColorLine(150, 200, 150 + r1, 200, 12);
+  ColorLine(150, 200, f.t1.x(), f.t1.y(), 12);
   ColorCircle(150, 200, r1, 14);
   DrawCross(150, 200, 14);
   DrawLabel(155, 185, QStringLiteral("O1"));
-  DrawLabel(155 + r1, 210, QStringLiteral("T1"));
+  DrawLabel(f.t1.x() + 5, f.t1.y() + 10, QStringLiteral("T1"));
   MarkStep();
-  ColorLine(150 + r1, 200, 400, 200, 15);
+  ColorLine(f.t1.x(), f.t1.y(), 400, 200, 15);
   ColorCircle(400, 200, r2, 13);
   DrawCross(400, 200, 14);
   DrawLabel(405, 185, QStringLiteral("O2"));
@@ -41,24 +75,14 @@ void DrawProperties(Board& board) {
   MarkStep();
   SetDrawColor(4);
   ColorCircle(150, 200, r1, 2);
-  const double pi = 3.14;  // the lesson's value of π
-  const double da = 2 * pi / 16;
-  const double ds = 2 * pi * r1 / 16;
-  double a = 0;
-  double s = 0;
-  for (int i = 0; i <= 16; ++i) {
-    const double rho = std::sqrt(s * s + static_cast<double>(r1 * r1));
-    const double phi = s != 0 ? std::atan(s / r1) : 0.0;
-    const double px = r1 * std::cos(a);
-    const double py = r1 * std::sin(a);
-    const double qx = rho * std::cos(a - phi);
-    const double qy = rho * std::sin(a - phi);
+  for (int i = 0; i <= kPropertiesLastTangent; ++i) {
     SetDrawColor(15);
     if (i == k) {
-      const int tx = 150 + RoundToInt(px);
-      const int ty = 200 - RoundToInt(py);
-      const int ex = 150 + RoundToInt(qx);
-      const int ey = 200 - RoundToInt(qy);
+      const UnrolledTangent tangent = PropertiesTangent(r1, i);
+      const int tx = tangent.touch.x();
+      const int ty = tangent.touch.y();
+      const int ex = tangent.end.x();
+      const int ey = tangent.end.y();
       DrawLine(tx, ty, ex, ey);
       ColorCircle(tx, ty, 3, 14);
       DrawLabel(tx + 5, ty - 15, QStringLiteral("T2"));
@@ -68,8 +92,6 @@ void DrawProperties(Board& board) {
       ColorLine(tx, ty, 150, 200, 13);
       ColorLine(ex, ey, 150, 200, 12);
     }
-    a += da;
-    s += ds;
   }
 
   board.setStatus(QStringLiteral(" radio circ1: %1 -  radio circ2: : %2").arg(r1).arg(r2));
