@@ -303,11 +303,28 @@ class HandlesTest : public QObject {
     auto* note = dialog->findChild<QLabel*>(QStringLiteral("DataNote1"));
     QVERIFY(note->text().startsWith(QStringLiteral("fuera de ")));
     QCOMPARE(dialog->values().front(), extents[0].most);
+    // The setting whose data come nearest, all of them counted.
+    const LessonSession::Positions nearest = session().positionsGiving(dialog->values());
     dialog->accept();
     QTRY_VERIFY(shown.window->dataDialog() == nullptr);
-    QCOMPARE(session().data()[0].value, extents[0].most);
-    // The status line says it.
-    QVERIFY(form().status().contains(QString::number(extents[0].most)));
+    QCOMPARE(session().positions(), nearest);
+
+    // Data that a setting gives exactly are met exactly, and the status
+    // line says them.
+    QVERIFY(shown.pressButton(*constructions::LessonByKind(8)));
+    QVERIFY(shown.window->dataAction->isEnabled());
+    // Its keys work in the active window (the dialog was active last).
+    shown.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));
+    QTest::keyClick(shown.window.get(), Qt::Key_D, Qt::ControlModifier);
+    dialog = shown.window->dataDialog();
+    QVERIFY(dialog != nullptr);
+    dialog->findChild<QSpinBox*>(QStringLiteral("DataBox1"))->setValue(204);
+    dialog->findChild<QSpinBox*>(QStringLiteral("DataBox2"))->setValue(136);
+    dialog->accept();
+    QTRY_VERIFY(shown.window->dataDialog() == nullptr);
+    QVERIFY2(form().status().contains(QStringLiteral("Diámetro mayor: 204 - Distancia focal: 136")),
+             qPrintable(form().status()));
   }
 };
 
