@@ -105,9 +105,13 @@ void HandleGrip::leave() {
 }
 
 bool HandleGrip::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && dragging_) {
-    cancel();
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && dragging_ &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    // The key is the drag's, not a shortcut's (a window's Escape that
+    // closes it): claimed first, then taken.
+    event->accept();
+    if (type == QEvent::KeyPress) cancel();
     return true;
   }
   return QObject::eventFilter(watched, event);

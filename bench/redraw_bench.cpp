@@ -37,10 +37,12 @@
 
 #include "app/figure_export.h"
 #include "app/form1.h"
+#include "app/handle_grip.h"
 #include "app/program.h"
 #include "app/track_bar.h"
 #include "bench/qpainter_replay.h"
 #include "constructions/by_kind.h"
+#include "constructions/handles.h"
 #include "constructions/lessons.h"
 #include "controls/sel_panel.h"
 #include "controls/triangle_shape.h"
@@ -59,6 +61,8 @@ constexpr double kHeaviestOverFloor = 8.0;
 constexpr double kSmallPaintOverFloor = 3.0;   // the title card, the triangle
 constexpr double kChooserOverFloor = 10.0;
 constexpr double kMoveOverRedraw = 2.0;
+// A drag of a handle of the figure: at most this many track-bar moves.
+constexpr double kDragOverMove = 1.2;
 
 class BenchBoard : public constructions::Board {
  public:
@@ -297,7 +301,7 @@ Position heaviestPosition(const Kind& kind) {
 }
 
 // What a benchmark row is, for the table.
-enum class Role { Floor, Layer, Redraw, Paint, Baseline, Frame, Export, Move };
+enum class Role { Floor, Layer, Redraw, Paint, Baseline, Frame, Export, Move, Drag };
 struct Row {
   std::string name;
   Role role;
@@ -626,6 +630,44 @@ int main(int argc, char** argv) {
       })->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
       rows().push_back({name, Role::Move, h.row, "budget 2 x the redraw"});
     }
+    // A handle of the heaviest dragged back and forth between two settings
+    // of the horizontal bar: the search for the nearest setting and the
+    // redraw, against the track bar's move on the same lesson.
+    const Heavy h = heavy.front();
+    const std::string dragName = "drag: " + h.row;
+    benchmark::RegisterBenchmark(dragName.c_str(), [program, h](benchmark::State& state) {
+      app::TForm1& form = *program->form1;
+      graph::GraphCanvas() = &form.session().canvas();
+      const constructions::Lesson* lesson = constructions::LessonByKind(h.kind->number);
+      if (form.session().kind() != h.kind->number) {
+        form.findChild<QPushButton*>(lesson->button.objectName())->click();
+        QCoreApplication::processEvents();
+      }
+      form.TrackBar2->setValue(h.at.p2);
+      form.TrackBar1->setValue(h.at.p1);
+      QCoreApplication::processEvents();
+      // The first handle the horizontal bar moves, and where it stands two
+      // steps away.
+      const int other = h.at.p1 + 2 <= h.kind->max1 ? h.at.p1 + 2 : h.at.p1 - 2;
+      const auto here = form.session().handles();
+      const auto there = constructions::LessonHandles(h.kind->number, other, h.at.p2);
+      std::size_t i = 0;
+      while (i < here.size() && (!here[i].movesFirst || i >= there.size() ||
+                                 here[i].name != there[i].name))
+        ++i;
+      if (i == here.size() || !form.grip().press(here[i].at, 1.0)) {
+        state.SkipWithError("no handle to drag");
+        return;
+      }
+      bool away = false;
+      for (auto _ : state) {
+        away = !away;
+        form.grip().move(away ? there[i].at : here[i].at, 1.0);
+        QCoreApplication::processEvents();
+      }
+      form.grip().release();
+    })->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+    rows().push_back({dragName, Role::Drag, "move: " + h.row, "budget 1.2 x the move"});
   }
 
   // The title card as the start-up timer draws it.
@@ -761,6 +803,15 @@ int main(int argc, char** argv) {
     line(t <= kMoveOverRedraw * bare, r.name + " <= 2 x its redraw: " + fixed(t, 1) + " vs " +
                                           fixed(bare, 1) + " µs (" + fixed(t / bare, 2) +
                                           " x)");
+  }
+  for (const Row& r : rows()) {
+    if (r.role != Role::Drag) continue;
+    const double t = median(r.name);
+    const double move = median(r.baselineOf);
+    if (t < 0 || move <= 0) continue;
+    line(t <= kDragOverMove * move, r.name + " <= 1.2 x its track-bar move: " + fixed(t, 1) +
+                                        " vs " + fixed(move, 1) + " µs (" + fixed(t / move, 2) +
+                                        " x)");
   }
   for (const Row& r : rows()) {
     if (r.role != Role::Export) continue;

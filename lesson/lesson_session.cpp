@@ -1,6 +1,7 @@
 #include "lesson/lesson_session.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "constructions/by_kind.h"
@@ -115,9 +116,21 @@ void LessonSession::setRangeMaximum(Parameter parameter, int maximum) {
 }
 
 void LessonSession::setPositions(int first, int second) {
-  movePosition(kSecond, second);
-  movePosition(kFirst, first);
+  // Both bars end where asked even when the redraw on the way fails: a drag
+  // or its undo leaves no setting half made. The failure passes on then.
+  std::exception_ptr failure;
+  try {
+    movePosition(kSecond, second);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  try {
+    movePosition(kFirst, first);
+  } catch (...) {
+    if (!failure) failure = std::current_exception();
+  }
   emit changed();
+  if (failure) std::rethrow_exception(failure);
 }
 
 void LessonSession::applyRanges(const constructions::TrackBarSettings& settings) {

@@ -46,6 +46,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <utility>
 
 #include "app/form1.h"
 #include "app/handle_grip.h"
@@ -201,7 +202,7 @@ class Session {
       if (auto failure = check(); failure) return *failure;
       ++actionsRun_;
     }
-    const QImage shown = form().PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = areaOnScreen();
     // Step by step, a frame short of the last step is what the area shows.
     const QImage drawn =
         form().shownImage().copy(0, 0, 553, 449).convertToFormat(QImage::Format_RGB32);
@@ -223,6 +224,15 @@ class Session {
   // The main window takes no input while the modal about window is open;
   // a press while a context menu (the text box's) is open only closes it.
   bool blocked() { return form().aboutVisible() || QApplication::activePopupWidget() != nullptr; }
+
+  // What the drawing area shows of the figure: without the ring a handle
+  // under the pointer gets, which is drawn over it, not into it.
+  QImage areaOnScreen() {
+    auto overlay = std::exchange(form().PaintBox1->overlay, nullptr);
+    QImage shown = form().PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    form().PaintBox1->overlay = std::move(overlay);
+    return shown;
+  }
 
   static QString buttonName(Qt::MouseButton button) {
     switch (button) {
@@ -498,6 +508,11 @@ class Session {
     // A handle under a control standing over the area cannot be reached.
     if (form().childAt(start) != form().PaintBox1) return moveTrackBar();
     const lesson::LessonSession::Positions before = form().session().positions();
+    // A bar the drag moves redraws the construction, which writes its title
+    // again, as a track-bar move does.
+    int moves = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        &form().session(), &lesson::LessonSession::rangesChanged, [&moves] { ++moves; });
     move(start);
     press(start, Qt::LeftButton);
     const QRect area = form().PaintBox1->geometry();
@@ -511,6 +526,8 @@ class Session {
         unexpected_ = QStringLiteral("Escape left the bars moved");
     }
     release(last, Qt::LeftButton);
+    QObject::disconnect(counting);
+    if (moves > 0 && drawsConstruction(kind_)) titleBlank_ = false;
     if (form().grip().dragging()) unexpected_ = QStringLiteral("a drag outlived its release");
   }
 
@@ -663,8 +680,7 @@ class Session {
     if (auto failure = checkDrawing(); failure) return failure;
     if (auto failure = checkPlayback(drawn); failure) return failure;
     if (actionsRun_ % 50 == 49) {
-      const QImage shown =
-          form().PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const QImage shown = areaOnScreen();
       const QImage drawn =
           form().shownImage().copy(0, 0, 553, 449).convertToFormat(QImage::Format_RGB32);
       if (shown != drawn) return QStringLiteral("the drawing area does not show the last drawing");
