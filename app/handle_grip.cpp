@@ -60,7 +60,8 @@ void HandleGrip::move(QPointF point, double scale) {
     endDrag();
     return;
   }
-  const lesson::LessonSession::Positions to = session_.positionsPlacing(grabbed_, point);
+  const lesson::LessonSession::Positions to =
+      lesson::LessonSession::nearest(places_, point, session_.positions());
   if (to == session_.positions()) return;
   run_([this, to] { session_.setPositions(to); });
 }
@@ -70,6 +71,7 @@ bool HandleGrip::press(QPointF point, double scale) {
   if (near.isEmpty()) return false;
   setMarked(near);
   grabbed_ = *marked();
+  places_ = session_.placesOf(grabbed_);
   dragging_ = true;
   dragStart_ = session_.positions();
   dragKind_ = session_.kind();
@@ -82,6 +84,7 @@ bool HandleGrip::press(QPointF point, double scale) {
 void HandleGrip::endDrag() {
   if (!dragging_) return;
   dragging_ = false;
+  places_.clear();
   QCoreApplication::instance()->removeEventFilter(this);
   emit markChanged();
 }
@@ -123,7 +126,9 @@ std::optional<constructions::Handle> HandleGrip::marked() const {
   return session_.handles()[*index];
 }
 
-QString HandleGrip::markedName() const { return marked_; }
+QString HandleGrip::markedName() const {
+  return marked_;
+}
 
 QString HandleGrip::toolTip() const {
   const auto handle = marked();

@@ -76,8 +76,10 @@ class HandleGrip : public QObject {
   bool dragging_ = false;
   lesson::LessonSession::Positions dragStart_;
   std::int32_t dragKind_ = 0;
-  // The handle as it was grabbed: its name and the bars it moves.
+  // The handle as it was grabbed: its name and the bars it moves, and where
+  // it stands at each setting of them.
   constructions::Handle grabbed_;
+  std::vector<lesson::LessonSession::Place> places_;
 };
 
 }  // namespace app

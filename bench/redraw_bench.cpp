@@ -631,7 +631,7 @@ int main(int argc, char** argv) {
       rows().push_back({name, Role::Move, h.row, "budget 2 x the redraw"});
     }
     // A handle of the heaviest dragged back and forth between two settings
-    // of the horizontal bar: the search for the nearest setting and the
+    // of the horizontal bar: the look-up of the nearest setting and the
     // redraw, against the track bar's move on the same lesson.
     const Heavy h = heavy.front();
     const std::string dragName = "drag: " + h.row;
@@ -646,14 +646,15 @@ int main(int argc, char** argv) {
       form.TrackBar2->setValue(h.at.p2);
       form.TrackBar1->setValue(h.at.p1);
       QCoreApplication::processEvents();
-      // The first handle the horizontal bar moves, and where it stands two
-      // steps away.
+      // The first handle the horizontal bar alone moves (a handle of both
+      // bars moves both, as two track-bar moves do), and where it stands
+      // two steps away.
       const int other = h.at.p1 + 2 <= h.kind->max1 ? h.at.p1 + 2 : h.at.p1 - 2;
       const auto here = form.session().handles();
       const auto there = constructions::LessonHandles(h.kind->number, other, h.at.p2);
       std::size_t i = 0;
-      while (i < here.size() && (!here[i].movesFirst || i >= there.size() ||
-                                 here[i].name != there[i].name))
+      while (i < here.size() && (!here[i].movesFirst || here[i].movesSecond ||
+                                 i >= there.size() || here[i].name != there[i].name))
         ++i;
       if (i == here.size() || !form.grip().press(here[i].at, 1.0)) {
         state.SkipWithError("no handle to drag");

@@ -63,9 +63,9 @@ std::vector<constructions::Datum> LessonSession::data() const {
   return constructions::LessonData(kind_, first_.position, second_.position);
 }
 
-LessonSession::Positions LessonSession::positionsPlacing(const constructions::Handle& handle,
-                                                         QPointF point) const {
-  Best best{positions(), positions()};
+std::vector<LessonSession::Place> LessonSession::placesOf(
+    const constructions::Handle& handle) const {
+  std::vector<Place> places;
   // By its name: a handle the figure does not draw at some setting is not
   // listed there, and the others move up.
   everySetting(positions(), first_, second_, handle.movesFirst, handle.movesSecond,
@@ -73,11 +73,23 @@ LessonSession::Positions LessonSession::positionsPlacing(const constructions::Ha
                  for (const constructions::Handle& h :
                       constructions::LessonHandles(kind_, at.first, at.second))
                    if (h.name == handle.name) {
-                     best.offer(at, QLineF(h.at, point).length());
+                     places.push_back({at, h.at});
                      break;
                    }
                });
+  return places;
+}
+
+LessonSession::Positions LessonSession::nearest(const std::vector<Place>& places, QPointF point,
+                                                Positions now) {
+  Best best{now, now};
+  for (const Place& place : places) best.offer(place.at, QLineF(place.point, point).length());
   return best.found;
+}
+
+LessonSession::Positions LessonSession::positionsPlacing(const constructions::Handle& handle,
+                                                         QPointF point) const {
+  return nearest(placesOf(handle), point, positions());
 }
 
 LessonSession::Positions LessonSession::positionsGiving(const std::vector<double>& values) const {

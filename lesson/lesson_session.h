@@ -125,6 +125,18 @@ class LessonSession : public QObject, public constructions::Board {
   // moves change.
   [[nodiscard]] Positions positionsPlacing(const constructions::Handle& handle,
                                            QPointF point) const;
+  // Where `handle` stands at every setting of the bars it moves (the others
+  // where they stand): worked out once when a drag begins, so that each move
+  // of the pointer only looks the nearest up.
+  struct Place {
+    Positions at;
+    QPointF point;
+  };
+  [[nodiscard]] std::vector<Place> placesOf(const constructions::Handle& handle) const;
+  // Of `places`, the setting nearest `point`; of equally near ones, the
+  // smallest change from `now`. `now` when there are none.
+  [[nodiscard]] static Positions nearest(const std::vector<Place>& places, QPointF point,
+                                         Positions now);
   // The positions at which the data come nearest to `values` (one per
   // datum, in data()'s order; the sum of the differences counts); of
   // equally near ones, the smallest change.
