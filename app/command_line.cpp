@@ -42,7 +42,10 @@ std::optional<std::vector<double>> typedData(const lesson::LessonSession& sessio
     values.push_back(datum.value);
     names << datum.name.toString();
   }
-  for (const auto& [name, typed] : request.values) {
+  for (const auto& entry : request.values) {
+    // (Named, not bound: a lambda below reads the name.)
+    const QString& name = entry.first;
+    const double typed = entry.second;
     const auto at = std::find_if(data.begin(), data.end(), [&](const constructions::Datum& d) {
       return d.name.compare(name, Qt::CaseInsensitive) == 0;
     });
