@@ -150,7 +150,8 @@ bool TForm1::galleryVisible() const {
 }
 
 QString TForm1::galleryPage() const {
-  return Form2 != nullptr ? Form2->currentPageCaption() : QString();
+  // Before the gallery is made, the page it starts on.
+  return Form2 != nullptr ? Form2->currentPageCaption() : windows::TForm2::startPageCaption();
 }
 
 bool TForm1::aboutVisible() const {

@@ -126,7 +126,7 @@ void TForm2::buildPages() {
     PageControl1->addTab(sheet, QString::fromLatin1(kCaptions[page]));
   }
   // The last sheet is the one on show until a valid GalleryKind selects another.
-  PageControl1->setCurrentIndex(kPageCount - 1);
+  PageControl1->setCurrentIndex(kPageCount - 1);  // startPageCaption()
 
   for (const PictureOnSheet& p : kPictures) {
     Images[static_cast<std::size_t>(p.image)] =
@@ -162,6 +162,8 @@ void TForm2::buildPages() {
 int TForm2::currentPage() const {
   return PageControl1->currentIndex();
 }
+
+QString TForm2::startPageCaption() { return QString::fromLatin1(kCaptions[kPageCount - 1]); }
 
 QString TForm2::currentPageCaption() const {
   return PageControl1->tabText(PageControl1->currentIndex());

@@ -36,6 +36,8 @@ class TForm2 : public QWidget {
 
   [[nodiscard]] int currentPage() const;
   [[nodiscard]] QString currentPageCaption() const;
+  // The caption a gallery shows when it is made (its last page).
+  [[nodiscard]] static QString startPageCaption();
 
   // Controls, named as the window names them.
   QTabWidget* PageControl1 = nullptr;

@@ -152,7 +152,8 @@ class WindowsTest : public QObject {
     QVERIFY(form->Form2 == nullptr);
     QVERIFY(form->AboutComponent == nullptr);
     QVERIFY(!form->galleryVisible());
-    QCOMPARE(form->galleryPage(), QString());
+    // The page a gallery starts on, as before it was made on first use.
+    QCOMPARE(form->galleryPage(), QStringLiteral("T13"));
     QVERIFY(!form->aboutVisible());
 
     auto* opening = form->findChild<QAbstractButton*>(button);
