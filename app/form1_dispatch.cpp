@@ -139,8 +139,6 @@ void TForm1::bindGrip() {
   PaintBox1->onLeave = [this] { grip_->leave(); };
   PaintBox1->overlay = [this](QPainter& painter) { grip_->paintRing(painter, QTransform()); };
   connect(grip_.get(), &HandleGrip::markChanged, this, &TForm1::showGrip);
-  // The marked handle moves with the figure.
-  connect(&session_, &lesson::LessonSession::changed, PaintBox1, qOverload<>(&QWidget::update));
 }
 
 void TForm1::showGrip() {

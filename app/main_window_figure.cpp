@@ -46,7 +46,8 @@ void MainWindow::buildFigureActions() {
     // Text selected where the focus is (the explanation): the text, as the
     // key copies text everywhere else; otherwise the figure.
     QWidget* focus = QApplication::focusWidget();
-    if (auto* text = qobject_cast<QPlainTextEdit*>(focus); text && text->textCursor().hasSelection()) {
+    if (auto* text = qobject_cast<QPlainTextEdit*>(focus);
+        text && text->textCursor().hasSelection()) {
       text->copy();
       return;
     }
@@ -78,16 +79,16 @@ void MainWindow::CopyFigure() {
   FigurePicture(figure, options).save(&buffer, "PNG");
   auto* data = new QMimeData;
   data->setData(QStringLiteral("image/png"), png);
-  data->setData(QStringLiteral("image/svg+xml"), FigureSvg(figure, options, form_.session().figureTitle()));
+  data->setData(QStringLiteral("image/svg+xml"),
+                FigureSvg(figure, options, form_.session().figureTitle()));
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void MainWindow::SaveFigure() {
   const QVariant kept = settings_.value(KeptSettings::Key::Folder);
-  const QString folder =
-      kept.isValid() && QFileInfo(kept.toString()).isDir()
-          ? kept.toString()
-          : QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  const QString folder = kept.isValid() && QFileInfo(kept.toString()).isDir()
+                             ? kept.toString()
+                             : QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   const QString png = QStringLiteral("Imagen PNG (*.png)");
   const QString svg = QStringLiteral("Dibujo vectorial SVG (*.svg)");
   const QString pdf = QStringLiteral("Documento PDF (*.pdf)");
@@ -109,13 +110,14 @@ void MainWindow::SaveFigure() {
     const QStringList scales = {QStringLiteral("1× (553 × 449)"), QStringLiteral("2× (1106 × 898)"),
                                 QStringLiteral("3× (1659 × 1347)"),
                                 QStringLiteral("4× (2212 × 1796)")};
-    const QString scale = QInputDialog::getItem(this, QStringLiteral("Guardar figura"),
-                                                QStringLiteral("Ampliación (cada píxel, un cuadrado):"),
-                                                scales, 0, false, &ok);
+    const QString scale = QInputDialog::getItem(
+        this, QStringLiteral("Guardar figura"),
+        QStringLiteral("Ampliación (cada píxel, un cuadrado):"), scales, 0, false, &ok);
     if (!ok) return;
     options.scale = static_cast<int>(scales.indexOf(scale)) + 1;
   }
-  const QString error = WriteFigure(file, form_.session().figure(), options, form_.session().figureTitle());
+  const QString error =
+      WriteFigure(file, form_.session().figure(), options, form_.session().figureTitle());
   if (!error.isEmpty()) {
     showError(error);
     return;

@@ -588,6 +588,19 @@ int main(int argc, char** argv) {
     }
   }
 
+  // The heavy lesson on the window at its costliest setting, by its button
+  // and its track bars (other rows bind the layer to canvases of their own).
+  const auto showOnWindow = [](app::TForm1& form, const Heavy& h) {
+    graph::GraphCanvas() = &form.session().canvas();
+    const constructions::Lesson* lesson = constructions::LessonByKind(h.kind->number);
+    if (form.session().kind() != h.kind->number) {
+      form.findChild<QPushButton*>(lesson->button.objectName())->click();
+      QCoreApplication::processEvents();
+    }
+    form.TrackBar2->setValue(h.at.p2);
+    form.TrackBar1->setValue(h.at.p1);
+    QCoreApplication::processEvents();
+  };
   // A track-bar move on the real window, for the three costliest: the
   // slider's value set as a drag sets it, then the handler, the texts and the
   // repaint into the window's backing store, as the event loop runs them.
@@ -606,19 +619,10 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < 3 && i < heavy.size(); ++i) {
       const Heavy h = heavy[i];
       const std::string name = "move: " + h.row;
-      benchmark::RegisterBenchmark(name.c_str(), [program, h, runLoopWhile](
+      benchmark::RegisterBenchmark(name.c_str(), [program, h, runLoopWhile, showOnWindow](
                                                      benchmark::State& state) {
         app::TForm1& form = *program->form1;
-        // Other rows bind the layer to canvases of their own.
-        graph::GraphCanvas() = &form.session().canvas();
-        const constructions::Lesson* lesson = constructions::LessonByKind(h.kind->number);
-        if (form.session().kind() != h.kind->number) {
-          form.findChild<QPushButton*>(lesson->button.objectName())->click();
-          QCoreApplication::processEvents();
-        }
-        form.TrackBar2->setValue(h.at.p2);
-        form.TrackBar1->setValue(h.at.p1);
-        QCoreApplication::processEvents();
+        showOnWindow(form, h);
         // Back and forth by one step, as a slow drag goes.
         const int other = h.at.p1 < h.kind->max1 ? h.at.p1 + 1 : h.at.p1 - 1;
         bool there = false;
@@ -635,17 +639,10 @@ int main(int argc, char** argv) {
     // redraw, against the track bar's move on the same lesson.
     const Heavy h = heavy.front();
     const std::string dragName = "drag: " + h.row;
-    benchmark::RegisterBenchmark(dragName.c_str(), [program, h](benchmark::State& state) {
+    benchmark::RegisterBenchmark(dragName.c_str(), [program, h, showOnWindow](
+                                                       benchmark::State& state) {
       app::TForm1& form = *program->form1;
-      graph::GraphCanvas() = &form.session().canvas();
-      const constructions::Lesson* lesson = constructions::LessonByKind(h.kind->number);
-      if (form.session().kind() != h.kind->number) {
-        form.findChild<QPushButton*>(lesson->button.objectName())->click();
-        QCoreApplication::processEvents();
-      }
-      form.TrackBar2->setValue(h.at.p2);
-      form.TrackBar1->setValue(h.at.p1);
-      QCoreApplication::processEvents();
+      showOnWindow(form, h);
       // The first handle the horizontal bar alone moves (a handle of both
       // bars moves both, as two track-bar moves do), and where it stands
       // two steps away.

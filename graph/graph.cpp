@@ -58,7 +58,11 @@ void appendArg(std::string& line, const QString& text) {
 class Call {
  public:
   template <typename... Args>
-  explicit Call(Op op, const char* name, const Args&... args) : layer_(CurrentLayer()) {
+  explicit Call(Op op, const char* name, const Args&... args)
+      : Call(CurrentLayer(), op, name, args...) {}
+  // On `layer`, the current one, already at hand (a single pixel's call).
+  template <typename... Args>
+  explicit Call(Layer& layer, Op op, const char* name, const Args&... args) : layer_(layer) {
     if (layer_.callDepth++ == 0 && layer_.observed) report(layer_, op, name, args...);
   }
   ~Call() { --layer_.callDepth; }
@@ -243,34 +247,35 @@ bool recordedInOneGo(const Layer& layer, std::size_t count) {
 
 }  // namespace
 
-void detail::PutPixelsObserved(std::span<const Point> points, std::int32_t colour) {
+void detail::PutPixelsObserved(Layer& layer, std::span<const Point> points,
+                               std::int32_t colour) {
   // The calls are kept in one go, then the pixels go to the canvas as when
   // nothing listens. Each pixel is drawn as its own PutPixel would draw it,
   // and the recording holds the same calls.
-  if (const Layer& layer = CurrentLayer(); recordedInOneGo(layer, points.size())) {
+  if (recordedInOneGo(layer, points.size())) {
     layer.recording->addPixels(points, colour);
     if (layer.state.canvas != nullptr)
       layer.state.canvas->setPixels(points, pixelColour(layer.state, colour));
     return;
   }
-  for (const Point p : points) PutPixelObserved(p.x, p.y, colour);
+  for (const Point p : points) PutPixelObserved(layer, p.x, p.y, colour);
 }
 
-void detail::PutPixelRunObserved(const PixelRun& run, std::int32_t colour) {
+void detail::PutPixelRunObserved(Layer& layer, const PixelRun& run, std::int32_t colour) {
   // The recording keeps the run whole (it lists the run's PutPixel calls
   // when read), and the canvas works out only the dots that can show.
-  if (const Layer& layer = CurrentLayer(); recordedInOneGo(layer, run.size())) {
+  if (recordedInOneGo(layer, run.size())) {
     layer.recording->addPixelRun(run, colour);
     if (layer.state.canvas != nullptr)
       layer.state.canvas->setPixelRun(run, pixelColour(layer.state, colour));
     return;
   }
-  for (int x = run.first; x <= run.last; ++x) PutPixelObserved(x, run.row(x), colour);
+  for (int x = run.first; x <= run.last; ++x) PutPixelObserved(layer, x, run.row(x), colour);
 }
 
-void detail::PutPixelObserved(int x, int y, std::int32_t colour) {
-  Call call(Op::PutPixel, "PutPixel", x, y, colour);
-  const LayerState& state = CurrentLayer().state;
+void detail::PutPixelObserved(Layer& layer, int x, int y, std::int32_t colour) {
+  Call call(layer, Op::PutPixel, "PutPixel", x, y, colour);
+  const LayerState& state = layer.state;
   if (state.canvas != nullptr) state.canvas->setPixel(x, y, pixelColour(state, colour));
 }
 

@@ -163,9 +163,10 @@ void ResetGraphState();
 void RestoreLayerState(const LayerState& state);
 
 namespace detail {
-void PutPixelObserved(int x, int y, std::int32_t colour);
-void PutPixelsObserved(std::span<const Point> points, std::int32_t colour);
-void PutPixelRunObserved(const PixelRun& run, std::int32_t colour);
+// The calls through `layer`, the current one, that someone listens to.
+void PutPixelObserved(Layer& layer, int x, int y, std::int32_t colour);
+void PutPixelsObserved(Layer& layer, std::span<const Point> points, std::int32_t colour);
+void PutPixelRunObserved(Layer& layer, const PixelRun& run, std::int32_t colour);
 // Colour numbers past the palette (the conic lessons count colours up to 30)
 // cycle through the bright half of the palette, never black.
 [[nodiscard]] inline ColorRef colourOfNumber(const LayerState& state, std::uint32_t n) {
@@ -182,7 +183,7 @@ void PutPixelRunObserved(const PixelRun& run, std::int32_t colour);
 inline void PutPixel(int x, int y, std::int32_t colour) {
   Layer& layer = CurrentLayer();
   if (layer.observed) {
-    detail::PutPixelObserved(x, y, colour);
+    detail::PutPixelObserved(layer, x, y, colour);
     return;
   }
   if (layer.state.canvas == nullptr) return;
@@ -192,7 +193,7 @@ inline void PutPixel(int x, int y, std::int32_t colour) {
 inline void PutPixels(std::span<const Point> points, std::int32_t colour) {
   Layer& layer = CurrentLayer();
   if (layer.observed) {
-    detail::PutPixelsObserved(points, colour);
+    detail::PutPixelsObserved(layer, points, colour);
     return;
   }
   if (layer.state.canvas == nullptr) return;
@@ -202,7 +203,7 @@ inline void PutPixels(std::span<const Point> points, std::int32_t colour) {
 inline void PutPixelRun(const PixelRun& run, std::int32_t colour) {
   Layer& layer = CurrentLayer();
   if (layer.observed) {
-    detail::PutPixelRunObserved(run, colour);
+    detail::PutPixelRunObserved(layer, run, colour);
     return;
   }
   if (layer.state.canvas == nullptr) return;

@@ -87,11 +87,6 @@ LessonSession::Positions LessonSession::nearest(const std::vector<Place>& places
   return best.found;
 }
 
-LessonSession::Positions LessonSession::positionsPlacing(const constructions::Handle& handle,
-                                                         QPointF point) const {
-  return nearest(placesOf(handle), point, positions());
-}
-
 LessonSession::Positions LessonSession::positionsGiving(const std::vector<double>& values) const {
   const std::vector<constructions::Datum> now = data();
   Best best{positions(), positions()};

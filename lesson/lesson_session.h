@@ -119,15 +119,9 @@ class LessonSession : public QObject, public constructions::Board {
   // none while the triangle's panel covers the area.
   [[nodiscard]] std::vector<constructions::Handle> handles() const;
   [[nodiscard]] std::vector<constructions::Datum> data() const;
-  // The positions within the ranges at which `handle` (known by its name)
-  // lies nearest to `point` (area pixels); of equally near ones, the
-  // smallest change from where the bars stand. Only the bars the handle
-  // moves change.
-  [[nodiscard]] Positions positionsPlacing(const constructions::Handle& handle,
-                                           QPointF point) const;
-  // Where `handle` stands at every setting of the bars it moves (the others
-  // where they stand): worked out once when a drag begins, so that each move
-  // of the pointer only looks the nearest up.
+  // Where `handle` (known by its name) stands at every setting of the bars
+  // it moves, the others where they stand: worked out once when a drag
+  // begins, so that each move of the pointer only looks the nearest up.
   struct Place {
     Positions at;
     QPointF point;

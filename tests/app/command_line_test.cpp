@@ -52,6 +52,20 @@ Finished korvela(const QStringList& arguments, const QStringList& environmentCha
   return run;
 }
 
+// The driver run on a script, to set the window beside an export.
+Finished driver(const QStringList& script) {
+  QProcess process;
+  process.start(QString::fromStdString(
+                    testing_support::besideThisProgram(KORVELA_DRIVER_FROM_PROGRAM).string()),
+                script);
+  EXPECT_TRUE(process.waitForFinished(60000)) << "the driver timed out";
+  Finished run;
+  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.out = QString::fromUtf8(process.readAllStandardOutput());
+  run.err = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
 struct Good {
   const char* name;
   const char* file;
@@ -102,12 +116,9 @@ TEST(CommandLine, ExportsWhatTheWindowShowsAfterTheSameMoves) {
   QTemporaryDir dir;
   const QString exported = dir.filePath("e.png");
   ASSERT_EQ(korvela({"--export", exported, "--lesson", "12", "--tb1", "40", "--tb2", "60"}).exitCode, 0);
-  QProcess driver;
-  driver.start(QString::fromStdString(
-                   testing_support::besideThisProgram(KORVELA_DRIVER_FROM_PROGRAM).string()),
-               {"click", "Button13", "tb2", "60", "tb1", "40", "area", dir.filePath("a.png")});
-  ASSERT_TRUE(driver.waitForFinished(60000));
-  ASSERT_EQ(driver.exitCode(), 0) << driver.readAllStandardError().toStdString();
+  const Finished shown =
+      driver({"click", "Button13", "tb2", "60", "tb1", "40", "area", dir.filePath("a.png")});
+  ASSERT_EQ(shown.exitCode, 0) << shown.err.toStdString();
   EXPECT_EQ(QImage(exported).convertToFormat(QImage::Format_RGB32),
             QImage(dir.filePath("a.png")).convertToFormat(QImage::Format_RGB32));
 }
@@ -122,14 +133,10 @@ TEST(CommandLine, DataTypedSetTheBarsAsTheDataWindowDoes) {
                                 "diámetro mayor=204", "--value", "Distancia focal=136"});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-  QProcess driver;
-  driver.start(QString::fromStdString(
-                   testing_support::besideThisProgram(KORVELA_DRIVER_FROM_PROGRAM).string()),
-               {"click", "Button8", "values", "204", "136", "state", "area", dir.filePath("a.png")});
-  ASSERT_TRUE(driver.waitForFinished(60000));
-  ASSERT_EQ(driver.exitCode(), 0) << driver.readAllStandardError().toStdString();
-  EXPECT_TRUE(QString::fromUtf8(driver.readAllStandardOutput())
-                  .contains(QStringLiteral("Diámetro mayor: 204 - Distancia focal: 136")));
+  const Finished shown = driver(
+      {"click", "Button8", "values", "204", "136", "state", "area", dir.filePath("a.png")});
+  ASSERT_EQ(shown.exitCode, 0) << shown.err.toStdString();
+  EXPECT_TRUE(shown.out.contains(QStringLiteral("Diámetro mayor: 204 - Distancia focal: 136")));
   EXPECT_EQ(QImage(exported).convertToFormat(QImage::Format_RGB32),
             QImage(dir.filePath("a.png")).convertToFormat(QImage::Format_RGB32));
 
