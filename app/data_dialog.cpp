@@ -54,7 +54,8 @@ DataDialog::DataDialog(const lesson::LessonSession& session, QWidget* parent) : 
     connect(row.box, &QSpinBox::valueChanged, row.note,
             [note = row.note, row, extent, unit](int v) {
               if (v < row.least || v > row.most)
-                note->setText(QStringLiteral("fuera de %1: se tomará %2 %3")
+                // "fuera de 0 a 140 px: se tomará 140 px"
+                note->setText(QStringLiteral("fuera %1: se tomará %2 %3")
                                   .arg(extent,
                                        QString::number(std::clamp<double>(v, row.least, row.most)),
                                        unit));
