@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "app/paint_box.h"
@@ -212,18 +213,18 @@ void TForm1::buildButtonColumn() {
 
   // The track bars' handlers, connected only now, so that setting them up
   // above runs none of them.
-  connect(TrackBar1, &QSlider::valueChanged, this, [this](int position) {
-    handle([=, this] { session_.setPosition(lesson::LessonSession::kFirst, position); });
-  });
-  connect(TrackBar2, &QSlider::valueChanged, this, [this](int position) {
-    handle([=, this] { session_.setPosition(lesson::LessonSession::kSecond, position); });
-  });
-  connect(TrackBar1, &QSlider::rangeChanged, this, [this](int, int maximum) {
-    handle([=, this] { session_.setRangeMaximum(lesson::LessonSession::kFirst, maximum); });
-  });
-  connect(TrackBar2, &QSlider::rangeChanged, this, [this](int, int maximum) {
-    handle([=, this] { session_.setRangeMaximum(lesson::LessonSession::kSecond, maximum); });
-  });
+  for (const auto& entry : {std::pair{TrackBar1, lesson::LessonSession::kFirst},
+                            std::pair{TrackBar2, lesson::LessonSession::kSecond}}) {
+    // (Named, not bound: the lambdas below keep the parameter.)
+    TTrackBar* const bar = entry.first;
+    const lesson::LessonSession::Parameter parameter = entry.second;
+    connect(bar, &QSlider::valueChanged, this, [this, parameter](int position) {
+      handle([=, this] { session_.setPosition(parameter, position); });
+    });
+    connect(bar, &QSlider::rangeChanged, this, [this, parameter](int, int maximum) {
+      handle([=, this] { session_.setRangeMaximum(parameter, maximum); });
+    });
+  }
 }
 
 void TForm1::setTabOrder() {
