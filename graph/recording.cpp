@@ -160,8 +160,9 @@ void replayCall(const Recording& recording, const RecordedCall& call, Canvas& ta
 
 }  // namespace
 
-template <class Limit>
-void Recording::replayWithin(Canvas& target, std::size_t outsideLimit, Limit limitIn) const {
+template <class Limit, class Before>
+void Recording::replayWithin(Canvas& target, std::size_t outsideLimit, Limit limitIn,
+                             Before before) const {
   const std::vector<RecordedCall>& calls = this->calls();
   // The replay draws with a layer of its own, no one listening: the
   // program's layer, its trace and its recording are left as they are.
@@ -183,30 +184,73 @@ void Recording::replayWithin(Canvas& target, std::size_t outsideLimit, Limit lim
   std::size_t i = 0;
   for (const Segment& segment : segments_) {
     for (; i < segment.first; ++i)
-      if (i < outsideLimit) replayCall(*this, calls[i], target);
+      if (i < outsideLimit) {
+        before(i, nullptr);
+        replayCall(*this, calls[i], target);
+      }
     // Each drawing goes on in the state it began in, however far the one
     // before it was shown.
     startFrom(segment.layer, *segmentStyles_[segment.style]);
     const std::size_t end = segmentEnd(segment);
     const std::size_t limit = std::min(limitIn(segment), end);
-    for (; i < limit; ++i) replayCall(*this, calls[i], target);
+    for (; i < limit; ++i) {
+      before(i, &segment);
+      replayCall(*this, calls[i], target);
+    }
     i = end;
   }
-  for (; i < calls.size() && i < outsideLimit; ++i) replayCall(*this, calls[i], target);
+  for (; i < calls.size() && i < outsideLimit; ++i) {
+    before(i, nullptr);
+    replayCall(*this, calls[i], target);
+  }
 }
 
+namespace {
+constexpr auto kNoListener = [](std::size_t, const auto*) {};
+}  // namespace
+
 void Recording::replay(Canvas& target, std::size_t count) const {
-  replayWithin(target, count, [count](const Segment&) { return count; });
+  replayWithin(target, count, [count](const Segment&) { return count; }, kNoListener);
+}
+
+std::size_t Recording::frameLimitIn(const Segment& segment, int step, int steps,
+                                    double fraction) const {
+  fraction = std::clamp(fraction, 0.0, 1.0);
+  const std::size_t done = stepEndIn(segment, step, steps);
+  if (fraction <= 0 || step >= steps) return done;
+  const std::size_t next = stepEndIn(segment, step + 1, steps);
+  return done + static_cast<std::size_t>(fraction * static_cast<double>(next - done));
 }
 
 void Recording::replaySteps(Canvas& target, int step, int steps, double fraction) const {
-  fraction = std::clamp(fraction, 0.0, 1.0);
-  replayWithin(target, size(), [&](const Segment& segment) {
-    const std::size_t done = stepEndIn(segment, step, steps);
-    if (fraction <= 0 || step >= steps) return done;
-    const std::size_t next = stepEndIn(segment, step + 1, steps);
-    return done + static_cast<std::size_t>(fraction * static_cast<double>(next - done));
-  });
+  replayWithin(
+      target, size(),
+      [&](const Segment& segment) { return frameLimitIn(segment, step, steps, fraction); },
+      kNoListener);
+}
+
+void Recording::replayTelling(Canvas& target, int steps, const CallListener& listener) const {
+  // The step under way in the segment being replayed.
+  const Segment* current = nullptr;
+  int step = 0;
+  replayWithin(
+      target, size(), [this](const Segment& segment) { return segmentEnd(segment); },
+      [&](std::size_t i, const Segment* segment) {
+        if (segment != current) {
+          current = segment;
+          step = segment == nullptr ? 0 : 1;
+        }
+        if (segment != nullptr)
+          while (step < steps && i >= stepEndIn(*segment, step, steps)) ++step;
+        listener(i, step);
+      });
+}
+
+bool Recording::shownInFrame(std::size_t call, int step, int steps, double fraction) const {
+  for (const Segment& segment : segments_)
+    if (call >= segment.first && call < segmentEnd(segment))
+      return call < frameLimitIn(segment, step, steps, fraction);
+  return true;  // outside every segment: drawn in every frame
 }
 
 }  // namespace graph

@@ -104,6 +104,16 @@ class Recording {
   // (0 to 1) of step + 1, in every segment.
   void replaySteps(Canvas& target, int step, int steps, double fraction = 0) const;
 
+  // Told, during a whole replay, each call's index in calls() and the step
+  // of a lesson of `steps` steps it belongs to (0: outside every segment),
+  // right before the call is drawn.
+  using CallListener = std::function<void(std::size_t call, int step)>;
+  // Draws the whole drawing on `target`, telling `listener` each call.
+  void replayTelling(Canvas& target, int steps, const CallListener& listener) const;
+  // Whether call `call` is drawn in the frame replaySteps(…, step, steps,
+  // fraction) draws.
+  [[nodiscard]] bool shownInFrame(std::size_t call, int step, int steps, double fraction = 0) const;
+
  private:
   friend void MarkStep();
 
@@ -157,8 +167,14 @@ class Recording {
   [[nodiscard]] std::size_t stepEndIn(const Segment& segment, int step, int steps) const;
   // Replays the calls, leaving out those of each segment at or past the
   // limit `limitIn` gives for it, and those outside past `outsideLimit`.
-  template <class Limit>
-  void replayWithin(Canvas& target, std::size_t outsideLimit, Limit limitIn) const;
+  // `before(i, segment)` is told each call replayed (segment nullptr
+  // outside every segment).
+  template <class Limit, class Before>
+  void replayWithin(Canvas& target, std::size_t outsideLimit, Limit limitIn, Before before) const;
+  // The last call of each segment the frame of steps 0..step (and the part
+  // `fraction` of the next) draws, one past it.
+  [[nodiscard]] std::size_t frameLimitIn(const Segment& segment, int step, int steps,
+                                         double fraction) const;
 
   LayerState layer_;
   std::unique_ptr<CanvasStyle> style_;
