@@ -206,7 +206,7 @@ void Recording::replayWithin(Canvas& target, std::size_t outsideLimit, Limit lim
 }
 
 namespace {
-constexpr auto kNoListener = [](std::size_t, const auto*) {};
+constexpr auto kNoListener = [](std::size_t, const void*) {};
 }  // namespace
 
 void Recording::replay(Canvas& target, std::size_t count) const {
