@@ -84,7 +84,9 @@ void ReportBadRequest(const QString& problem) {
 QString UsageLine() {
   return QStringLiteral(
       "Uso: korvela [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] "
-      "[--value \"DATO=V\"]... [--step K] [--white] [--scale F] | --help | --version");
+      "[--value \"DATO=V\"]... [--step K] [--white] [--scale F] | --steps-sheet ARCHIVO.pdf "
+      "--lesson N [--tb1 P] [--tb2 P] [--value \"DATO=V\"]... | --worksheet ARCHIVO.pdf "
+      "--lesson N [--tb1 P] [--tb2 P] [--value \"DATO=V\"]... | --help | --version");
 }
 
 QString HelpText() {
@@ -106,6 +108,16 @@ QString HelpText() {
           "  --step K          la figura hasta el paso K de la lección\n"
           "  --white           sobre fondo blanco\n"
           "  --scale F         PNG ampliado F veces (1 a 4), cada píxel un cuadrado\n"
+          "  --steps-sheet ARCHIVO.pdf\n"
+          "                    escribe la hoja de pasos de la lección (PDF, A4): la figura de\n"
+          "                    cada paso, con lo que añade resaltado, y lo que dice el paso; seis\n"
+          "                    pasos por página\n"
+          "  --worksheet ARCHIVO.pdf\n"
+          "                    escribe la ficha del alumno (PDF, A4): nombre, curso y fecha,\n"
+          "                    los datos dibujados a escala real (1 px = 0,3 mm) para construir\n"
+          "                    sobre ellos y la lista de pasos; en la segunda página, la\n"
+          "                    solución. Las hojas van siempre sobre papel blanco (--white no\n"
+          "                    cambia nada) y admiten --lesson, --tb1, --tb2 y --value\n"
           "  --help            esta ayuda\n"
           "  --version         la versión\n\nLecciones (número, nombre corto, tecla del menú "
           "Lección):\n");
@@ -138,8 +150,12 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("F"));
   const QCommandLineOption fullscreen(QStringLiteral("fullscreen"), QString());
   const QCommandLineOption value(QStringLiteral("value"), QString(), QStringLiteral("DATO=V"));
-  parser.addOptions(
-      {help, version, exportTo, lesson, tb1, tb2, step, white, scale, fullscreen, value});
+  const QCommandLineOption stepsSheet(QStringLiteral("steps-sheet"), QString(),
+                                      QStringLiteral("ARCHIVO"));
+  const QCommandLineOption worksheet(QStringLiteral("worksheet"), QString(),
+                                     QStringLiteral("ARCHIVO"));
+  parser.addOptions({help, version, exportTo, lesson, tb1, tb2, step, white, scale, fullscreen,
+                     value, stepsSheet, worksheet});
 
   CommandLine result;
   auto fail = [&result](const QString& error) {
@@ -193,7 +209,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                     .arg(*lessonNumber)
                     .arg(constructions::Lessons().size()));
   request.lesson = lessonNumber.value_or(0);
-  if (!parser.isSet(exportTo)) {
+  // What is written: the figure, or one of the lesson's sheets; one at a time.
+  QStringList outputs;
+  for (const QCommandLineOption* option : {&exportTo, &stepsSheet, &worksheet})
+    if (parser.isSet(*option)) outputs << QStringLiteral("--") + option->names().first();
+  if (outputs.size() > 1)
+    return fail(QStringLiteral("%1 no van juntas: se escribe una cosa cada vez")
+                    .arg(outputs.join(QStringLiteral(" y "))));
+  if (outputs.isEmpty()) {
     for (const QCommandLineOption* option : {&tb1, &tb2, &step, &white, &scale, &value})
       if (parser.isSet(*option))
         return fail(QStringLiteral("--%1 solo vale con --export").arg(option->names().first()));
@@ -201,13 +224,33 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     result.fullscreen = parser.isSet(fullscreen);
     return result;
   }
-  if (parser.isSet(fullscreen)) return fail(QStringLiteral("--fullscreen no vale con --export"));
+  const QString output = outputs.first();
+  if (parser.isSet(fullscreen))
+    return fail(QStringLiteral("--fullscreen no vale con %1").arg(output));
   result.action = CommandLine::Action::Export;
-  request.file = parser.value(exportTo);
-  if (!FormatOfFile(request.file))
-    return fail(QStringLiteral("--export %1: extensión desconocida (se admiten .png, .svg y .pdf)")
-                    .arg(request.file));
-  if (!lessonNumber) return fail(QStringLiteral("--export necesita --lesson N"));
+  if (parser.isSet(exportTo)) {
+    request.file = parser.value(exportTo);
+    if (!FormatOfFile(request.file))
+      return fail(
+          QStringLiteral("--export %1: extensión desconocida (se admiten .png, .svg y .pdf)")
+              .arg(request.file));
+    if (!lessonNumber) return fail(QStringLiteral("--export necesita --lesson N"));
+  } else {
+    // A sheet is a PDF on white paper with every step of the lesson: --white
+    // is what it is anyway, and a step or an enlargement mean nothing there.
+    const bool steps = parser.isSet(stepsSheet);
+    request.sheet = steps ? Sheet::Steps : Sheet::Worksheet;
+    request.file = parser.value(steps ? stepsSheet : worksheet);
+    if (FormatOfFile(request.file) != FigureFormat::Pdf)
+      return fail(
+          QStringLiteral("%1 %2: la hoja se escribe en PDF (.pdf)").arg(output, request.file));
+    if (!lessonNumber) return fail(QStringLiteral("%1 necesita --lesson N").arg(output));
+    if (parser.isSet(step))
+      return fail(
+          QStringLiteral("--step no vale con %1: la hoja muestra todos los pasos").arg(output));
+    if (parser.isSet(scale))
+      return fail(QStringLiteral("--scale no vale con %1: la hoja es un PDF").arg(output));
+  }
   if (*lessonNumber == constructions::kTriangleKind)
     for (const QCommandLineOption* option : {&tb1, &tb2})
       if (parser.isSet(*option))
@@ -310,8 +353,10 @@ int RunExport(const ExportRequest& request) {
     playback.last();
   }
   if (trianglePanel) trianglePanel->showSteps(playback);
-  const QString error = WriteFigure(request.file, session.figure(), {request.white, request.scale},
-                                    session.figureTitle());
+  const QString error = request.sheet
+                            ? WriteSheet(request.file, *request.sheet, SheetsOf(session))
+                            : WriteFigure(request.file, session.figure(),
+                                          {request.white, request.scale}, session.figureTitle());
   if (!error.isEmpty()) {
     std::fprintf(stderr, "korvela: %s\n", qPrintable(error));
     return 1;

@@ -3,6 +3,8 @@
 //   korvela [--lesson N] [--fullscreen]
 //   korvela --export FILE --lesson N [--tb1 P] [--tb2 P] [--value "NAME=V"]... [--step K]
 //           [--white] [--scale F]
+//   korvela --steps-sheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value "NAME=V"]...
+//   korvela --worksheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value "NAME=V"]...
 //   korvela --help | --version
 // A bad option or value: one line on standard error naming it, the usage
 // line, exit status 2.
@@ -13,6 +15,8 @@
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "app/lesson_sheets.h"
 
 namespace app {
 
@@ -27,6 +31,9 @@ struct ExportRequest {
   std::vector<std::pair<QString, double>> values;
   bool white = false;
   int scale = 1;
+  // Instead of the figure, one of the lesson's sheets (always on white
+  // paper, every step in it).
+  std::optional<Sheet> sheet;
 };
 
 struct CommandLine {
@@ -49,9 +56,9 @@ void ReportBadRequest(const QString& problem);
 
 // Draws the requested lesson with no window shown, as the window would after
 // the lesson's button, TrackBar2 and TrackBar1 were moved and its data typed
-// in the data window, and writes the figure. Returns the exit status (0 written; 2 a bad request, 1 a file that
-// could not be written), having printed one line on standard error when it
-// is not 0. Needs a QGuiApplication (a QApplication for the triangle).
+// in the data window, and writes the figure (or the sheet asked for). Returns the exit status (0
+// written; 2 a bad request, 1 a file that could not be written), having printed one line on
+// standard error when it is not 0. Needs a QGuiApplication (a QApplication for the triangle).
 [[nodiscard]] int RunExport(const ExportRequest& request);
 
 }  // namespace app

@@ -198,6 +198,28 @@ QStringList ExplanationParagraphs(const QStringList& lines) {
   return paragraphs;
 }
 
+double PaintStudentLines(QPainter& painter, const QFont& font, double left, double top,
+                         double width, double unit) {
+  painter.setFont(font);
+  const QFontMetricsF small(painter.font());
+  const struct {
+    const char* label;
+    double from, to;  // parts of the width
+  } fields[] = {{"Nombre:", 0.0, 0.55}, {"Curso:", 0.58, 0.76}, {"Fecha:", 0.79, 1.0}};
+  const double baseline = top + small.ascent() + 6 * unit;
+  for (const auto& field : fields) {
+    const QString label = QString::fromUtf8(field.label);
+    const double x = left + field.from * width;
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(x, baseline), label);
+    painter.setPen(QPen(Qt::darkGray, std::max(1.0, 0.6 * unit)));
+    painter.drawLine(QPointF(x + small.horizontalAdvance(label) + 4 * unit, baseline + 2 * unit),
+                     QPointF(left + field.to * width, baseline + 2 * unit));
+  }
+  painter.setPen(Qt::black);
+  return baseline + small.descent();
+}
+
 void PaintPrintedPage(QPainter& painter, QRectF page, const Figure& figure,
                       const PrintedPage& text) {
   painter.save();
@@ -229,25 +251,7 @@ void PaintPrintedPage(QPainter& painter, QRectF page, const Figure& figure,
   painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter, text.title.trimmed());
   y += 36 * unit;
 
-  // What a worksheet asks of the student, on lines to write on.
-  painter.setFont(font(10));
-  const QFontMetricsF small(painter.font());
-  const struct {
-    const char* label;
-    double from, to;  // parts of the width
-  } fields[] = {{"Nombre:", 0.0, 0.55}, {"Curso:", 0.58, 0.76}, {"Fecha:", 0.79, 1.0}};
-  const double baseline = y + small.ascent() + 6 * unit;
-  for (const auto& field : fields) {
-    const QString label = QString::fromUtf8(field.label);
-    const double x = left + field.from * width;
-    painter.setPen(Qt::black);
-    painter.drawText(QPointF(x, baseline), label);
-    painter.setPen(QPen(Qt::darkGray, std::max(1.0, 0.6 * unit)));
-    painter.drawLine(QPointF(x + small.horizontalAdvance(label) + 4 * unit, baseline + 2 * unit),
-                     QPointF(left + field.to * width, baseline + 2 * unit));
-  }
-  painter.setPen(Qt::black);
-  y = baseline + small.descent() + 14 * unit;
+  y = PaintStudentLines(painter, font(10), left, y, width, unit) + 14 * unit;
 
   // The figure, as wide as the text, on white.
   const double scale = width / kShownArea.width();

@@ -17,6 +17,7 @@
 
 #include "lesson/figure.h"
 
+class QFont;
 class QPainter;
 
 namespace app {
@@ -54,6 +55,11 @@ void PaintFigureVectors(QPainter& painter, const Figure& figure, bool white);
 // The explanation's lines run together into paragraphs (blank lines part
 // them), the words unchanged.
 [[nodiscard]] QStringList ExplanationParagraphs(const QStringList& lines);
+// What a worksheet asks of the student, on lines to write on: "Nombre:",
+// "Curso:" and "Fecha:" across `width` from (`left`, `top`), in `font`,
+// `unit` device units to the point. Returns the height below them.
+double PaintStudentLines(QPainter& painter, const QFont& font, double left, double top,
+                         double width, double unit);
 // The printed page: the title, lines for the student's name, class and date,
 // the figure (vectors, white ground), the step shown when it is not the
 // last, the explanation reflowed to the page's width, the status line and a

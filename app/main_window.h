@@ -4,7 +4,7 @@
 // at its place) with the step-by-step strip below it. The form's own
 // coordinates stay those of the client area.
 // main_window.cpp lays it out and holds the lessons', step-by-step and view
-// actions and the settings; main_window_figure.cpp copy, save and print;
+// actions and the settings; main_window_figure.cpp copy, save, print and the sheets;
 // main_window_keys.cpp the F1 list.
 
 #include <QIcon>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/kept_settings.h"
+#include "app/lesson_sheets.h"
 #include "lesson/playback.h"
 
 class QAction;
@@ -71,6 +72,13 @@ class MainWindow : public QMainWindow {
   void SaveFigure();
   // The printed page, with a preview.
   void PrintFigure();
+  // The lesson's sheets, each in a print preview (to print, or to save as
+  // PDF from its tool bar): "actionHojaPasos", the step sheet, and
+  // "actionFichaAlumno", the student's worksheet. Only while a lesson is
+  // shown.
+  QAction* stepSheet = nullptr;
+  QAction* worksheet = nullptr;
+  void PreviewSheet(Sheet sheet);
 
   // The "Lección" menu: the twelve constructions in the chooser's order,
   // then the triangle ("actionLeccion<kind>"), each doing what its button
@@ -116,6 +124,8 @@ class MainWindow : public QMainWindow {
   // ground; sound values only.
   void restoreSettings();
   void showError(const QString& message);
+  // Asks for a PDF file and writes the sheet there (the preview's button).
+  void SaveSheet(Sheet sheet, const LessonSheets& sheets, QWidget* parent);
   void buildStrip();
   // Brings the actions, the speed list and the caption up to the playback.
   void showPlaybackState();

@@ -1,5 +1,6 @@
 // The figure leaves the window: the "Figura" menu's copy (the explanation's
-// selected text instead, where it has one), save and print.
+// selected text instead, where it has one), save and print, and the
+// lesson's sheets in their print previews.
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -18,11 +19,15 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QToolBar>
 
 #include "app/figure_export.h"
 #include "app/form1.h"
 #include "app/kept_settings.h"
+#include "app/lesson_sheets.h"
 #include "app/main_window.h"
+#include "constructions/lessons.h"
+#include "lesson/lesson_session.h"
 
 namespace app {
 
@@ -42,6 +47,19 @@ void MainWindow::buildFigureActions() {
   menu->addAction(whiteGround);
   menu->addSeparator();
   menu->addAction(printFigure);
+  stepSheet = make("actionHojaPasos", QStringLiteral("&Hoja de pasos…"), QKeySequence());
+  worksheet = make("actionFichaAlumno", QStringLiteral("Ficha del &alumno…"), QKeySequence());
+  menu->addActions({stepSheet, worksheet});
+  connect(stepSheet, &QAction::triggered, this, [this] { PreviewSheet(Sheet::Steps); });
+  connect(worksheet, &QAction::triggered, this, [this] { PreviewSheet(Sheet::Worksheet); });
+  // The sheets are a lesson's: none for the title card.
+  auto followLesson = [this] {
+    const bool available = SheetsAvailable(form_.session());
+    stepSheet->setEnabled(available);
+    worksheet->setEnabled(available);
+  };
+  connect(&form_.session(), &lesson::LessonSession::changed, this, followLesson);
+  followLesson();
   connect(copyFigure, &QAction::triggered, this, [this] {
     // Text selected where the focus is (the explanation): the text, as the
     // key copies text everywhere else; otherwise the figure.
@@ -139,6 +157,66 @@ void MainWindow::PrintFigure() {
                      text);
   });
   preview.exec();
+}
+
+void MainWindow::PreviewSheet(Sheet sheet) {
+  if (!SheetsAvailable(form_.session())) return;
+  const LessonSheets sheets = SheetsOf(form_.session());
+  QPrinter printer(QPrinter::HighResolution);
+  // A4 portrait from the paper's corner: the sheet keeps margins of its own,
+  // and the worksheet's figure its true scale.
+  printer.setPageLayout(
+      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  printer.setFullPage(true);
+  printer.setCreator(QStringLiteral("Korvela"));
+  printer.setDocName(SheetTitle(sheet, sheets));
+  QPrintPreviewDialog preview(&printer, this);
+  preview.setObjectName(sheet == Sheet::Steps ? QStringLiteral("HojaPasosPreview")
+                                              : QStringLiteral("FichaAlumnoPreview"));
+  preview.setWindowTitle(sheet == Sheet::Steps ? QStringLiteral("Hoja de pasos")
+                                               : QStringLiteral("Ficha del alumno"));
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+          [&](QPrinter* target) { PaintSheet(*target, sheet, sheets); });
+  if (auto* bar = preview.findChild<QToolBar*>()) {
+    bar->addSeparator();
+    QAction* save = bar->addAction(QStringLiteral("Guardar PDF…"));
+    save->setObjectName(QStringLiteral("actionGuardarHojaPdf"));
+    save->setToolTip(QStringLiteral("Guardar la hoja como documento PDF"));
+    connect(save, &QAction::triggered, &preview, [&] { SaveSheet(sheet, sheets, &preview); });
+  }
+  preview.exec();
+}
+
+void MainWindow::SaveSheet(Sheet sheet, const LessonSheets& sheets, QWidget* parent) {
+  const QVariant kept = settings_.value(KeptSettings::Key::Folder);
+  const QString folder = kept.isValid() && QFileInfo(kept.toString()).isDir()
+                             ? kept.toString()
+                             : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const lesson::LessonSession& session = form_.session();
+  const constructions::Lesson* lesson = constructions::LessonByKind(session.kind());
+  const QString name =
+      QStringLiteral("korvela-%1-%2-%3-%4.pdf")
+          .arg(lesson != nullptr ? lesson->slug() : QStringLiteral("leccion"))
+          .arg(session.positions().first)
+          .arg(session.positions().second)
+          .arg(sheet == Sheet::Steps ? QStringLiteral("hoja-de-pasos") : QStringLiteral("ficha"));
+  QString file = QFileDialog::getSaveFileName(
+      parent,
+      sheet == Sheet::Steps ? QStringLiteral("Guardar hoja de pasos")
+                            : QStringLiteral("Guardar ficha del alumno"),
+      QDir(folder).filePath(name), QStringLiteral("Documento PDF (*.pdf)"));
+  if (file.isEmpty()) return;  // cancelled
+  if (FormatOfFile(file) != FigureFormat::Pdf) file += QStringLiteral(".pdf");
+  const QString error = WriteSheet(file, sheet, sheets);
+  if (!error.isEmpty()) {
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, windowTitle(), error, QMessageBox::Ok, parent);
+    box->setObjectName(QStringLiteral("ExportErrorBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return;
+  }
+  settings_.setValue(KeptSettings::Key::Folder, QFileInfo(file).absolutePath());
 }
 
 }  // namespace app

@@ -46,4 +46,25 @@ lesson::Figure TrianglePanel::panelFigure() {
   return figure;
 }
 
+lesson::Figure TrianglePanel::panelFigureAtStep(int steps) {
+  // Drawn at that step for the moment it takes, then back at the step the
+  // panel shows.
+  const int shown = shape_->StepsShown();
+  shape_->setStepsShown(steps);
+  lesson::Figure figure = panelFigure();
+  shape_->setStepsShown(shown);
+  figure.step = steps;
+  figure.steps =
+      static_cast<int>(constructions::LessonByKind(constructions::kTriangleKind)->steps.size());
+  figure.panel->paintVectors = [shape = QPointer<controls::TTriangleShape>(shape_),
+                                steps](graph::CanvasSink& sink) {
+    if (!shape) return;
+    const int was = shape->StepsShown();
+    shape->setStepsShown(steps);
+    shape->paintVectors(sink);
+    shape->setStepsShown(was);
+  };
+  return figure;
+}
+
 }  // namespace app

@@ -26,6 +26,7 @@ class TrianglePanel : public QFrame, public lesson::PanelFigureSource {
   // triangle, whole otherwise.
   void showSteps(const lesson::Playback& playback);
   [[nodiscard]] lesson::Figure panelFigure() override;
+  [[nodiscard]] lesson::Figure panelFigureAtStep(int steps) override;
 
  private:
   controls::TTriangleShape* shape_ = nullptr;

@@ -152,7 +152,8 @@ constexpr std::array<Lesson, 13> kLessons{{
      .trackBars = {.trackBar1Max = 150},
      .draw = &DrawExercise2,
      .gallerySheet = 4,
-     .steps = kExercise2Steps},
+     .steps = kExercise2Steps,
+     .givenSteps = 2},
     {.kind = 5,
      .button = {4, u"Ejerc.3", upperButton(176)},
      .chooser = {5, u"   C. de radio R tang. a O y R", 5},
@@ -166,7 +167,8 @@ constexpr std::array<Lesson, 13> kLessons{{
      .trackBars = {.trackBar1Max = 150},
      .draw = &DrawExteriorTangents,
      .gallerySheet = 6,
-     .steps = kExteriorTangentsSteps},
+     .steps = kExteriorTangentsSteps,
+     .givenSteps = 2},
     {.kind = 7,
      .button = {7, u"parábola foco-dir", upperButton(224)},
      .chooser = {7, u"   Parábola (foco y directriz) ", 7},
@@ -180,7 +182,8 @@ constexpr std::array<Lesson, 13> kLessons{{
      .trackBars = {.trackBar1Max = 180, .trackBar2Max = 80},
      .draw = [](Board& board) { DrawEllipse(board, 0); },
      .gallerySheet = 8,
-     .steps = kEllipseByPointsSteps},
+     .steps = kEllipseByPointsSteps,
+     .givenSteps = 2},
     {.kind = 9,
      .button = {9, u"parábola - tang.", upperButton(248)},
      .chooser = {8, u"   Parábola (por tangentes) ", 8},
@@ -194,21 +197,24 @@ constexpr std::array<Lesson, 13> kLessons{{
      .trackBars = {.trackBar1Max = 150},
      .draw = [](Board& board) { DrawEllipse(board, 1); },
      .gallerySheet = 10,
-     .steps = kEllipseByTangentsSteps},
+     .steps = kEllipseByTangentsSteps,
+     .givenSteps = 2},
     {.kind = 11,
      .button = {14, u"hipérbola - tang.", lowerButton(344)},
      .chooser = {12, u"   Hipérbola (por tangentes) ", 12},
      .trackBars = {.trackBar1Max = 150, .trackBar1Position = 100},
      .draw = [](Board& board) { DrawHyperbola(board, 1); },
      .gallerySheet = 11,
-     .steps = kHyperbolaByTangentsSteps},
+     .steps = kHyperbolaByTangentsSteps,
+     .givenSteps = 2},
     {.kind = 12,
      .button = {13, u"hipérbola focos", lowerButton(320)},
      .chooser = {11, u"   Hipérbola (focos y diámetro)", 11},
      .trackBars = {.trackBar1Max = 150, .trackBar1Position = 100},
      .draw = [](Board& board) { DrawHyperbola(board, 0); },
      .gallerySheet = 12,
-     .steps = kHyperbolaByPointsSteps},
+     .steps = kHyperbolaByPointsSteps,
+     .givenSteps = 2},
     // The triangle is dragged on its panel over the drawing area, which
     // nothing draws on meanwhile; it has no row in the chooser.
     {.kind = kTriangleKind,
@@ -231,6 +237,15 @@ static_assert(
       return true;
     }(),
     "the lessons stand in the order of their kinds");
+// A worksheet gives at least one step and leaves at least one to construct.
+static_assert(
+    [] {
+      for (const Lesson& lesson : kLessons)
+        if (lesson.givenSteps < 1 || lesson.givenSteps >= static_cast<int>(lesson.steps.size()))
+          return false;
+      return true;
+    }(),
+    "every lesson gives some of its steps and leaves some");
 
 }  // namespace
 

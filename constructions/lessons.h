@@ -60,6 +60,11 @@ struct Lesson {
   // says what the step draws (and why, where it matters). The construction
   // marks the start of each one (graph::MarkStep) as it draws.
   std::span<const QStringView> steps;
+  // How many of those steps draw what the exercise gives (the axes and the
+  // foci, a given circle, the point and the line): the student's worksheet
+  // prints the figure up to that step and leaves the rest to be
+  // constructed on it.
+  int givenSteps = 1;
 
   [[nodiscard]] bool inChooser() const { return chooser.row > 0; }
   // The lesson's name for menus and captions: its chooser entry without the

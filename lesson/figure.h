@@ -31,6 +31,8 @@ struct Figure {
   // drawing when step >= steps); nullptr when no drawing of the layer made
   // it (the title card): the vectors then hold the pixels as a picture.
   const graph::Recording* recording = nullptr;
+  // (A panel figure asked at a step says it here too; its drawing is the
+  // panel's own.)
   int step = 0;
   int steps = 0;
   // A figure drawn by a control of its own on a raised panel over the area

@@ -7,6 +7,7 @@
 #include "constructions/by_kind.h"
 #include "constructions/lessons.h"
 #include "graph/graph.h"
+#include "graph/recording.h"
 #include "lesson/playback.h"
 
 namespace lesson {
@@ -266,6 +267,21 @@ Figure LessonSession::figure() const {
     figure.step = playback.isOn() ? playback.step() : figure.steps;
   }
   figure.pixels = shownImage().copy();
+  return figure;
+}
+
+Figure LessonSession::figureAtStep(int step) const {
+  if (kind_ == constructions::kTriangleKind && triangleShown_ && triangleFigure_ != nullptr)
+    return triangleFigure_->panelFigureAtStep(
+        std::clamp(step, 0, static_cast<int>(constructions::LessonByKind(kind_)->steps.size())));
+  Figure figure = this->figure();
+  if (figure.recording == nullptr) return figure;
+  figure.step = std::clamp(step, 0, figure.steps);
+  // The frame of that step, as step by step would show it.
+  graph::RasterCanvas frame(kAreaWidth, kAreaHeight);
+  graph::Canvas canvas(frame);
+  figure.recording->replaySteps(canvas, figure.step, figure.steps);
+  figure.pixels = frame.image().copy();
   return figure;
 }
 

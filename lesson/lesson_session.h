@@ -40,6 +40,9 @@ class PanelFigureSource {
  public:
   virtual ~PanelFigureSource() = default;
   [[nodiscard]] virtual Figure panelFigure() = 0;
+  // The same figure drawn up to teaching step `steps` (0 nothing drawn),
+  // whatever step the panel shows; step and steps say which.
+  [[nodiscard]] virtual Figure panelFigureAtStep(int steps) = 0;
 };
 
 class LessonSession : public QObject, public constructions::Board {
@@ -151,6 +154,11 @@ class LessonSession : public QObject, public constructions::Board {
   // The figure shown, to export: its pixels as shown and the recorded
   // drawing that made them (the triangle's from its panel).
   [[nodiscard]] Figure figure() const;
+  // The same drawing up to teaching step `step` (clamped to 0..its steps),
+  // whatever step is shown, its pixels that step's frame: the pages that
+  // show a lesson step by step. A figure with no recorded drawing (the
+  // title card) is the figure shown.
+  [[nodiscard]] Figure figureAtStep(int step) const;
   // "korvela-elipse-por-tangentes-51-51", "-paso-3" added while a step
   // short of the last is shown.
   [[nodiscard]] QString figureFileName() const;

@@ -21,6 +21,8 @@
 // figure: copy (to the clipboard, as "Copiar figura"; state then lists the
 // formats held) | export FILE [white] [scale F] (the figure shown, format
 // from the extension) | print FILE.pdf (the printed page, no dialog) |
+// stepsheet FILE.pdf, worksheet FILE.pdf (the lesson's step sheet, the
+// student's worksheet, no dialog) |
 // fullscreen on|off (the projector view). `state` ends with the focused
 // control's name, whether the projector view is on and the figure's handle
 // under the pointer or dragged ("handle", "" for none). The figure's
@@ -61,6 +63,7 @@
 #include "app/figure_export.h"
 #include "app/form1.h"
 #include "app/handle_grip.h"
+#include "app/lesson_sheets.h"
 #include "app/paint_box.h"
 #include "app/main_window.h"
 #include "lesson/playback.h"
@@ -330,6 +333,16 @@ class Driver {
         fail(command, QStringLiteral("prints to a .pdf file: ") + file);
       const QString error = app::PrintToPdf(
           file, form_.session().figure(), form_.session().printedPage());
+      if (!error.isEmpty()) fail(command, error);
+    } else if (command == QLatin1String("stepsheet") || command == QLatin1String("worksheet")) {
+      const QString file = argument(command);
+      if (app::FormatOfFile(file) != app::FigureFormat::Pdf)
+        fail(command, QStringLiteral("writes a .pdf file: ") + file);
+      if (!app::SheetsAvailable(form_.session()))
+        fail(command, QStringLiteral("needs a lesson shown"));
+      const QString error = app::WriteSheet(
+          file, command == QLatin1String("stepsheet") ? app::Sheet::Steps : app::Sheet::Worksheet,
+          app::SheetsOf(form_.session()));
       if (!error.isEmpty()) fail(command, error);
     } else if (command == QLatin1String("playback")) {
       const QString mode = argument(command);

@@ -185,6 +185,11 @@ TEST_F(LessonSessionTest, TheTriangleFigureComesFromItsPanel) {
       figure.panel.emplace();
       return figure;
     }
+    lesson::Figure panelFigureAtStep(int steps) override {
+      lesson::Figure figure = panelFigure();
+      figure.step = steps;
+      return figure;
+    }
   } panel;
   session.setTriangleFigure(&panel);
   session.choose(*LessonByKind(8));
