@@ -110,6 +110,52 @@ INSTANTIATE_TEST_SUITE_P(
         Good{"StepZero", "z.png", {"--lesson", "1", "--step", "0"}, {553, 449}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// pdfinfo's count of a PDF's pages; 0 for what is not one.
+int pdfPages(const QString& file) {
+  QProcess process;
+  process.start(QStringLiteral("pdfinfo"), {file});
+  if (!process.waitForFinished(20000) || process.exitCode() != 0) return 0;
+  for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n'))
+    if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
+  return 0;
+}
+
+struct GoodSheet {
+  const char* name;
+  const char* option;
+  QStringList options;
+  int pages;
+};
+
+class CommandLineSheet : public ::testing::TestWithParam<GoodSheet> {};
+
+// A sheet is a PDF of its pages (the step sheet six steps to a page, the
+// worksheet two), alone in its folder, the run silent.
+TEST_P(CommandLineSheet, WritesThePdfAndExitsZero) {
+  const GoodSheet& c = GetParam();
+  QTemporaryDir dir;
+  const QString file = dir.filePath("hoja.pdf");
+  const Finished run = korvela(QStringList{QString::fromLatin1(c.option), file} << c.options);
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+  EXPECT_EQ(pdfPages(file), c.pages);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, CommandLineSheet,
+    ::testing::Values(
+        GoodSheet{"StepsOfSixSteps", "--steps-sheet", {"--lesson", "8"}, 1},
+        GoodSheet{"StepsOfSevenSteps", "--steps-sheet", {"--lesson", "11", "--tb1", "40"}, 2},
+        GoodSheet{"StepsByValue", "--steps-sheet",
+                  {"--lesson", "elipse-focos-y-diametro-m", "--value", "Diámetro mayor=204",
+                   "--value", "Distancia focal=136"}, 1},
+        GoodSheet{"StepsOfTheTriangle", "--steps-sheet", {"--lesson", "13"}, 1},
+        GoodSheet{"Worksheet", "--worksheet", {"--lesson", "3", "--tb2", "30"}, 2},
+        GoodSheet{"WorksheetOnWhiteAnyway", "--worksheet", {"--lesson", "10", "--white"}, 2},
+        GoodSheet{"WorksheetOfTheTriangle", "--worksheet", {"--lesson", "13"}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The same positions as the window after the same moves: the exported PNG
 // is the area the driver saves.
 TEST(CommandLine, ExportsWhatTheWindowShowsAfterTheSameMoves) {
@@ -216,7 +262,33 @@ INSTANTIATE_TEST_SUITE_P(
             "no tiene datos", 2},
         Bad{"ValueWithoutExport", {"--lesson", "8", "--value", "Diámetro mayor=204"}, "--value", 2},
         Bad{"UnwritableFolder", {"--export", "/nonexistent/folder/out.png", "--lesson", "2"},
-            "/nonexistent/folder/out.png", 1}),
+            "/nonexistent/folder/out.png", 1},
+        Bad{"SheetNotPdf", {"--steps-sheet", "@out.png", "--lesson", "2"}, "PDF", 2},
+        Bad{"WorksheetNotPdf", {"--worksheet", "@out.svg", "--lesson", "2"}, "PDF", 2},
+        Bad{"SheetWithoutLesson", {"--worksheet", "@out.pdf"}, "--worksheet necesita --lesson", 2},
+        Bad{"BothSheets",
+            {"--steps-sheet", "@out.pdf", "--worksheet", "@b.pdf", "--lesson", "2"},
+            "--steps-sheet y --worksheet", 2},
+        Bad{"SheetAndExport", {"--export", "@out.png", "--steps-sheet", "@b.pdf", "--lesson", "2"},
+            "--export y --steps-sheet", 2},
+        Bad{"SheetAtAStep", {"--steps-sheet", "@out.pdf", "--lesson", "2", "--step", "2"},
+            "--step", 2},
+        Bad{"SheetEnlarged", {"--worksheet", "@out.pdf", "--lesson", "2", "--scale", "2"},
+            "--scale", 2},
+        Bad{"SheetInTheProjector", {"--worksheet", "@out.pdf", "--lesson", "2", "--fullscreen"},
+            "--fullscreen", 2},
+        Bad{"RepeatedSheet",
+            {"--steps-sheet", "@out.pdf", "--steps-sheet", "@b.pdf", "--lesson", "2"},
+            "--steps-sheet", 2},
+        Bad{"SheetTrackBarAboveItsRange",
+            {"--steps-sheet", "@out.pdf", "--lesson", "8", "--tb2", "81"}, "--tb2 81", 2},
+        Bad{"SheetTrackBarOfTheTriangle",
+            {"--worksheet", "@out.pdf", "--lesson", "13", "--tb1", "3"}, "--tb1", 2},
+        Bad{"SheetValueOfAnotherLesson",
+            {"--worksheet", "@out.pdf", "--lesson", "8", "--value", "Radio=3"}, "no tiene ese dato", 2},
+        Bad{"SheetInAMissingFolder",
+            {"--steps-sheet", "/nonexistent/folder/out.pdf", "--lesson", "2"},
+            "/nonexistent/folder/out.pdf", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, HelpAndVersion) {
@@ -224,6 +296,10 @@ TEST(CommandLine, HelpAndVersion) {
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_TRUE(help.out.startsWith("Uso: korvela")) << help.out.toStdString();
   EXPECT_TRUE(help.out.contains("--export")) << help.out.toStdString();
+  for (const char* sheet : {"--steps-sheet", "--worksheet"}) {
+    EXPECT_TRUE(help.out.contains(sheet)) << sheet;
+    EXPECT_TRUE(help.out.section('\n', 0, 0).contains(sheet)) << "usage line: " << sheet;
+  }
   EXPECT_TRUE(help.out.contains("Elipse (por tangentes)")) << help.out.toStdString();
   // Every lesson with its number, short name and menu key on one line.
   for (const char* expected : {"10  elipse-por-tangentes", "13  triangulo"})
@@ -318,6 +394,53 @@ TEST(CommandLine, ExportTargets) {
     // No temporary left beside it.
     for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
       EXPECT_FALSE(name.startsWith('.')) << name.toStdString();
+  }
+}
+
+// A sheet over what stands at its target: a regular file gets the sheet;
+// a folder, a FIFO or a folder it may not write in is refused (status 1,
+// the target named), left as it was, and nothing is left beside it.
+TEST(CommandLine, SheetTargets) {
+  struct Target {
+    const char* name;
+    std::function<void(const QDir& dir)> make;  // makes "out.pdf" in `dir`
+    int exitCode;
+  };
+  const Target targets[] = {
+      {"regular file", [](const QDir& d) {
+         QFile f(d.filePath("out.pdf"));
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.write("old");
+       }, 0},
+      {"folder", [](const QDir& d) { ASSERT_TRUE(d.mkdir("out.pdf")); }, 1},
+      {"FIFO", [](const QDir& d) {
+         ASSERT_EQ(mkfifo(QFile::encodeName(d.filePath("out.pdf")).constData(), 0644), 0);
+       }, 1},
+      {"read-only folder", [](const QDir& d) {
+         ASSERT_TRUE(QFile::setPermissions(d.path(), QFile::ReadOwner | QFile::ExeOwner));
+       }, 1},
+  };
+  for (const char* option : {"--steps-sheet", "--worksheet"}) {
+    for (const Target& target : targets) {
+      SCOPED_TRACE(std::string(option) + " over a " + target.name);
+      if (QString(target.name) == "read-only folder" && geteuid() == 0)
+        continue;  // root writes anywhere
+      QTemporaryDir scratch;
+      const QDir dir(scratch.path());
+      target.make(dir);
+      const QStringList before = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+      const Finished run = korvela({option, dir.filePath("out.pdf"), "--lesson", "10"});
+      QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+      EXPECT_EQ(run.exitCode, target.exitCode) << run.err.toStdString();
+      if (target.exitCode == 0) {
+        EXPECT_GE(pdfPages(dir.filePath("out.pdf")), 1);
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+      } else {
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(dir.filePath("out.pdf"))) << run.err.toStdString();
+      }
+      EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    }
   }
 }
 

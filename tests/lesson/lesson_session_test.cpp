@@ -3,6 +3,7 @@
 // program links no widget.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -174,6 +175,41 @@ TEST_F(LessonSessionTest, TheFigureAndItsPageFollowTheStepShown) {
   EXPECT_EQ(session.figure().recording, nullptr);
 }
 
+// The sheets that show a lesson step by step ask for any step: its figure is
+// the frame step by step shows there, whatever step is shown and with the
+// mode off too; asking shows nothing else.
+TEST_F(LessonSessionTest, TheFigureAtAStepIsThatStepsFrame) {
+  for (const int kind : {2, 8, 11}) {
+    SCOPED_TRACE(kind);
+    session.choose(*LessonByKind(kind));
+    lesson::Playback& playback = session.playback();
+    const int steps = playback.stepCount();
+    std::vector<QImage> asked;
+    for (int k = 0; k <= steps; ++k) asked.push_back(session.figureAtStep(k).pixels);
+    EXPECT_EQ(asked[static_cast<std::size_t>(steps)], session.areaImage());
+    playback.setOn(true);
+    playback.showStep(1);
+    for (int k = 0; k <= steps; ++k) {
+      const lesson::Figure at = session.figureAtStep(k);
+      EXPECT_EQ(playback.step(), 1);
+      EXPECT_NE(at.recording, nullptr);
+      EXPECT_EQ(at.step, k);
+      EXPECT_EQ(at.steps, steps);
+      EXPECT_EQ(at.pixels, asked[static_cast<std::size_t>(k)]) << "step " << k;
+      playback.showStep(k);
+      EXPECT_EQ(at.pixels, session.shownImage()) << "step " << k;
+      playback.showStep(1);
+    }
+    EXPECT_EQ(session.figureAtStep(steps + 3).step, steps);
+    EXPECT_EQ(session.figureAtStep(-2).step, 0);
+    playback.setOn(false);
+  }
+  // The title card drawn over the lesson: no steps to show, its pixels.
+  session.chooseRow(0);
+  EXPECT_EQ(session.figureAtStep(1).recording, nullptr);
+  EXPECT_EQ(session.figureAtStep(1).pixels, session.areaImage());
+}
+
 // The triangle hands its figure over from its panel; its page keeps no
 // status line of its own.
 TEST_F(LessonSessionTest, TheTriangleFigureComesFromItsPanel) {
@@ -203,6 +239,11 @@ TEST_F(LessonSessionTest, TheTriangleFigureComesFromItsPanel) {
   EXPECT_TRUE(session.printedPage().status.isEmpty());
   EXPECT_TRUE(session.figure().panel.has_value());
   EXPECT_EQ(panel.asked, 1);
+  // At a step, from the panel too, the step kept within the lesson's.
+  EXPECT_TRUE(session.figureAtStep(2).panel.has_value());
+  EXPECT_EQ(session.figureAtStep(2).step, 2);
+  EXPECT_EQ(session.figureAtStep(9).step,
+            static_cast<int>(LessonByKind(constructions::kTriangleKind)->steps.size()));
   EXPECT_TRUE(session.figureFileName().startsWith(
       QStringLiteral("korvela-") + LessonByKind(constructions::kTriangleKind)->slug()));
 

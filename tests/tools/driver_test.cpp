@@ -8,7 +8,10 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +213,24 @@ TEST(Driver, CopiesExportsAndPrintsTheFigure) {
   EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
 }
 
+// The lesson's sheets from the driver, with no dialog: the step sheet (six
+// steps, one page) and the worksheet (two pages).
+TEST(Driver, WritesTheLessonsSheets) {
+  QTemporaryDir dir;
+  const QString steps = dir.filePath("pasos.pdf");
+  const QString worksheet = dir.filePath("ficha.pdf");
+  const DriverRun run = drive({"click", "Button8", "stepsheet", steps, "worksheet", worksheet});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  for (const auto& [file, pages] : {std::pair{steps, 1}, std::pair{worksheet, 2}}) {
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {file});
+    ASSERT_TRUE(info.waitForFinished(20000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))))
+        << file.toStdString();
+  }
+}
+
 struct BadInput {
   const char* name;
   QStringList commands;
@@ -269,7 +290,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{"ExportUnknownExtension", {"export", "/tmp/f.gif"}, "f.gif"},
                       BadInput{"ExportScaleTooLarge", {"export", "/tmp/f.png", "scale", "5"}, "scale"},
                       BadInput{"ExportUnwritable", {"export", "/nonexistent/dir/f.png"}, "export"},
-                      BadInput{"PrintNotToPdf", {"print", "/tmp/f.png"}, "print"}),
+                      BadInput{"PrintNotToPdf", {"print", "/tmp/f.png"}, "print"},
+                      BadInput{"SheetNotToPdf", {"click", "Button2", "stepsheet", "/tmp/f.png"},
+                               "stepsheet"},
+                      BadInput{"SheetWithNoLesson", {"worksheet", "/tmp/f.pdf"}, "lesson"},
+                      BadInput{"SheetUnwritable",
+                               {"click", "Button2", "worksheet", "/nonexistent/dir/f.pdf"},
+                               "worksheet"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
