@@ -110,7 +110,7 @@ QString HelpText() {
           "  --scale F         PNG ampliado F veces (1 a 4), cada píxel un cuadrado\n"
           "  --steps-sheet ARCHIVO.pdf\n"
           "                    escribe la hoja de pasos de la lección (PDF, A4): la figura de\n"
-          "                    cada paso, con lo que añade resaltado, y lo que dice el paso; seis\n"
+          "                    cada paso, con lo que añade resaltado, y su texto debajo; seis\n"
           "                    pasos por página\n"
           "  --worksheet ARCHIVO.pdf\n"
           "                    escribe la ficha del alumno (PDF, A4): nombre, curso y fecha,\n"
