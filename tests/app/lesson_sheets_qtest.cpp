@@ -121,7 +121,9 @@ int longestDarkRun(const QImage& image) {
   return longest;
 }
 
-const constructions::Lesson& lessonOf(int kind) { return *constructions::LessonByKind(kind); }
+const constructions::Lesson& lessonOf(int kind) {
+  return *constructions::LessonByKind(kind);
+}
 
 }  // namespace
 
@@ -198,7 +200,8 @@ class LessonSheetsTest : public QObject {
         for (const QString& paragraph : app::ExplanationParagraphs(session().memoLines()))
           QVERIFY2(text.contains(comparable(paragraph)), qPrintable(paragraph));
         const QString status = session().printedPage().status;
-        if (!status.trimmed().isEmpty()) QVERIFY2(text.contains(comparable(status)), qPrintable(status));
+        if (!status.trimmed().isEmpty())
+          QVERIFY2(text.contains(comparable(status)), qPrintable(status));
       }
     }
   }
@@ -217,11 +220,13 @@ class LessonSheetsTest : public QObject {
     for (int index = 0; index < app::SheetPageCount(Sheet::Steps, sheets); ++index) {
       const PaintedPage page = paintPage(Sheet::Steps, sheets, index, dotsPerInch);
       const int first = index * app::kStepsPerPage + 1;
-      QCOMPARE(static_cast<int>(page.boxes.size()), std::min(app::kStepsPerPage, steps - first + 1));
+      QCOMPARE(static_cast<int>(page.boxes.size()),
+               std::min(app::kStepsPerPage, steps - first + 1));
       for (std::size_t slot = 0; slot < page.boxes.size(); ++slot) {
         const int step = first + static_cast<int>(slot);
         const QRectF box = page.boxes[slot];
-        QVERIFY2(sameInside(page.image, figureAlone(page.image, box, session().figureAtStep(step), true), box),
+        QVERIFY2(sameInside(page.image,
+                            figureAlone(page.image, box, session().figureAtStep(step), true), box),
                  qPrintable(QStringLiteral("step %1").arg(step)));
       }
     }
@@ -238,10 +243,10 @@ class LessonSheetsTest : public QObject {
     QVERIFY(!sameInside(exercise.image, finished, box));
     const PaintedPage solution = paintPage(Sheet::Worksheet, sheets, 1, dotsPerInch);
     QCOMPARE(static_cast<int>(solution.boxes.size()), 1);
-    QVERIFY(sameInside(solution.image,
-                       figureAlone(solution.image, solution.boxes.front(),
-                                   session().figureAtStep(steps), false),
-                       solution.boxes.front()));
+    QVERIFY(sameInside(
+        solution.image,
+        figureAlone(solution.image, solution.boxes.front(), session().figureAtStep(steps), false),
+        solution.boxes.front()));
   }
 
   // Printed from the PDF at 100 % the worksheet's figure is 553 × 0.3 mm
@@ -251,11 +256,12 @@ class LessonSheetsTest : public QObject {
     const QString file = dir.filePath(QStringLiteral("scale.pdf"));
     QCOMPARE(app::WriteSheet(file, Sheet::Worksheet, app::SheetsOf(session())), QString());
     const QString prefix = dir.filePath(QStringLiteral("scale"));
-    QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"),
-                               {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-f"),
-                                QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                QStringLiteral("-singlefile"), QStringLiteral("-png"), file, prefix}),
-             0);
+    QCOMPARE(
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-f"),
+                           QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                           QStringLiteral("-singlefile"), QStringLiteral("-png"), file, prefix}),
+        0);
     const QImage page(prefix + QStringLiteral(".png"));
     // A4 at 100 dots to the inch (the page's height in whole points).
     QCOMPARE(page.width(), 827);
@@ -263,7 +269,8 @@ class LessonSheetsTest : public QObject {
     // The figure's frame: its longest line.
     const double expected = 553 * 0.3 / 25.4 * 100;
     QVERIFY2(std::abs(longestDarkRun(page) - expected) <= 3,
-             qPrintable(QStringLiteral("%1 pixels, %2 expected").arg(longestDarkRun(page)).arg(expected)));
+             qPrintable(
+                 QStringLiteral("%1 pixels, %2 expected").arg(longestDarkRun(page)).arg(expected)));
   }
 
   // The triangle's sheets come from its panel at each step, and leave the
@@ -307,7 +314,8 @@ class LessonSheetsTest : public QObject {
       QAction* action;
       const char* title;
       int pages;
-    } cases[] = {{window->stepSheet, "Hoja de pasos", 2}, {window->worksheet, "Ficha del alumno", 2}};
+    } cases[] = {{window->stepSheet, "Hoja de pasos", 2},
+                 {window->worksheet, "Ficha del alumno", 2}};
     for (const auto& c : cases) {
       // The preview is modal: a timer looks for it while it runs, notes what
       // it shows, and closes it.
