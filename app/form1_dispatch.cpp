@@ -145,6 +145,10 @@ void TForm1::bindGrip() {
   connect(grip_.get(), &HandleGrip::markChanged, this, &TForm1::showGrip);
 }
 
+QImage TForm1::shownOnScreen() {
+  return grab(PaintBox1->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 void TForm1::showGrip() {
   if (!grip_->marked())
     PaintBox1->unsetCursor();

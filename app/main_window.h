@@ -46,7 +46,8 @@ class MainWindow : public QMainWindow {
   // The step-by-step actions, by object name: "actionPasoAPaso",
   // "actionPrimerPaso", "actionPasoAnterior", "actionReproducir",
   // "actionPasoSiguiente", "actionUltimoPaso", "actionMasRapido",
-  // "actionMasDespacio".
+  // "actionMasDespacio", "actionResaltarPaso" (checkable, on unless turned
+  // off, kept between runs).
   QAction* stepByStep = nullptr;
   QAction* firstStep = nullptr;
   QAction* previousStep = nullptr;
@@ -55,6 +56,7 @@ class MainWindow : public QMainWindow {
   QAction* lastStep = nullptr;
   QAction* faster = nullptr;
   QAction* slower = nullptr;
+  QAction* highlightStep = nullptr;
 
   // The figure's actions: "actionCopiarFigura", "actionGuardarFigura",
   // "actionFondoBlanco" (checkable, kept between runs), "actionImprimir".

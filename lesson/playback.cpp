@@ -200,7 +200,7 @@ void Playback::paintHighlight(QPainter& painter, bool white) const {
       return recording_.shownInFrame(call, done, n, fraction);
     });
   } else {
-    stepHighlights_->paint(painter, step, white);
+    stepHighlights_->paint(painter, step, white, {}, stepCaption(step));
   }
 }
 

@@ -28,12 +28,14 @@ constexpr long kFewShapes = 12;
 constexpr double kFamilyPenWidth = 1.5;
 // A step whose drawing around a place stays within this many pixels marks a
 // point: it gets a ring.
-constexpr double kMarkSize = 16.0;
+constexpr double kMarkSize = 24.0;
 // The least radius of a mark's ring: a ring this size changes some 300
 // pixels of the frame, seen from the back of a room.
 constexpr double kRingRadius = 17.0;
 // A step with more small drawings than this marks no point with them.
 constexpr std::size_t kMostMarks = 4;
+// How much wider the ring of a point marked again is.
+constexpr double kRingStep = 9.0;
 // A label names the point it stands this close to.
 constexpr double kLabelReach = 22.0;
 // A fill larger than this part of the area is a clear, not a drawing.
@@ -184,6 +186,46 @@ class ShapeCollector final : public graph::CanvasSink {
 
 }  // namespace
 
+namespace {
+
+// Under the figure: the step draws nothing with these data (a circle of
+// radius 0, a construction with no solution), and what it would draw.
+void paintNothingDrawn(QPainter& painter, const QColor& colour, const QString& caption) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(14);
+  font.setBold(true);
+  QFont quoted = font;
+  quoted.setBold(false);
+  quoted.setItalic(true);
+  const QString note = QStringLiteral("Con estos datos, este paso no traza nada");
+  const QString what = caption.trimmed().isEmpty() ? QString() : QStringLiteral("«%1»").arg(caption.trimmed());
+  constexpr double kWidth = 480;
+  const QRectF room(0, 0, kWidth, 400);
+  const QRectF noteBox = QFontMetricsF(font).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, note);
+  const QRectF whatBox = what.isEmpty() ? QRectF()
+                                        : QFontMetricsF(quoted).boundingRect(
+                                              room, Qt::AlignCenter | Qt::TextWordWrap, what);
+  const double height = noteBox.height() + (what.isEmpty() ? 0 : whatBox.height() + 4) + 16;
+  const QRectF box((kShownArea.width() - kWidth - 20) / 2, kShownArea.height() - height - 14,
+                   kWidth + 20, height);
+  painter.save();
+  painter.setPen(QPen(colour, 2));
+  painter.setBrush(QColor(0, 0, 0, 160));
+  painter.drawRoundedRect(box, 6, 6);
+  painter.setFont(font);
+  const QRectF inside = box.adjusted(10, 8, -10, -8);
+  painter.drawText(QRectF(inside.left(), inside.top(), kWidth, noteBox.height()),
+                   Qt::AlignCenter | Qt::TextWordWrap, note);
+  if (!what.isEmpty()) {
+    painter.setFont(quoted);
+    painter.drawText(QRectF(inside.left(), inside.top() + noteBox.height() + 4, kWidth, whatBox.height()),
+                     Qt::AlignCenter | Qt::TextWordWrap, what);
+  }
+  painter.restore();
+}
+
+}  // namespace
+
 void StepHighlights::Shapes::findMarks(int steps) {
   // Each step's small drawings on a grid of cells: the cells they touch,
   // joined with their neighbours, make a place; a place that stays small
@@ -265,7 +307,19 @@ void StepHighlights::Shapes::findMarks(int steps) {
     }
     // Many small drawings in one step are a pattern (the scale's ticks, a
     // curve plotted point by point), not points to find.
-    if (found.size() <= kMostMarks) marks.insert(marks.end(), found.begin(), found.end());
+    if (found.size() > kMostMarks) continue;
+    // A point marked again by the next step (a figure shrunk to a point)
+    // gets a wider ring, so that the new step still shows.
+    const std::size_t before = marks.size();
+    for (Mark& mark : found) {
+      for (std::size_t i = 0; i < before; ++i) {
+        const Mark& last = marks[i];
+        if (last.step == step - 1 && QLineF(last.centre, mark.centre).length() < kMarkSize / 2 &&
+            std::abs(last.radius - mark.radius) < kRingStep / 2)
+          mark.radius += kRingStep;
+      }
+      marks.push_back(mark);
+    }
   }
 }
 
@@ -315,7 +369,8 @@ StepHighlights& StepHighlights::operator=(StepHighlights&&) noexcept = default;
 int StepHighlights::steps() const { return steps_; }
 
 void StepHighlights::paint(QPainter& painter, int step, bool white,
-                           const std::function<bool(std::size_t)>& shown) const {
+                           const std::function<bool(std::size_t)>& shown,
+                           const QString& caption) const {
   if (!shapes_ || step < 1 || step > steps_) return;
   using Shape = Shapes::Shape;
   auto drawn = [&shown](std::size_t call) { return !shown || shown(call); };
@@ -385,6 +440,13 @@ void StepHighlights::paint(QPainter& painter, int step, bool white,
     painter.drawRects(bars.data(), static_cast<int>(bars.size()));
     painter.restore();
   }
+  // A step that draws nothing with these data says so, where the drawing
+  // would be expected to appear.
+  if (!shown && std::none_of(shapes_->shapes.begin(), shapes_->shapes.end(),
+                             [step](const Shape& shape) { return shape.step == step; }) &&
+      std::none_of(shapes_->dots.begin(), shapes_->dots.end(),
+                   [step](const Shapes::Dot& dot) { return dot.step == step; }))
+    paintNothingDrawn(painter, colour, caption);
   // A point marked with a few pixels: a ring around it.
   painter.setBrush(Qt::NoBrush);
   painter.setPen(pen);

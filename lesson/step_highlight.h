@@ -48,9 +48,11 @@ class StepHighlights {
   // Paints on `painter` (in the area's coordinates) the highlight of step
   // `step` (1 to steps()) over a frame that shows steps 0..step; `white`
   // for paper. While the step is being drawn, `shown` tells which of its
-  // calls (by their index in the recording) are drawn so far.
+  // calls (by their index in the recording) are drawn so far. A step that
+  // draws nothing with the lesson's data says so, quoting its `caption`.
   void paint(QPainter& painter, int step, bool white,
-             const std::function<bool(std::size_t call)>& shown = {}) const;
+             const std::function<bool(std::size_t call)>& shown = {},
+             const QString& caption = {}) const;
 
   struct Shapes;
 
