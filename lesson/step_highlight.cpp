@@ -362,6 +362,38 @@ StepHighlights::StepHighlights(const graph::Recording& recording, int steps)
   shapes_->findLabels();
 }
 
+StepHighlights StepHighlights::ofDrawing(
+    const std::function<void(graph::CanvasSink&, int)>& draw, int steps) {
+  StepHighlights highlights;
+  highlights.shapes_ = std::make_unique<Shapes>();
+  highlights.steps_ = std::max(steps, 0);
+  Shapes& kept = *highlights.shapes_;
+  // Each step's drawing less what the step before drew already.
+  Shapes before;
+  for (int step = 1; step <= highlights.steps_; ++step) {
+    Shapes now;
+    ShapeCollector collector(now);
+    collector.at(0, step);
+    draw(collector, step);
+    for (const Shapes::Shape& shape : now.shapes) {
+      const bool old = std::any_of(before.shapes.begin(), before.shapes.end(), [&](const Shapes::Shape& b) {
+        return b.kind == shape.kind && b.points == shape.points && b.box == shape.box && b.text == shape.text;
+      });
+      if (!old) kept.shapes.push_back(shape);
+    }
+    for (const Shapes::Dot& dot : now.dots) {
+      const bool old = std::any_of(before.dots.begin(), before.dots.end(), [&](const Shapes::Dot& b) {
+        return b.x == dot.x && b.y == dot.y;
+      });
+      if (!old) kept.dots.push_back(dot);
+    }
+    before = std::move(now);
+  }
+  kept.findMarks(highlights.steps_);
+  kept.findLabels();
+  return highlights;
+}
+
 StepHighlights::~StepHighlights() = default;
 StepHighlights::StepHighlights(StepHighlights&&) noexcept = default;
 StepHighlights& StepHighlights::operator=(StepHighlights&&) noexcept = default;

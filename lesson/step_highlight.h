@@ -25,6 +25,7 @@
 class QPainter;
 
 namespace graph {
+class CanvasSink;
 class Recording;
 }  // namespace graph
 
@@ -43,6 +44,11 @@ class StepHighlights {
   ~StepHighlights();
   StepHighlights(StepHighlights&&) noexcept;
   StepHighlights& operator=(StepHighlights&&) noexcept;
+
+  // What each step of a drawing that `draw` makes adds: draw(sink, k) tells
+  // `sink` the drawing of steps 0..k (a control's figure drawn up to a step).
+  [[nodiscard]] static StepHighlights ofDrawing(
+      const std::function<void(graph::CanvasSink& sink, int step)>& draw, int steps);
 
   [[nodiscard]] int steps() const;
   // Paints on `painter` (in the area's coordinates) the highlight of step
