@@ -66,6 +66,10 @@ class TForm1 : public QWidget {
   // What the drawing area shows: the area's image, or with step by step on
   // the frame of the step shown.
   [[nodiscard]] const QImage& shownImage() const { return session_.shownImage(); }
+  // The drawing area as the screen shows it (553 x 449): the picture with
+  // what is painted over it (the step's highlight, a handle's ring) and the
+  // triangle's panel when it stands there.
+  [[nodiscard]] QImage shownOnScreen();
   [[nodiscard]] Playback& playback() { return session_.playback(); }
   // The figure's handles taken by the pointer, on the area and in the
   // projector view.

@@ -137,8 +137,16 @@ void TForm1::bindGrip() {
     if (button == Qt::LeftButton) grip_->release();
   };
   PaintBox1->onLeave = [this] { grip_->leave(); };
-  PaintBox1->overlay = [this](QPainter& painter) { grip_->paintRing(painter, QTransform()); };
+  PaintBox1->overlay = [this](QPainter& painter) {
+    // The step being taught stands out under the handle's ring.
+    playback().paintHighlight(painter);
+    grip_->paintRing(painter, QTransform());
+  };
   connect(grip_.get(), &HandleGrip::markChanged, this, &TForm1::showGrip);
+}
+
+QImage TForm1::shownOnScreen() {
+  return grab(PaintBox1->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 void TForm1::showGrip() {

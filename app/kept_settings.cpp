@@ -27,6 +27,7 @@ constexpr KeyName kKeys[] = {
     {KeptSettings::Key::StepByStep, "pasoapaso/activo"},
     {KeptSettings::Key::Speed, "pasoapaso/velocidad"},
     {KeptSettings::Key::WhiteGround, "figura/fondoBlanco"},
+    {KeptSettings::Key::Highlight, "pasoapaso/resaltar"},
     {KeptSettings::Key::Folder, "figura/carpeta"},
     {KeptSettings::Key::Position, "ventana/posicion"},
 };

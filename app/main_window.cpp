@@ -160,6 +160,11 @@ void MainWindow::buildActions() {
   slower = make("actionMasDespacio", QStringLiteral("Más &despacio"),
                 QKeySequence(Qt::CTRL | Qt::Key_Down), QStyle::SP_CustomBase);
 
+  highlightStep = make("actionResaltarPaso", QStringLiteral("Resaltar el &paso"), QKeySequence(),
+                       QStyle::SP_CustomBase);
+  highlightStep->setCheckable(true);
+  highlightStep->setChecked(playback_.highlights());
+
   QMenu* menu = menuBar_->addMenu(QStringLiteral("&Paso a paso"));
   menu->setObjectName(QStringLiteral("menuPasoAPaso"));
   menu->addAction(stepByStep);
@@ -167,6 +172,8 @@ void MainWindow::buildActions() {
   menu->addActions({firstStep, previousStep, playPause, nextStep, lastStep});
   menu->addSeparator();
   menu->addActions({faster, slower});
+  menu->addSeparator();
+  menu->addAction(highlightStep);
 
   // Turning the mode on shows the lesson on screen (its redraw is recorded)
   // from its first step.
@@ -182,6 +189,7 @@ void MainWindow::buildActions() {
   connect(lastStep, &QAction::triggered, &playback_, &Playback::last);
   connect(faster, &QAction::triggered, &playback_, &Playback::faster);
   connect(slower, &QAction::triggered, &playback_, &Playback::slower);
+  connect(highlightStep, &QAction::toggled, &playback_, &Playback::setHighlights);
 }
 
 void MainWindow::buildLessonActions() {
@@ -266,13 +274,19 @@ void MainWindow::restoreSettings() {
     playback_.setSpeed(speed);
   if (const auto on = soundFlag(settings_.value(Key::StepByStep))) stepByStep->setChecked(*on);
   whiteGround->setChecked(soundFlag(settings_.value(Key::WhiteGround)).value_or(false));
+  highlightStep->setChecked(soundFlag(settings_.value(Key::Highlight)).value_or(true));
   // Written when they change (not at every frame of a playback).
   connect(&playback_, &Playback::changed, this,
-          [this, speed = playback_.speed(), on = playback_.isOn()]() mutable {
-            if (speed == playback_.speed() && on == playback_.isOn()) return;
+          [this, speed = playback_.speed(), on = playback_.isOn(),
+           highlight = playback_.highlights()]() mutable {
+            if (speed == playback_.speed() && on == playback_.isOn() &&
+                highlight == playback_.highlights())
+              return;
             speed = playback_.speed();
             on = playback_.isOn();
-            settings_.setValues({{Key::Speed, speed}, {Key::StepByStep, on}});
+            highlight = playback_.highlights();
+            settings_.setValues(
+                {{Key::Speed, speed}, {Key::StepByStep, on}, {Key::Highlight, highlight}});
           });
 }
 
@@ -338,6 +352,7 @@ void MainWindow::showPlaybackState() {
   const bool on = playback_.isOn();
   const bool steps = on && playback_.stepCount() > 0;
   stepByStep->setChecked(on);
+  highlightStep->setChecked(playback_.highlights());
   // While the mode is on its keys are its own, at the ends too (where they
   // do nothing): a disabled shortcut would pass Ctrl+Right to a focused
   // track bar, which moves with any arrow. Off, the keys are the controls'.

@@ -47,7 +47,8 @@ class MainWindow : public QMainWindow {
   // The step-by-step actions, by object name: "actionPasoAPaso",
   // "actionPrimerPaso", "actionPasoAnterior", "actionReproducir",
   // "actionPasoSiguiente", "actionUltimoPaso", "actionMasRapido",
-  // "actionMasDespacio".
+  // "actionMasDespacio", "actionResaltarPaso" (checkable, on unless turned
+  // off, kept between runs).
   QAction* stepByStep = nullptr;
   QAction* firstStep = nullptr;
   QAction* previousStep = nullptr;
@@ -56,6 +57,7 @@ class MainWindow : public QMainWindow {
   QAction* lastStep = nullptr;
   QAction* faster = nullptr;
   QAction* slower = nullptr;
+  QAction* highlightStep = nullptr;
 
   // The figure's actions: "actionCopiarFigura", "actionGuardarFigura",
   // "actionFondoBlanco" (checkable, kept between runs), "actionImprimir".

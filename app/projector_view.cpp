@@ -153,6 +153,11 @@ void ProjectorView::paintEvent(QPaintEvent*) {
   picture.setDevicePixelRatio(devicePixelRatioF());
   const QRectF target = figureRectF();
   painter.drawImage(target.topLeft(), picture);
+  painter.save();
+  painter.setClipRect(target);
+  painter.setTransform(areaToView());
+  form_.playback().paintHighlight(painter);
+  painter.restore();
   form_.grip().paintRing(painter, areaToView());
   const QString title = form_.session().lessonName();
   const QString caption = form_.playback().caption();

@@ -1,12 +1,59 @@
 #include "app/triangle_panel.h"
 
+#include <QPainter>
 #include <QPointer>
+
+#include <array>
+#include <optional>
 
 #include "constructions/lessons.h"
 #include "controls/triangle_shape.h"
 #include "lesson/playback.h"
+#include "lesson/step_highlight.h"
 
 namespace app {
+
+// Over the triangle: what the step shown adds, standing out as on the area.
+class TriangleStepHighlight : public QWidget {
+ public:
+  explicit TriangleStepHighlight(controls::TTriangleShape* shape, QWidget* parent)
+      : QWidget(parent), shape_(shape) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setGeometry(shape->geometry());
+    hide();
+  }
+
+  // The step to stand out, 0 for none.
+  void setStep(int step) {
+    if (step == step_) return;
+    step_ = step;
+    setVisible(step_ > 0);
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (step_ < 1) return;
+    // Read again whenever the triangle moved.
+    const std::array<graph::Point, 3> vertices{shape_->Vertex1(), shape_->Vertex2(),
+                                               shape_->Vertex3()};
+    if (!highlights_ || vertices != vertices_) {
+      vertices_ = vertices;
+      highlights_ = lesson::StepHighlights::ofDrawing(
+          [this](graph::CanvasSink& sink, int step) { shape_->paintStepVectors(sink, step); },
+          static_cast<int>(constructions::LessonByKind(constructions::kTriangleKind)->steps.size()));
+    }
+    QPainter painter(this);
+    highlights_->paint(painter, step_, false);
+  }
+
+ private:
+  controls::TTriangleShape* shape_;
+  int step_ = 0;
+  std::array<graph::Point, 3> vertices_{};
+  std::optional<lesson::StepHighlights> highlights_;
+};
 
 TrianglePanel::TrianglePanel(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("Panel2"));
@@ -20,11 +67,13 @@ TrianglePanel::TrianglePanel(QWidget* parent) : QFrame(parent) {
   // A clear brush, which leaves its colour white: the figure is still filled
   // white, because painting gives the canvas brush a colour.
   shape_->Brush().setStyle(graph::BrushStyle::Clear);
+  highlight_ = new TriangleStepHighlight(shape_, this);
 }
 
 void TrianglePanel::showSteps(const lesson::Playback& playback) {
   const bool steps = playback.isOn() && playback.kind() == constructions::kTriangleKind;
   shape_->setStepsShown(steps ? playback.step() : -1);
+  highlight_->setStep(steps && playback.highlights() ? playback.step() : 0);
 }
 
 lesson::Figure TrianglePanel::panelFigure() {

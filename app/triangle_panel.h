@@ -13,6 +13,8 @@ class TTriangleShape;
 
 namespace app {
 
+class TriangleStepHighlight;
+
 class TrianglePanel : public QFrame, public lesson::PanelFigureSource {
   Q_OBJECT
  public:
@@ -30,6 +32,7 @@ class TrianglePanel : public QFrame, public lesson::PanelFigureSource {
 
  private:
   controls::TTriangleShape* shape_ = nullptr;
+  TriangleStepHighlight* highlight_ = nullptr;
 };
 
 }  // namespace app

@@ -121,6 +121,13 @@ void TTriangleShape::setStepsShown(int steps) {
   ShapeChanged();
 }
 
+void TTriangleShape::paintStepVectors(graph::CanvasSink& sink, int steps) {
+  const int shown = stepsShown_;
+  stepsShown_ = std::max(steps, -1);
+  paintVectors(sink);
+  stepsShown_ = shown;
+}
+
 void TTriangleShape::PaintShape() {
   if (!shows(1)) return;
   TCustomPolyShape::PaintShape();

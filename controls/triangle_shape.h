@@ -31,6 +31,9 @@ class TTriangleShape : public TCustomPolyShape {
   // the whole figure has of it. Repaints when it changes.
   [[nodiscard]] int StepsShown() const { return stepsShown_; }
   void setStepsShown(int steps);
+  // Tells `sink` the figure up to step `steps` as vectors, whatever step is
+  // shown (nothing repaints).
+  void paintStepVectors(graph::CanvasSink& sink, int steps);
 
  protected:
   void PaintShadow() override;

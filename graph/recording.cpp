@@ -185,7 +185,7 @@ void Recording::replayWithin(Canvas& target, std::size_t outsideLimit, Limit lim
   for (const Segment& segment : segments_) {
     for (; i < segment.first; ++i)
       if (i < outsideLimit) {
-        before(i, nullptr);
+        before(i, static_cast<const Segment*>(nullptr));
         replayCall(*this, calls[i], target);
       }
     // Each drawing goes on in the state it began in, however far the one
@@ -200,7 +200,7 @@ void Recording::replayWithin(Canvas& target, std::size_t outsideLimit, Limit lim
     i = end;
   }
   for (; i < calls.size() && i < outsideLimit; ++i) {
-    before(i, nullptr);
+    before(i, static_cast<const Segment*>(nullptr));
     replayCall(*this, calls[i], target);
   }
 }

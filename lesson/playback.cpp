@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "constructions/lessons.h"
+#include "lesson/step_highlight.h"
 
 namespace lesson {
 
@@ -83,6 +84,7 @@ void Playback::endRecording() {
 
 void Playback::finishRecording() {
   recordingValid_ = true;
+  stepHighlights_.reset();
   callsAtEnd_ = recording_.size();
   if (!on_) return;
   step_ = std::clamp(step_, 0, stepCount());
@@ -94,6 +96,7 @@ void Playback::forget() {
   // Nothing of what follows (the title card) is kept until the next redraw.
   if (graph::CurrentRecording() == &recording_) graph::SetRecording(nullptr);
   recordingValid_ = false;
+  stepHighlights_.reset();
   frameShown_ = false;
   if (kind_ == 0) return;
   kind_ = 0;
@@ -166,6 +169,39 @@ void Playback::render() {
   }
   recording_.replaySteps(*frameCanvas_, step_, n, playing_ ? progress_ : 0.0);
   frameShown_ = true;
+}
+
+void Playback::setHighlights(bool on) {
+  if (on == highlight_) return;
+  highlight_ = on;
+  emit changed();
+}
+
+int Playback::highlightedStep() const {
+  if (!highlight_ || !lessonHasSteps() || !recordingCurrent() ||
+      kind_ == constructions::kTriangleKind)
+    return 0;
+  // While playing, the step under way once its first calls are drawn;
+  // until then the step just finished keeps its highlight.
+  if (playing_ && progress_ > 0 && step_ < stepCount()) return step_ + 1;
+  return step_;
+}
+
+void Playback::paintHighlight(QPainter& painter, bool white) const {
+  const int step = highlightedStep();
+  if (step < 1) return;
+  const int n = stepCount();
+  if (!stepHighlights_ || stepHighlights_->steps() != n)
+    stepHighlights_ = std::make_unique<StepHighlights>(recording_, n);
+  if (playing_ && step == step_ + 1) {
+    const int done = step_;
+    const double fraction = progress_;
+    stepHighlights_->paint(painter, step, white, [this, done, n, fraction](std::size_t call) {
+      return recording_.shownInFrame(call, done, n, fraction);
+    });
+  } else {
+    stepHighlights_->paint(painter, step, white, {}, stepCaption(step));
+  }
 }
 
 void Playback::showStep(int k) {

@@ -19,9 +19,12 @@
 #include "graph/raster_canvas.h"
 #include "graph/recording.h"
 
+class QPainter;
 class QTimer;
 
 namespace lesson {
+
+class StepHighlights;
 
 class Playback : public QObject {
   Q_OBJECT
@@ -109,6 +112,18 @@ class Playback : public QObject {
   // Whether the frame stands in for the area.
   [[nodiscard]] bool showsFrame() const;
 
+  // Whether the step shown stands out (on unless turned off): what it adds
+  // is painted over the picture by paintHighlight, never into it.
+  [[nodiscard]] bool highlights() const { return highlight_; }
+  void setHighlights(bool on);
+  // The step whose drawing stands out now: the step shown, or while
+  // playing the step being drawn (once it has begun); 0 for none.
+  [[nodiscard]] int highlightedStep() const;
+  // Paints over the picture shown (in the area's coordinates) the
+  // highlight of highlightedStep(); `white` for paper. Nothing with the
+  // mode or the highlight off, or when the area shows something else.
+  void paintHighlight(QPainter& painter, bool white = false) const;
+
   void first();
   void previous();
   void next();
@@ -143,6 +158,9 @@ class Playback : public QObject {
   bool recordingValid_ = false;
   int depth_ = 0;  // redraws and recordings under way
   std::size_t callsAtEnd_ = 0;
+  bool highlight_ = true;
+  // What each step of the recording adds, read when first painted.
+  mutable std::unique_ptr<StepHighlights> stepHighlights_;
   std::unique_ptr<graph::RasterCanvas> frameRaster_;
   std::unique_ptr<graph::Canvas> frameCanvas_;
   bool frameShown_ = false;

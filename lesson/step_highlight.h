@@ -25,6 +25,7 @@
 class QPainter;
 
 namespace graph {
+class CanvasSink;
 class Recording;
 }  // namespace graph
 
@@ -44,13 +45,20 @@ class StepHighlights {
   StepHighlights(StepHighlights&&) noexcept;
   StepHighlights& operator=(StepHighlights&&) noexcept;
 
+  // What each step of a drawing that `draw` makes adds: draw(sink, k) tells
+  // `sink` the drawing of steps 0..k (a control's figure drawn up to a step).
+  [[nodiscard]] static StepHighlights ofDrawing(
+      const std::function<void(graph::CanvasSink& sink, int step)>& draw, int steps);
+
   [[nodiscard]] int steps() const;
   // Paints on `painter` (in the area's coordinates) the highlight of step
   // `step` (1 to steps()) over a frame that shows steps 0..step; `white`
   // for paper. While the step is being drawn, `shown` tells which of its
-  // calls (by their index in the recording) are drawn so far.
+  // calls (by their index in the recording) are drawn so far. A step that
+  // draws nothing with the lesson's data says so, quoting its `caption`.
   void paint(QPainter& painter, int step, bool white,
-             const std::function<bool(std::size_t call)>& shown = {}) const;
+             const std::function<bool(std::size_t call)>& shown = {},
+             const QString& caption = {}) const;
 
   struct Shapes;
 

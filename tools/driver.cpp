@@ -17,7 +17,11 @@
 // (0.25 to 4) | steps (one JSON line: the lesson's steps, each with its
 // caption and how many drawing calls it adds) | key SEQUENCE (a key press,
 // as Qt writes it: Ctrl+Right, F5, to the focused control or the window) |
-// frame FILE (the whole window, menu bar and step strip included). The
+// frame FILE (the whole window, menu bar and step strip included) |
+// highlight on|off (the step shown stands out, as "Resaltar el paso") |
+// shown FILE (the drawing area as the screen shows it, 553 x 449: the
+// step's highlight, a handle's ring, the triangle's panel; `area` saves the
+// figure alone). The
 // figure: copy (to the clipboard, as "Copiar figura"; state then lists the
 // formats held) | export FILE [white] [scale F] (the figure shown, format
 // from the extension) | print FILE.pdf (the printed page, no dialog) |
@@ -298,6 +302,12 @@ class Driver {
     } else if (command == QLatin1String("window")) {
       const QString file = argument(command);
       if (!form_.grab().save(file, "PNG")) fail(command, QStringLiteral("cannot write ") + file);
+    } else if (command == QLatin1String("shown")) {
+      // The drawing area as the screen shows it: the step's highlight, a
+      // handle's ring and the triangle's panel over the figure.
+      const QString file = argument(command);
+      if (!form_.shownOnScreen().save(file, "PNG"))
+        fail(command, QStringLiteral("cannot write ") + file);
     } else if (command == QLatin1String("frame")) {
       const QString file = argument(command);
       if (!form_.window()->grab().save(file, "PNG"))
@@ -349,6 +359,11 @@ class Driver {
       if (mode != QLatin1String("on") && mode != QLatin1String("off"))
         fail(command, QStringLiteral("expected on or off: ") + mode);
       program_.window->stepByStep->setChecked(mode == QLatin1String("on"));
+    } else if (command == QLatin1String("highlight")) {
+      const QString mode = argument(command);
+      if (mode != QLatin1String("on") && mode != QLatin1String("off"))
+        fail(command, QStringLiteral("expected on or off: ") + mode);
+      program_.window->highlightStep->setChecked(mode == QLatin1String("on"));
     } else if (command == QLatin1String("step")) {
       const int step = number(command);
       requirePlayback(command);
@@ -461,6 +476,7 @@ class Driver {
         QStringLiteral(",\"playing\":") + flag(playback().isPlaying()) +
         QStringLiteral(",\"speed\":") + QString::number(playback().speed()) +
         QStringLiteral(",\"caption\":") + jsonString(playback().caption()) +
+        QStringLiteral(",\"highlight\":") + flag(playback().highlights()) +
         QStringLiteral("},\"clipboard\":[") + clipboardFormats() +
         QStringLiteral("],\"focus\":") + jsonString(focusName()) +
         QStringLiteral(",\"fullscreen\":") + flag(program_.window->projectorView() != nullptr) +

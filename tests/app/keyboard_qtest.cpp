@@ -298,18 +298,19 @@ class KeyboardTest : public QObject {
     QTest::addColumn<bool>("on");
     QTest::addColumn<double>("speed");
     QTest::addColumn<bool>("white");
+    QTest::addColumn<bool>("highlight");
     QTest::newRow("good") << QByteArray("[figura]\nfondoBlanco=true\n[pasoapaso]\nactivo=true\n"
-                                        "velocidad=2\n")
-                          << true << 2.0 << true;
-    QTest::newRow("missing") << QByteArray() << false << 1.0 << false;
+                                        "velocidad=2\nresaltar=false\n")
+                          << true << 2.0 << true << false;
+    QTest::newRow("missing") << QByteArray() << false << 1.0 << false << true;
     QTest::newRow("wrong types") << QByteArray("[figura]\nfondoBlanco=azul\n[pasoapaso]\n"
-                                               "activo=7\nvelocidad=rapido\n")
-                                 << false << 1.0 << false;
+                                               "activo=7\nvelocidad=rapido\nresaltar=quizas\n")
+                                 << false << 1.0 << false << true;
     QTest::newRow("out of range") << QByteArray("[pasoapaso]\nvelocidad=1000\n[ventana]\n"
                                                 "posicion=@Point(-90000 -90000)\n")
-                                  << false << 1.0 << false;
+                                  << false << 1.0 << false << true;
     QTest::newRow("garbage") << QByteArray("\\x00\\xff[[[=\\n\\x01\\x02 velocidad\\n\\n=") << false
-                             << 1.0 << false;
+                             << 1.0 << false << true;
   }
 
   void settingsStickAndNonsenseGivesTheDefaults() {
@@ -317,6 +318,7 @@ class KeyboardTest : public QObject {
     QFETCH(bool, on);
     QFETCH(double, speed);
     QFETCH(bool, white);
+    QFETCH(bool, highlight);
     stop();
     QDir().mkpath(settingsDir.filePath(QStringLiteral("Velmora")));
     QFile settings(settingsFile());
@@ -327,6 +329,8 @@ class KeyboardTest : public QObject {
     QCOMPARE(form->playback().isOn(), on);
     QCOMPARE(form->playback().speed(), speed);
     QCOMPARE(window->whiteGround->isChecked(), white);
+    QCOMPARE(form->playback().highlights(), highlight);
+    QCOMPARE(window->highlightStep->isChecked(), highlight);
     // The title card first, no lesson chosen, whatever the file said.
     QCOMPARE(form->session().kind(), 0);
     QVERIFY(!window->savedPosition() || !file.contains("-90000"));
@@ -334,12 +338,14 @@ class KeyboardTest : public QObject {
     window->faster->trigger();
     window->stepByStep->setChecked(!on);
     window->whiteGround->setChecked(!white);
+    window->highlightStep->setChecked(!highlight);
     const double changed = form->playback().speed();
     stop();
     start();
     QCOMPARE(form->playback().isOn(), !on);
     QCOMPARE(form->playback().speed(), changed);
     QCOMPARE(window->whiteGround->isChecked(), !white);
+    QCOMPARE(form->playback().highlights(), !highlight);
   }
 
   // Something in the settings file's place that is not a settings file:
