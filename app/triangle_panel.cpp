@@ -78,7 +78,11 @@ void TrianglePanel::showSteps(const lesson::Playback& playback) {
 
 lesson::Figure TrianglePanel::panelFigure() {
   lesson::Figure figure;
+  // The step's highlight over the triangle is the screen's, not the figure's.
+  const bool highlighted = !highlight_->isHidden();
+  highlight_->hide();
   figure.pixels = grab().toImage().convertToFormat(QImage::Format_RGB32);
+  highlight_->setVisible(highlighted);
   lesson::Figure::PanelFigure panel;
   panel.size = size();
   panel.ground = palette().color(QPalette::Window);
@@ -91,13 +95,17 @@ lesson::Figure TrianglePanel::panelFigure() {
                             QPointer<controls::TTriangleShape>(shape_)](graph::CanvasSink& sink) {
     if (shape) shape->paintVectors(sink);
   };
+  panel.paintStepVectors = [shape = QPointer<controls::TTriangleShape>(shape_)](
+                               graph::CanvasSink& sink, int step) {
+    if (shape) shape->paintStepVectors(sink, step);
+  };
   figure.panel = std::move(panel);
   return figure;
 }
 
 lesson::Figure TrianglePanel::panelFigureAtStep(int steps) {
-  // Drawn at that step for the moment it takes, then back at the step the
-  // panel shows.
+  // Its pixels: the panel drawn at that step for the moment of the grab,
+  // then back at the step it shows.
   const int shown = shape_->StepsShown();
   shape_->setStepsShown(steps);
   lesson::Figure figure = panelFigure();
@@ -107,11 +115,7 @@ lesson::Figure TrianglePanel::panelFigureAtStep(int steps) {
       static_cast<int>(constructions::LessonByKind(constructions::kTriangleKind)->steps.size());
   figure.panel->paintVectors = [shape = QPointer<controls::TTriangleShape>(shape_),
                                 steps](graph::CanvasSink& sink) {
-    if (!shape) return;
-    const int was = shape->StepsShown();
-    shape->setStepsShown(steps);
-    shape->paintVectors(sink);
-    shape->setStepsShown(was);
+    if (shape) shape->paintStepVectors(sink, steps);
   };
   return figure;
 }

@@ -45,6 +45,9 @@ struct Figure {
     // given to a canvas sink as vectors.
     QRect control;
     std::function<void(graph::CanvasSink&)> paintVectors;
+    // The same drawing up to a teaching step, whatever step it shows: what
+    // each step adds, for the step's highlight. Unset when it has no steps.
+    std::function<void(graph::CanvasSink&, int step)> paintStepVectors;
   };
   std::optional<PanelFigure> panel;
 };

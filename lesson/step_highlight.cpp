@@ -502,7 +502,19 @@ void StepHighlights::paint(QPainter& painter, int step, bool white,
 }
 
 void PaintStepHighlight(QPainter& painter, const Figure& figure, bool white) {
-  if (figure.recording == nullptr || figure.step < 1 || figure.step > figure.steps) return;
+  if (figure.step < 1 || figure.step > figure.steps) return;
+  // A control's drawing on its panel: read from its vectors, over the
+  // control's place on the panel.
+  if (figure.panel && figure.panel->paintStepVectors) {
+    painter.save();
+    painter.translate(figure.panel->control.topLeft());
+    painter.setClipRect(QRect(QPoint(0, 0), figure.panel->control.size()), Qt::IntersectClip);
+    StepHighlights::ofDrawing(figure.panel->paintStepVectors, figure.steps)
+        .paint(painter, figure.step, white);
+    painter.restore();
+    return;
+  }
+  if (figure.recording == nullptr) return;
   StepHighlights(*figure.recording, figure.steps).paint(painter, figure.step, white);
 }
 

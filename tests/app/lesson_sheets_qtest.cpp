@@ -25,6 +25,7 @@
 #include "app/form1.h"
 #include "app/lesson_sheets.h"
 #include "app/main_window.h"
+#include "app/triangle_panel.h"
 #include "constructions/lessons.h"
 #include "controls/triangle_shape.h"
 #include "lesson/lesson_session.h"
@@ -102,10 +103,32 @@ QImage figureAlone(const QImage& like, QRectF box, const lesson::Figure& figure,
   return image;
 }
 
-// Whether the inside of `box` (its frame left out) is the same in both.
+// Whether the inside of `box` (its frame left out) is the same drawing in
+// both: no pixel further apart than a glyph's edge antialiased another way
+// (the raster engine draws a transformed glyph from its cache or as a path,
+// as the painter's history has it) in more than a handful of places. A
+// drawing of another step differs in whole lines.
 bool sameInside(const QImage& a, const QImage& b, QRectF box) {
   const QRect inside = box.toAlignedRect().adjusted(3, 3, -3, -3);
-  return a.copy(inside) == b.copy(inside);
+  int apart = 0;
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      const QRgb p = a.pixel(x, y);
+      const QRgb q = b.pixel(x, y);
+      const int most = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                 std::abs(qBlue(p) - qBlue(q))});
+      if (most > 48) ++apart;
+    }
+  return apart <= 8;
+}
+
+// The pixels of the screen's highlight colour.
+int orangePixels(const QImage& image) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      count += (image.pixel(x, y) | 0xFF000000u) == lesson::kHighlightOnBlack;
+  return count;
 }
 
 // The longest run of dark pixels along a row of `image`.
@@ -283,6 +306,15 @@ class LessonSheetsTest : public QObject {
     window->nextStep->trigger();
     window->nextStep->trigger();
     QCOMPARE(shape->StepsShown(), 2);
+    // The step's highlight over the triangle is on the screen, not in the
+    // figure, nor in the figure of a step.
+    QVERIFY(window->highlightStep->isChecked());
+    auto* panel = form->findChild<app::TrianglePanel*>();
+    QVERIFY(panel != nullptr);
+    QVERIFY(orangePixels(panel->grab().toImage()) > 0);
+    QCOMPARE(orangePixels(session().figure().pixels), 0);
+    QCOMPARE(orangePixels(session().figureAtStep(3).pixels), 0);
+    QVERIFY(orangePixels(panel->grab().toImage()) > 0);
     const LessonSheets sheets = app::SheetsOf(session());
     QCOMPARE(shape->StepsShown(), 2);
     QCOMPARE(static_cast<int>(sheets.frames.size()), 4);

@@ -11,6 +11,7 @@
 
 #include "app/form1.h"
 #include "app/main_window.h"
+#include "app/paint_box.h"
 #include "constructions/lessons.h"
 #include "lesson/lesson_session.h"
 #include "lesson/playback.h"
