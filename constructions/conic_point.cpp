@@ -7,7 +7,6 @@
 
 namespace constructions {
 
-
 void ResetConicPoint() {
   ConicPointX() = 0;
   ConicPointY() = 0;

@@ -6,6 +6,7 @@
 #include "constructions/board.h"
 #include "constructions/conic_point.h"
 #include "constructions/tangent_family.h"
+#include "constructions/texts.h"
 #include "geometry/helpers.h"
 #include "geometry/rounding.h"
 #include "graph/graph.h"
@@ -100,21 +101,32 @@ void DrawEllipse(Board& board, std::uint8_t mode) {
   MarkStep();
   DrawAxesAndFoci(e.f1x, e.f2x);
 
-  QString status = QStringLiteral(" Diámetro mayor: %1 - Distancia focal: %2")
-                       .arg(std::abs(e.majorAxis))
-                       .arg(std::abs(e.focalDistance));
-  if (!e.exists) status += QStringLiteral(" -->NO HAY SOLUCIÓN");
+  QString status =
+      LessonText(QT_TRANSLATE_NOOP("constructions", " Diámetro mayor: %1 - Distancia focal: %2"))
+          .arg(std::abs(e.majorAxis))
+          .arg(std::abs(e.focalDistance));
+  if (!e.exists) status += LessonText(QT_TRANSLATE_NOOP("constructions", " -->NO HAY SOLUCIÓN"));
   board.setStatus(status);
 
   MarkStep();
   DrawFocalCircles(e);
 
   if (mode == 0) {
-    board.setTitle(QStringLiteral("   Elipse (focos y diámetro M. "));
-    board.setMemoLines({" Elipse(Definición):", "   ", " LA ELIPSE ES EL", " LUGAR GEOMÉTRICO ",
-                        " DE PUNTOS(A) QUE ", " SON CENTROS DE ", " CIRC. QUE PASAN ",
-                        " POR UN FOCO Y SON ", " TANGENTES A LA ", " OTRA FOCAL  ",
-                        " (definición geométrica", " de la elipse)  "});
+    board.setTitle(
+        LessonText(QT_TRANSLATE_NOOP("constructions", "   Elipse (focos y diámetro M. ")));
+    board.setMemoLines(ExplanationLines(QT_TRANSLATE_NOOP("explanations",
+                                                          " Elipse(Definición):\n"
+                                                          "   \n"
+                                                          " LA ELIPSE ES EL\n"
+                                                          " LUGAR GEOMÉTRICO \n"
+                                                          " DE PUNTOS(A) QUE \n"
+                                                          " SON CENTROS DE \n"
+                                                          " CIRC. QUE PASAN \n"
+                                                          " POR UN FOCO Y SON \n"
+                                                          " TANGENTES A LA \n"
+                                                          " OTRA FOCAL  \n"
+                                                          " (definición geométrica\n"
+                                                          " de la elipse)  ")));
     DrawConicAxes();  // again, now in colour 4
     if (e.exists) {
       MarkStep();
@@ -126,11 +138,19 @@ void DrawEllipse(Board& board, std::uint8_t mode) {
     ColorCircle(e.f1x, 240, 3, 14);
     ColorCircle(e.f2x, 240, 3, 14);
   } else {
-    board.setTitle(QStringLiteral("   Elipse (por tangentes) "));
-    board.setMemoLines({" Tangentes a la elipse:", "   ", " LA TANGENTE A UNA ",
-                        " ELIPSE ES LA MEDIATRIZ ", " DEL SEGMENTO QUE", " UNE UN FOCO Y ",
-                        " CUALQUIER PUNTO ", " DE LA FOCAL DEL", " OTRO FOCO  ",
-                        " (simétrico del foco ", " respecto a la tangente)  "});
+    board.setTitle(LessonText(QT_TRANSLATE_NOOP("constructions", "   Elipse (por tangentes) ")));
+    board.setMemoLines(ExplanationLines(QT_TRANSLATE_NOOP("explanations",
+                                                          " Tangentes a la elipse:\n"
+                                                          "   \n"
+                                                          " LA TANGENTE A UNA \n"
+                                                          " ELIPSE ES LA MEDIATRIZ \n"
+                                                          " DEL SEGMENTO QUE\n"
+                                                          " UNE UN FOCO Y \n"
+                                                          " CUALQUIER PUNTO \n"
+                                                          " DE LA FOCAL DEL\n"
+                                                          " OTRO FOCO  \n"
+                                                          " (simétrico del foco \n"
+                                                          " respecto a la tangente)  ")));
     const TangentFamilies tangents = EllipseTangents(p1, p2);
     MarkStep();
     DrawTangentFamily(tangents.fromF1);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "constructions/board.h"
+#include "constructions/texts.h"
 #include "geometry/helpers.h"
 #include "geometry/rounding.h"
 #include "graph/graph.h"
@@ -71,11 +72,20 @@ void DrawExercise1(Board& board) {
   const int py = figure.p.y();
   const int d = figure.distance;
 
-  board.setTitle(QStringLiteral("   C. tang. a una recta por P "));
-  board.setMemoLines(
-      {" Ejercicio 1: ", " CIRCUNFERENCIA DE ", " RADIO R QUE PASE ", " POR P Y SEA TANGENTE",
-       " A UNA RECTA DADA  ", " ", " Se traza una paralela a", " la recta a una distancia  ",
-       " igual a R, y desde el pto.", " se corta dicha paralela", " con un arco igual a R", " "});
+  board.setTitle(LessonText(QT_TRANSLATE_NOOP("constructions", "   C. tang. a una recta por P ")));
+  board.setMemoLines(ExplanationLines(QT_TRANSLATE_NOOP("explanations",
+                                                        " Ejercicio 1: \n"
+                                                        " CIRCUNFERENCIA DE \n"
+                                                        " RADIO R QUE PASE \n"
+                                                        " POR P Y SEA TANGENTE\n"
+                                                        " A UNA RECTA DADA  \n"
+                                                        " \n"
+                                                        " Se traza una paralela a\n"
+                                                        " la recta a una distancia  \n"
+                                                        " igual a R, y desde el pto.\n"
+                                                        " se corta dicha paralela\n"
+                                                        " con un arco igual a R\n"
+                                                        " ")));
 
   // The data: the point and the line.
   MarkStep();
@@ -84,8 +94,12 @@ void DrawExercise1(Board& board) {
 
   const TangentCentres& centres = figure.centres;
   QString status =
-      QStringLiteral(" radio de la circ.: %1 - Distancia punto recta: %2").arg(r).arg(d);
-  if (centres.count == 0) status += QStringLiteral(" -->NO HAY SOLUCIÓN");
+      LessonText(
+          QT_TRANSLATE_NOOP("constructions", " radio de la circ.: %1 - Distancia punto recta: %2"))
+          .arg(r)
+          .arg(d);
+  if (centres.count == 0)
+    status += LessonText(QT_TRANSLATE_NOOP("constructions", " -->NO HAY SOLUCIÓN"));
   board.setStatus(status);
   if (centres.count == 0) return;
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "constructions/board.h"
+#include "constructions/texts.h"
 #include "geometry/helpers.h"
 #include "geometry/rounding.h"
 #include "graph/graph.h"
@@ -54,29 +55,44 @@ void DrawExercise2(Board& board) {
   const QPoint inversionCentre = figure.inversionCentre;
   const QPoint lowerEnd = figure.lowerEnd;
 
-  board.setTitle(QStringLiteral("   C. tang. a O y R por T "));
-  board.setMemoLines({" Ejercicio 2: ",           " CIRCUNFERENCIA ",
-                      " TANG.A LA DADA Y ",       " A LA RECTA, ",
-                      " CONOCIENDO UN ",          " PUNTO DE TANGENCIA(T)",
-                      " Se une un extremo del ",  " diámetro (CI) perp.",
-                      " a la recta con el punto", " T. La intersección con ",
-                      " la circ. dada permite ",  " obtener el 2º pto. de ",
-                      " tangencia (T´)",          " Este punto se une con O",
-                      " para obtener el centro",  " de la solución (Os1) en",
-                      " la perpendicular por T",  " T y T´ son inversos en ",
-                      " la inversión cuyo ",      " centro es C.I."});
+  board.setTitle(LessonText(QT_TRANSLATE_NOOP("constructions", "   C. tang. a O y R por T ")));
+  board.setMemoLines(ExplanationLines(QT_TRANSLATE_NOOP("explanations",
+                                                        " Ejercicio 2: \n"
+                                                        " CIRCUNFERENCIA \n"
+                                                        " TANG.A LA DADA Y \n"
+                                                        " A LA RECTA, \n"
+                                                        " CONOCIENDO UN \n"
+                                                        " PUNTO DE TANGENCIA(T)\n"
+                                                        " Se une un extremo del \n"
+                                                        " diámetro (CI) perp.\n"
+                                                        " a la recta con el punto\n"
+                                                        " T. La intersección con \n"
+                                                        " la circ. dada permite \n"
+                                                        " obtener el 2º pto. de \n"
+                                                        " tangencia (T´)\n"
+                                                        " Este punto se une con O\n"
+                                                        " para obtener el centro\n"
+                                                        " de la solución (Os1) en\n"
+                                                        " la perpendicular por T\n"
+                                                        " T y T´ son inversos en \n"
+                                                        " la inversión cuyo \n"
+                                                        " centro es C.I.")));
 
   // The data: the circle, the centre of inversion, the line and T.
   MarkStep();
   ColorCircle(kO.x(), kO.y(), radius, 14);
   ColorCircle(inversionCentre.x(), inversionCentre.y(), 3, 11);
-  DrawLabel(inversionCentre.x(), inversionCentre.y() - 20, QStringLiteral("C.I."));
+  DrawLabel(inversionCentre.x(), inversionCentre.y() - 20,
+            LessonText(QT_TRANSLATE_NOOP("constructions", "C.I.")));
   MarkStep();
   ColorLine(50, kLineY, 500, kLineY, 15);
   DrawCross(t.x(), t.y(), 14);
 
   const int hx = figure.distance;
-  board.setStatus(QStringLiteral(" radio circ: %1 - Coordenadas punto: %2").arg(radius).arg(hx));
+  board.setStatus(
+      LessonText(QT_TRANSLATE_NOOP("constructions", " radio circ: %1 - Coordenadas punto: %2"))
+          .arg(radius)
+          .arg(hx));
 
   // T´ of the pass from C.I., for the last inversion line.
   QPoint firstTangency;

@@ -2,6 +2,7 @@
 
 #include "constructions/board.h"
 #include "constructions/exercise1.h"
+#include "constructions/texts.h"
 #include "geometry/helpers.h"
 #include "graph/graph.h"
 
@@ -38,12 +39,22 @@ void DrawExercise3(Board& board) {
   const int r = figure.r;
   const int given = figure.given;
 
-  board.setTitle(QStringLiteral("   C. de radio R tang. a O y R"));
-  board.setMemoLines({" Ejercicio 3: ", " CIRCUNFERENCIA DE ", " RADIO R TANGENTE ",
-                      " A LA DADA Y A LA", " RECTA  ", " ", " Se traza una paralela a",
-                      " la recta a una distancia  ", " igual a R, y un arco ",
-                      " igual a la suma de los", " radios. La intersección ",
-                      " de los dos lugares ", " geométricos da la ", " solución"});
+  board.setTitle(LessonText(QT_TRANSLATE_NOOP("constructions", "   C. de radio R tang. a O y R")));
+  board.setMemoLines(ExplanationLines(QT_TRANSLATE_NOOP("explanations",
+                                                        " Ejercicio 3: \n"
+                                                        " CIRCUNFERENCIA DE \n"
+                                                        " RADIO R TANGENTE \n"
+                                                        " A LA DADA Y A LA\n"
+                                                        " RECTA  \n"
+                                                        " \n"
+                                                        " Se traza una paralela a\n"
+                                                        " la recta a una distancia  \n"
+                                                        " igual a R, y un arco \n"
+                                                        " igual a la suma de los\n"
+                                                        " radios. La intersección \n"
+                                                        " de los dos lugares \n"
+                                                        " geométricos da la \n"
+                                                        " solución")));
 
   // The data: the circle and the line.
   MarkStep();
@@ -51,9 +62,12 @@ void DrawExercise3(Board& board) {
   ColorLine(kLineLeft, kLineY, kLineRight, kLineY, 15);
 
   const TangentCentres& centres = figure.centres;
-  QString status =
-      QStringLiteral(" radio de la dada: %1 - Radio de la solución: %2").arg(given).arg(r);
-  if (centres.count == 0) status += QStringLiteral(" -->NO HAY SOLUCIÓN");
+  QString status = LessonText(QT_TRANSLATE_NOOP("constructions",
+                                                " radio de la dada: %1 - Radio de la solución: %2"))
+                       .arg(given)
+                       .arg(r);
+  if (centres.count == 0)
+    status += LessonText(QT_TRANSLATE_NOOP("constructions", " -->NO HAY SOLUCIÓN"));
   board.setStatus(status);
 
   if (centres.count > 0) {

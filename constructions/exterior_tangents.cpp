@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "constructions/board.h"
+#include "constructions/texts.h"
 #include "geometry/helpers.h"
 #include "geometry/rounding.h"
 #include "graph/graph.h"
@@ -55,12 +56,24 @@ void DrawExteriorTangents(Board& board) {
   const int px = figure.p.x();
   const int d = figure.distance;
 
-  board.setTitle(QStringLiteral("   Tangentes exteriores "));
-  board.setMemoLines({" Tangentes exteriores: ", " TRAZAR TANGENTES ", " DESDE UN PUNTO P  ",
-                      " A UNA CIRC. DADA", "   ", " ", " Se halla el arco capaz",
-                      " de diámetro OP trazando", " la mediatriz de dicho ", " segmento.",
-                      " La intersección del", " arco capaz con la circ.", " permite obtener los",
-                      " puntos de tang. T1 y T2", " (radios perpendiculares", " a las tangentes)"});
+  board.setTitle(LessonText(QT_TRANSLATE_NOOP("constructions", "   Tangentes exteriores ")));
+  board.setMemoLines(ExplanationLines(QT_TRANSLATE_NOOP("explanations",
+                                                        " Tangentes exteriores: \n"
+                                                        " TRAZAR TANGENTES \n"
+                                                        " DESDE UN PUNTO P  \n"
+                                                        " A UNA CIRC. DADA\n"
+                                                        "   \n"
+                                                        " \n"
+                                                        " Se halla el arco capaz\n"
+                                                        " de diámetro OP trazando\n"
+                                                        " la mediatriz de dicho \n"
+                                                        " segmento.\n"
+                                                        " La intersección del\n"
+                                                        " arco capaz con la circ.\n"
+                                                        " permite obtener los\n"
+                                                        " puntos de tang. T1 y T2\n"
+                                                        " (radios perpendiculares\n"
+                                                        " a las tangentes)")));
 
   MarkStep();
   SetFillColor(1);
@@ -72,8 +85,11 @@ void DrawExteriorTangents(Board& board) {
   // inside the circle and never cuts it.
   const bool inside = rc > d;
   QString status =
-      QStringLiteral("radio de la circ.: %1 - Distancia punto/centro: %2").arg(rc).arg(d);
-  if (inside) status += QStringLiteral(" -->NO HAY SOLUCIÓN");
+      LessonText(
+          QT_TRANSLATE_NOOP("constructions", "radio de la circ.: %1 - Distancia punto/centro: %2"))
+          .arg(rc)
+          .arg(d);
+  if (inside) status += LessonText(QT_TRANSLATE_NOOP("constructions", " -->NO HAY SOLUCIÓN"));
   board.setStatus(status);
 
   // The tangent's length, and the point of tangency's distance h from OP and

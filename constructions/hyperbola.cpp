@@ -7,6 +7,7 @@
 #include "constructions/board.h"
 #include "constructions/conic_point.h"
 #include "constructions/tangent_family.h"
+#include "constructions/texts.h"
 #include "geometry/helpers.h"
 #include "geometry/rounding.h"
 #include "graph/graph.h"
@@ -119,16 +120,29 @@ void DrawHyperbola(Board& board, std::uint8_t mode) {
   DrawAxesAndFoci(h.f1x, h.f2x);
 
   QString status =
-      QStringLiteral(" Diámetro mayor: %1 - Distancia focal: %2").arg(h.axis).arg(h.focalDistance);
-  if (!h.hasVertices) status += QStringLiteral(" -->NO HAY SOLUCIÓN");
+      LessonText(QT_TRANSLATE_NOOP("constructions", " Diámetro mayor: %1 - Distancia focal: %2"))
+          .arg(h.axis)
+          .arg(h.focalDistance);
+  if (!h.hasVertices)
+    status += LessonText(QT_TRANSLATE_NOOP("constructions", " -->NO HAY SOLUCIÓN"));
   board.setStatus(status);
 
   if (mode == 0) {
-    board.setTitle(QStringLiteral("   Hipérbola (focos y diámetro)"));
-    board.setMemoLines({" Hipérbola (Definición):", "   ", " LA HIPÉRBOLA ES EL",
-                        " LUGAR GEOMÉTRICO ", " DE PUNTOS(A) QUE ", " SON CENTROS DE ",
-                        " CIRC. QUE PASAN ", " POR UN FOCO Y SON ", " TANGENTES A LA ",
-                        " OTRA FOCAL  ", " (definición geométrica", " de la hipérbola)  "});
+    board.setTitle(
+        LessonText(QT_TRANSLATE_NOOP("constructions", "   Hipérbola (focos y diámetro)")));
+    board.setMemoLines(ExplanationLines(QT_TRANSLATE_NOOP("explanations",
+                                                          " Hipérbola (Definición):\n"
+                                                          "   \n"
+                                                          " LA HIPÉRBOLA ES EL\n"
+                                                          " LUGAR GEOMÉTRICO \n"
+                                                          " DE PUNTOS(A) QUE \n"
+                                                          " SON CENTROS DE \n"
+                                                          " CIRC. QUE PASAN \n"
+                                                          " POR UN FOCO Y SON \n"
+                                                          " TANGENTES A LA \n"
+                                                          " OTRA FOCAL  \n"
+                                                          " (definición geométrica\n"
+                                                          " de la hipérbola)  ")));
     // The names are a step of their own after the points; with no vertices
     // the foci's names stay with the foci.
     if (h.hasVertices) {
@@ -136,11 +150,19 @@ void DrawHyperbola(Board& board, std::uint8_t mode) {
       MarkStep();
     }
   } else {
-    board.setTitle(QStringLiteral("   Hipérbola (por tangentes) "));
-    board.setMemoLines({" Tangentes a la hipérbola:", "   ", " LA TANGENTE A UNA ",
-                        " HIPÉRBOLA ES LA MEDIATRIZ ", " DEL SEGMENTO QUE", " UNE UN FOCO Y ",
-                        " CUALQUIER PUNTO ", " DE LA FOCAL DEL", " OTRO FOCO  ",
-                        " (simétrico del foco ", " respecto a la tangente)  "});
+    board.setTitle(LessonText(QT_TRANSLATE_NOOP("constructions", "   Hipérbola (por tangentes) ")));
+    board.setMemoLines(ExplanationLines(QT_TRANSLATE_NOOP("explanations",
+                                                          " Tangentes a la hipérbola:\n"
+                                                          "   \n"
+                                                          " LA TANGENTE A UNA \n"
+                                                          " HIPÉRBOLA ES LA MEDIATRIZ \n"
+                                                          " DEL SEGMENTO QUE\n"
+                                                          " UNE UN FOCO Y \n"
+                                                          " CUALQUIER PUNTO \n"
+                                                          " DE LA FOCAL DEL\n"
+                                                          " OTRO FOCO  \n"
+                                                          " (simétrico del foco \n"
+                                                          " respecto a la tangente)  ")));
     DrawByTangents(h, HyperbolaTangents(p1, p2));
     MarkStep();
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "constructions/board.h"
+#include "constructions/texts.h"
 #include "geometry/helpers.h"
 #include "geometry/rounding.h"
 #include "graph/graph.h"
@@ -34,13 +35,20 @@ void DrawInvolute(Board& board) {
   const InvoluteFigure figure = InvoluteAt(board.trackBar1Position());
   const int r = figure.r;
 
-  board.setTitle(QStringLiteral("   envolvente "));
-  board.setMemoLines({"Envolvente del círculo:", " ", "Se divide la circ. en ",
-                      "partes iguales y se traza ", "una tangente por cada pto.",
-                      "con una medida proporcional ", "a su posición y a la longitud ",
-                      "de la circunferencia", " ", "Ejemplo: 1/8 por el 1º pto,",
-                      "2/8 por el segundo, etc."});
-  board.setStatus(QStringLiteral("radio del circulo: %1").arg(r));
+  board.setTitle(LessonText(QT_TRANSLATE_NOOP("constructions", "   envolvente ")));
+  board.setMemoLines(ExplanationLines(QT_TRANSLATE_NOOP("explanations",
+                                                        "Envolvente del círculo:\n"
+                                                        " \n"
+                                                        "Se divide la circ. en \n"
+                                                        "partes iguales y se traza \n"
+                                                        "una tangente por cada pto.\n"
+                                                        "con una medida proporcional \n"
+                                                        "a su posición y a la longitud \n"
+                                                        "de la circunferencia\n"
+                                                        " \n"
+                                                        "Ejemplo: 1/8 por el 1º pto,\n"
+                                                        "2/8 por el segundo, etc.")));
+  board.setStatus(LessonText(QT_TRANSLATE_NOOP("constructions", "radio del circulo: %1")).arg(r));
 
   MarkStep();
   SetDrawColor(4);

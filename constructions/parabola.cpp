@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "constructions/board.h"
+#include "constructions/texts.h"
 #include "geometry/helpers.h"
 #include "geometry/rounding.h"
 #include "graph/graph.h"
@@ -80,24 +81,41 @@ void DrawParabola(Board& board, std::uint8_t mode) {
   DrawLine(kDirectrixX, 0, kDirectrixX, 480);
   DrawLine(kDirectrixX, kAxisY, 590, kAxisY);
   DrawCross(focusX, kAxisY, 12);
-  board.setStatus(QStringLiteral(" Distancia foco-directriz: %1").arg(d));
+  board.setStatus(
+      LessonText(QT_TRANSLATE_NOOP("constructions", " Distancia foco-directriz: %1")).arg(d));
   MarkStep();
   DrawCircle(vertexX, kAxisY, 2);
 
   if (mode == 0) {
-    board.setTitle(QStringLiteral("   Parábola (foco y directriz) "));
-    board.setMemoLines({" Parábola(Definición):", "   ", " LA PARÁBOLA ES EL", " LUGAR GEOMÉTRICO ",
-                        " DE PUNTOS QUE SON", " CENTROS DE CIRC. ", " QUE PASAN POR EL ",
-                        " FOCO Y SON TANGENTES", " A LA DIRECTRIZ.  ", " (definición geométrica",
-                        " de la parábola)  "});
+    board.setTitle(
+        LessonText(QT_TRANSLATE_NOOP("constructions", "   Parábola (foco y directriz) ")));
+    board.setMemoLines(ExplanationLines(QT_TRANSLATE_NOOP("explanations",
+                                                          " Parábola(Definición):\n"
+                                                          "   \n"
+                                                          " LA PARÁBOLA ES EL\n"
+                                                          " LUGAR GEOMÉTRICO \n"
+                                                          " DE PUNTOS QUE SON\n"
+                                                          " CENTROS DE CIRC. \n"
+                                                          " QUE PASAN POR EL \n"
+                                                          " FOCO Y SON TANGENTES\n"
+                                                          " A LA DIRECTRIZ.  \n"
+                                                          " (definición geométrica\n"
+                                                          " de la parábola)  ")));
     MarkStep();
     DrawByPoints(vertexX, d);
   } else {
-    board.setTitle(QStringLiteral("   Parábola (por tangentes) "));
-    board.setMemoLines({" Tangentes a la parábola:", "   ", " LA TANGENTE A UNA ",
-                        " PARÁBOLA ES LA MEDIATRIZ ", " DEL SEGMENTO QUE", " UNE EL FOCO Y ",
-                        " CUALQUIER PUNTO ", " DE LA DIRECTRIZ", " (simétrico del foco ",
-                        " respecto a la tangente)  "});
+    board.setTitle(LessonText(QT_TRANSLATE_NOOP("constructions", "   Parábola (por tangentes) ")));
+    board.setMemoLines(ExplanationLines(QT_TRANSLATE_NOOP("explanations",
+                                                          " Tangentes a la parábola:\n"
+                                                          "   \n"
+                                                          " LA TANGENTE A UNA \n"
+                                                          " PARÁBOLA ES LA MEDIATRIZ \n"
+                                                          " DEL SEGMENTO QUE\n"
+                                                          " UNE EL FOCO Y \n"
+                                                          " CUALQUIER PUNTO \n"
+                                                          " DE LA DIRECTRIZ\n"
+                                                          " (simétrico del foco \n"
+                                                          " respecto a la tangente)  ")));
     MarkStep();
     DrawByTangents(focusX);
   }
@@ -105,8 +123,8 @@ void DrawParabola(Board& board, std::uint8_t mode) {
   MarkStep();
   SetDrawColor(12);
   SetBrushStyle(1);
-  TextAt(focusX + 5, 250, QStringLiteral("Foco"));
-  TextAt(5, 400, QStringLiteral("Directriz"));
+  TextAt(focusX + 5, 250, LessonText(QT_TRANSLATE_NOOP("constructions", "Foco")));
+  TextAt(5, 400, LessonText(QT_TRANSLATE_NOOP("constructions", "Directriz")));
 }
 
 }  // namespace constructions

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "constructions/board.h"
+#include "constructions/texts.h"
 #include "geometry/helpers.h"
 #include "geometry/rounding.h"
 #include "graph/graph.h"
@@ -51,11 +52,20 @@ void DrawProperties(Board& board) {
   const int k = f.tangent;
   const int r2 = f.r2;
 
-  board.setTitle(QStringLiteral("   Propiedades  "));
-  board.setMemoLines({"Korvela:", " ", "Enunciado 1 (Circ-Recta):", "El radio que termina en",
-                      "el pto. de tangencia es", "perpendicular a la tang.", " ",
-                      "Enunciado 2 (Circ-Circ):", "Los centros de dos ", "circ. tangentes estan",
-                      "alineados con el pto.", "de tangencia"});
+  board.setTitle(LessonText(QT_TRANSLATE_NOOP("constructions", "   Propiedades  ")));
+  board.setMemoLines(ExplanationLines(QT_TRANSLATE_NOOP("explanations",
+                                                        "Korvela:\n"
+                                                        " \n"
+                                                        "Enunciado 1 (Circ-Recta):\n"
+                                                        "El radio que termina en\n"
+                                                        "el pto. de tangencia es\n"
+                                                        "perpendicular a la tang.\n"
+                                                        " \n"
+                                                        "Enunciado 2 (Circ-Circ):\n"
+                                                        "Los centros de dos \n"
+                                                        "circ. tangentes estan\n"
+                                                        "alineados con el pto.\n"
+                                                        "de tangencia")));
 
   // Two circles tangent at T1, centres O1 and O2 on one line through it.
   MarkStep();
@@ -94,7 +104,10 @@ void DrawProperties(Board& board) {
     }
   }
 
-  board.setStatus(QStringLiteral(" radio circ1: %1 -  radio circ2: : %2").arg(r1).arg(r2));
+  board.setStatus(
+      LessonText(QT_TRANSLATE_NOOP("constructions", " radio circ1: %1 -  radio circ2: : %2"))
+          .arg(r1)
+          .arg(r2));
 }
 
 }  // namespace constructions
