@@ -257,14 +257,23 @@ void StepHighlights::Shapes::findMarks(int steps) {
     };
     // Only small drawings make places: a point marked at the end of a
     // segment the same step draws (the foci on their segment) is a mark.
+    // Many small shapes along a large one are a pattern (a scale's ticks
+    // on its axis), not points to find, even where a few stand apart.
     bool any = false;
+    long small = 0;
+    bool large = false;
     for (const Shape& shape : shapes) {
       if (shape.step != step) continue;
       const QRectF bounds = shape.bounds();
-      if (bounds.width() > kMarkSize || bounds.height() > kMarkSize) continue;
+      if (bounds.width() > kMarkSize || bounds.height() > kMarkSize) {
+        large = true;
+        continue;
+      }
       put(bounds, shape.call);
       any = true;
+      ++small;
     }
+    if (large && small > kFewShapes) continue;
     for (const Dot& dot : dots) {
       if (dot.step != step) continue;
       put(QRectF(dot.x, dot.y, 1, 1), dot.call);
