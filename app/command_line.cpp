@@ -47,7 +47,7 @@ std::optional<std::vector<double>> typedData(const lesson::LessonSession& sessio
     const QString& name = entry.first;
     const double typed = entry.second;
     const auto at = std::find_if(data.begin(), data.end(), [&](const constructions::Datum& d) {
-      return d.name.compare(name, Qt::CaseInsensitive) == 0;
+      return d.name.toString().compare(name, Qt::CaseInsensitive) == 0;
     });
     if (at == data.end()) {
       ReportBadRequest(

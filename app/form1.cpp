@@ -165,7 +165,7 @@ void TForm1::buildRightColumn() {
 
 void TForm1::makeLessonButton(const constructions::Lesson& lesson) {
   const constructions::LessonButton& b = lesson.button;
-  QPushButton* button = makeButton(this, b.objectName(), b.caption.toString(), b.geometry);
+  QPushButton* button = makeButton(this, b.objectName(), b.text(), b.geometry);
   this->*kButtonMembers[b.number] = button;
   connect(button, &QPushButton::clicked, this,
           [this, &lesson] { handle([this, &lesson] { LessonButtonClick(lesson); }); });

@@ -97,7 +97,7 @@ void TForm1::FormMouseDown(Qt::MouseButton button, QPoint position) {
   font.setBold(true);
   panel->setFont(font);
   for (const constructions::Lesson* lesson : constructions::ChooserLessons())
-    panel->StringListValues() << lesson->chooser.text.toString();
+    panel->StringListValues() << lesson->chooser.shownText();
 
   // Kept inside the window: moved left or up when the window is too small
   // for the list at its place, but never past the window's top-left corner.

@@ -40,7 +40,7 @@ std::optional<std::size_t> HandleGrip::markedIndex() const {
   if (marked_.isEmpty()) return std::nullopt;
   const std::vector<constructions::Handle> handles = session_.handles();
   for (std::size_t i = 0; i < handles.size(); ++i)
-    if (handles[i].name == marked_) return i;
+    if (handles[i].name.toString() == marked_) return i;
   return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "constructions/handles.h"
 
+#include <QCoreApplication>
 #include <cstdlib>
 
 #include "constructions/ellipse.h"
@@ -24,14 +25,15 @@ QPointF At(PixelPoint p) {
 }
 
 // A datum; the status line shows every number as a whole number.
-Datum Number(QStringView name, int value, bool setByFirst, bool setBySecond) {
+Datum Number(QUtf8StringView name, int value, bool setByFirst, bool setBySecond) {
   return {name, static_cast<double>(value), setByFirst, setBySecond};
 }
 
 // The handle of F1, which TrackBar1 alone moves, in the ellipses and the
 // hyperbolas.
 Handle FocusF1(int f1x) {
-  return {u"F1", u"la distancia focal", QPointF(f1x, 240), true, false};
+  return {QT_TRANSLATE_NOOP("data", "F1"), QT_TRANSLATE_NOOP("data", "la distancia focal"),
+          QPointF(f1x, 240), true, false};
 }
 
 }  // namespace
@@ -42,52 +44,67 @@ std::vector<Handle> LessonHandles(std::int32_t kind, int p1, int p2) {
       // T1 sets both radii at once (their sum is O1O2); T2 runs round the
       // first circle with the tangent shown, and out with its radius.
       const PropertiesFigure f = PropertiesAt(p1, p2);
-      std::vector<Handle> handles{
-          {u"T1", u"los radios de las circunferencias", At(f.t1), false, true}};
+      std::vector<Handle> handles{{QT_TRANSLATE_NOOP("data", "T1"),
+                                   QT_TRANSLATE_NOOP("data", "los radios de las circunferencias"),
+                                   At(f.t1), false, true}};
       if (f.tangent >= 0 && f.tangent <= kPropertiesLastTangent)
-        handles.push_back(
-            {u"T2", u"la tangente", At(PropertiesTangent(f.r1, f.tangent).touch), true, true});
+        handles.push_back({QT_TRANSLATE_NOOP("data", "T2"),
+                           QT_TRANSLATE_NOOP("data", "la tangente"),
+                           At(PropertiesTangent(f.r1, f.tangent).touch), true, true});
       return handles;
     }
     case 2:
-      return {
-          {u"radio", u"el radio de la circunferencia", At(InvoluteAt(p1).radiusEnd), true, false}};
+      return {{QT_TRANSLATE_NOOP("data", "radio"),
+               QT_TRANSLATE_NOOP("data", "el radio de la circunferencia"),
+               At(InvoluteAt(p1).radiusEnd), true, false}};
     case 3: {
       // The arc of radius R around P goes with P; it is drawn only when
       // there is a solution, and so is its handle.
       const Exercise1Figure f = Exercise1At(p1, p2);
       std::vector<Handle> handles;
       if (f.centres.count > 0)
-        handles.push_back({u"radio", u"el radio de la circunferencia", At(f.arcPoint), true, true});
-      handles.push_back({u"P", u"la posición de P", At(f.p), false, true});
+        handles.push_back({QT_TRANSLATE_NOOP("data", "radio"),
+                           QT_TRANSLATE_NOOP("data", "el radio de la circunferencia"),
+                           At(f.arcPoint), true, true});
+      handles.push_back({QT_TRANSLATE_NOOP("data", "P"),
+                         QT_TRANSLATE_NOOP("data", "la posición de P"), At(f.p), false, true});
       return handles;
     }
     case 4: {
       const Exercise2Figure f = Exercise2At(p1, p2);
-      return {{u"C.I.", u"el radio de la circunferencia", At(f.inversionCentre), false, true},
-              {u"T", u"la posición de T", At(f.t), true, false}};
+      return {{QT_TRANSLATE_NOOP("data", "C.I."),
+               QT_TRANSLATE_NOOP("data", "el radio de la circunferencia"), At(f.inversionCentre),
+               false, true},
+              {QT_TRANSLATE_NOOP("data", "T"), QT_TRANSLATE_NOOP("data", "la posición de T"),
+               At(f.t), true, false}};
     }
     case 5: {
       // The centre Os1 lies at R from the line and at R plus the given
       // radius from O: the given circle moves it sideways. There is always a
       // solution within the track bars' ranges.
       const Exercise3Figure f = Exercise3At(p1, p2);
-      std::vector<Handle> handles{
-          {u"radio", u"el radio de la circunferencia dada", At(f.givenPoint), false, true}};
+      std::vector<Handle> handles{{QT_TRANSLATE_NOOP("data", "radio"),
+                                   QT_TRANSLATE_NOOP("data", "el radio de la circunferencia dada"),
+                                   At(f.givenPoint), false, true}};
       if (f.centres.count > 0)
-        handles.push_back({u"Os1", u"el radio de la solución",
+        handles.push_back({QT_TRANSLATE_NOOP("data", "Os1"),
+                           QT_TRANSLATE_NOOP("data", "el radio de la solución"),
                            QPointF(f.centres.x1, f.centres.parallelY), true, true});
       return handles;
     }
     case 6: {
       const ExteriorTangentsFigure f = ExteriorTangentsAt(p1, p2);
-      return {{u"radio", u"el radio de la circunferencia", At(f.circlePoint), false, true},
-              {u"P", u"la posición de P", At(f.p), true, false}};
+      return {{QT_TRANSLATE_NOOP("data", "radio"),
+               QT_TRANSLATE_NOOP("data", "el radio de la circunferencia"), At(f.circlePoint), false,
+               true},
+              {QT_TRANSLATE_NOOP("data", "P"), QT_TRANSLATE_NOOP("data", "la posición de P"),
+               At(f.p), true, false}};
     }
     case 7:
     case 9:
-      return {{u"Foco", u"la distancia del foco a la directriz", At(ParabolaAt(p1).focus), true,
-               false}};
+      return {{QT_TRANSLATE_NOOP("data", "Foco"),
+               QT_TRANSLATE_NOOP("data", "la distancia del foco a la directriz"),
+               At(ParabolaAt(p1).focus), true, false}};
     case 8:
     case 10: {
       // The major axis follows both bars: F1 moving right lengthens it,
@@ -97,9 +114,12 @@ std::vector<Handle> LessonHandles(std::int32_t kind, int p1, int p2) {
       const EllipseData e = EllipseAt(p1, p2);
       if (!e.exists) return {FocusF1(e.f1x)};
       const Handle vertex =
-          kind == 8 ? Handle{u"A", u"el diámetro mayor",
-                             At(EllipsePlottedPoint(e, kEllipsePlottedPoints)), true, true}
-                    : Handle{u"vértice", u"el diámetro mayor", At(e.vertex), true, true};
+          kind == 8
+              ? Handle{QT_TRANSLATE_NOOP("data", "A"),
+                       QT_TRANSLATE_NOOP("data", "el diámetro mayor"),
+                       At(EllipsePlottedPoint(e, kEllipsePlottedPoints)), true, true}
+              : Handle{QT_TRANSLATE_NOOP("data", "vértice"),
+                       QT_TRANSLATE_NOOP("data", "el diámetro mayor"), At(e.vertex), true, true};
       return {vertex, FocusF1(e.f1x)};
     }
     case 11:
@@ -107,7 +127,9 @@ std::vector<Handle> LessonHandles(std::int32_t kind, int p1, int p2) {
       const HyperbolaData h = HyperbolaAt(p1, p2);
       std::vector<Handle> handles;
       if (h.hasVertices)
-        handles.push_back({u"A", u"el diámetro mayor", At(h.vertexA), false, true});
+        handles.push_back({QT_TRANSLATE_NOOP("data", "A"),
+                           QT_TRANSLATE_NOOP("data", "el diámetro mayor"), At(h.vertexA), false,
+                           true});
       handles.push_back(FocusF1(h.f1x));
       return handles;
     }
@@ -120,51 +142,61 @@ std::vector<Datum> LessonData(std::int32_t kind, int p1, int p2) {
   switch (kind) {
     case 1: {
       const PropertiesFigure f = PropertiesAt(p1, p2);
-      return {Number(u"Radio circ1", f.r1, false, true), Number(u"Radio circ2", f.r2, false, true)};
+      return {Number(QT_TRANSLATE_NOOP("data", "Radio circ1"), f.r1, false, true),
+              Number(QT_TRANSLATE_NOOP("data", "Radio circ2"), f.r2, false, true)};
     }
     case 2:
-      return {Number(u"Radio del circulo", InvoluteAt(p1).r, true, false)};
+      return {
+          Number(QT_TRANSLATE_NOOP("data", "Radio del circulo"), InvoluteAt(p1).r, true, false)};
     case 3: {
       const Exercise1Figure f = Exercise1At(p1, p2);
-      return {Number(u"Radio de la circ.", f.r, true, false),
-              Number(u"Distancia punto recta", f.distance, false, true)};
+      return {Number(QT_TRANSLATE_NOOP("data", "Radio de la circ."), f.r, true, false),
+              Number(QT_TRANSLATE_NOOP("data", "Distancia punto recta"), f.distance, false, true)};
     }
     case 4: {
       const Exercise2Figure f = Exercise2At(p1, p2);
-      return {Number(u"Radio circ", f.radius, false, true),
-              Number(u"Coordenadas punto", f.distance, true, false)};
+      return {Number(QT_TRANSLATE_NOOP("data", "Radio circ"), f.radius, false, true),
+              Number(QT_TRANSLATE_NOOP("data", "Coordenadas punto"), f.distance, true, false)};
     }
     case 5: {
       const Exercise3Figure f = Exercise3At(p1, p2);
-      return {Number(u"Radio de la dada", f.given, false, true),
-              Number(u"Radio de la solución", f.r, true, false)};
+      return {Number(QT_TRANSLATE_NOOP("data", "Radio de la dada"), f.given, false, true),
+              Number(QT_TRANSLATE_NOOP("data", "Radio de la solución"), f.r, true, false)};
     }
     case 6: {
       const ExteriorTangentsFigure f = ExteriorTangentsAt(p1, p2);
-      return {Number(u"Radio de la circ.", f.radius, false, true),
-              Number(u"Distancia punto/centro", f.distance, true, false)};
+      return {Number(QT_TRANSLATE_NOOP("data", "Radio de la circ."), f.radius, false, true),
+              Number(QT_TRANSLATE_NOOP("data", "Distancia punto/centro"), f.distance, true, false)};
     }
     case 7:
     case 9:
-      return {Number(u"Distancia foco-directriz", ParabolaAt(p1).distance, true, false)};
+      return {Number(QT_TRANSLATE_NOOP("data", "Distancia foco-directriz"), ParabolaAt(p1).distance,
+                     true, false)};
     case 8:
     case 10: {
       // Shown without sign.
       const EllipseData e = EllipseAt(p1, p2);
-      return {Number(u"Diámetro mayor", std::abs(e.majorAxis), true, true),
-              Number(u"Distancia focal", std::abs(e.focalDistance), true, false)};
+      return {
+          Number(QT_TRANSLATE_NOOP("data", "Diámetro mayor"), std::abs(e.majorAxis), true, true),
+          Number(QT_TRANSLATE_NOOP("data", "Distancia focal"), std::abs(e.focalDistance), true,
+                 false)};
     }
     case 11:
     case 12: {
       // The axis is shown 5 shorter where it would equal the focal
       // distance: there TrackBar1 changes it too.
       const HyperbolaData h = HyperbolaAt(p1, p2);
-      return {Number(u"Diámetro mayor", h.axis, true, true),
-              Number(u"Distancia focal", h.focalDistance, true, false)};
+      return {Number(QT_TRANSLATE_NOOP("data", "Diámetro mayor"), h.axis, true, true),
+              Number(QT_TRANSLATE_NOOP("data", "Distancia focal"), h.focalDistance, true, false)};
     }
     default:
       return {};
   }
+}
+
+QString Shown(QUtf8StringView spanish) {
+  return QCoreApplication::translate("data",
+                                     QByteArray(spanish.data(), spanish.size()).constData());
 }
 
 }  // namespace constructions

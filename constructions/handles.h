@@ -14,7 +14,9 @@
 // positions.
 
 #include <QPointF>
+#include <QString>
 #include <QStringView>
+#include <QUtf8StringView>
 
 #include <cstdint>
 #include <vector>
@@ -22,21 +24,25 @@
 namespace constructions {
 
 struct Handle {
-  QStringView name;    // "F1", "P", "radio"
+  QUtf8StringView name;  // "F1", "P", "radio" (Spanish: Shown() translates)
   // What dragging it changes, to finish "Arrastre F1 para cambiar …":
   // "la distancia focal".
-  QStringView changes;
+  QUtf8StringView changes;
   QPointF at;          // in the drawing area's pixels (the 640 × 480 canvas)
   bool movesFirst = false;   // the horizontal track bar (1)
   bool movesSecond = false;  // the vertical track bar (2)
 };
 
 struct Datum {
-  QStringView name;  // as the status line names it: "Diámetro mayor"
+  QUtf8StringView name;  // as the status line names it: "Diámetro mayor" (Spanish)
   double value = 0;  // as the status line shows it
   bool setByFirst = false;   // which track bar(s) its value follows
   bool setBySecond = false;
 };
+
+// A handle's name or what it changes, a datum's name, in the language in
+// force.
+[[nodiscard]] QString Shown(QUtf8StringView spanish);
 
 // The unit of the lessons' numbers: the figure's own pixels.
 inline constexpr QStringView kDataUnit = u"px";

@@ -25,17 +25,22 @@ inline constexpr std::int32_t kTriangleKind = 13;
 // A lesson's button in the window.
 struct LessonButton {
   int number = 0;  // the object name is "Button<number>"
-  QStringView caption;
+  const char* caption = "";  // in Spanish, UTF-8
   QRect geometry;
 
   [[nodiscard]] QString objectName() const;
+  // The caption in the language in force.
+  [[nodiscard]] QString text() const;
 };
 
 // A lesson's row in the chooser.
 struct ChooserEntry {
-  int row = 0;       // 1 to 12 from the top, as the list reports it; 0: no row
-  QStringView text;  // exactly as the list shows it, blanks included
-  int iconCell = 0;  // the cell of the icon strip shown at its left, 1 the leftmost
+  int row = 0;            // 1 to 12 from the top, as the list reports it; 0: no row
+  const char* text = "";  // in Spanish (UTF-8), exactly as the list shows it, blanks included
+  int iconCell = 0;       // the cell of the icon strip shown at its left, 1 the leftmost
+
+  // The text in the language in force.
+  [[nodiscard]] QString shownText() const;
 };
 
 // What choosing a lesson sets on the track bars, in this order; -1 leaves a
@@ -59,7 +64,8 @@ struct Lesson {
   // The construction's teaching steps in order, each a short sentence that
   // says what the step draws (and why, where it matters). The construction
   // marks the start of each one (graph::MarkStep) as it draws.
-  std::span<const QStringView> steps;
+  // In Spanish (UTF-8); step() gives one in the language in force.
+  std::span<const char* const> steps;
   // How many of those steps draw what the exercise gives (the axes and the
   // foci, a given circle, the point and the line): the student's worksheet
   // prints the figure up to that step and leaves the rest to be
@@ -71,8 +77,13 @@ struct Lesson {
   // surrounding blanks; a lesson with no entry (the triangle) goes by its
   // button's caption.
   [[nodiscard]] QString name() const;
-  // The name as a file name and a command-line word: "elipse-por-tangentes".
+  // Step `index` (0 the first teaching step) in the language in force.
+  [[nodiscard]] QString step(std::size_t index) const;
+  // The Spanish name as a command-line word: "elipse-por-tangentes" (the
+  // same in every language).
   [[nodiscard]] QString slug() const;
+  // The name in the language in force as a file name: "el-lipse-per-tangents".
+  [[nodiscard]] QString fileSlug() const;
 };
 
 // Every lesson, by kind: Lessons()[k - 1] is kind k.

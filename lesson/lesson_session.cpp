@@ -311,7 +311,7 @@ QString LessonSession::figureFileName() const {
     lesson = constructions::LessonByKind(constructions::kTriangleKind);
   if (lesson == nullptr) return QStringLiteral("korvela");
   QString name = QStringLiteral("korvela-%1-%2-%3")
-                     .arg(lesson->slug())
+                     .arg(lesson->fileSlug())
                      .arg(first_.position)
                      .arg(second_.position);
   if (playback.isOn() && playback.stepCount() > 0 && playback.step() < playback.stepCount())

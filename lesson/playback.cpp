@@ -128,7 +128,7 @@ QString Playback::stepCaption(int k) const {
   const constructions::Lesson* lesson = constructions::LessonByKind(kind_);
   if (lesson == nullptr || k < 0 || k > static_cast<int>(lesson->steps.size())) return {};
   if (k == 0) return QStringLiteral("Se parte del área de dibujo despejada");
-  return lesson->steps[static_cast<std::size_t>(k - 1)].toString();
+  return lesson->step(static_cast<std::size_t>(k - 1));
 }
 
 QString Playback::caption() const {

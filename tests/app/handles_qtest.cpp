@@ -59,7 +59,7 @@ std::vector<std::string> callsOf(const graph::Recording& recording) {
 std::optional<QPointF> placeOf(const std::vector<constructions::Handle>& handles,
                                QStringView name) {
   for (const constructions::Handle& h : handles)
-    if (h.name == name) return h.at;
+    if (h.name.toString() == name) return h.at;
   return std::nullopt;
 }
 
@@ -140,7 +140,7 @@ class HandlesTest : public QObject {
                                    .arg(target.first)
                                    .arg(target.second);
           const std::optional<QPointF> goal = placeOf(
-              constructions::LessonHandles(lesson->kind, target.first, target.second), handle.name);
+              constructions::LessonHandles(lesson->kind, target.first, target.second), handle.name.toString());
           // Not drawn at that setting: nothing to aim at there.
           if (!goal) continue;
           shown.stop();
@@ -149,7 +149,7 @@ class HandlesTest : public QObject {
           drag(handle.at, *goal);
           // The handle ends where it stands at the setting aimed at (another
           // setting may put it on the very same pixel).
-          const std::optional<QPointF> reached = placeOf(session().handles(), handle.name);
+          const std::optional<QPointF> reached = placeOf(session().handles(), handle.name.toString());
           QVERIFY2(reached && QLineF(*reached, *goal).length() < 1e-9, qPrintable(what));
           QCOMPARE(form().TrackBar1->Position(), session().positions().first);
           QCOMPARE(form().TrackBar2->Position(), session().positions().second);
@@ -205,7 +205,7 @@ class HandlesTest : public QObject {
     const QPointF away =
         placeOf(constructions::LessonHandles(lesson.kind, handle.movesFirst ? 0 : start.first,
                                              handle.movesSecond ? 0 : start.second),
-                handle.name)
+                handle.name.toString())
             .value_or(QPointF());
     QTest::mouseMove(window(), inWindow(handle.at));
     QTest::mousePress(window(), Qt::LeftButton, {}, inWindow(handle.at));
@@ -235,7 +235,7 @@ class HandlesTest : public QObject {
     drag(handle.at,
          placeOf(constructions::LessonHandles(lesson.kind, handle.movesFirst ? 0 : start.first,
                                               handle.movesSecond ? 0 : start.second),
-                 handle.name)
+                 handle.name.toString())
              .value_or(QPointF()));
     QVERIFY(session().positions() != start);
     QCOMPARE(playback.step(), 2);
@@ -258,7 +258,7 @@ class HandlesTest : public QObject {
     const LessonSession::Positions target{handle.movesFirst ? 0 : start.first,
                                           handle.movesSecond ? 0 : start.second};
     const QPointF goal =
-        placeOf(constructions::LessonHandles(lesson.kind, target.first, target.second), handle.name)
+        placeOf(constructions::LessonHandles(lesson.kind, target.first, target.second), handle.name.toString())
             .value_or(QPointF());
     // Within reach at the enlarged scale: a few of the view's pixels off.
     QTest::mouseMove(view->windowHandle(), onView(handle.at) + QPoint(3, 0));
@@ -266,7 +266,7 @@ class HandlesTest : public QObject {
     QTest::mousePress(view->windowHandle(), Qt::LeftButton, {}, onView(handle.at) + QPoint(3, 0));
     QTest::mouseMove(view->windowHandle(), onView(goal));
     QTest::mouseRelease(view->windowHandle(), Qt::LeftButton, {}, onView(goal));
-    QVERIFY(QLineF(placeOf(session().handles(), handle.name).value_or(QPointF()), goal).length() <
+    QVERIFY(QLineF(placeOf(session().handles(), handle.name.toString()).value_or(QPointF()), goal).length() <
             1.0 / step + 1e-9);
     QVERIFY(session().positions() != start);
     shown.window->setProjecting(false);

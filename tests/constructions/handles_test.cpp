@@ -276,7 +276,7 @@ TEST_F(LessonHandlesTest, EachHandleStandsWhereTheFigureDrawsItsPoint) {
       for (const Drawn& d : kDrawn) {
         if (d.kind != kind) continue;
         const auto handle = std::find_if(handles.begin(), handles.end(),
-                                         [&](const Handle& h) { return h.name == d.name; });
+                                         [&](const Handle& h) { return h.name.toString() == d.name; });
         const std::string what = Where(kind, at) + ", " + d.name.toString().toStdString();
         ASSERT_EQ(handle != handles.end(), solved || !d.onlyWithSolution) << what;
         if (handle == handles.end()) continue;
@@ -291,7 +291,7 @@ TEST_F(LessonHandlesTest, EachHandleStandsWhereTheFigureDrawsItsPoint) {
                   1)
             << Where(kind, at) << ": " << h.name.toString().toStdString();
       for (const Handle& h : handles)
-        EXPECT_NE(DrawnOf(kind, h.name), nullptr)
+        EXPECT_NE(DrawnOf(kind, h.name.toString()), nullptr)
             << Where(kind, at) << ": " << h.name.toString().toStdString() << " not in the table";
     }
 }
@@ -335,7 +335,7 @@ TEST(LessonHandles, EachHandleFollowsExactlyTheBarsItLists) {
               if (g.name == h.name) moved = moved || g.at != h.at;
           }
           const bool lists = bar == 1 ? h.movesFirst : h.movesSecond;
-          EXPECT_EQ(moved, lists && !StandsStill(kind, h.name, bar, at)) << what;
+          EXPECT_EQ(moved, lists && !StandsStill(kind, h.name.toString(), bar, at)) << what;
         }
 }
 

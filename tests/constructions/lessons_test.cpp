@@ -49,7 +49,7 @@ TEST(Lessons, ButtonsAreFoundByNameAndLieApart) {
     const QString name = lesson.button.objectName();
     EXPECT_TRUE(numbers.insert(lesson.button.number).second) << name.toStdString();
     EXPECT_EQ(LessonByButton(name), &lesson) << name.toStdString();
-    EXPECT_FALSE(lesson.button.caption.isEmpty()) << name.toStdString();
+    EXPECT_FALSE(lesson.button.text().isEmpty()) << name.toStdString();
     for (const Lesson& other : Lessons()) {
       if (&other == &lesson) continue;
       EXPECT_FALSE(lesson.button.geometry.intersects(other.button.geometry))
@@ -68,7 +68,7 @@ TEST(Lessons, TheChooserListsEveryConstructionInRowsWithIconsOfTheirOwn) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Lesson& lesson = *rows[i];
     EXPECT_EQ(lesson.chooser.row, static_cast<int>(i + 1));
-    EXPECT_FALSE(lesson.chooser.text.trimmed().isEmpty()) << lesson.kind;
+    EXPECT_FALSE(lesson.chooser.shownText().trimmed().isEmpty()) << lesson.kind;
     EXPECT_GE(lesson.chooser.iconCell, 1) << lesson.kind;
     EXPECT_LE(lesson.chooser.iconCell, static_cast<int>(rows.size())) << lesson.kind;
     EXPECT_TRUE(cells.insert(lesson.chooser.iconCell).second) << lesson.kind;
@@ -144,8 +144,8 @@ TEST(Lessons, EveryLessonHasAFewShortCaptionsForItsSteps) {
     SCOPED_TRACE(lesson.kind);
     EXPECT_GE(lesson.steps.size(), std::size_t{3});
     EXPECT_LE(lesson.steps.size(), std::size_t{10});
-    for (const QStringView caption : lesson.steps) {
-      const QString text = caption.toString();
+    for (std::size_t i = 0; i < lesson.steps.size(); ++i) {
+      const QString text = lesson.step(i);
       EXPECT_FALSE(text.trimmed().isEmpty());
       EXPECT_EQ(text, text.trimmed());
       // Characters, not UTF-16 units or bytes.
@@ -251,7 +251,7 @@ TEST_P(LessonSteps, WhereTheLessonStartsEachCaptionHasAStepThatDraws) {
   for (int step = 1; step <= steps; ++step)
     EXPECT_LT(recording.stepStart(step, steps), recording.stepEnd(step, steps))
         << "step " << step << ": "
-        << lesson().steps[static_cast<std::size_t>(step - 1)].toString().toStdString();
+        << lesson().step(static_cast<std::size_t>(step - 1)).toStdString();
 }
 
 TEST_P(LessonSteps, AcrossTheTrackBarRangesNoMoreMarksThanCaptions) {
