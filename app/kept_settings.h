@@ -1,6 +1,7 @@
 #pragma once
-// The settings kept between runs — step by step and its speed, the white
-// ground, the folder a figure was last saved in, the window's position — in
+// The settings kept between runs — step by step, its speed and its list of
+// steps, the white ground, the projector's colours, the folder a figure was
+// last saved in, the window's position — in
 // the user's configuration folder (~/.config/Velmora/Korvela.conf), in the
 // INI form QSettings writes. A program that has not set its maker's name (a
 // test) keeps none.
@@ -20,7 +21,7 @@ namespace app {
 
 class KeptSettings {
  public:
-  enum class Key { StepByStep, Speed, WhiteGround, Folder, Position };
+  enum class Key { StepByStep, Speed, WhiteGround, Folder, Position, ProjectorColours, StepList };
 
   // Reads the file, when settings are kept.
   KeptSettings();

@@ -5,7 +5,8 @@
 // coordinates stay those of the client area.
 // main_window.cpp lays it out and holds the lessons', step-by-step and view
 // actions and the settings; main_window_figure.cpp copy, save and print;
-// main_window_keys.cpp the F1 list.
+// main_window_keys.cpp the F1 list; main_window_steps.cpp the list of steps
+// docked beside the client area.
 
 #include <QIcon>
 #include <QKeySequence>
@@ -21,6 +22,7 @@
 
 class QAction;
 class QDialog;
+class QDockWidget;
 class QComboBox;
 class QLabel;
 class QMenuBar;
@@ -30,6 +32,7 @@ namespace app {
 
 class DataDialog;
 class ProjectorView;
+class StepList;
 class TForm1;
 
 class MainWindow : public QMainWindow {
@@ -55,6 +58,15 @@ class MainWindow : public QMainWindow {
   QAction* lastStep = nullptr;
   QAction* faster = nullptr;
   QAction* slower = nullptr;
+  // "actionListaPasos" (Ctrl+L; checkable, kept between runs, shown by
+  // default): the list of the lesson's steps, docked at the window's right
+  // while step by step is on ("StepListDock", its list "StepList"). Turned
+  // on, the list takes the focus.
+  QAction* listOfSteps = nullptr;
+  [[nodiscard]] QDockWidget* stepListDock() const { return stepDock_; }
+  [[nodiscard]] StepList* stepList() const { return stepList_; }
+  // Whether the list of steps is on show.
+  [[nodiscard]] bool stepListShown() const;
 
   // The figure's actions: "actionCopiarFigura", "actionGuardarFigura",
   // "actionFondoBlanco" (checkable, kept between runs), "actionImprimir".
@@ -85,6 +97,11 @@ class MainWindow : public QMainWindow {
   // F11: the projector view, full screen; F11 or Escape there leaves it.
   QAction* projector = nullptr;
   void setProjecting(bool on);
+  // "actionColoresProyector" (checkable, kept between runs): the drawing
+  // area shown in colours that read on a projector (graph::OnBlack); the
+  // figure itself, what is saved, copied and printed stay exact. The
+  // projector view shows those colours always.
+  QAction* projectorColours = nullptr;
   [[nodiscard]] ProjectorView* projectorView() const { return projectorView_; }
 
   // F1: the "Atajos de teclado" window, listing every action's keys.
@@ -112,11 +129,20 @@ class MainWindow : public QMainWindow {
   void buildLessonActions();
   void buildHelpActions();
   void buildViewActions();
-  // The settings kept between runs: step by step and its speed, the white
-  // ground; sound values only.
+  // The settings kept between runs: step by step, its speed and its list,
+  // the white ground, the projector's colours; sound values only.
   void restoreSettings();
   void showError(const QString& message);
   void buildStrip();
+  // The dock of the list of steps (main_window_steps.cpp).
+  void buildStepList();
+  // The list on show while step by step is on and it is wanted, hidden
+  // otherwise; the window grows to make room for it beside the client area
+  // (and gives that room back when it goes).
+  void showStepList();
+  // The width the list takes beside the client area, its separator
+  // included; 0 while it is hidden.
+  [[nodiscard]] int stepListRoom() const;
   // Brings the actions, the speed list and the caption up to the playback.
   void showPlaybackState();
 
@@ -128,6 +154,14 @@ class MainWindow : public QMainWindow {
   // window larger than they are.
   QWidget* client_ = nullptr;
   QWidget* strip_ = nullptr;
+  QDockWidget* stepDock_ = nullptr;
+  StepList* stepList_ = nullptr;
+  // The list's width as it was last shown.
+  int stepListWidth_ = 0;
+  // How much wider the window was made, and how far left it was moved, to
+  // show the list; given back when the list goes.
+  int grownForList_ = 0;
+  int movedForList_ = 0;
   QDialog* shortcutsWindow_ = nullptr;
   DataDialog* dataDialog_ = nullptr;
   ProjectorView* projectorView_ = nullptr;

@@ -32,6 +32,7 @@
 #include "constructions/conic_point.h"
 #include "constructions/lessons.h"
 #include "graph/graph.h"
+#include "graph/projector_colours.h"
 #include "tests/support/qtest_registry.h"
 #include "tests/support/bounded_wait.h"
 
@@ -237,7 +238,8 @@ class KeyboardTest : public QObject {
     const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect figure = view->figureRect();
     QCOMPARE(figure.size(), app::kShownArea.size() * factor);
-    const QImage area = form->shownImage();
+    // In the projector's colours, each pixel of the area a block.
+    const QImage area = graph::ImageOnBlack(form->shownImage());
     for (int y = 0; y < app::kShownArea.height(); y += 3)
       for (int x = 0; x < app::kShownArea.width(); x += 3)
         for (int d = 0; d < factor * factor; ++d)
