@@ -118,6 +118,8 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -140,6 +142,9 @@ class MainWindow : public QMainWindow {
   // otherwise; the window grows to make room for it beside the client area
   // (and gives that room back when it goes).
   void showStepList();
+  // Makes the window (not maximised) wide enough for the client area and
+  // the list beside it, or gives back the room it was given for the list.
+  void fitStepListRoom();
   // The width the list takes beside the client area, its separator
   // included; 0 while it is hidden.
   [[nodiscard]] int stepListRoom() const;
@@ -158,10 +163,13 @@ class MainWindow : public QMainWindow {
   StepList* stepList_ = nullptr;
   // The list's width as it was last shown.
   int stepListWidth_ = 0;
-  // How much wider the window was made, and how far left it was moved, to
-  // show the list; given back when the list goes.
+  // How much wider the window was made, the width it was made, and how far
+  // left it was moved, to show the list; given back when the list goes.
   int grownForList_ = 0;
+  int grownTo_ = 0;
   int movedForList_ = 0;
+  // Back from maximised: the list's room to be fitted at the next resize.
+  bool fitWhenResized_ = false;
   QDialog* shortcutsWindow_ = nullptr;
   DataDialog* dataDialog_ = nullptr;
   ProjectorView* projectorView_ = nullptr;

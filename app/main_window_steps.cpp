@@ -79,40 +79,74 @@ void MainWindow::showStepList() {
   if (stepDock_ == nullptr) return;
   const bool wanted = playback_.isOn() && listOfSteps->isChecked();
   if (wanted == stepListShown()) return;
-  const bool sized = !isMaximized() && !isFullScreen();
-  const QScreen* where = screen();
-  const QRect room = where != nullptr ? where->availableGeometry() : QRect();
   if (wanted) {
     // As wide as it is meant to be, or as the screen leaves beside the
     // window, but never narrower than the least.
+    const QScreen* where = screen();
     const int frame = frameGeometry().width() - width();
-    const int beside = room.isValid() ? room.width() - frame - clientSize_.width() : kStepListWidth;
+    const int beside = where != nullptr
+                           ? where->availableGeometry().width() - frame - clientSize_.width()
+                           : kStepListWidth;
     stepListWidth_ = std::clamp(beside, kLeastStepListWidth, kStepListWidth);
     // The client area is never squeezed by the list.
     client_->setMinimumWidth(clientSize_.width());
     stepDock_->show();
     resizeDocks({stepDock_}, {stepListWidth_}, Qt::Horizontal);
-    if (sized) {
-      grownForList_ = std::max(0, clientSize_.width() + stepListRoom() - width());
-      resize(width() + grownForList_, height());
-      // Kept on its screen: moved left as far as it went past the right.
-      movedForList_ = 0;
-      if (isVisible() && room.isValid()) {
-        const QRect now = frameGeometry();
-        movedForList_ =
-            std::clamp(now.right() - room.right(), 0, std::max(0, now.left() - room.left()));
-        if (movedForList_ > 0) move(x() - movedForList_, y());
-      }
-    }
   } else {
     stepDock_->hide();
     client_->setMinimumWidth(0);
-    if (sized && grownForList_ > 0) {
-      resize(std::max(clientSize_.width(), width() - grownForList_), height());
-      if (movedForList_ > 0) move(x() + movedForList_, y());
-    }
+  }
+  fitStepListRoom();
+}
+
+void MainWindow::fitStepListRoom() {
+  // A maximised window has its room; it is fitted once it is back to its
+  // own size.
+  if (isMaximized() || isFullScreen()) return;
+  if (stepListShown()) {
+    const int missing = clientSize_.width() + stepListRoom() - width();
+    if (missing <= 0) return;
+    grownForList_ += missing;
+    resize(width() + missing, height());
+    grownTo_ = width();
+    // What was added goes to the list, not to the client area.
+    resizeDocks({stepDock_}, {stepListWidth_}, Qt::Horizontal);
+    // Kept on its screen: moved left as far as it went past the right.
+    const QScreen* where = screen();
+    if (!isVisible() || where == nullptr) return;
+    const QRect room = where->availableGeometry();
+    const QRect now = frameGeometry();
+    const int left =
+        std::clamp(now.right() - room.right(), 0, std::max(0, now.left() - room.left()));
+    if (left == 0) return;
+    movedForList_ += left;
+    move(x() - left, y());
+  } else if (grownForList_ > 0 && width() == grownTo_) {
+    // The room is given back while the window has the width it was given
+    // (not while it passes through another on its way back from
+    // maximised).
+    resize(std::max(clientSize_.width(), width() - grownForList_), height());
+    if (movedForList_ > 0) move(x() + movedForList_, y());
     grownForList_ = 0;
     movedForList_ = 0;
+  }
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // Back from maximised or full screen: the list's room is fitted now, and
+  // again once the window has its own size back (which may come later).
+  if (event->type() == QEvent::WindowStateChange && !isMaximized() && !isFullScreen()) {
+    fitWhenResized_ = true;
+    QMetaObject::invokeMethod(this, &MainWindow::fitStepListRoom, Qt::QueuedConnection);
+  }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (fitWhenResized_ && !isMaximized() && !isFullScreen()) {
+    fitWhenResized_ = false;
+    QMetaObject::invokeMethod(this, &MainWindow::fitStepListRoom, Qt::QueuedConnection);
   }
 }
 

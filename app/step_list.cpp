@@ -21,6 +21,7 @@ StepList::StepList(lesson::Playback& playback, QWidget* parent)
   setObjectName(QStringLiteral("StepList"));
   setAccessibleName(QStringLiteral("Lista de pasos"));
   setWordWrap(true);
+  setSpacing(2);
   setTextElideMode(Qt::ElideNone);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setResizeMode(QListView::Adjust);

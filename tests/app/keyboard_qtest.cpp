@@ -300,18 +300,22 @@ class KeyboardTest : public QObject {
     QTest::addColumn<bool>("on");
     QTest::addColumn<double>("speed");
     QTest::addColumn<bool>("white");
+    QTest::addColumn<bool>("projector");
+    QTest::addColumn<bool>("list");
     QTest::newRow("good") << QByteArray("[figura]\nfondoBlanco=true\n[pasoapaso]\nactivo=true\n"
-                                        "velocidad=2\n")
-                          << true << 2.0 << true;
-    QTest::newRow("missing") << QByteArray() << false << 1.0 << false;
+                                        "velocidad=2\nlistaDePasos=false\n"
+                                        "[ver]\ncoloresProyector=true\n")
+                          << true << 2.0 << true << true << false;
+    QTest::newRow("missing") << QByteArray() << false << 1.0 << false << false << true;
     QTest::newRow("wrong types") << QByteArray("[figura]\nfondoBlanco=azul\n[pasoapaso]\n"
-                                               "activo=7\nvelocidad=rapido\n")
-                                 << false << 1.0 << false;
+                                               "activo=7\nvelocidad=rapido\nlistaDePasos=no\n"
+                                               "[ver]\ncoloresProyector=1.5\n")
+                                 << false << 1.0 << false << false << true;
     QTest::newRow("out of range") << QByteArray("[pasoapaso]\nvelocidad=1000\n[ventana]\n"
                                                 "posicion=@Point(-90000 -90000)\n")
-                                  << false << 1.0 << false;
+                                  << false << 1.0 << false << false << true;
     QTest::newRow("garbage") << QByteArray("\\x00\\xff[[[=\\n\\x01\\x02 velocidad\\n\\n=") << false
-                             << 1.0 << false;
+                             << 1.0 << false << false << true;
   }
 
   void settingsStickAndNonsenseGivesTheDefaults() {
@@ -319,6 +323,8 @@ class KeyboardTest : public QObject {
     QFETCH(bool, on);
     QFETCH(double, speed);
     QFETCH(bool, white);
+    QFETCH(bool, projector);
+    QFETCH(bool, list);
     stop();
     QDir().mkpath(settingsDir.filePath(QStringLiteral("Velmora")));
     QFile settings(settingsFile());
@@ -329,6 +335,10 @@ class KeyboardTest : public QObject {
     QCOMPARE(form->playback().isOn(), on);
     QCOMPARE(form->playback().speed(), speed);
     QCOMPARE(window->whiteGround->isChecked(), white);
+    QCOMPARE(window->projectorColours->isChecked(), projector);
+    QCOMPARE(static_cast<bool>(form->PaintBox1->shownColours), projector);
+    QCOMPARE(window->listOfSteps->isChecked(), list);
+    QCOMPARE(window->stepListShown(), on && list);
     // The title card first, no lesson chosen, whatever the file said.
     QCOMPARE(form->session().kind(), 0);
     QVERIFY(!window->savedPosition() || !file.contains("-90000"));
@@ -336,12 +346,18 @@ class KeyboardTest : public QObject {
     window->faster->trigger();
     window->stepByStep->setChecked(!on);
     window->whiteGround->setChecked(!white);
+    window->projectorColours->setChecked(!projector);
+    window->listOfSteps->setChecked(!list);
     const double changed = form->playback().speed();
     stop();
     start();
     QCOMPARE(form->playback().isOn(), !on);
     QCOMPARE(form->playback().speed(), changed);
     QCOMPARE(window->whiteGround->isChecked(), !white);
+    QCOMPARE(window->projectorColours->isChecked(), !projector);
+    QCOMPARE(static_cast<bool>(form->PaintBox1->shownColours), !projector);
+    QCOMPARE(window->listOfSteps->isChecked(), !list);
+    QCOMPARE(window->stepListShown(), !on && !list);
   }
 
   // Something in the settings file's place that is not a settings file:
