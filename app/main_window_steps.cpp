@@ -22,9 +22,15 @@ namespace app {
 namespace {
 
 // The list's width beside the client area, and the least it takes on a
-// screen with little room: the captions wrap to it.
+// screen with little room (a 1024 pixels wide projector's screen leaves 150
+// beside the client area): the captions wrap to it.
 constexpr int kStepListWidth = 300;
-constexpr int kLeastStepListWidth = 180;
+constexpr int kLeastStepListWidth = 120;
+
+// The width of the separator between the client area and a dock.
+int separatorOf(const QWidget* window) {
+  return window->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window);
+}
 
 // Tells when the dock's close box closes it.
 class CloseWatch : public QObject {
@@ -72,7 +78,7 @@ bool MainWindow::stepListShown() const {
 
 int MainWindow::stepListRoom() const {
   if (!stepListShown()) return 0;
-  return stepListWidth_ + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+  return stepListWidth_ + separatorOf(this);
 }
 
 void MainWindow::showStepList() {
@@ -81,20 +87,19 @@ void MainWindow::showStepList() {
   if (wanted == stepListShown()) return;
   if (wanted) {
     // As wide as it is meant to be, or as the screen leaves beside the
-    // window, but never narrower than the least.
+    // client area, but never narrower than the least.
     const QScreen* where = screen();
     const int frame = frameGeometry().width() - width();
-    const int beside = where != nullptr
-                           ? where->availableGeometry().width() - frame - clientSize_.width()
-                           : kStepListWidth;
+    const int separator = separatorOf(this);
+    const int beside =
+        where != nullptr
+            ? where->availableGeometry().width() - frame - clientSize_.width() - separator
+            : kStepListWidth;
     stepListWidth_ = std::clamp(beside, kLeastStepListWidth, kStepListWidth);
-    // The client area is never squeezed by the list.
-    client_->setMinimumWidth(clientSize_.width());
     stepDock_->show();
     resizeDocks({stepDock_}, {stepListWidth_}, Qt::Horizontal);
   } else {
     stepDock_->hide();
-    client_->setMinimumWidth(0);
   }
   fitStepListRoom();
 }
@@ -106,6 +111,12 @@ void MainWindow::fitStepListRoom() {
   if (stepListShown()) {
     const int missing = clientSize_.width() + stepListRoom() - width();
     if (missing <= 0) return;
+    // Room given before is forgotten once the window has another width
+    // (resized since): that width is the one it comes back to.
+    if (width() != grownTo_) {
+      grownForList_ = 0;
+      movedForList_ = 0;
+    }
     grownForList_ += missing;
     resize(width() + missing, height());
     grownTo_ = width();

@@ -14,6 +14,11 @@ namespace {
 // The hint row while there are no steps to list.
 const char* const kNoLessonHint = "Elija una lección para verla paso a paso.";
 
+// A step's row: "Paso 3: Se trazan …".
+QString rowText(int step, const QString& caption) {
+  return QStringLiteral("Paso %1: %2").arg(step).arg(caption);
+}
+
 }  // namespace
 
 StepList::StepList(lesson::Playback& playback, QWidget* parent)
@@ -30,7 +35,7 @@ StepList::StepList(lesson::Playback& playback, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   // The mark, and an empty place of its size on the other rows, so that
   // every caption starts at the same place.
-  markIcon_ = style()->standardIcon(QStyle::SP_MediaPlay);
+  markIcon_ = style()->standardIcon(QStyle::SP_ArrowRight);
   const int side = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
   QPixmap empty(side, side);
   empty.fill(Qt::transparent);
@@ -45,10 +50,6 @@ StepList::StepList(lesson::Playback& playback, QWidget* parent)
   connect(this, &QListWidget::itemActivated, this, show);
   connect(&playback_, &lesson::Playback::changed, this, &StepList::follow);
   follow();
-}
-
-QString StepList::rowText(int step, const QString& caption) {
-  return QStringLiteral("Paso %1: %2").arg(step).arg(caption);
 }
 
 void StepList::follow() {

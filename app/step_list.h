@@ -24,8 +24,6 @@ class StepList : public QListWidget {
 
   // The row of the marked step; -1 with no lesson shown step by step.
   [[nodiscard]] int markedRow() const { return marked_; }
-  // "Paso 3: Se trazan …": a step's row as the list writes it.
-  [[nodiscard]] static QString rowText(int step, const QString& caption);
 
  private:
   // Brings the rows and the mark up to the playback (on each of its
