@@ -291,8 +291,7 @@ void MainWindow::restoreSettings() {
     playback_.setSpeed(speed);
   if (const auto on = soundFlag(settings_.value(Key::StepByStep))) stepByStep->setChecked(*on);
   whiteGround->setChecked(soundFlag(settings_.value(Key::WhiteGround)).value_or(false));
-  projectorColours->setChecked(
-      soundFlag(settings_.value(Key::ProjectorColours)).value_or(false));
+  projectorColours->setChecked(soundFlag(settings_.value(Key::ProjectorColours)).value_or(false));
   // Written when they change (not at every frame of a playback).
   connect(&playback_, &Playback::changed, this,
           [this, speed = playback_.speed(), on = playback_.isOn()]() mutable {

@@ -91,10 +91,9 @@ void MainWindow::showStepList() {
     const QScreen* where = screen();
     const int frame = frameGeometry().width() - width();
     const int separator = separatorOf(this);
-    const int beside =
-        where != nullptr
-            ? where->availableGeometry().width() - frame - clientSize_.width() - separator
-            : kStepListWidth;
+    const int beside = where != nullptr ? where->availableGeometry().width() - frame -
+                                              clientSize_.width() - separator
+                                        : kStepListWidth;
     stepListWidth_ = std::clamp(beside, kLeastStepListWidth, kStepListWidth);
     stepDock_->show();
     resizeDocks({stepDock_}, {stepListWidth_}, Qt::Horizontal);

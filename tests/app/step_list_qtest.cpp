@@ -64,10 +64,9 @@ class StepListTest : public QObject {
   void expectCaptionOfMarkedRow() {
     const int n = playback().stepCount();
     const int marked = list().markedRow();
-    QCOMPARE(playback().caption(), QStringLiteral("Paso %1 de %2: %3")
-                                       .arg(marked)
-                                       .arg(n)
-                                       .arg(playback().stepCaption(marked)));
+    QCOMPARE(
+        playback().caption(),
+        QStringLiteral("Paso %1 de %2: %3").arg(marked).arg(n).arg(playback().stepCaption(marked)));
     QCOMPARE(list().item(marked)->text(),
              QStringLiteral("Paso %1: %2").arg(marked).arg(playback().stepCaption(marked)));
   }
@@ -210,16 +209,16 @@ class StepListTest : public QObject {
     const QRect before = window->geometry();
     const QPoint formAt = form->mapTo(window, QPoint(0, 0));
     QVERIFY(!window->stepListShown());
-    QVERIFY(window->listOfSteps->isChecked());  // wanted, by default
+    QVERIFY(window->listOfSteps->isChecked());   // wanted, by default
     QVERIFY(!window->listOfSteps->isEnabled());  // its key is free with the mode off
     chooseStepByStep(8);
     QVERIFY(window->stepListShown());
     QVERIFY(window->listOfSteps->isEnabled());
     QTRY_VERIFY(window->stepListDock()->isVisible());
     QTRY_COMPARE(window->stepListDock()->width(), 300);
-    QCOMPARE(window->width(),
-             before.width() + 300 +
-                 window->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window));
+    QCOMPARE(window->width(), before.width() + 300 +
+                                  window->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent,
+                                                               nullptr, window));
     QCOMPARE(window->sizeForClientArea(QSize(874, 548)), window->size());
     const QSize grown = window->size();
     QCOMPARE(form->mapTo(window, QPoint(0, 0)), formAt);
