@@ -30,6 +30,8 @@ constexpr KeyName kKeys[] = {
     {KeptSettings::Key::Highlight, "pasoapaso/resaltar"},
     {KeptSettings::Key::Folder, "figura/carpeta"},
     {KeptSettings::Key::Position, "ventana/posicion"},
+    {KeptSettings::Key::ProjectorColours, "ver/coloresProyector"},
+    {KeptSettings::Key::StepList, "pasoapaso/listaDePasos"},
 };
 
 // The file's bytes, when it is a regular file (a link to one will do) of

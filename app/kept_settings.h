@@ -1,6 +1,8 @@
 #pragma once
-// The settings kept between runs — step by step, its speed and whether
-// the step shown stands out, the white ground, the folder a figure was last saved in, the window's position — in
+// The settings kept between runs — step by step, its speed, whether the
+// step shown stands out and its list of steps, the white ground, the
+// projector's colours, the folder a figure was last saved in, the window's
+// position — in
 // the user's configuration folder (~/.config/Velmora/Korvela.conf), in the
 // INI form QSettings writes. A program that has not set its maker's name (a
 // test) keeps none.
@@ -20,7 +22,9 @@ namespace app {
 
 class KeptSettings {
  public:
-  enum class Key { StepByStep, Speed, WhiteGround, Folder, Position, Highlight };
+  enum class Key {
+    StepByStep, Speed, WhiteGround, Folder, Position, Highlight, ProjectorColours, StepList
+  };
 
   // Reads the file, when settings are kept.
   KeptSettings();

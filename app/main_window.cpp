@@ -27,8 +27,10 @@
 #include "app/lesson_keys.h"
 #include "app/form1.h"
 #include "lesson/playback.h"
+#include "app/paint_box.h"
 #include "app/projector_view.h"
 #include "constructions/lessons.h"
+#include "graph/projector_colours.h"
 #include "windows/pictures.h"
 
 namespace app {
@@ -87,6 +89,7 @@ MainWindow::MainWindow(TForm1& form) : form_(form), playback_(form.playback()) {
   buildHelpActions();
   buildStrip();
   clientSize_ = form.size();
+  buildStepList();
   // No least size from the layout: a window smaller than the client area
   // shows its top-left part, as the form's fixed places allow.
   layout()->setSizeConstraint(QLayout::SetNoConstraint);
@@ -104,7 +107,8 @@ MainWindow::~MainWindow() {
 }
 
 QSize MainWindow::sizeForClientArea(QSize size) const {
-  return {size.width(), menuBar_->sizeHint().height() + size.height() + kStripHeight};
+  return {size.width() + stepListRoom(),
+          menuBar_->sizeHint().height() + size.height() + kStripHeight};
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -159,6 +163,10 @@ void MainWindow::buildActions() {
                 QKeySequence(Qt::CTRL | Qt::Key_Up), QStyle::SP_CustomBase);
   slower = make("actionMasDespacio", QStringLiteral("Más &despacio"),
                 QKeySequence(Qt::CTRL | Qt::Key_Down), QStyle::SP_CustomBase);
+  listOfSteps = make("actionListaPasos", QStringLiteral("Lis&ta de pasos"),
+                     QKeySequence(Qt::CTRL | Qt::Key_L), QStyle::SP_CustomBase);
+  listOfSteps->setCheckable(true);
+  listOfSteps->setChecked(true);
 
   highlightStep = make("actionResaltarPaso", QStringLiteral("Resaltar el &paso"), QKeySequence(),
                        QStyle::SP_CustomBase);
@@ -174,6 +182,7 @@ void MainWindow::buildActions() {
   menu->addActions({faster, slower});
   menu->addSeparator();
   menu->addAction(highlightStep);
+  menu->addAction(listOfSteps);
 
   // Turning the mode on shows the lesson on screen (its redraw is recorded)
   // from its first step.
@@ -242,6 +251,20 @@ void MainWindow::buildViewActions() {
   projector->setCheckable(true);
   menu->addAction(projector);
   connect(projector, &QAction::toggled, this, &MainWindow::setProjecting);
+  projectorColours = makeAction(QStringLiteral("actionColoresProyector"),
+                                QStringLiteral("&Colores de proyector"), {});
+  projectorColours->setCheckable(true);
+  menu->addAction(projectorColours);
+  connect(projectorColours, &QAction::toggled, this, [this](bool on) {
+    // What the area shows, not the figure: the canvas, the recording and
+    // what leaves the program keep their colours.
+    if (on)
+      form_.PaintBox1->shownColours = [](const QImage& part) { return graph::ImageOnBlack(part); };
+    else
+      form_.PaintBox1->shownColours = nullptr;
+    form_.PaintBox1->update();
+    settings_.setValue(KeptSettings::Key::ProjectorColours, on);
+  });
 }
 
 void MainWindow::setProjecting(bool on) {
@@ -269,12 +292,14 @@ void MainWindow::restoreSettings() {
   // Whatever the file holds, only sound values are taken: a wrong type or a
   // number out of range leaves the default.
   bool ok = false;
+  if (const auto shown = soundFlag(settings_.value(Key::StepList))) listOfSteps->setChecked(*shown);
   const double speed = settings_.value(Key::Speed).toDouble(&ok);
   if (ok && speed >= Playback::kMinSpeed && speed <= Playback::kMaxSpeed)
     playback_.setSpeed(speed);
   if (const auto on = soundFlag(settings_.value(Key::StepByStep))) stepByStep->setChecked(*on);
   whiteGround->setChecked(soundFlag(settings_.value(Key::WhiteGround)).value_or(false));
   highlightStep->setChecked(soundFlag(settings_.value(Key::Highlight)).value_or(true));
+  projectorColours->setChecked(soundFlag(settings_.value(Key::ProjectorColours)).value_or(false));
   // Written when they change (not at every frame of a playback).
   connect(&playback_, &Playback::changed, this,
           [this, speed = playback_.speed(), on = playback_.isOn(),
@@ -357,8 +382,9 @@ void MainWindow::showPlaybackState() {
   // do nothing): a disabled shortcut would pass Ctrl+Right to a focused
   // track bar, which moves with any arrow. Off, the keys are the controls'.
   for (QAction* action :
-       {firstStep, previousStep, playPause, nextStep, lastStep, faster, slower})
+       {firstStep, previousStep, playPause, nextStep, lastStep, faster, slower, listOfSteps})
     action->setEnabled(on);
+  showStepList();
   const bool playing = playback_.isPlaying();
   playPause->setText(playing ? QStringLiteral("&Pausa") : QStringLiteral("&Reproducir"));
   // Made once: a standard icon made anew on every redraw of a playback

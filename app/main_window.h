@@ -4,8 +4,9 @@
 // at its place) with the step-by-step strip below it. The form's own
 // coordinates stay those of the client area.
 // main_window.cpp lays it out and holds the lessons', step-by-step and view
-// actions and the settings; main_window_figure.cpp copy, save, print and the sheets;
-// main_window_keys.cpp the F1 list.
+// actions and the settings; main_window_figure.cpp copy, save, print and the
+// sheets; main_window_keys.cpp the F1 list; main_window_steps.cpp the list of
+// steps docked beside the client area.
 
 #include <QIcon>
 #include <QKeySequence>
@@ -22,6 +23,7 @@
 
 class QAction;
 class QDialog;
+class QDockWidget;
 class QComboBox;
 class QLabel;
 class QMenuBar;
@@ -31,6 +33,7 @@ namespace app {
 
 class DataDialog;
 class ProjectorView;
+class StepList;
 class TForm1;
 
 class MainWindow : public QMainWindow {
@@ -58,6 +61,15 @@ class MainWindow : public QMainWindow {
   QAction* faster = nullptr;
   QAction* slower = nullptr;
   QAction* highlightStep = nullptr;
+  // "actionListaPasos" (Ctrl+L; checkable, kept between runs, shown by
+  // default): the list of the lesson's steps, docked at the window's right
+  // while step by step is on ("StepListDock", its list "StepList"). Turned
+  // on, the list takes the focus.
+  QAction* listOfSteps = nullptr;
+  [[nodiscard]] QDockWidget* stepListDock() const { return stepDock_; }
+  [[nodiscard]] StepList* stepList() const { return stepList_; }
+  // Whether the list of steps is on show.
+  [[nodiscard]] bool stepListShown() const;
 
   // The figure's actions: "actionCopiarFigura", "actionGuardarFigura",
   // "actionFondoBlanco" (checkable, kept between runs), "actionImprimir".
@@ -95,6 +107,11 @@ class MainWindow : public QMainWindow {
   // F11: the projector view, full screen; F11 or Escape there leaves it.
   QAction* projector = nullptr;
   void setProjecting(bool on);
+  // "actionColoresProyector" (checkable, kept between runs): the drawing
+  // area shown in colours that read on a projector (graph::OnBlack); the
+  // figure itself, what is saved, copied and printed stay exact. The
+  // projector view shows those colours always.
+  QAction* projectorColours = nullptr;
   [[nodiscard]] ProjectorView* projectorView() const { return projectorView_; }
 
   // F1: the "Atajos de teclado" window, listing every action's keys.
@@ -111,6 +128,8 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -122,13 +141,25 @@ class MainWindow : public QMainWindow {
   void buildLessonActions();
   void buildHelpActions();
   void buildViewActions();
-  // The settings kept between runs: step by step and its speed, the white
-  // ground; sound values only.
+  // The settings kept between runs: step by step, its speed and its list,
+  // the white ground, the projector's colours; sound values only.
   void restoreSettings();
   void showError(const QString& message);
   // Asks for a PDF file and writes the sheet there (the preview's button).
   void SaveSheet(Sheet sheet, const LessonSheets& sheets, QWidget* parent);
   void buildStrip();
+  // The dock of the list of steps (main_window_steps.cpp).
+  void buildStepList();
+  // The list on show while step by step is on and it is wanted, hidden
+  // otherwise; the window grows to make room for it beside the client area
+  // (and gives that room back when it goes).
+  void showStepList();
+  // Makes the window (not maximised) wide enough for the client area and
+  // the list beside it, or gives back the room it was given for the list.
+  void fitStepListRoom();
+  // The width the list takes beside the client area, its separator
+  // included; 0 while it is hidden.
+  [[nodiscard]] int stepListRoom() const;
   // Brings the actions, the speed list and the caption up to the playback.
   void showPlaybackState();
 
@@ -140,6 +171,17 @@ class MainWindow : public QMainWindow {
   // window larger than they are.
   QWidget* client_ = nullptr;
   QWidget* strip_ = nullptr;
+  QDockWidget* stepDock_ = nullptr;
+  StepList* stepList_ = nullptr;
+  // The list's width as it was last shown.
+  int stepListWidth_ = 0;
+  // How much wider the window was made, the width it was made, and how far
+  // left it was moved, to show the list; given back when the list goes.
+  int grownForList_ = 0;
+  int grownTo_ = 0;
+  int movedForList_ = 0;
+  // Back from maximised: the list's room to be fitted at the next resize.
+  bool fitWhenResized_ = false;
   QDialog* shortcutsWindow_ = nullptr;
   DataDialog* dataDialog_ = nullptr;
   ProjectorView* projectorView_ = nullptr;

@@ -15,7 +15,10 @@ TPaintBox::TPaintBox(std::function<const QImage&()> image, QWidget* parent)
 void TPaintBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect dirty = event->rect();
-  painter.drawImage(dirty.topLeft(), image_(), dirty);
+  if (shownColours)
+    painter.drawImage(dirty.topLeft(), shownColours(image_().copy(dirty)));
+  else
+    painter.drawImage(dirty.topLeft(), image_(), dirty);
   if (overlay) overlay(painter);
 }
 

@@ -24,6 +24,10 @@ class TPaintBox : public QWidget {
   std::function<void()> onLeave;
   // Painted over the picture (marks that are not part of it).
   std::function<void(QPainter& painter)> overlay;
+  // How the picture's colours are shown (the projector's colours): given a
+  // part of the picture, the pixels to paint in its place. None: the
+  // picture as it is.
+  std::function<QImage(const QImage& part)> shownColours;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -18,6 +18,7 @@
 #include "lesson/playback.h"
 #include "app/track_bar.h"
 #include "app/triangle_panel.h"
+#include "graph/projector_colours.h"
 
 namespace app {
 
@@ -134,10 +135,12 @@ QFont ProjectorView::captionFont(const QString& caption, QSize room) const {
 void ProjectorView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::black);
-  // The triangle's panel stands over the area: it is what the area shows.
+  // The triangle's panel stands over the area: it is what the area shows
+  // (drawn dark on its light panel, it reads on a projector as it is). The
+  // figure on the black ground is shown in the projector's colours.
   QImage picture = form_.Panel2->isVisible()
                        ? form_.Panel2->grab().toImage().convertToFormat(QImage::Format_RGB32)
-                       : form_.shownImage().copy(kShownArea);
+                       : graph::ImageOnBlack(form_.shownImage().copy(kShownArea));
   picture.setDevicePixelRatio(1.0);
   // The list of constructions, opened from the keyboard here, over the
   // area where the window has it.

@@ -39,7 +39,7 @@ std::vector<QRectF> PaintStepSheetPage(const Page& page, const LessonSheets& she
   const double rowGap = page.mm(4);
   const double columnWidth = (right - left - gutter) / kColumns;
   const double rowHeight = (bottom - top) / kRows;
-  const double aspect = static_cast<double>(kShownArea.height()) / kShownArea.width();
+  const double aspect = static_cast<double>(lesson::kShownArea.height()) / lesson::kShownArea.width();
   auto frameWidthFor = [&](double captionHeight) {
     return std::min(columnWidth, (rowHeight - rowGap - captionGap - captionHeight) / aspect);
   };

@@ -181,11 +181,14 @@ void Recording::replayWithin(Canvas& target, std::size_t outsideLimit, Limit lim
     RestoreLayerState(state);
   };
   startFrom(layer_, *style_);
+  // A call outside every segment is told with no segment (typed, so a
+  // listener that takes any pointer deduces it).
+  const Segment* const outside = nullptr;
   std::size_t i = 0;
   for (const Segment& segment : segments_) {
     for (; i < segment.first; ++i)
       if (i < outsideLimit) {
-        before(i, static_cast<const Segment*>(nullptr));
+        before(i, outside);
         replayCall(*this, calls[i], target);
       }
     // Each drawing goes on in the state it began in, however far the one
@@ -200,7 +203,7 @@ void Recording::replayWithin(Canvas& target, std::size_t outsideLimit, Limit lim
     i = end;
   }
   for (; i < calls.size() && i < outsideLimit; ++i) {
-    before(i, static_cast<const Segment*>(nullptr));
+    before(i, outside);
     replayCall(*this, calls[i], target);
   }
 }

@@ -1,14 +1,9 @@
 #include "graph/white_ground.h"
 
-#include <QHash>
-
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <functional>
 
-#include "graph/graph.h"
-#include "graph/raster_canvas.h"
+#include "graph/palette_blend.h"
 
 namespace graph {
 
@@ -67,78 +62,21 @@ QRgb LightGroundOnWhite(QRgb colour, double minContrast) {
 
 namespace {
 
-// The default palette's colours but black: what the area's pixels are
-// drawn in.
-const std::array<QRgb, 15>& paletteColours() {
-  static const std::array<QRgb, 15> colours = [] {
-    PaletteType palette;
-    DefaultPalette(palette);
-    std::array<QRgb, 15> out{};
-    for (std::size_t n = 1; n < 16; ++n) out[n - 1] = colorRefToRgb(palette.colors[n]) & 0xFFFFFFu;
-    return out;
-  }();
-  return colours;
-}
-
-// `c` as a palette colour S blended with black, c = t·S: S and t, when one
-// fits within a rounding's error on each channel.
-bool blendOfPalette(QRgb c, QRgb& source, double& t) {
-  const int r = qRed(c), g = qGreen(c), b = qBlue(c);
-  double bestError = 6.0;
-  double bestNorm = 0.0;
-  bool found = false;
-  for (const QRgb s : paletteColours()) {
-    if (s == c) return false;  // a colour of the palette itself
-    const int sr = qRed(s), sg = qGreen(s), sb = qBlue(s);
-    const double weight = double(r) * sr + double(g) * sg + double(b) * sb;
-    const double norm = double(sr) * sr + double(sg) * sg + double(sb) * sb;
-    const double k = weight / norm;
-    if (k <= 0 || k > 1.0) continue;
-    const double error = std::max({std::abs(r - k * sr), std::abs(g - k * sg), std::abs(b - k * sb)});
-    // Greys fit several greys equally: the brightest wins (letters in the
-    // lessons are white far more often than grey).
-    if (error < bestError - 0.5 || (error <= bestError + 0.5 && found && norm > bestNorm) ||
-        (!found && error < bestError)) {
-      bestError = error;
-      bestNorm = norm;
-      source = s;
-      t = k;
-      found = true;
-    }
-  }
-  return found;
-}
-
 QRgb blendedOnWhite(QRgb c) {
   QRgb source = 0;
   double t = 0;
-  if (!blendOfPalette(c, source, t)) return OnWhite(c);
+  if (!BlendOfPalette(c, source, t)) return OnWhite(c);
   const QRgb mapped = OnWhite(source);
   auto mix = [t](int m) { return static_cast<int>(std::lround(255 + t * (m - 255))); };
   return qRgb(mix(qRed(mapped)), mix(qGreen(mapped)), mix(qBlue(mapped)));
 }
 
-QImage mapImage(const QImage& image, const std::function<QRgb(QRgb)>& map) {
-  QImage out = image.convertToFormat(QImage::Format_RGB32);
-  QHash<QRgb, QRgb> mapped;
-  for (int y = 0; y < out.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-    for (int x = 0; x < out.width(); ++x) {
-      const QRgb c = line[x] & 0xFFFFFFu;
-      auto it = mapped.constFind(c);
-      if (it == mapped.constEnd()) it = mapped.insert(c, map(c) | 0xFF000000u);
-      line[x] = *it;
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
-QImage ImageOnWhite(const QImage& image) { return mapImage(image, blendedOnWhite); }
+QImage ImageOnWhite(const QImage& image) { return MapImageColours(image, blendedOnWhite); }
 
 QImage LightGroundImageOnWhite(const QImage& image) {
-  return mapImage(image, [](QRgb c) { return LightGroundOnWhite(c); });
+  return MapImageColours(image, [](QRgb c) { return LightGroundOnWhite(c); });
 }
 
 }  // namespace graph

@@ -27,9 +27,13 @@
 // from the extension) | print FILE.pdf (the printed page, no dialog) |
 // stepsheet FILE.pdf, worksheet FILE.pdf (the lesson's step sheet, the
 // student's worksheet, no dialog) |
-// fullscreen on|off (the projector view). `state` ends with the focused
-// control's name, whether the projector view is on and the figure's handle
-// under the pointer or dragged ("handle", "" for none). The figure's
+// fullscreen on|off (the projector view) | projector-colours on|off (the
+// area shown in the projector's colours, as the menu's "Colores de
+// proyector"). `state` ends with the focused control's name, whether the
+// projector view is on, the figure's handle under the pointer or dragged
+// ("handle", "" for none), whether the area shows the projector's colours
+// ("projectorColours") and whether the list of steps is on show
+// ("stepList"). The figure's
 // handles: handles (one JSON line: each handle's name, its place in the
 // area's pixels x y and in the coordinates press and move take wx wy, and
 // the track bars it moves) | values (one JSON line: the lesson's data, each
@@ -317,6 +321,11 @@ class Driver {
       if (mode != QLatin1String("on") && mode != QLatin1String("off"))
         fail(command, QStringLiteral("expected on or off: ") + mode);
       program_.window->setProjecting(mode == QLatin1String("on"));
+    } else if (command == QLatin1String("projector-colours")) {
+      const QString mode = argument(command);
+      if (mode != QLatin1String("on") && mode != QLatin1String("off"))
+        fail(command, QStringLiteral("expected on or off: ") + mode);
+      program_.window->projectorColours->setChecked(mode == QLatin1String("on"));
     } else if (command == QLatin1String("copy")) {
       program_.window->CopyFigure();
     } else if (command == QLatin1String("export")) {
@@ -481,6 +490,9 @@ class Driver {
         QStringLiteral("],\"focus\":") + jsonString(focusName()) +
         QStringLiteral(",\"fullscreen\":") + flag(program_.window->projectorView() != nullptr) +
         QStringLiteral(",\"handle\":") + jsonString(form_.grip().markedName()) +
+        QStringLiteral(",\"projectorColours\":") +
+        flag(program_.window->projectorColours->isChecked()) +
+        QStringLiteral(",\"stepList\":") + flag(program_.window->stepListShown()) +
         QStringLiteral("}");
     std::puts(state.toUtf8().constData());
   }

@@ -32,6 +32,7 @@
 #include "constructions/conic_point.h"
 #include "constructions/lessons.h"
 #include "graph/graph.h"
+#include "graph/projector_colours.h"
 #include "tests/support/qtest_registry.h"
 #include "tests/support/bounded_wait.h"
 
@@ -237,7 +238,8 @@ class KeyboardTest : public QObject {
     const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect figure = view->figureRect();
     QCOMPARE(figure.size(), app::kShownArea.size() * factor);
-    const QImage area = form->shownImage();
+    // In the projector's colours, each pixel of the area a block.
+    const QImage area = graph::ImageOnBlack(form->shownImage());
     for (int y = 0; y < app::kShownArea.height(); y += 3)
       for (int x = 0; x < app::kShownArea.width(); x += 3)
         for (int d = 0; d < factor * factor; ++d)
@@ -299,18 +301,22 @@ class KeyboardTest : public QObject {
     QTest::addColumn<double>("speed");
     QTest::addColumn<bool>("white");
     QTest::addColumn<bool>("highlight");
+    QTest::addColumn<bool>("projector");
+    QTest::addColumn<bool>("list");
     QTest::newRow("good") << QByteArray("[figura]\nfondoBlanco=true\n[pasoapaso]\nactivo=true\n"
-                                        "velocidad=2\nresaltar=false\n")
-                          << true << 2.0 << true << false;
-    QTest::newRow("missing") << QByteArray() << false << 1.0 << false << true;
+                                        "velocidad=2\nresaltar=false\nlistaDePasos=false\n"
+                                        "[ver]\ncoloresProyector=true\n")
+                          << true << 2.0 << true << false << true << false;
+    QTest::newRow("missing") << QByteArray() << false << 1.0 << false << true << false << true;
     QTest::newRow("wrong types") << QByteArray("[figura]\nfondoBlanco=azul\n[pasoapaso]\n"
-                                               "activo=7\nvelocidad=rapido\nresaltar=quizas\n")
-                                 << false << 1.0 << false << true;
+                                               "activo=7\nvelocidad=rapido\nresaltar=quizas\n"
+                                               "listaDePasos=no\n[ver]\ncoloresProyector=1.5\n")
+                                 << false << 1.0 << false << true << false << true;
     QTest::newRow("out of range") << QByteArray("[pasoapaso]\nvelocidad=1000\n[ventana]\n"
                                                 "posicion=@Point(-90000 -90000)\n")
-                                  << false << 1.0 << false << true;
+                                  << false << 1.0 << false << true << false << true;
     QTest::newRow("garbage") << QByteArray("\\x00\\xff[[[=\\n\\x01\\x02 velocidad\\n\\n=") << false
-                             << 1.0 << false << true;
+                             << 1.0 << false << true << false << true;
   }
 
   void settingsStickAndNonsenseGivesTheDefaults() {
@@ -319,6 +325,8 @@ class KeyboardTest : public QObject {
     QFETCH(double, speed);
     QFETCH(bool, white);
     QFETCH(bool, highlight);
+    QFETCH(bool, projector);
+    QFETCH(bool, list);
     stop();
     QDir().mkpath(settingsDir.filePath(QStringLiteral("Velmora")));
     QFile settings(settingsFile());
@@ -331,6 +339,10 @@ class KeyboardTest : public QObject {
     QCOMPARE(window->whiteGround->isChecked(), white);
     QCOMPARE(form->playback().highlights(), highlight);
     QCOMPARE(window->highlightStep->isChecked(), highlight);
+    QCOMPARE(window->projectorColours->isChecked(), projector);
+    QCOMPARE(static_cast<bool>(form->PaintBox1->shownColours), projector);
+    QCOMPARE(window->listOfSteps->isChecked(), list);
+    QCOMPARE(window->stepListShown(), on && list);
     // The title card first, no lesson chosen, whatever the file said.
     QCOMPARE(form->session().kind(), 0);
     QVERIFY(!window->savedPosition() || !file.contains("-90000"));
@@ -339,6 +351,8 @@ class KeyboardTest : public QObject {
     window->stepByStep->setChecked(!on);
     window->whiteGround->setChecked(!white);
     window->highlightStep->setChecked(!highlight);
+    window->projectorColours->setChecked(!projector);
+    window->listOfSteps->setChecked(!list);
     const double changed = form->playback().speed();
     stop();
     start();
@@ -346,6 +360,10 @@ class KeyboardTest : public QObject {
     QCOMPARE(form->playback().speed(), changed);
     QCOMPARE(window->whiteGround->isChecked(), !white);
     QCOMPARE(form->playback().highlights(), !highlight);
+    QCOMPARE(window->projectorColours->isChecked(), !projector);
+    QCOMPARE(static_cast<bool>(form->PaintBox1->shownColours), !projector);
+    QCOMPARE(window->listOfSteps->isChecked(), !list);
+    QCOMPARE(window->stepListShown(), !on && !list);
   }
 
   // Something in the settings file's place that is not a settings file:

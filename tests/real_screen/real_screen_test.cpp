@@ -21,6 +21,7 @@
 
 #include "app/figure_export.h"
 #include "constructions/lessons.h"
+#include "graph/projector_colours.h"
 #include "tests/support/test_paths.h"
 
 namespace {
@@ -34,9 +35,8 @@ QImage screenPixels() {
       QImage::Format_RGB32);
 }
 
-// The drawing area the driver shows after `commands`, enlarged `factor`
-// times, each pixel a square block.
-QImage driverArea(const QStringList& commands, int factor = 1) {
+// The drawing area the driver shows after `commands`.
+QImage driverArea(const QStringList& commands) {
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("area.png"));
   QProcess driver;
@@ -46,9 +46,14 @@ QImage driverArea(const QStringList& commands, int factor = 1) {
   driver.start(besideMe(KORVELA_DRIVER_FROM_PROGRAM), QStringList(commands) << "area" << file);
   EXPECT_TRUE(driver.waitForFinished(60000));
   EXPECT_EQ(driver.exitCode(), 0) << driver.readAllStandardError().toStdString();
-  QImage area = QImage(file).convertToFormat(QImage::Format_RGB32).copy(app::kShownArea);
-  if (factor > 1) area = area.scaled(area.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-  return area;
+  return QImage(file).convertToFormat(QImage::Format_RGB32).copy(app::kShownArea);
+}
+
+// The drawing area as the projector view shows it at `factor`: in the
+// projector's colours, each pixel a square block.
+QImage projectorArea(const QStringList& commands, int factor) {
+  const QImage area = graph::ImageOnBlack(driverArea(commands));
+  return area.scaled(area.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 QStringList lessonCommands(int kind) {
@@ -177,7 +182,7 @@ TEST(RealScreen, ALessonChosenAtStartIsShown) {
   }
   {
     Korvela korvela({"--fullscreen", "--lesson", "10"});
-    EXPECT_TRUE(waitForOnScreen(driverArea(lessonCommands(10), 3)))
+    EXPECT_TRUE(waitForOnScreen(projectorArea(lessonCommands(10), 3)))
         << "the projector never showed the lesson at 3 x";
   }
 }
@@ -219,7 +224,7 @@ TEST(RealScreen, AMaximisedWindowCentresItsContent) {
 // In the projector the list of constructions opens over the enlarged figure
 // and its keys work there.
 TEST(RealScreen, TheProjectorsListOfConstructions) {
-  const QImage lesson = driverArea(lessonCommands(10), 3);
+  const QImage lesson = projectorArea(lessonCommands(10), 3);
   Korvela korvela({"--fullscreen", "--lesson", "10"});
   const auto at = waitForOnScreen(lesson);
   ASSERT_TRUE(at);
@@ -230,7 +235,7 @@ TEST(RealScreen, TheProjectorsListOfConstructions) {
   xdotool({"key", "Down", "Return"});
   // Down from the first row: the second lesson of the list.
   const constructions::Lesson& second = *constructions::ChooserLessons()[1];
-  EXPECT_TRUE(waitForOnScreen(driverArea(lessonCommands(second.kind), 3)))
+  EXPECT_TRUE(waitForOnScreen(projectorArea(lessonCommands(second.kind), 3)))
       << "the list's choice was not drawn";
 }
 
@@ -238,7 +243,7 @@ TEST(RealScreen, TheProjectorsListOfConstructions) {
 // on 2560 × 1600, each area pixel a 3 × 3 block of the screen's.
 TEST(RealScreen, TheProjectorOnAHighDensityScreen) {
   Korvela korvela({"--fullscreen", "--lesson", "10"}, {"QT_SCALE_FACTOR=2"});
-  const auto at = waitForOnScreen(driverArea(lessonCommands(10), 3));
+  const auto at = waitForOnScreen(projectorArea(lessonCommands(10), 3));
   ASSERT_TRUE(at) << "the figure is not at 3 x";
   EXPECT_EQ(*at, QPoint((2560 - 3 * 553) / 2, (1600 - 3 * 449) / 2));
 }

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "graph/projector_colours.h"
 #include "tests/support/test_paths.h"
 
 namespace {
@@ -231,6 +232,50 @@ TEST(Driver, WritesTheLessonsSheets) {
   }
 }
 
+// "Colores de proyector" from the driver: the window shows the area in the
+// projector's colours, `area` stays the figure's exact pixels, and off again
+// the window is as it was; the state says so, and says whether the list of
+// steps is on show.
+TEST(Driver, ShowsTheProjectorsColoursInTheWindowOnly) {
+  QTemporaryDir dir;
+  const QString window0 = dir.filePath("w0.png");
+  const QString window1 = dir.filePath("w1.png");
+  const QString window2 = dir.filePath("w2.png");
+  const QString area0 = dir.filePath("a0.png");
+  const QString area1 = dir.filePath("a1.png");
+  const DriverRun run =
+      drive({"click", "Button8", "window", window0, "area", area0, "state", "projector-colours",
+             "on", "window", window1, "area", area1, "state", "projector-colours", "off", "window",
+             window2, "playback", "on", "state"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  ASSERT_EQ(run.out.size(), 3) << run.out.join('\n').toStdString();
+  // Appended after the keys that were there.
+  EXPECT_TRUE(run.out[0].endsWith("\"handle\":\"\",\"projectorColours\":false,\"stepList\":false}"))
+      << run.out[0].toStdString();
+  const QJsonObject on = QJsonDocument::fromJson(run.out[1].toUtf8()).object();
+  EXPECT_TRUE(on["projectorColours"].toBool());
+  EXPECT_FALSE(on["stepList"].toBool(true));
+  const QJsonObject stepByStep = QJsonDocument::fromJson(run.out[2].toUtf8()).object();
+  EXPECT_FALSE(stepByStep["projectorColours"].toBool(true));
+  EXPECT_TRUE(stepByStep["stepList"].toBool());
+
+  const QImage area = QImage(area0).convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(QImage(area1).convertToFormat(QImage::Format_RGB32), area);
+  // The window's area (its last column lies under the panel beside it).
+  const QRect inWindow(128, 40, 552, 449);
+  const QRect inArea(0, 0, 552, 449);
+  auto shown = [&](const QString& file) {
+    return QImage(file).convertToFormat(QImage::Format_RGB32).copy(inWindow);
+  };
+  EXPECT_EQ(shown(window0), area.copy(inArea));
+  EXPECT_EQ(shown(window1), graph::ImageOnBlack(area).copy(inArea));
+  EXPECT_NE(shown(window1), shown(window0));
+  QFile before(window0);
+  QFile after(window2);
+  ASSERT_TRUE(before.open(QIODevice::ReadOnly) && after.open(QIODevice::ReadOnly));
+  EXPECT_EQ(after.readAll(), before.readAll());
+}
+
 struct BadInput {
   const char* name;
   QStringList commands;
@@ -269,6 +314,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{"EmptySize", {"resize", "0", "100"}, "resize"},
                       BadInput{"LinksOnlyOff", {"links", "on"}, "links"},
                       BadInput{"PlaybackMode", {"playback", "maybe"}, "playback"},
+                      BadInput{"ProjectorColoursMode", {"projector-colours", "si"},
+                               "projector-colours"},
                       BadInput{"StepWithTheModeOff", {"click", "Button2", "step", "1"}, "off"},
                       BadInput{"StepWithNoLesson", {"playback", "on", "step", "0"}, "lesson"},
                       BadInput{"StepBeyondTheCount",
