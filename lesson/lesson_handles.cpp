@@ -110,7 +110,7 @@ QString LessonSession::figureTitle() const {
   QStringList data;
   for (const constructions::Datum& datum : this->data())
     data << QStringLiteral("%1 %2 %3")
-                .arg(datum.name.toString(), QString::number(datum.value),
+                .arg(constructions::Shown(datum.name), QString::number(datum.value),
                      constructions::kDataUnit.toString());
   const QString name = lessonName();
   return data.isEmpty() ? name : name + QStringLiteral(": ") + data.join(QStringLiteral(", "));

@@ -211,24 +211,7 @@ void LessonSession::chooseTriangle() {
   // A position that moves redraws, which only clears the area hidden under
   // the panel: nothing draws the triangle's kind.
   applyRanges(lesson.trackBars);
-  setTitle(QStringLiteral("   Incentro y Circuncentro  "));
-  setMemoLines({
-      QStringLiteral("Puntos notables"),
-      QStringLiteral(" "),
-      QStringLiteral("Incentro y circuncentro:"),
-      QStringLiteral("El incentro o centro de"),
-      QStringLiteral("la circunferencia inscrita"),
-      QStringLiteral("se obtiene por intersección"),
-      QStringLiteral("de las bisectrices de los  "),
-      QStringLiteral("ángulos."),
-      QStringLiteral(" "),
-      QStringLiteral("El circuncentro o centro "),
-      QStringLiteral("de la circunferencia "),
-      QStringLiteral("circunscrita se obtiene "),
-      QStringLiteral("por la intersección de "),
-      QStringLiteral("las mediatrices de los "),
-      QStringLiteral("lados."),
-  });
+  showTriangleTexts();
   // The status line keeps what the last construction wrote.
 }
 
@@ -240,6 +223,40 @@ void LessonSession::drawKind(std::int32_t kind) {
   }
   // Nothing chosen yet (0) or the triangle (13): the area stays black.
   constructions::DrawConstruction(*this, kind);
+}
+
+void LessonSession::showTriangleTexts() {
+  setTitle(tr("   Incentro y Circuncentro  "));
+  // The explanation's lines, each a line of the narrow box.
+  setMemoLines(tr("Puntos notables\n"
+                  " \n"
+                  "Incentro y circuncentro:\n"
+                  "El incentro o centro de\n"
+                  "la circunferencia inscrita\n"
+                  "se obtiene por intersección\n"
+                  "de las bisectrices de los  \n"
+                  "ángulos.\n"
+                  " \n"
+                  "El circuncentro o centro \n"
+                  "de la circunferencia \n"
+                  "circunscrita se obtiene \n"
+                  "por la intersección de \n"
+                  "las mediatrices de los \n"
+                  "lados.")
+                   .split(QLatin1Char('\n')));
+}
+
+void LessonSession::retranslate() {
+  // What the area shows is drawn again with the words of the language in
+  // force; the lesson, its positions and the step shown stay.
+  if (kind_ == 0) {
+    drawIntro();
+  } else if (kind_ == constructions::kTriangleKind) {
+    showTriangleTexts();
+    emit changed();
+  } else {
+    redrawCurrent();
+  }
 }
 
 void LessonSession::redrawCurrent() {
@@ -315,7 +332,7 @@ QString LessonSession::figureFileName() const {
                      .arg(first_.position)
                      .arg(second_.position);
   if (playback.isOn() && playback.stepCount() > 0 && playback.step() < playback.stepCount())
-    name += QStringLiteral("-paso-%1").arg(playback.step());
+    name += tr("-paso-%1").arg(playback.step());
   return name;
 }
 

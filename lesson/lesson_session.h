@@ -107,6 +107,10 @@ class LessonSession : public QObject, public constructions::Board {
   // The chooser's report, `row` 1 to 12 from the top, or 0 when it was left
   // without a choice: the area cleared, then the lesson or the title card.
   void chooseRow(std::int32_t row);
+  // The language changed: the texts and the words drawn in the figure are
+  // made again in the new one (the title card drawn again before any
+  // lesson); the lesson, its positions and the step shown stay.
+  void retranslate();
   // A parameter moved from outside (its track bar, the command line):
   // clamped to its range; a position that changes redraws the lesson.
   void setPosition(Parameter parameter, int position);
@@ -195,6 +199,8 @@ class LessonSession : public QObject, public constructions::Board {
   // The properties figure's choice, run again as a whole by its redraw.
   void chooseProperties();
   void chooseTriangle();
+  // The triangle's title and explanation.
+  void showTriangleTexts();
   // Draws the routine of `kind` over the cleared area; kinds without a
   // routine draw nothing.
   void drawKind(std::int32_t kind);

@@ -127,7 +127,7 @@ int Playback::stepCount() const {
 QString Playback::stepCaption(int k) const {
   const constructions::Lesson* lesson = constructions::LessonByKind(kind_);
   if (lesson == nullptr || k < 0 || k > static_cast<int>(lesson->steps.size())) return {};
-  if (k == 0) return QStringLiteral("Se parte del área de dibujo despejada");
+  if (k == 0) return tr("Se parte del área de dibujo despejada");
   return lesson->step(static_cast<std::size_t>(k - 1));
 }
 
@@ -135,7 +135,7 @@ QString Playback::caption() const {
   if (!lessonHasSteps()) return {};
   // While playing, the step being drawn.
   const int shown = playing_ ? std::min(step_ + 1, stepCount()) : step_;
-  return QStringLiteral("Paso %1 de %2: %3").arg(shown).arg(stepCount()).arg(stepCaption(shown));
+  return tr("Paso %1 de %2: %3").arg(shown).arg(stepCount()).arg(stepCaption(shown));
 }
 
 std::size_t Playback::stepCalls(int k) const {

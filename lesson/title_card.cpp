@@ -13,7 +13,8 @@ namespace {
 // The card's rules: 30 underscores with a blank before (and after).
 const QString kLongRule = QStringLiteral(" ______________________________ ");
 const QString kShortRule = QStringLiteral(" ______________________________");
-const QString kProductLine = QStringLiteral(" PROGRAMAS DE VELMORA ");
+
+QString productLine() { return LessonSession::tr(" PROGRAMAS DE VELMORA "); }
 
 }  // namespace
 
@@ -30,10 +31,10 @@ void LessonSession::drawIntro() {
 
   SetDrawColor(11);
   TextAt(120, 80, kLongRule);
-  TextAt(120, 100, kProductLine);
+  TextAt(120, 100, productLine());
   TextAt(120, 115, kLongRule);
   SetDrawColor(14);
-  TextAt(120, 140, QStringLiteral("   Ejercicios de Korvela / cónicas "));
+  TextAt(120, 140, tr("   Ejercicios de Korvela / cónicas "));
   SetDrawColor(12);
   TextAt(120, 180, QStringLiteral("  "));
   TextAt(120, 200, QStringLiteral("  "));
@@ -41,7 +42,7 @@ void LessonSession::drawIntro() {
   SetDrawColor(15);
   TextAt(120, 230, kShortRule);
   TextAt(120, 250, QStringLiteral(" Velmora © www.velmora.es "));
-  TextAt(120, 290, kProductLine);
+  TextAt(120, 290, productLine());
   TextAt(120, 310, kLongRule);
   emit changed();
 }

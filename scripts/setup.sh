@@ -21,7 +21,7 @@ packages=(
   desktop-file-utils appstream groff-base
   libgtest-dev libgmock-dev libbenchmark-dev libjpeg62-turbo-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
-  qt6-translations-l10n
+  qt6-translations-l10n qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
   xvfb xauth openbox xdotool x11-utils
   clang libclang-rt-14-dev llvm
 )
