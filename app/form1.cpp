@@ -17,6 +17,7 @@
 #include "app/plain_shape.h"
 #include "app/track_bar.h"
 #include "app/triangle_panel.h"
+#include "app/shown_texts.h"
 #include "constructions/lessons.h"
 #include "controls/styled_label.h"
 #include "controls/triangle_shape.h"
@@ -159,8 +160,16 @@ void TForm1::buildRightColumn() {
   memoPalette.setColor(QPalette::Text, kTeal);
   Memo1->setPalette(memoPalette);
   Memo1->setPlainText(session_.memoLines().join(QLatin1Char('\n')));
-  BitBtn1 = makeButton(Panel1, "BitBtn1", QStringLiteral("Ejercicio resuelto"),
-                       QRect(16, 408, 145, 25));
+  BitBtn1 = makeButton(Panel1, "BitBtn1", QString(), QRect(16, 408, 145, 25));
+  SetText(BitBtn1, QT_TRANSLATE_NOOP("window", "Ejercicio resuelto"));
+  SetText(Label3, QT_TRANSLATE_NOOP("window", "Programas de Velmora"));
+}
+
+void TForm1::retranslate() {
+  Retranslate(this);
+  for (const constructions::Lesson& lesson : constructions::Lessons())
+    if (auto* button = findChild<QPushButton*>(lesson.button.objectName()))
+      button->setText(lesson.button.text());
 }
 
 void TForm1::makeLessonButton(const constructions::Lesson& lesson) {

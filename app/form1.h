@@ -70,6 +70,8 @@ class TForm1 : public QWidget {
   // what is painted over it (the step's highlight, a handle's ring) and the
   // triangle's panel when it stands there.
   [[nodiscard]] QImage shownOnScreen();
+  // Every text of the form's controls again, in the language in force.
+  void retranslate();
   [[nodiscard]] Playback& playback() { return session_.playback(); }
   // The figure's handles taken by the pointer, on the area and in the
   // projector view.

@@ -23,7 +23,8 @@ namespace app {
 class KeptSettings {
  public:
   enum class Key {
-    StepByStep, Speed, WhiteGround, Folder, Position, Highlight, ProjectorColours, StepList
+    StepByStep, Speed, WhiteGround, Folder, Position, Highlight, ProjectorColours, StepList,
+    Language
   };
 
   // Reads the file, when settings are kept.

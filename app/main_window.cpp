@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -23,9 +24,11 @@
 
 #include "app/data_dialog.h"
 #include "app/figure_export.h"
+#include "app/shown_texts.h"
 #include "app/kept_settings.h"
 #include "app/lesson_keys.h"
 #include "app/form1.h"
+#include "i18n/languages.h"
 #include "lesson/playback.h"
 #include "app/paint_box.h"
 #include "app/projector_view.h"
@@ -86,6 +89,7 @@ MainWindow::MainWindow(TForm1& form) : form_(form), playback_(form.playback()) {
   buildFigureActions();
   buildActions();
   buildViewActions();
+  buildLanguageActions();
   buildHelpActions();
   buildStrip();
   clientSize_ = form.size();
@@ -142,38 +146,41 @@ QAction* MainWindow::makeAction(const QString& name, const QString& text,
 }
 
 void MainWindow::buildActions() {
-  auto make = [this](const char* name, const QString& text, const QKeySequence& key,
+  auto make = [this](const char* name, const char* text, const QKeySequence& key,
                      QStyle::StandardPixmap icon) {
-    return makeAction(QString::fromLatin1(name), text, {key}, icon);
+    QAction* action = makeAction(QString::fromLatin1(name), QString(), {key}, icon);
+    SetText(action, text);
+    return action;
   };
-  stepByStep = make("actionPasoAPaso", QStringLiteral("&Paso a paso"), QKeySequence(Qt::Key_F5),
+  stepByStep = make("actionPasoAPaso", QT_TRANSLATE_NOOP("window", "&Paso a paso"), QKeySequence(Qt::Key_F5),
                     QStyle::SP_CustomBase);
   stepByStep->setCheckable(true);
-  firstStep = make("actionPrimerPaso", QStringLiteral("P&rimer paso"),
+  firstStep = make("actionPrimerPaso", QT_TRANSLATE_NOOP("window", "P&rimer paso"),
                    QKeySequence(Qt::CTRL | Qt::Key_Home), QStyle::SP_MediaSkipBackward);
-  previousStep = make("actionPasoAnterior", QStringLiteral("Paso &anterior"),
+  previousStep = make("actionPasoAnterior", QT_TRANSLATE_NOOP("window", "Paso &anterior"),
                       QKeySequence(Qt::CTRL | Qt::Key_Left), QStyle::SP_MediaSeekBackward);
-  playPause = make("actionReproducir", QStringLiteral("&Reproducir"),
+  playPause = make("actionReproducir", QT_TRANSLATE_NOOP("window", "&Reproducir"),
                    QKeySequence(Qt::CTRL | Qt::Key_Space), QStyle::SP_MediaPlay);
-  nextStep = make("actionPasoSiguiente", QStringLiteral("Paso &siguiente"),
+  nextStep = make("actionPasoSiguiente", QT_TRANSLATE_NOOP("window", "Paso &siguiente"),
                   QKeySequence(Qt::CTRL | Qt::Key_Right), QStyle::SP_MediaSeekForward);
-  lastStep = make("actionUltimoPaso", QStringLiteral("Ú&ltimo paso"),
+  lastStep = make("actionUltimoPaso", QT_TRANSLATE_NOOP("window", "Ú&ltimo paso"),
                   QKeySequence(Qt::CTRL | Qt::Key_End), QStyle::SP_MediaSkipForward);
-  faster = make("actionMasRapido", QStringLiteral("Más r&ápido"),
+  faster = make("actionMasRapido", QT_TRANSLATE_NOOP("window", "Más r&ápido"),
                 QKeySequence(Qt::CTRL | Qt::Key_Up), QStyle::SP_CustomBase);
-  slower = make("actionMasDespacio", QStringLiteral("Más &despacio"),
+  slower = make("actionMasDespacio", QT_TRANSLATE_NOOP("window", "Más &despacio"),
                 QKeySequence(Qt::CTRL | Qt::Key_Down), QStyle::SP_CustomBase);
-  listOfSteps = make("actionListaPasos", QStringLiteral("Lis&ta de pasos"),
+  listOfSteps = make("actionListaPasos", QT_TRANSLATE_NOOP("window", "Lis&ta de pasos"),
                      QKeySequence(Qt::CTRL | Qt::Key_L), QStyle::SP_CustomBase);
   listOfSteps->setCheckable(true);
   listOfSteps->setChecked(true);
 
-  highlightStep = make("actionResaltarPaso", QStringLiteral("Resaltar el &paso"), QKeySequence(),
+  highlightStep = make("actionResaltarPaso", QT_TRANSLATE_NOOP("window", "Resaltar el &paso"), QKeySequence(),
                        QStyle::SP_CustomBase);
   highlightStep->setCheckable(true);
   highlightStep->setChecked(playback_.highlights());
 
-  QMenu* menu = menuBar_->addMenu(QStringLiteral("&Paso a paso"));
+  QMenu* menu = menuBar_->addMenu(QString());
+  SetText(menu, QT_TRANSLATE_NOOP("window", "&Paso a paso"));
   menu->setObjectName(QStringLiteral("menuPasoAPaso"));
   menu->addAction(stepByStep);
   menu->addSeparator();
@@ -202,7 +209,8 @@ void MainWindow::buildActions() {
 }
 
 void MainWindow::buildLessonActions() {
-  QMenu* menu = menuBar_->addMenu(QStringLiteral("&Lección"));
+  QMenu* menu = menuBar_->addMenu(QString());
+  SetText(menu, QT_TRANSLATE_NOOP("window", "&Lección"));
   menu->setObjectName(QStringLiteral("menuLeccion"));
   const std::vector<const constructions::Lesson*> lessons = MenuLessons();
   for (std::size_t i = 0; i < lessons.size(); ++i) {
@@ -218,12 +226,14 @@ void MainWindow::buildLessonActions() {
     });
   }
   menu->addSeparator();
-  chooserKeys = makeAction(QStringLiteral("actionLista"), QStringLiteral("Lista de &construcciones"),
+  chooserKeys = makeAction(QStringLiteral("actionLista"), QString(),
                            {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+  SetText(chooserKeys, QT_TRANSLATE_NOOP("window", "Lista de &construcciones"));
   menu->addAction(chooserKeys);
   connect(chooserKeys, &QAction::triggered, this, [this] { form_.openChooserFromKeyboard(); });
-  dataAction = makeAction(QStringLiteral("actionDatos"), QStringLiteral("&Datos de la construcción…"),
+  dataAction = makeAction(QStringLiteral("actionDatos"), QString(),
                           {QKeySequence(Qt::CTRL | Qt::Key_D)});
+  SetText(dataAction, QT_TRANSLATE_NOOP("window", "&Datos de la construcción…"));
   menu->addAction(dataAction);
   connect(dataAction, &QAction::triggered, this, &MainWindow::ShowData);
   // Only a lesson with data has them to type.
@@ -244,15 +254,16 @@ void MainWindow::ShowData() {
 }
 
 void MainWindow::buildViewActions() {
-  QMenu* menu = menuBar_->addMenu(QStringLiteral("&Ver"));
+  QMenu* menu = menuBar_->addMenu(QString());
+  SetText(menu, QT_TRANSLATE_NOOP("window", "&Ver"));
   menu->setObjectName(QStringLiteral("menuVer"));
-  projector = makeAction(QStringLiteral("actionProyector"),
-                         QStringLiteral("&Proyector (pantalla completa)"), {QKeySequence(Qt::Key_F11)});
+  projector = makeAction(QStringLiteral("actionProyector"), QString(), {QKeySequence(Qt::Key_F11)});
+  SetText(projector, QT_TRANSLATE_NOOP("window", "&Proyector (pantalla completa)"));
   projector->setCheckable(true);
   menu->addAction(projector);
   connect(projector, &QAction::toggled, this, &MainWindow::setProjecting);
-  projectorColours = makeAction(QStringLiteral("actionColoresProyector"),
-                                QStringLiteral("&Colores de proyector"), {});
+  projectorColours = makeAction(QStringLiteral("actionColoresProyector"), QString(), {});
+  SetText(projectorColours, QT_TRANSLATE_NOOP("window", "&Colores de proyector"));
   projectorColours->setCheckable(true);
   menu->addAction(projectorColours);
   connect(projectorColours, &QAction::toggled, this, [this](bool on) {
@@ -265,6 +276,46 @@ void MainWindow::buildViewActions() {
     form_.PaintBox1->update();
     settings_.setValue(KeptSettings::Key::ProjectorColours, on);
   });
+}
+
+void MainWindow::buildLanguageActions() {
+  QMenu* menu = menuBar_->addMenu(QString());
+  SetText(menu, QT_TRANSLATE_NOOP("window", "&Idioma"));
+  menu->setObjectName(QStringLiteral("menuIdioma"));
+  auto* group = new QActionGroup(this);
+  for (const i18n::Language& language : i18n::Languages()) {
+    // Each language by its own name, in every language.
+    auto* action = new QAction(QString::fromUtf8(language.name), group);
+    action->setObjectName(QStringLiteral("actionIdioma_%1").arg(QLatin1String(language.code)));
+    action->setCheckable(true);
+    action->setChecked(i18n::CurrentLanguage() == QLatin1String(language.code));
+    menu->addAction(action);
+    const QString code = QString::fromLatin1(language.code);
+    connect(action, &QAction::triggered, this, [this, code] {
+      setLanguage(code);
+      settings_.setValue(KeptSettings::Key::Language, code);
+    });
+    languageActions.push_back(action);
+  }
+}
+
+bool MainWindow::setLanguage(const QString& code) {
+  if (!i18n::SetLanguage(code)) return false;
+  retranslate();
+  return true;
+}
+
+void MainWindow::retranslate() {
+  Retranslate(this);
+  const std::vector<const constructions::Lesson*> lessons = MenuLessons();
+  for (std::size_t i = 0; i < lessons.size() && i < lessonActions.size(); ++i)
+    lessonActions[i]->setText(lessons[i]->name());
+  for (QAction* action : languageActions)
+    action->setChecked(action->objectName().endsWith(i18n::CurrentLanguage()));
+  form_.retranslate();
+  showPlaybackState();
+  // The words drawn in the figure, the title, explanation and status line.
+  form_.session().retranslate();
 }
 
 void MainWindow::setProjecting(bool on) {
@@ -298,6 +349,12 @@ void MainWindow::restoreSettings() {
     playback_.setSpeed(speed);
   if (const auto on = soundFlag(settings_.value(Key::StepByStep))) stepByStep->setChecked(*on);
   whiteGround->setChecked(soundFlag(settings_.value(Key::WhiteGround)).value_or(false));
+  // The language: the command line's, else the one chosen last, else the
+  // system's.
+  if (!i18n::LanguageFixed()) {
+    const QString kept = settings_.value(Key::Language).toString();
+    setLanguage(i18n::LanguageOf(kept) != nullptr ? kept : i18n::SystemLanguage());
+  }
   highlightStep->setChecked(soundFlag(settings_.value(Key::Highlight)).value_or(true));
   projectorColours->setChecked(soundFlag(settings_.value(Key::ProjectorColours)).value_or(false));
   // Written when they change (not at every frame of a playback).
@@ -346,7 +403,8 @@ void MainWindow::buildStrip() {
     return b;
   };
   // The mode as a check box, so that on and off read at a glance.
-  auto* mode = new QCheckBox(QStringLiteral("Paso a paso"), strip_);
+  auto* mode = new QCheckBox(strip_);
+  SetText(mode, QT_TRANSLATE_NOOP("window", "Paso a paso"));
   mode->setObjectName(QStringLiteral("StepByStepBox"));
   connect(mode, &QCheckBox::toggled, stepByStep, &QAction::setChecked);
   connect(stepByStep, &QAction::toggled, mode, &QCheckBox::setChecked);
@@ -355,7 +413,8 @@ void MainWindow::buildStrip() {
   for (QAction* action : {firstStep, previousStep, playPause, nextStep, lastStep})
     row->addWidget(button(action));
   row->addSpacing(6);
-  auto* speedName = new QLabel(QStringLiteral("Velocidad:"), strip_);
+  auto* speedName = new QLabel(strip_);
+  SetText(speedName, QT_TRANSLATE_NOOP("window", "Velocidad:"));
   row->addWidget(speedName);
   speedBox = new QComboBox(strip_);
   speedBox->setObjectName(QStringLiteral("SpeedBox"));
@@ -386,7 +445,8 @@ void MainWindow::showPlaybackState() {
     action->setEnabled(on);
   showStepList();
   const bool playing = playback_.isPlaying();
-  playPause->setText(playing ? QStringLiteral("&Pausa") : QStringLiteral("&Reproducir"));
+  SetText(playPause, playing ? QT_TRANSLATE_NOOP("window", "&Pausa")
+                             : QT_TRANSLATE_NOOP("window", "&Reproducir"));
   // Made once: a standard icon made anew on every redraw of a playback
   // costs memory that a long lesson keeps growing.
   if (playIcon_.isNull()) {
@@ -408,9 +468,11 @@ void MainWindow::showPlaybackState() {
   speedBox->setCurrentIndex(index);
 
   if (!on)
-    captionLabel->setText(QStringLiteral("Paso a paso (F5): la construcción se muestra en sus pasos."));
+    captionLabel->setText(WindowText(QT_TRANSLATE_NOOP(
+        "window", "Paso a paso (F5): la construcción se muestra en sus pasos.")));
   else if (!steps)
-    captionLabel->setText(QStringLiteral("Elija una lección para verla paso a paso."));
+    captionLabel->setText(
+        WindowText(QT_TRANSLATE_NOOP("window", "Elija una lección para verla paso a paso.")));
   else
     captionLabel->setText(playback_.caption());
 }

@@ -61,6 +61,12 @@ class MainWindow : public QMainWindow {
   QAction* faster = nullptr;
   QAction* slower = nullptr;
   QAction* highlightStep = nullptr;
+  // The Idioma menu: "actionIdioma_es", "actionIdioma_ca"… (one checked).
+  std::vector<QAction*> languageActions;
+  // Puts the language `code` in force and shows every text in it (the
+  // lesson, its positions and the step shown stay); false for a code Korvela
+  // does not speak.
+  bool setLanguage(const QString& code);
   // "actionListaPasos" (Ctrl+L; checkable, kept between runs, shown by
   // default): the list of the lesson's steps, docked at the window's right
   // while step by step is on ("StepListDock", its list "StepList"). Turned
@@ -141,6 +147,9 @@ class MainWindow : public QMainWindow {
   void buildLessonActions();
   void buildHelpActions();
   void buildViewActions();
+  void buildLanguageActions();
+  // Every text of the window and the form again, in the language in force.
+  void retranslate();
   // The settings kept between runs: step by step, its speed and its list,
   // the white ground, the projector's colours; sound values only.
   void restoreSettings();

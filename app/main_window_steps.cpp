@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "app/main_window.h"
+#include "app/shown_texts.h"
 #include "app/step_list.h"
 #include "lesson/playback.h"
 
@@ -49,7 +50,8 @@ class CloseWatch : public QObject {
 }  // namespace
 
 void MainWindow::buildStepList() {
-  stepDock_ = new QDockWidget(QStringLiteral("Lista de pasos"), this);
+  stepDock_ = new QDockWidget(this);
+  SetTitle(stepDock_, QT_TRANSLATE_NOOP("window", "Lista de pasos"));
   stepDock_->setObjectName(QStringLiteral("StepListDock"));
   // At the right of the client area only: anywhere else it would take the
   // room of the controls' fixed places.

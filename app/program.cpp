@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include "i18n/languages.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -39,20 +41,17 @@ void Program::startOnLesson(int kind) {
       Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
-void installToolkitTranslations() {
-  // Once per program: the toolkit's own words (the file dialog, "Aceptar",
-  // "Cancelar") in Spanish, as Debian's Qt translations give them.
-  static QTranslator* translator = nullptr;
-  if (translator != nullptr) return;
-  translator = new QTranslator(QCoreApplication::instance());
-  if (translator->load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"),
-                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(translator);
+void installTranslations() {
+  // The toolkit's own words (the file dialog, "Aceptar", "Cancelar") and
+  // Korvela's in the language the command line or the environment asks
+  // for; the window puts the one chosen last in force when it reads its
+  // settings.
+  if (!i18n::LanguageFixed()) i18n::SetLanguage(i18n::SystemLanguage());
 }
 
 std::unique_ptr<Program> startProgram(std::unique_ptr<windows::WebOpener> webOpener) {
   graph::installFontSubstitutions();
-  installToolkitTranslations();
+  installTranslations();
   auto program = std::make_unique<Program>();
   program->form1 = std::make_unique<TForm1>();
   TForm1& form = *program->form1;

@@ -34,9 +34,9 @@ struct Program {
   void startOnLesson(int kind);
 };
 
-// The toolkit's own dialogs and buttons in Spanish (needs a QApplication;
-// once per program, a later call does nothing).
-void installToolkitTranslations();
+// Korvela's texts and the toolkit's own dialogs and buttons in the language
+// the command line or the environment asks for (needs a QApplication).
+void installTranslations();
 
 // Needs a QApplication. Installs the face substitutions and the toolkit's
 // Spanish, builds the main window and shows it centred on the screen (the

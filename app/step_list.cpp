@@ -1,5 +1,7 @@
 #include "app/step_list.h"
 
+#include <QCoreApplication>
+
 #include <QPixmap>
 #include <QStyle>
 
@@ -12,11 +14,12 @@ namespace app {
 namespace {
 
 // The hint row while there are no steps to list.
-const char* const kNoLessonHint = "Elija una lección para verla paso a paso.";
+const char* const kNoLessonHint =
+    QT_TRANSLATE_NOOP("window", "Elija una lección para verla paso a paso.");
 
 // A step's row: "Paso 3: Se trazan …".
 QString rowText(int step, const QString& caption) {
-  return QStringLiteral("Paso %1: %2").arg(step).arg(caption);
+  return StepList::tr("Paso %1: %2").arg(step).arg(caption);
 }
 
 }  // namespace
@@ -24,7 +27,7 @@ QString rowText(int step, const QString& caption) {
 StepList::StepList(lesson::Playback& playback, QWidget* parent)
     : QListWidget(parent), playback_(playback) {
   setObjectName(QStringLiteral("StepList"));
-  setAccessibleName(QStringLiteral("Lista de pasos"));
+  setAccessibleName(tr("Lista de pasos"));
   setWordWrap(true);
   setSpacing(2);
   setTextElideMode(Qt::ElideNone);
@@ -72,7 +75,7 @@ void StepList::fill() {
   marked_ = -1;
   clear();
   if (steps_ == 0) {
-    auto* hint = new QListWidgetItem(QString::fromUtf8(kNoLessonHint), this);
+    auto* hint = new QListWidgetItem(QCoreApplication::translate("window", kNoLessonHint), this);
     hint->setFlags(Qt::NoItemFlags);
     return;
   }
@@ -97,6 +100,15 @@ void StepList::mark(int row) {
   now->setIcon(markIcon_);
   setCurrentItem(now);
   scrollToItem(now);
+}
+
+void StepList::changeEvent(QEvent* event) {
+  // The rows again in the new language.
+  if (event->type() == QEvent::LanguageChange) {
+    kind_ = -1;
+    follow();
+  }
+  QListWidget::changeEvent(event);
 }
 
 }  // namespace app

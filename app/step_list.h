@@ -25,6 +25,9 @@ class StepList : public QListWidget {
   // The row of the marked step; -1 with no lesson shown step by step.
   [[nodiscard]] int markedRow() const { return marked_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   // Brings the rows and the mark up to the playback (on each of its
   // changes; many while playing, and cheap then: the rows are written again

@@ -38,6 +38,8 @@ QString codeIn(const QString& value) {
 // The translators in place, kept for the program's life.
 struct Installed {
   QString code = QString::fromLatin1(kSourceLanguage);
+  bool done = false;   // translators put in place at least once
+  bool fixed = false;  // by the command line
   std::unique_ptr<QTranslator> own;
   std::unique_ptr<QTranslator> qt;
 };
@@ -79,8 +81,9 @@ QString SystemLanguage() {
 bool SetLanguage(const QString& code) {
   if (LanguageOf(code) == nullptr) return false;
   Installed& now = installed();
-  if (code == now.code) return true;
   auto* app = QCoreApplication::instance();
+  if (code == now.code && (now.done || app == nullptr)) return true;
+  now.done = app != nullptr;
   if (now.own) QCoreApplication::removeTranslator(now.own.get());
   if (now.qt) QCoreApplication::removeTranslator(now.qt.get());
   now.own.reset();
@@ -105,5 +108,13 @@ bool SetLanguage(const QString& code) {
 }
 
 QString CurrentLanguage() { return installed().code; }
+
+bool FixLanguage(const QString& code) {
+  if (!SetLanguage(code)) return false;
+  installed().fixed = true;
+  return true;
+}
+
+bool LanguageFixed() { return installed().fixed; }
 
 }  // namespace i18n

@@ -36,5 +36,9 @@ inline constexpr const char* kSourceLanguage = "es";
 bool SetLanguage(const QString& code);
 // The language in force ("es" until one is set).
 [[nodiscard]] QString CurrentLanguage();
+// The language asked for on the command line: set, and kept for the run
+// over the one the settings or the environment would give.
+bool FixLanguage(const QString& code);
+[[nodiscard]] bool LanguageFixed();
 
 }  // namespace i18n

@@ -19,6 +19,8 @@
 // as Qt writes it: Ctrl+Right, F5, to the focused control or the window) |
 // frame FILE (the whole window, menu bar and step strip included) |
 // highlight on|off (the step shown stands out, as "Resaltar el paso") |
+// lang CODE (es, ca, gl, eu, en: the language, as the Idioma menu sets it;
+// `state` ends with it, "lang") |
 // shown FILE (the drawing area as the screen shows it, 553 x 449: the
 // step's highlight, a handle's ring, the triangle's panel; `area` saves the
 // figure alone). The
@@ -74,6 +76,7 @@
 #include "app/lesson_sheets.h"
 #include "app/paint_box.h"
 #include "app/main_window.h"
+#include "i18n/languages.h"
 #include "lesson/playback.h"
 #include "app/program.h"
 #include "app/track_bar.h"
@@ -368,6 +371,10 @@ class Driver {
       if (mode != QLatin1String("on") && mode != QLatin1String("off"))
         fail(command, QStringLiteral("expected on or off: ") + mode);
       program_.window->stepByStep->setChecked(mode == QLatin1String("on"));
+    } else if (command == QLatin1String("lang")) {
+      const QString code = argument(command);
+      if (!program_.window->setLanguage(code))
+        fail(command, QStringLiteral("unknown language (es, ca, gl, eu, en): ") + code);
     } else if (command == QLatin1String("highlight")) {
       const QString mode = argument(command);
       if (mode != QLatin1String("on") && mode != QLatin1String("off"))
@@ -493,6 +500,7 @@ class Driver {
         QStringLiteral(",\"projectorColours\":") +
         flag(program_.window->projectorColours->isChecked()) +
         QStringLiteral(",\"stepList\":") + flag(program_.window->stepListShown()) +
+        QStringLiteral(",\"lang\":") + jsonString(i18n::CurrentLanguage()) +
         QStringLiteral("}");
     std::puts(state.toUtf8().constData());
   }

@@ -21,6 +21,7 @@
 
 #include "app/figure_export.h"
 #include "app/form1.h"
+#include "i18n/languages.h"
 #include "app/kept_settings.h"
 #include "tests/support/main_window.h"
 #include "app/main_window.h"
@@ -209,7 +210,7 @@ class KeyboardTest : public QObject {
   // Spanish.
   void theBlankBarTakesNoFocusAndTheToolkitSpeaksSpanish() {
     QCOMPARE(form->Button16->focusPolicy(), Qt::NoFocus);
-    app::installToolkitTranslations();
+    QVERIFY(i18n::SetLanguage(QStringLiteral("es")));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
     QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("&Nombre de fichero:"));
   }
