@@ -94,6 +94,7 @@ void TForm1::buildControls() {
   Label1 = makeLabel(this, "Label1", session_.title(), QRect(192, 0, 148, 40),
                      faceOf(QStringLiteral("Comic Sans MS"), 29), kTeal);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  titleFont_ = Label1->font();
   Label2 = makeLabel(this, "Label2", QStringLiteral("Label2"), QRect(648, 8, 32, 13), font(),
                      palette().color(QPalette::WindowText));
   Label2->hide();
@@ -154,6 +155,8 @@ void TForm1::buildRightColumn() {
   Memo1->setFont(faceOf(QStringLiteral("Comic Sans MS"), 13));
   Memo1->setReadOnly(true);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // A line longer than the box (a translation) wraps between words.
+  Memo1->setWordWrapMode(QTextOption::WordWrap);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QPalette memoPalette = Memo1->palette();
   memoPalette.setColor(QPalette::Base, palette().color(QPalette::Button));

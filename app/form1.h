@@ -211,6 +211,9 @@ class TForm1 : public QWidget {
  public:
   // Controls, named as the window names them.
   PlainShape* Shape3 = nullptr;
+  // The title's face, and the least size a long title is set in.
+  QFont titleFont_;
+  static constexpr int kSmallestTitle = 14;
   TPaintBox* PaintBox1 = nullptr;
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;

@@ -55,7 +55,16 @@ void TForm1::bindSession() {
 
 void TForm1::showTitle(const QString& title) {
   Label1->setText(title);
-  // The title label sizes itself to its caption.
+  // The title label sizes itself to its caption, in the title's face; a
+  // caption longer than the room before the explanation's panel (a
+  // translation) is set smaller until it fits.
+  QFont font = titleFont_;
+  Label1->setFont(font);
+  const int room = Panel1->x() - Label1->x();
+  while (Label1->sizeHint().width() > room && font.pixelSize() > kSmallestTitle) {
+    font.setPixelSize(font.pixelSize() - 1);
+    Label1->setFont(font);
+  }
   Label1->resize(Label1->sizeHint().width(), Label1->height());
 }
 
