@@ -171,8 +171,27 @@ void TForm1::buildRightColumn() {
 void TForm1::retranslate() {
   Retranslate(this);
   for (const constructions::Lesson& lesson : constructions::Lessons())
-    if (auto* button = findChild<QPushButton*>(lesson.button.objectName()))
+    if (auto* button = findChild<QPushButton*>(lesson.button.objectName())) {
       button->setText(lesson.button.text());
+      fitCaption(button);
+    }
+  fitCaption(BitBtn1);
+}
+
+void TForm1::fitCaption(QPushButton* button) {
+  // The form's face; a caption wider than its button (a translation) in a
+  // smaller size until it fits.
+  button->setFont(QFont());
+  QFont font = button->font();
+  const int room = button->width() - 2 * kCaptionMargin;
+  if (font.pixelSize() <= 0) return;
+  bool smaller = false;
+  while (QFontMetrics(font).horizontalAdvance(button->text().remove(QLatin1Char('&'))) > room &&
+         font.pixelSize() > kSmallestCaption) {
+    font.setPixelSize(font.pixelSize() - 1);
+    smaller = true;
+  }
+  if (smaller) button->setFont(font);
 }
 
 void TForm1::makeLessonButton(const constructions::Lesson& lesson) {

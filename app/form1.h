@@ -72,6 +72,11 @@ class TForm1 : public QWidget {
   [[nodiscard]] QImage shownOnScreen();
   // Every text of the form's controls again, in the language in force.
   void retranslate();
+  // A button's caption in the form's face, or smaller when it is wider than
+  // the button.
+  void fitCaption(QPushButton* button);
+  static constexpr int kCaptionMargin = 3;
+  static constexpr int kSmallestCaption = 8;
   [[nodiscard]] Playback& playback() { return session_.playback(); }
   // The figure's handles taken by the pointer, on the area and in the
   // projector view.

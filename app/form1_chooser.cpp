@@ -95,9 +95,21 @@ void TForm1::FormMouseDown(Qt::MouseButton button, QPoint position) {
   QFont font(QStringLiteral("Comic Sans MS"));
   font.setPointSize(11);
   font.setBold(true);
-  panel->setFont(font);
+  // An entry wider than its row (a translation) sets the list smaller
+  // until every entry fits.
+  QStringList entries;
   for (const constructions::Lesson* lesson : constructions::ChooserLessons())
-    panel->StringListValues() << lesson->chooser.shownText();
+    entries << lesson->chooser.shownText();
+  auto widest = [&entries](const QFont& f) {
+    const QFontMetrics metrics(f);
+    int most = 0;
+    for (const QString& entry : entries) most = std::max(most, metrics.horizontalAdvance(entry));
+    return most;
+  };
+  while (widest(font) > kChooserWidth - controls::TSelPanel::kTextLeft - 4 && font.pointSize() > 7)
+    font.setPointSize(font.pointSize() - 1);
+  panel->setFont(font);
+  panel->StringListValues() << entries;
 
   // Kept inside the window: moved left or up when the window is too small
   // for the list at its place, but never past the window's top-left corner.

@@ -23,7 +23,6 @@ constexpr ColorRef kWhite = 0xFFFFFF;
 constexpr ColorRef kGrey = 0x808080;
 constexpr ColorRef kBlack = 0x000000;
 // Left edge of the item texts, right of the icons.
-constexpr int kTextLeft = 29;
 
 // Every picture the panel draws with is kept in the canvas's pixel format.
 QImage asCanvasImage(const QImage& picture) {

@@ -36,6 +36,8 @@ using TSelPanelNotifyEvent = std::function<void(TSelPanel* sender)>;
 class TSelPanel : public QWidget {
   Q_OBJECT
  public:
+  // Where a row's text starts, right of its icon.
+  static constexpr int kTextLeft = 29;
   // Hidden until its user shows it, 160 pixels wide, no items, no pictures.
   explicit TSelPanel(QWidget* owner);
   ~TSelPanel() override;

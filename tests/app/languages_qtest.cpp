@@ -1,0 +1,203 @@
+// The window in every language: a pseudo-language (each text in brackets and
+// two fifths longer) shows that every text the user reads comes through
+// translation and still fits; each real language differs from Spanish where
+// the words differ, fits its controls, and a switch keeps the lesson, its
+// positions and the step shown.
+#include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTranslator>
+
+#include <vector>
+
+#include "app/form1.h"
+#include "app/main_window.h"
+#include "app/step_list.h"
+#include "constructions/lessons.h"
+#include "i18n/languages.h"
+#include "lesson/lesson_session.h"
+#include "lesson/playback.h"
+#include "tests/support/main_window.h"
+#include "tests/support/qtest_registry.h"
+
+namespace languages_qtest {
+
+using constructions::Lesson;
+
+// Every text of Korvela's in brackets, two fifths longer; each line of a
+// text of several lines on its own. Qt's own texts are left to Qt.
+class PseudoTranslator : public QTranslator {
+ public:
+  [[nodiscard]] bool isEmpty() const override { return false; }
+  [[nodiscard]] QString translate(const char* context, const char* source, const char*,
+                                  int) const override {
+    if (context == nullptr || source == nullptr || context[0] == 'Q') return {};
+    QStringList lines = QString::fromUtf8(source).split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+      if (line.trimmed().isEmpty()) continue;
+      const auto longer = static_cast<qsizetype>((line.size() * 2 + 4) / 5);
+      line = QLatin1Char('[') + line + QString(longer, QLatin1Char('~')) + QLatin1Char(']');
+    }
+    return lines.join(QLatin1Char('\n'));
+  }
+};
+
+bool marked(const QString& text) { return text.trimmed().isEmpty() || text.contains(QLatin1Char('[')); }
+
+class LanguagesTest : public QObject {
+  Q_OBJECT
+
+ private:
+  testing_support::ShownWindow shown;
+  app::TForm1* form = nullptr;
+  app::MainWindow* window = nullptr;
+
+  lesson::LessonSession& session() { return form->session(); }
+
+  // The texts of the menus, but the languages' own names.
+  QStringList menuTexts() {
+    QStringList texts;
+    for (QAction* top : window->menuBar()->actions()) {
+      texts << top->text();
+      if (QMenu* menu = top->menu())
+        for (QAction* action : menu->actions())
+          if (!action->isSeparator() && !action->objectName().startsWith(QLatin1String("actionIdioma_")))
+            texts << action->text();
+    }
+    return texts;
+  }
+
+  // Whether the explanation's lines all fit the box's width.
+  static bool fitsWidth(QPlainTextEdit* box) {
+    const QFontMetrics metrics(box->font());
+    const int room = box->viewport()->width() - 2 * static_cast<int>(box->document()->documentMargin());
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+      for (const QString& word : block.text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (metrics.horizontalAdvance(word) > room) return false;
+    return true;
+  }
+
+  // How many lines the step strip's caption takes.
+  int captionLines() {
+    auto* caption = window->findChild<QLabel*>(QStringLiteral("StepCaption"));
+    const QFontMetrics metrics(caption->font());
+    const QRect used = metrics.boundingRect(QRect(0, 0, caption->width(), 1000),
+                                            Qt::TextWordWrap, caption->text());
+    return (used.height() + metrics.lineSpacing() / 2) / metrics.lineSpacing();
+  }
+
+  // Everything the form shows fits its place: the title the room before
+  // the explanation, each button its caption, the explanation's words the
+  // box, the strip's caption two lines.
+  void checkFits(const QString& where) {
+    const int titleRoom = form->Panel1->x() - form->Label1->x();
+    QVERIFY2(form->Label1->width() <= titleRoom, qPrintable(where + QStringLiteral(": title")));
+    for (const Lesson& lesson : constructions::Lessons()) {
+      auto* button = form->findChild<QPushButton*>(lesson.button.objectName());
+      QVERIFY(button != nullptr);
+      const int wide = QFontMetrics(button->font()).horizontalAdvance(button->text());
+      QVERIFY2(wide <= button->width(), qPrintable(where + QStringLiteral(": ") + button->text()));
+    }
+    QVERIFY2(fitsWidth(form->Memo1), qPrintable(where + QStringLiteral(": explanation")));
+    QVERIFY2(captionLines() <= 2, qPrintable(where + QStringLiteral(": caption")));
+  }
+
+ private slots:
+  void init() {
+    QVERIFY(shown.start());
+    form = shown.form.get();
+    window = shown.window.get();
+  }
+  void cleanup() {
+    window->setLanguage(QStringLiteral("es"));
+    shown.stop();
+  }
+
+  void everyTextComesThroughTranslationAndFits() {
+    PseudoTranslator pseudo;
+    QCoreApplication::installTranslator(&pseudo);
+    window->stepByStep->setChecked(true);
+    window->retranslate();
+    for (const QString& text : menuTexts()) QVERIFY2(marked(text), qPrintable(text));
+    for (const Lesson& lesson : constructions::Lessons()) {
+      QVERIFY(shown.pressButton(lesson));
+      const QString where = lesson.button.objectName();
+      QVERIFY2(marked(session().title()), qPrintable(where + session().title()));
+      for (const QString& line : session().memoLines()) QVERIFY2(marked(line), qPrintable(line));
+      QVERIFY2(marked(session().status()), qPrintable(session().status()));
+      for (int step = 0; step <= form->playback().stepCount(); ++step) {
+        form->playback().showStep(step);
+        QVERIFY2(marked(form->playback().caption()), qPrintable(form->playback().caption()));
+      }
+      for (int row = 0; row < window->stepList()->count(); ++row)
+        QVERIFY2(marked(window->stepList()->item(row)->text()),
+                 qPrintable(window->stepList()->item(row)->text()));
+      checkFits(where);
+    }
+    for (QPushButton* button : form->findChildren<QPushButton*>())
+      if (button->isVisible() && !button->text().isEmpty())
+        QVERIFY2(marked(button->text()), qPrintable(button->text()));
+    QCoreApplication::removeTranslator(&pseudo);
+  }
+
+  void eachLanguageDiffersAndFits_data() {
+    QTest::addColumn<QString>("code");
+    for (const char* code : {"ca", "gl", "eu", "en"}) QTest::newRow(code) << QString::fromLatin1(code);
+  }
+
+  void eachLanguageDiffersAndFits() {
+    QFETCH(QString, code);
+    window->stepByStep->setChecked(true);
+    for (const Lesson& lesson : constructions::Lessons()) {
+      QVERIFY(shown.pressButton(lesson));
+      form->playback().showStep(1);
+      const QString title = session().title();
+      const QStringList memo = session().memoLines();
+      const QString caption = form->playback().caption();
+      const QString name = lesson.name();
+      QVERIFY(window->setLanguage(code));
+      const QString where = code + QStringLiteral(" ") + lesson.button.objectName();
+      QVERIFY2(session().title() != title, qPrintable(where + session().title()));
+      QVERIFY2(session().memoLines() != memo, qPrintable(where));
+      QVERIFY2(form->playback().caption() != caption, qPrintable(where + caption));
+      QVERIFY2(lesson.name() != name, qPrintable(where + name));
+      checkFits(where);
+      QVERIFY(window->setLanguage(QStringLiteral("es")));
+      QCOMPARE(session().title(), title);
+      QCOMPARE(session().memoLines(), memo);
+    }
+  }
+
+  // A switch changes the words, never the lesson, its positions or its step.
+  void switchingKeepsTheLessonItsPositionsAndItsStep() {
+    window->stepByStep->setChecked(true);
+    QVERIFY(shown.pressButton(*constructions::LessonByKind(10)));
+    session().setPositions(60, 30);
+    form->playback().showStep(3);
+    const lesson::LessonSession::Positions at = session().positions();
+    for (const char* code : {"ca", "gl", "eu", "en", "es"}) {
+      QVERIFY(window->setLanguage(QString::fromLatin1(code)));
+      QCOMPARE(i18n::CurrentLanguage(), QString::fromLatin1(code));
+      QCOMPARE(session().kind(), 10);
+      QCOMPARE(session().positions(), at);
+      QCOMPARE(form->playback().step(), 3);
+      for (QAction* action : window->languageActions)
+        QCOMPARE(action->isChecked(), action->objectName().endsWith(QLatin1String(code)));
+    }
+    QVERIFY(!window->setLanguage(QStringLiteral("fr")));
+    QCOMPARE(i18n::CurrentLanguage(), QStringLiteral("es"));
+  }
+};
+
+KORVELA_QTEST(LanguagesTest)
+
+}  // namespace languages_qtest
+
+#include "languages_qtest.moc"
