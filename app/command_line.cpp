@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,5 @@
 #include <QApplication>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
