@@ -27,19 +27,23 @@ const fs::path kRoot = testing_support::testDataDir().parent_path();
 // For each product folder, the folders it may include from (itself always).
 const std::map<std::string, std::set<std::string>> kMayInclude{
     {"graph", {}},
+    {"i18n", {}},
     {"geometry", {"graph"}},
     {"constructions", {"geometry", "graph"}},
     {"lesson", {"constructions", "geometry", "graph"}},
     {"controls", {"geometry", "graph"}},
     {"windows", {"controls", "geometry", "graph"}},
-    {"app", {"windows", "controls", "lesson", "constructions", "geometry", "graph"}},
-    {"tools", {"app", "windows", "controls", "lesson", "constructions", "geometry", "graph"}},
-    {"bench", {"app", "windows", "controls", "lesson", "constructions", "geometry", "graph"}},
-    {"fuzz", {"app", "windows", "controls", "lesson", "constructions", "geometry", "graph"}},
+    {"app", {"i18n", "windows", "controls", "lesson", "constructions", "geometry", "graph"}},
+    {"tools",
+     {"i18n", "app", "windows", "controls", "lesson", "constructions", "geometry", "graph"}},
+    {"bench",
+     {"i18n", "app", "windows", "controls", "lesson", "constructions", "geometry", "graph"}},
+    {"fuzz",
+     {"i18n", "app", "windows", "controls", "lesson", "constructions", "geometry", "graph"}},
 };
 
 // Folders that draw or compute and never show a widget.
-const std::set<std::string> kNoWidgets{"graph", "geometry", "constructions", "lesson"};
+const std::set<std::string> kNoWidgets{"graph", "i18n", "geometry", "constructions", "lesson"};
 
 // The pure plane geometry: nothing but the standard library.
 const std::string kPureFile = "geometry/line_lib";
