@@ -15,6 +15,7 @@
 #include "constructions/handles.h"
 #include "constructions/lessons.h"
 #include "graph/fonts.h"
+#include "i18n/languages.h"
 #include "lesson/lesson_session.h"
 #include "lesson/playback.h"
 
@@ -52,10 +53,12 @@ std::optional<std::vector<double>> typedData(const lesson::LessonSession& sessio
     if (at == data.end()) {
       ReportBadRequest(
           names.isEmpty()
-              ? QStringLiteral("--value %1: la lección %2 no tiene datos")
+              ? QCoreApplication::translate("command line",
+                                            "--value %1: la lección %2 no tiene datos")
                     .arg(name)
                     .arg(request.lesson)
-              : QStringLiteral("--value %1: la lección %2 no tiene ese dato (tiene: %3)")
+              : QCoreApplication::translate(
+                    "command line", "--value %1: la lección %2 no tiene ese dato (tiene: %3)")
                     .arg(name)
                     .arg(request.lesson)
                     .arg(names.join(QStringLiteral(", "))));
@@ -64,12 +67,13 @@ std::optional<std::vector<double>> typedData(const lesson::LessonSession& sessio
     const auto i = static_cast<std::size_t>(at - data.begin());
     const double taken = std::clamp(typed, extents[i].least, extents[i].most);
     if (taken != typed)
-      std::fprintf(stderr, "korvela: --value %s=%s: fuera de %s..%s %s, se toma %s\n",
-                   qPrintable(names[static_cast<qsizetype>(i)]), qPrintable(QString::number(typed)),
-                   qPrintable(QString::number(extents[i].least)),
-                   qPrintable(QString::number(extents[i].most)),
-                   qPrintable(constructions::kDataUnit.toString()),
-                   qPrintable(QString::number(taken)));
+      std::fprintf(
+          stderr, "korvela: %s\n",
+          qPrintable(QCoreApplication::translate("command line",
+                                                 "--value %1=%2: fuera de %3..%4 %5, se toma %6")
+                         .arg(names[static_cast<qsizetype>(i)], QString::number(typed),
+                              QString::number(extents[i].least), QString::number(extents[i].most),
+                              constructions::kDataUnit.toString(), QString::number(taken))));
     values[i] = taken;
   }
   return values;
@@ -82,19 +86,25 @@ void ReportBadRequest(const QString& problem) {
 }
 
 QString UsageLine() {
-  return QStringLiteral(
-      "Uso: korvela [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] "
-      "[--value \"DATO=V\"]... [--step K] [--white] [--scale F] | --steps-sheet ARCHIVO.pdf "
-      "--lesson N [--tb1 P] [--tb2 P] [--value \"DATO=V\"]... | --worksheet ARCHIVO.pdf "
-      "--lesson N [--tb1 P] [--tb2 P] [--value \"DATO=V\"]... | --help | --version");
+  return QCoreApplication::translate(
+      "command line",
+      "Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N "
+      "[--tb1 P] [--tb2 P] [--value \"DATO=V\"]... [--step K] [--white] [--scale F] | "
+      "--steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value \"DATO=V\"]... | "
+      "--worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value \"DATO=V\"]... | --help | "
+      "--version");
 }
 
 QString HelpText() {
   QString text =
-      UsageLine() +
-      QStringLiteral(
-          "\n\nKorvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos "
-          "notables del triángulo.\n\n"
+      UsageLine() + QStringLiteral("\n\n") +
+      QCoreApplication::translate(
+          "command line",
+          "Korvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos "
+          "notables del triángulo.") +
+      QStringLiteral("\n\n") +
+      QCoreApplication::translate(
+          "command line",
           "  --lesson N        empieza en la lección N (su número o su nombre corto, como en la\n"
           "                    lista de abajo)\n"
           "  --fullscreen      empieza en la vista de proyector (F11 o Escape para salir)\n"
@@ -118,9 +128,14 @@ QString HelpText() {
           "                    sobre ellos y la lista de pasos; en la segunda página, la\n"
           "                    solución. Las hojas van siempre sobre papel blanco (--white no\n"
           "                    cambia nada) y admiten --lesson, --tb1, --tb2 y --value\n"
+          "  --lang CÓDIGO     el idioma de la ventana, las hojas y estos mensajes: es, ca, gl,\n"
+          "                    eu o en (vale con todo lo demás)\n"
           "  --help            esta ayuda\n"
-          "  --version         la versión\n\nLecciones (número, nombre corto, tecla del menú "
-          "Lección):\n");
+          "  --version         la versión\n") +
+      QStringLiteral("\n") +
+      QCoreApplication::translate("command line",
+                                  "Lecciones (número, nombre corto, tecla del menú Lección):") +
+      QStringLiteral("\n");
   const std::vector<const constructions::Lesson*> menu = MenuLessons();
   for (const constructions::Lesson& lesson : constructions::Lessons()) {
     const auto at = std::find(menu.begin(), menu.end(), &lesson);
@@ -154,8 +169,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                       QStringLiteral("ARCHIVO"));
   const QCommandLineOption worksheet(QStringLiteral("worksheet"), QString(),
                                      QStringLiteral("ARCHIVO"));
+  const QCommandLineOption language(QStringLiteral("lang"), QString(), QStringLiteral("CODE"));
   parser.addOptions({help, version, exportTo, lesson, tb1, tb2, step, white, scale, fullscreen,
-                     value, stepsSheet, worksheet});
+                     value, stepsSheet, worksheet, language});
 
   CommandLine result;
   auto fail = [&result](const QString& error) {
@@ -166,21 +182,36 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   if (!parser.parse(arguments)) {
     if (!parser.unknownOptionNames().isEmpty()) {
       const QString name = parser.unknownOptionNames().first();
-      return fail(QStringLiteral("opción desconocida: %1%2")
+      return fail(QCoreApplication::translate("command line", "opción desconocida: %1%2")
                       .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
     }
     // A value missing after an option that takes one, or given to one that
     // takes none: the parser's own words name the option.
-    return fail(QStringLiteral("opción mal escrita: %1").arg(parser.errorText()));
+    return fail(QCoreApplication::translate("command line", "opción mal escrita: %1")
+                    .arg(parser.errorText()));
   }
   // Said twice, an option is a mistake, not a choice of the last (but for
   // the data, one for each).
   for (const QString& name : parser.optionNames())
     if (name != QLatin1String("value") && parser.optionNames().count(name) > 1)
-      return fail(QStringLiteral("opción repetida: %1%2")
+      return fail(QCoreApplication::translate("command line", "opción repetida: %1%2")
                       .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+  // The language first: what follows is said in it.
+  if (parser.isSet(language)) {
+    const QString code = parser.value(language);
+    if (i18n::LanguageOf(code) == nullptr) {
+      QStringList codes;
+      for (const i18n::Language& known : i18n::Languages())
+        codes << QString::fromLatin1(known.code);
+      return fail(QCoreApplication::translate("command line",
+                                              "--lang %1: Korvela no habla ese idioma (habla: %2)")
+                      .arg(code, codes.join(QStringLiteral(", "))));
+    }
+    result.language = code;
+  }
   if (!parser.positionalArguments().isEmpty())
-    return fail(QStringLiteral("argumento de más: %1").arg(parser.positionalArguments().first()));
+    return fail(QCoreApplication::translate("command line", "argumento de más: %1")
+                    .arg(parser.positionalArguments().first()));
   if (parser.isSet(help)) {
     result.action = CommandLine::Action::Help;
     return result;
@@ -200,41 +231,48 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     // A lesson by its short name, as the default file names have it.
     const constructions::Lesson* named = constructions::LessonBySlug(parser.value(lesson));
     if (named == nullptr)
-      return fail(QStringLiteral("--lesson %1: no hay tal lección (korvela --help las lista)")
+      return fail(QCoreApplication::translate(
+                      "command line", "--lesson %1: no hay tal lección (korvela --help las lista)")
                       .arg(parser.value(lesson)));
     lessonNumber = named->kind;
   }
   if (lessonNumber && constructions::LessonByKind(*lessonNumber) == nullptr)
-    return fail(QStringLiteral("--lesson %1: las lecciones van de 1 a %2")
-                    .arg(*lessonNumber)
-                    .arg(constructions::Lessons().size()));
+    return fail(
+        QCoreApplication::translate("command line", "--lesson %1: las lecciones van de 1 a %2")
+            .arg(*lessonNumber)
+            .arg(constructions::Lessons().size()));
   request.lesson = lessonNumber.value_or(0);
   // What is written: the figure, or one of the lesson's sheets; one at a time.
   QStringList outputs;
   for (const QCommandLineOption* option : {&exportTo, &stepsSheet, &worksheet})
     if (parser.isSet(*option)) outputs << QStringLiteral("--") + option->names().first();
   if (outputs.size() > 1)
-    return fail(QStringLiteral("%1 no van juntas: se escribe una cosa cada vez")
-                    .arg(outputs.join(QStringLiteral(" y "))));
+    return fail(QCoreApplication::translate("command line",
+                                            "%1 no van juntas: se escribe una cosa cada vez")
+                    .arg(outputs.join(QCoreApplication::translate("command line", " y "))));
   if (outputs.isEmpty()) {
     for (const QCommandLineOption* option : {&tb1, &tb2, &step, &white, &scale, &value})
       if (parser.isSet(*option))
-        return fail(QStringLiteral("--%1 solo vale con --export").arg(option->names().first()));
+        return fail(QCoreApplication::translate("command line", "--%1 solo vale con --export")
+                        .arg(option->names().first()));
     result.action = CommandLine::Action::Start;
     result.fullscreen = parser.isSet(fullscreen);
     return result;
   }
   const QString output = outputs.first();
   if (parser.isSet(fullscreen))
-    return fail(QStringLiteral("--fullscreen no vale con %1").arg(output));
+    return fail(
+        QCoreApplication::translate("command line", "--fullscreen no vale con %1").arg(output));
   result.action = CommandLine::Action::Export;
   if (parser.isSet(exportTo)) {
     request.file = parser.value(exportTo);
     if (!FormatOfFile(request.file))
       return fail(
-          QStringLiteral("--export %1: extensión desconocida (se admiten .png, .svg y .pdf)")
+          QCoreApplication::translate(
+              "command line", "--export %1: extensión desconocida (se admiten .png, .svg y .pdf)")
               .arg(request.file));
-    if (!lessonNumber) return fail(QStringLiteral("--export necesita --lesson N"));
+    if (!lessonNumber)
+      return fail(QCoreApplication::translate("command line", "--export necesita --lesson N"));
   } else {
     // A sheet is a PDF on white paper with every step of the lesson: --white
     // is what it is anyway, and a step or an enlargement mean nothing there.
@@ -243,27 +281,39 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     request.file = parser.value(steps ? stepsSheet : worksheet);
     if (FormatOfFile(request.file) != FigureFormat::Pdf)
       return fail(
-          QStringLiteral("%1 %2: la hoja se escribe en PDF (.pdf)").arg(output, request.file));
-    if (!lessonNumber) return fail(QStringLiteral("%1 necesita --lesson N").arg(output));
-    if (parser.isSet(step))
+          QCoreApplication::translate("command line", "%1 %2: la hoja se escribe en PDF (.pdf)")
+              .arg(output, request.file));
+    if (!lessonNumber)
       return fail(
-          QStringLiteral("--step no vale con %1: la hoja muestra todos los pasos").arg(output));
+          QCoreApplication::translate("command line", "%1 necesita --lesson N").arg(output));
+    if (parser.isSet(step))
+      return fail(QCoreApplication::translate(
+                      "command line", "--step no vale con %1: la hoja muestra todos los pasos")
+                      .arg(output));
     if (parser.isSet(scale))
-      return fail(QStringLiteral("--scale no vale con %1: la hoja es un PDF").arg(output));
+      return fail(
+          QCoreApplication::translate("command line", "--scale no vale con %1: la hoja es un PDF")
+              .arg(output));
   }
   if (*lessonNumber == constructions::kTriangleKind)
     for (const QCommandLineOption* option : {&tb1, &tb2})
       if (parser.isSet(*option))
-        return fail(QStringLiteral("--%1: el triángulo no tiene barras (su vértice se arrastra)")
-                        .arg(option->names().first()));
+        return fail(
+            QCoreApplication::translate(
+                "command line", "--%1: el triángulo no tiene barras (su vértice se arrastra)")
+                .arg(option->names().first()));
   if (!number(tb1, request.trackBar1))
-    return fail(QStringLiteral("--tb1: no es un número: %1").arg(parser.value(tb1)));
+    return fail(QCoreApplication::translate("command line", "--tb1: no es un número: %1")
+                    .arg(parser.value(tb1)));
   if (!number(tb2, request.trackBar2))
-    return fail(QStringLiteral("--tb2: no es un número: %1").arg(parser.value(tb2)));
+    return fail(QCoreApplication::translate("command line", "--tb2: no es un número: %1")
+                    .arg(parser.value(tb2)));
   if (!number(step, request.step))
-    return fail(QStringLiteral("--step: no es un número: %1").arg(parser.value(step)));
+    return fail(QCoreApplication::translate("command line", "--step: no es un número: %1")
+                    .arg(parser.value(step)));
   if (request.step && *request.step < 0)
-    return fail(QStringLiteral("--step %1: los pasos empiezan en 0").arg(*request.step));
+    return fail(QCoreApplication::translate("command line", "--step %1: los pasos empiezan en 0")
+                    .arg(*request.step));
   for (const QString& typed : parser.values(value)) {
     const qsizetype equals = typed.lastIndexOf(QLatin1Char('='));
     const QString name = equals < 0 ? QString() : typed.left(equals).trimmed();
@@ -275,7 +325,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                            .toDouble(&ok);
     if (name.isEmpty() || !ok || !std::isfinite(number))
       return fail(
-          QStringLiteral("--value %1: se escribe \"DATO=número\", como \"Diámetro mayor=204\"")
+          QCoreApplication::translate(
+              "command line", "--value %1: se escribe \"DATO=número\", como \"Diámetro mayor=204\"")
               .arg(typed));
     request.values.emplace_back(name, number);
   }
@@ -283,18 +334,44 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   if (parser.isSet(scale)) {
     const auto f = wholeNumber(parser.value(scale));
     if (!f || *f < 1 || *f > 4)
-      return fail(QStringLiteral("--scale %1: la ampliación va de 1 a 4").arg(parser.value(scale)));
+      return fail(
+          QCoreApplication::translate("command line", "--scale %1: la ampliación va de 1 a 4")
+              .arg(parser.value(scale)));
     if (FormatOfFile(request.file) != FigureFormat::Png)
-      return fail(QStringLiteral("--scale solo vale para PNG"));
+      return fail(QCoreApplication::translate("command line", "--scale solo vale para PNG"));
     request.scale = *f;
   }
   return result;
 }
 
+bool UseLanguageAsked(const CommandLine& command) {
+  if (command.language.isEmpty()) return false;
+  return i18n::SetLanguage(command.language);
+}
+
+int PrintAnswer(const CommandLine& command, const char* version) {
+  switch (command.action) {
+    case CommandLine::Action::Error:
+      ReportBadRequest(command.error);
+      return 2;
+    case CommandLine::Action::Help:
+      std::printf("%s", qPrintable(HelpText()));
+      return 0;
+    case CommandLine::Action::Version:
+      std::printf("Korvela %s\n", version);
+      return 0;
+    case CommandLine::Action::Export:
+    case CommandLine::Action::Start:
+      break;
+  }
+  return 0;
+}
+
 int RunExport(const ExportRequest& request) {
   const constructions::Lesson* lesson = constructions::LessonByKind(request.lesson);
   if (lesson == nullptr) {
-    ReportBadRequest(QStringLiteral("--lesson %1: no hay tal lección").arg(request.lesson));
+    ReportBadRequest(QCoreApplication::translate("command line", "--lesson %1: no hay tal lección")
+                         .arg(request.lesson));
     return 2;
   }
   graph::installFontSubstitutions();
@@ -319,7 +396,7 @@ int RunExport(const ExportRequest& request) {
       if (!position) return true;
       const int max = session.range(parameter).maximum;
       if (*position < 0 || *position > max) {
-        ReportBadRequest(QStringLiteral("--%1 %2: fuera de 0..%3")
+        ReportBadRequest(QCoreApplication::translate("command line", "--%1 %2: fuera de 0..%3")
                              .arg(QLatin1String(name))
                              .arg(*position)
                              .arg(max));
@@ -342,10 +419,11 @@ int RunExport(const ExportRequest& request) {
   }
   if (request.step) {
     if (*request.step > playback.stepCount()) {
-      ReportBadRequest(QStringLiteral("--step %1: la lección %2 tiene %3 pasos")
-                           .arg(*request.step)
-                           .arg(request.lesson)
-                           .arg(playback.stepCount()));
+      ReportBadRequest(
+          QCoreApplication::translate("command line", "--step %1: la lección %2 tiene %3 pasos")
+              .arg(*request.step)
+              .arg(request.lesson)
+              .arg(playback.stepCount()));
       return 2;
     }
     playback.showStep(*request.step);

@@ -6,6 +6,8 @@
 //   korvela --steps-sheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value "NAME=V"]...
 //   korvela --worksheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value "NAME=V"]...
 //   korvela --help | --version
+// Each of them with --lang CODE (es, ca, gl, eu, en): its words, the window's
+// and the sheets' in that language.
 // A bad option or value: one line on standard error naming it, the usage
 // line, exit status 2.
 
@@ -44,6 +46,10 @@ struct CommandLine {
   bool fullscreen = false;
   // Action::Export: what to export; Action::Start: its lesson, if any.
   ExportRequest exportRequest;
+  // --lang: the code of the language asked for (a known one); empty when
+  // none was asked. Read even when a later option is wrong, so that the
+  // error is said in it.
+  QString language;
 };
 
 // Reads the arguments (the program's name first); needs no application
@@ -53,6 +59,15 @@ struct CommandLine {
 // A bad request on standard error: "korvela: PROBLEM", then the usage line.
 void ReportBadRequest(const QString& problem);
 [[nodiscard]] QString HelpText();
+
+// The language --lang asks for put in force, before anything is printed or
+// drawn; true when one was asked. None asked: the program's default stays.
+// Needs the application object.
+bool UseLanguageAsked(const CommandLine& command);
+// The runs that only print: the error (and the usage line) on standard
+// error, exit status 2; the help or "Korvela VERSION" on standard output,
+// exit status 0.
+[[nodiscard]] int PrintAnswer(const CommandLine& command, const char* version);
 
 // Draws the requested lesson with no window shown, as the window would after
 // the lesson's button, TrackBar2 and TrackBar1 were moved and its data typed

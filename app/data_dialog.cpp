@@ -17,12 +17,12 @@ namespace app {
 
 DataDialog::DataDialog(const lesson::LessonSession& session, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("DataDialog"));
-  setWindowTitle(QStringLiteral("Datos de la construcción"));
+  setWindowTitle(tr("Datos de la construcción"));
   const QString unit = constructions::kDataUnit.toString();
   auto* column = new QVBoxLayout(this);
-  auto* heading = new QLabel(QStringLiteral("%1\nLas medidas van en píxeles de la figura (%2).")
-                                 .arg(session.lessonName(), unit),
-                             this);
+  auto* heading = new QLabel(
+      tr("%1\nLas medidas van en píxeles de la figura (%2).").arg(session.lessonName(), unit),
+      this);
   heading->setWordWrap(true);
   column->addWidget(heading);
   auto* form = new QFormLayout;
@@ -42,20 +42,21 @@ DataDialog::DataDialog(const lesson::LessonSession& session, QWidget* parent) : 
     row.box->setValue(static_cast<int>(std::lround(data[i].value)));
     row.note = new QLabel(this);
     row.note->setObjectName(QStringLiteral("DataNote%1").arg(i + 1));
-    const QString extent = QStringLiteral("de %1 a %2 %3")
-                               .arg(QString::number(row.least), QString::number(row.most), unit);
+    const QString extent =
+        tr("de %1 a %2 %3").arg(QString::number(row.least), QString::number(row.most), unit);
     row.note->setText(extent);
     auto* line = new QHBoxLayout;
     line->addWidget(row.box);
     line->addWidget(row.note, 1);
-    auto* name = new QLabel(data[i].name.toString() + QStringLiteral(":"), this);
+    auto* name =
+        new QLabel(tr("%1:", "a datum's name before its box").arg(data[i].name.toString()), this);
     name->setBuddy(row.box);
     form->addRow(name, line);
     connect(row.box, &QSpinBox::valueChanged, row.note,
             [note = row.note, row, extent, unit](int v) {
               if (v < row.least || v > row.most)
                 // "fuera de 0 a 140 px: se tomará 140 px"
-                note->setText(QStringLiteral("fuera %1: se tomará %2 %3")
+                note->setText(DataDialog::tr("fuera %1: se tomará %2 %3")
                                   .arg(extent,
                                        QString::number(std::clamp<double>(v, row.least, row.most)),
                                        unit));

@@ -1,6 +1,7 @@
 #include "app/figure_export.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -107,8 +108,8 @@ void PaintFigureVectors(QPainter& painter, const Figure& figure, bool white) {
     if (const auto ground = recording.startGround())
       painter.fillRect(kShownArea, paintColour(*ground, white));
     else if (!recording.startImage().isNull())
-      painter.drawImage(QPoint(0, 0),
-                        white ? graph::ImageOnWhite(recording.startImage()) : recording.startImage());
+      painter.drawImage(QPoint(0, 0), white ? graph::ImageOnWhite(recording.startImage())
+                                            : recording.startImage());
     const QSize size = recording.startSize().isEmpty() ? kShownArea.size() : recording.startSize();
     graph::RasterCanvas raster(size.width(), size.height());
     graph::Canvas canvas(raster);
@@ -131,7 +132,7 @@ QByteArray FigureSvg(const Figure& figure, const ExportOptions& options, const Q
   svg.setViewBox(kShownArea);
   svg.setResolution(96);
   svg.setTitle(title.isEmpty() ? QStringLiteral("Korvela") : title);
-  svg.setDescription(QStringLiteral("Figura de Korvela"));
+  svg.setDescription(QCoreApplication::translate("export", "Figura de Korvela"));
   {
     QPainter painter(&svg);
     PaintFigureVectors(painter, figure, options.white);
@@ -162,20 +163,24 @@ QString WriteFigure(const QString& file, const Figure& figure, const ExportOptio
                     const QString& title) {
   const auto format = FormatOfFile(file);
   if (!format)
-    return QStringLiteral("Formato desconocido: %1 (se admiten .png, .svg y .pdf)").arg(file);
+    return QCoreApplication::translate("export",
+                                       "Formato desconocido: %1 (se admiten .png, .svg y .pdf)")
+        .arg(file);
   if (options.scale < 1 || options.scale > 4)
-    return QStringLiteral("Ampliación %1 fuera de 1 a 4").arg(options.scale);
+    return QCoreApplication::translate("export", "Ampliación %1 fuera de 1 a 4").arg(options.scale);
   switch (*format) {
     case FigureFormat::Png: {
       QByteArray bytes;
       QBuffer buffer(&bytes);
       buffer.open(QIODevice::WriteOnly);
       if (!FigurePicture(figure, options).save(&buffer, "PNG"))
-        return QStringLiteral("No se pudo hacer la imagen PNG");
+        return QCoreApplication::translate("export", "No se pudo hacer la imagen PNG");
       return WriteWholeFile(file, bytes);
     }
-    case FigureFormat::Svg: return WriteWholeFile(file, FigureSvg(figure, options, title));
-    case FigureFormat::Pdf: return WriteWholeFile(file, FigurePdf(figure, options, title));
+    case FigureFormat::Svg:
+      return WriteWholeFile(file, FigureSvg(figure, options, title));
+    case FigureFormat::Pdf:
+      return WriteWholeFile(file, FigurePdf(figure, options, title));
   }
   return {};
 }
@@ -205,10 +210,12 @@ double PaintStudentLines(QPainter& painter, const QFont& font, double left, doub
   const struct {
     const char* label;
     double from, to;  // parts of the width
-  } fields[] = {{"Nombre:", 0.0, 0.55}, {"Curso:", 0.58, 0.76}, {"Fecha:", 0.79, 1.0}};
+  } fields[] = {{QT_TRANSLATE_NOOP("export", "Nombre:"), 0.0, 0.55},
+                {QT_TRANSLATE_NOOP("export", "Curso:"), 0.58, 0.76},
+                {QT_TRANSLATE_NOOP("export", "Fecha:"), 0.79, 1.0}};
   const double baseline = top + small.ascent() + 6 * unit;
   for (const auto& field : fields) {
-    const QString label = QString::fromUtf8(field.label);
+    const QString label = QCoreApplication::translate("export", field.label);
     const double x = left + field.from * width;
     painter.setPen(Qt::black);
     painter.drawText(QPointF(x, baseline), label);
@@ -265,7 +272,8 @@ void PaintPrintedPage(QPainter& painter, QRectF page, const Figure& figure,
   painter.restore();
   y += kShownArea.height() * scale + 12 * unit;
 
-  if (!text.caption.trimmed().isEmpty()) paragraph(text.caption.trimmed(), font(11, true, true), 10 * unit);
+  if (!text.caption.trimmed().isEmpty())
+    paragraph(text.caption.trimmed(), font(11, true, true), 10 * unit);
   for (const QString& words : ExplanationParagraphs(text.explanation))
     paragraph(words, font(10), 5 * unit);
   if (!text.status.trimmed().isEmpty()) {
@@ -275,7 +283,7 @@ void PaintPrintedPage(QPainter& painter, QRectF page, const Figure& figure,
   painter.setFont(font(8));
   painter.setPen(Qt::darkGray);
   painter.drawText(QRectF(left, footerTop, width, 20 * unit), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Korvela · dibujo técnico paso a paso"));
+                   QCoreApplication::translate("export", "Korvela · dibujo técnico paso a paso"));
   painter.restore();
 }
 
@@ -294,13 +302,15 @@ QString PrintToPdf(const QString& file, const Figure& figure, const PrintedPage&
     printer.setCreator(QStringLiteral("Korvela"));
     printer.setDocName(text.title.trimmed());
     QPainter painter;
-    if (!painter.begin(&printer)) return QStringLiteral("No se puede imprimir en %1").arg(file);
+    if (!painter.begin(&printer))
+      return QCoreApplication::translate("export", "No se puede imprimir en %1").arg(file);
     PaintPrintedPage(painter, printer.pageLayout().paintRectPixels(printer.resolution()), figure,
                      text);
-    if (!painter.end()) return QStringLiteral("No se pudo imprimir en %1").arg(file);
+    if (!painter.end())
+      return QCoreApplication::translate("export", "No se pudo imprimir en %1").arg(file);
   }
   if (QFileInfo(out.temporaryPath()).size() == 0)
-    return QStringLiteral("No se pudo imprimir en %1").arg(file);
+    return QCoreApplication::translate("export", "No se pudo imprimir en %1").arg(file);
   return out.commit();
 }
 

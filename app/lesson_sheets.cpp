@@ -1,6 +1,7 @@
 #include "app/lesson_sheets.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -87,14 +88,15 @@ void PaintSheet(QPagedPaintDevice& device, Sheet sheet, const LessonSheets& shee
 }
 
 QString SheetTitle(Sheet sheet, const LessonSheets& sheets) {
-  return (sheet == Sheet::Steps ? QStringLiteral("Hoja de pasos: %1")
-                                : QStringLiteral("Ficha del alumno: %1"))
+  return (sheet == Sheet::Steps ? QCoreApplication::translate("sheets", "Hoja de pasos: %1")
+                                : QCoreApplication::translate("sheets", "Ficha del alumno: %1"))
       .arg(sheets.title.trimmed());
 }
 
 QString WriteSheet(const QString& file, Sheet sheet, const LessonSheets& sheets) {
   if (FormatOfFile(file) != FigureFormat::Pdf)
-    return QStringLiteral("%1: las hojas se escriben en PDF (.pdf)").arg(file);
+    return QCoreApplication::translate("sheets", "%1: las hojas se escriben en PDF (.pdf)")
+        .arg(file);
   QByteArray bytes;
   {
     QBuffer buffer(&bytes);
@@ -109,7 +111,8 @@ QString WriteSheet(const QString& file, Sheet sheet, const LessonSheets& sheets)
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     PaintSheet(pdf, sheet, sheets);
   }
-  if (bytes.isEmpty()) return QStringLiteral("No se pudo hacer la hoja en PDF");
+  if (bytes.isEmpty())
+    return QCoreApplication::translate("sheets", "No se pudo hacer la hoja en PDF");
   return WriteWholeFile(file, bytes);
 }
 

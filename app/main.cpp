@@ -41,14 +41,15 @@ int main(int argc, char** argv) {
   const app::CommandLine command = app::ParseCommandLine(arguments);
   switch (command.action) {
     case app::CommandLine::Action::Error:
-      app::ReportBadRequest(command.error);
-      return 2;
     case app::CommandLine::Action::Help:
-      std::printf("%s", qPrintable(app::HelpText()));
-      return 0;
-    case app::CommandLine::Action::Version:
-      std::printf("Korvela %s\n", KORVELA_VERSION);
-      return 0;
+    case app::CommandLine::Action::Version: {
+      // Words only, in the language asked for: its translators need an
+      // application object, and the words are made again under them.
+      const QCoreApplication words(argc, argv);
+      const bool translated = app::UseLanguageAsked(command);
+      return app::PrintAnswer(translated ? app::ParseCommandLine(arguments) : command,
+                              KORVELA_VERSION);
+    }
     case app::CommandLine::Action::Export:
     case app::CommandLine::Action::Start:
       break;
@@ -64,8 +65,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(quietToolkit);
   }
   if (!exporting && !displayAvailable()) {
-    std::fprintf(stderr,
-                 "korvela: no display found; to run it without one use: xvfb-run -a %s\n",
+    std::fprintf(stderr, "korvela: no display found; to run it without one use: xvfb-run -a %s\n",
                  argv[0]);
     return 1;
   }
@@ -76,10 +76,12 @@ int main(int argc, char** argv) {
         widgets ? std::make_unique<QApplication>(argc, argv)
                 : std::make_unique<QGuiApplication>(argc, argv);
     nameApplication();
+    app::UseLanguageAsked(command);
     return app::RunExport(command.exportRequest);
   }
   QApplication application(argc, argv);
   nameApplication();
+  app::UseLanguageAsked(command);
   const auto program = app::startProgram();
   if (command.exportRequest.lesson != 0) program->startOnLesson(command.exportRequest.lesson);
   if (command.fullscreen) program->window->setProjecting(true);

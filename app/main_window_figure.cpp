@@ -26,29 +26,41 @@
 #include "app/kept_settings.h"
 #include "app/lesson_sheets.h"
 #include "app/main_window.h"
+#include "app/shown_texts.h"
 #include "constructions/lessons.h"
 #include "lesson/lesson_session.h"
 
 namespace app {
 
 void MainWindow::buildFigureActions() {
-  auto make = [this](const char* name, const QString& text, const QKeySequence& key) {
-    return makeAction(QString::fromLatin1(name), text, {key});
+  // Each text kept with its Spanish source: a change of language shows it
+  // again.
+  auto make = [this](const char* name, const char* spanish, const QKeySequence& key) {
+    QAction* action = makeAction(QString::fromLatin1(name), QString(), {key});
+    SetText(action, spanish);
+    return action;
   };
-  copyFigure = make("actionCopiarFigura", QStringLiteral("&Copiar figura"), QKeySequence::Copy);
-  saveFigure = make("actionGuardarFigura", QStringLiteral("&Guardar figura…"), QKeySequence::Save);
-  whiteGround = make("actionFondoBlanco", QStringLiteral("&Fondo blanco"), QKeySequence());
+  copyFigure =
+      make("actionCopiarFigura", QT_TRANSLATE_NOOP("window", "&Copiar figura"), QKeySequence::Copy);
+  saveFigure = make("actionGuardarFigura", QT_TRANSLATE_NOOP("window", "&Guardar figura…"),
+                    QKeySequence::Save);
+  whiteGround =
+      make("actionFondoBlanco", QT_TRANSLATE_NOOP("window", "&Fondo blanco"), QKeySequence());
   whiteGround->setCheckable(true);
-  printFigure = make("actionImprimir", QStringLiteral("&Imprimir…"), QKeySequence::Print);
-  QMenu* menu = menuBar_->addMenu(QStringLiteral("&Figura"));
+  printFigure =
+      make("actionImprimir", QT_TRANSLATE_NOOP("window", "&Imprimir…"), QKeySequence::Print);
+  QMenu* menu = menuBar_->addMenu(QString());
+  SetText(menu, QT_TRANSLATE_NOOP("window", "&Figura"));
   menu->setObjectName(QStringLiteral("menuFigura"));
   menu->addActions({copyFigure, saveFigure});
   menu->addSeparator();
   menu->addAction(whiteGround);
   menu->addSeparator();
   menu->addAction(printFigure);
-  stepSheet = make("actionHojaPasos", QStringLiteral("&Hoja de pasos…"), QKeySequence());
-  worksheet = make("actionFichaAlumno", QStringLiteral("Ficha del &alumno…"), QKeySequence());
+  stepSheet =
+      make("actionHojaPasos", QT_TRANSLATE_NOOP("window", "&Hoja de pasos…"), QKeySequence());
+  worksheet =
+      make("actionFichaAlumno", QT_TRANSLATE_NOOP("window", "Ficha del &alumno…"), QKeySequence());
   menu->addActions({stepSheet, worksheet});
   connect(stepSheet, &QAction::triggered, this, [this] { PreviewSheet(Sheet::Steps); });
   connect(worksheet, &QAction::triggered, this, [this] { PreviewSheet(Sheet::Worksheet); });
@@ -107,12 +119,12 @@ void MainWindow::SaveFigure() {
   const QString folder = kept.isValid() && QFileInfo(kept.toString()).isDir()
                              ? kept.toString()
                              : QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  const QString png = QStringLiteral("Imagen PNG (*.png)");
-  const QString svg = QStringLiteral("Dibujo vectorial SVG (*.svg)");
-  const QString pdf = QStringLiteral("Documento PDF (*.pdf)");
+  const QString png = tr("Imagen PNG (*.png)");
+  const QString svg = tr("Dibujo vectorial SVG (*.svg)");
+  const QString pdf = tr("Documento PDF (*.pdf)");
   QString filter = png;
   QString file = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Guardar figura"),
+      this, tr("Guardar figura"),
       QDir(folder).filePath(form_.session().figureFileName() + QStringLiteral(".png")),
       png + QStringLiteral(";;") + svg + QStringLiteral(";;") + pdf, &filter);
   if (file.isEmpty()) return;  // cancelled: nothing written, nothing to say
@@ -128,9 +140,9 @@ void MainWindow::SaveFigure() {
     const QStringList scales = {QStringLiteral("1× (553 × 449)"), QStringLiteral("2× (1106 × 898)"),
                                 QStringLiteral("3× (1659 × 1347)"),
                                 QStringLiteral("4× (2212 × 1796)")};
-    const QString scale = QInputDialog::getItem(
-        this, QStringLiteral("Guardar figura"),
-        QStringLiteral("Ampliación (cada píxel, un cuadrado):"), scales, 0, false, &ok);
+    const QString scale =
+        QInputDialog::getItem(this, tr("Guardar figura"),
+                              tr("Ampliación (cada píxel, un cuadrado):"), scales, 0, false, &ok);
     if (!ok) return;
     options.scale = static_cast<int>(scales.indexOf(scale)) + 1;
   }
@@ -150,7 +162,7 @@ void MainWindow::PrintFigure() {
   const Figure figure = form_.session().figure();
   const PrintedPage text = form_.session().printedPage();
   QPrintPreviewDialog preview(&printer, this);
-  preview.setWindowTitle(QStringLiteral("Imprimir figura"));
+  preview.setWindowTitle(tr("Imprimir figura"));
   connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) {
     QPainter painter(target);
     PaintPrintedPage(painter, target->pageLayout().paintRectPixels(target->resolution()), figure,
@@ -173,15 +185,14 @@ void MainWindow::PreviewSheet(Sheet sheet) {
   QPrintPreviewDialog preview(&printer, this);
   preview.setObjectName(sheet == Sheet::Steps ? QStringLiteral("HojaPasosPreview")
                                               : QStringLiteral("FichaAlumnoPreview"));
-  preview.setWindowTitle(sheet == Sheet::Steps ? QStringLiteral("Hoja de pasos")
-                                               : QStringLiteral("Ficha del alumno"));
+  preview.setWindowTitle(sheet == Sheet::Steps ? tr("Hoja de pasos") : tr("Ficha del alumno"));
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,
           [&](QPrinter* target) { PaintSheet(*target, sheet, sheets); });
   if (auto* bar = preview.findChild<QToolBar*>()) {
     bar->addSeparator();
-    QAction* save = bar->addAction(QStringLiteral("Guardar PDF…"));
+    QAction* save = bar->addAction(tr("Guardar PDF…"));
     save->setObjectName(QStringLiteral("actionGuardarHojaPdf"));
-    save->setToolTip(QStringLiteral("Guardar la hoja como documento PDF"));
+    save->setToolTip(tr("Guardar la hoja como documento PDF"));
     connect(save, &QAction::triggered, &preview, [&] { SaveSheet(sheet, sheets, &preview); });
   }
   preview.exec();
@@ -201,10 +212,8 @@ void MainWindow::SaveSheet(Sheet sheet, const LessonSheets& sheets, QWidget* par
           .arg(session.positions().second)
           .arg(sheet == Sheet::Steps ? QStringLiteral("hoja-de-pasos") : QStringLiteral("ficha"));
   QString file = QFileDialog::getSaveFileName(
-      parent,
-      sheet == Sheet::Steps ? QStringLiteral("Guardar hoja de pasos")
-                            : QStringLiteral("Guardar ficha del alumno"),
-      QDir(folder).filePath(name), QStringLiteral("Documento PDF (*.pdf)"));
+      parent, sheet == Sheet::Steps ? tr("Guardar hoja de pasos") : tr("Guardar ficha del alumno"),
+      QDir(folder).filePath(name), tr("Documento PDF (*.pdf)"));
   if (file.isEmpty()) return;  // cancelled
   if (FormatOfFile(file) != FigureFormat::Pdf) file += QStringLiteral(".pdf");
   const QString error = WriteSheet(file, sheet, sheets);

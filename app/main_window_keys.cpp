@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,79 +16,130 @@
 #include <algorithm>
 
 #include "app/main_window.h"
+#include "app/shown_texts.h"
 
 namespace app {
 
+namespace {
+
+// The keys of the window's controls and views rather than of its menus.
+struct ControlKeys {
+  QList<QKeySequence> keys;
+  const char* what;  // Spanish, in the window's context
+};
+
+QList<ControlKeys> controlKeys() {
+  return {
+      {{QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_Right), QKeySequence(Qt::Key_Up),
+        QKeySequence(Qt::Key_Down)},
+       QT_TRANSLATE_NOOP("window",
+                         "Mover la barra que tiene el foco (también en la vista de proyector)")},
+      {{QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::Key_PageDown)},
+       QT_TRANSLATE_NOOP("window", "Mover la barra una décima de su recorrido")},
+      {{QKeySequence(Qt::Key_Home), QKeySequence(Qt::Key_End)},
+       QT_TRANSLATE_NOOP("window", "Llevar la barra a un extremo")},
+      {{QKeySequence(Qt::Key_Escape)},
+       QT_TRANSLATE_NOOP("window",
+                         "Salir de la vista de proyector; cerrar la lista de construcciones")},
+      {{QKeySequence(Qt::Key_Tab), QKeySequence(Qt::SHIFT | Qt::Key_Tab)},
+       QT_TRANSLATE_NOOP("window", "Pasar de un control al siguiente o al anterior")},
+      {{QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)},
+       QT_TRANSLATE_NOOP("window", "Cambiar de hoja en «Ejercicio resuelto»")},
+  };
+}
+
+// "Atajos de teclado": a row for each key of `keysOf`'s actions, then the
+// controls' keys. A change of language lists them again, once the actions
+// show their new texts.
+class ShortcutsWindow : public QDialog {
+ public:
+  explicit ShortcutsWindow(QWidget* keysOf) : QDialog(keysOf), keysOf_(keysOf) {
+    setObjectName(QStringLiteral("ShortcutsWindow"));
+    auto* layout = new QVBoxLayout(this);
+    table_ = new QTableWidget(this);
+    table_->setObjectName(QStringLiteral("ShortcutsTable"));
+    table_->setColumnCount(2);
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab leaves the list for the button, as in any window.
+    table_->setTabKeyNavigation(false);
+    layout->addWidget(table_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    close_ = buttons->button(QDialogButtonBox::Close);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    layout->addWidget(buttons);
+    fill();
+    table_->horizontalHeader()->setStretchLastSection(true);
+  }
+
+  [[nodiscard]] QTableWidget* table() const { return table_; }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    QDialog::changeEvent(event);
+    // After the window's own texts have changed: queued behind its event.
+    if (event->type() == QEvent::LanguageChange && !refillQueued_) {
+      refillQueued_ = true;
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            refillQueued_ = false;
+            fill();
+          },
+          Qt::QueuedConnection);
+    }
+  }
+
+ private:
+  void addRow(const QList<QKeySequence>& keys, const QString& what) {
+    QStringList names;
+    for (const QKeySequence& key : keys) names << key.toString(QKeySequence::NativeText);
+    const int row = table_->rowCount();
+    table_->insertRow(row);
+    table_->setItem(row, 0, new QTableWidgetItem(names.join(QStringLiteral(", "))));
+    table_->setItem(row, 1, new QTableWidgetItem(what));
+  }
+
+  // The texts and the rows in the language in force.
+  void fill() {
+    setWindowTitle(WindowText(QT_TRANSLATE_NOOP("window", "Atajos de teclado")));
+    table_->setHorizontalHeaderLabels({WindowText(QT_TRANSLATE_NOOP("window", "Tecla")),
+                                       WindowText(QT_TRANSLATE_NOOP("window", "Acción"))});
+    close_->setText(WindowText(QT_TRANSLATE_NOOP("window", "Cerrar")));
+    table_->setRowCount(0);
+    // Made from the actions themselves: what the menus hold is what is
+    // listed.
+    for (QAction* action : keysOf_->actions())
+      if (!action->shortcuts().isEmpty())
+        addRow(action->shortcuts(), QString(action->text()).remove(QLatin1Char('&')));
+    for (const ControlKeys& entry : controlKeys()) addRow(entry.keys, WindowText(entry.what));
+    table_->resizeColumnsToContents();
+  }
+
+  QWidget* keysOf_;
+  QTableWidget* table_ = nullptr;
+  QPushButton* close_ = nullptr;
+  bool refillQueued_ = false;
+};
+
+}  // namespace
+
 void MainWindow::buildHelpActions() {
-  QMenu* menu = menuBar_->addMenu(QStringLiteral("A&yuda"));
+  QMenu* menu = menuBar_->addMenu(QString());
+  SetText(menu, QT_TRANSLATE_NOOP("window", "A&yuda"));
   menu->setObjectName(QStringLiteral("menuAyuda"));
-  shortcutsHelp = makeAction(QStringLiteral("actionAtajos"), QStringLiteral("&Atajos de teclado"),
-                             {QKeySequence(Qt::Key_F1)});
+  shortcutsHelp = makeAction(QStringLiteral("actionAtajos"), QString(), {QKeySequence(Qt::Key_F1)});
+  SetText(shortcutsHelp, QT_TRANSLATE_NOOP("window", "&Atajos de teclado"));
   menu->addAction(shortcutsHelp);
   connect(shortcutsHelp, &QAction::triggered, this, &MainWindow::ShowShortcuts);
 }
 
 void MainWindow::ShowShortcuts() {
   if (shortcutsWindow_ == nullptr) {
-    shortcutsWindow_ = new QDialog(this);
-    shortcutsWindow_->setObjectName(QStringLiteral("ShortcutsWindow"));
-    shortcutsWindow_->setWindowTitle(QStringLiteral("Atajos de teclado"));
-    auto* layout = new QVBoxLayout(shortcutsWindow_);
-    auto* table = new QTableWidget(shortcutsWindow_);
-    table->setObjectName(QStringLiteral("ShortcutsTable"));
-    table->setColumnCount(2);
-    table->setHorizontalHeaderLabels({QStringLiteral("Tecla"), QStringLiteral("Acción")});
-    table->verticalHeader()->hide();
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    // Made from the actions themselves: what the menus hold is what is
-    // listed.
-    for (QAction* action : actions()) {
-      if (action->shortcuts().isEmpty()) continue;
-      QStringList keys;
-      for (const QKeySequence& key : action->shortcuts())
-        keys << key.toString(QKeySequence::NativeText);
-      const int row = table->rowCount();
-      table->insertRow(row);
-      table->setItem(row, 0, new QTableWidgetItem(keys.join(QStringLiteral(", "))));
-      table->setItem(row, 1, new QTableWidgetItem(QString(action->text()).remove(QLatin1Char('&'))));
-    }
-    // Keys that belong to controls and views rather than to the menus.
-    const struct {
-      QList<QKeySequence> keys;
-      const char* what;
-    } controlKeys[] = {
-        {{QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_Right), QKeySequence(Qt::Key_Up),
-          QKeySequence(Qt::Key_Down)},
-         "Mover la barra que tiene el foco (también en la vista de proyector)"},
-        {{QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::Key_PageDown)},
-         "Mover la barra una décima de su recorrido"},
-        {{QKeySequence(Qt::Key_Home), QKeySequence(Qt::Key_End)},
-         "Llevar la barra a un extremo"},
-        {{QKeySequence(Qt::Key_Escape)},
-         "Salir de la vista de proyector; cerrar la lista de construcciones"},
-        {{QKeySequence(Qt::Key_Tab), QKeySequence(Qt::SHIFT | Qt::Key_Tab)},
-         "Pasar de un control al siguiente o al anterior"},
-        {{QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)},
-         "Cambiar de hoja en «Ejercicio resuelto»"},
-    };
-    for (const auto& entry : controlKeys) {
-      QStringList keys;
-      for (const QKeySequence& key : entry.keys) keys << key.toString(QKeySequence::NativeText);
-      const int row = table->rowCount();
-      table->insertRow(row);
-      table->setItem(row, 0, new QTableWidgetItem(keys.join(QStringLiteral(", "))));
-      table->setItem(row, 1, new QTableWidgetItem(QString::fromUtf8(entry.what)));
-    }
-    // Tab leaves the list for the button, as in any window.
-    table->setTabKeyNavigation(false);
-    table->resizeColumnsToContents();
-    table->horizontalHeader()->setStretchLastSection(true);
-    layout->addWidget(table);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, shortcutsWindow_);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Cerrar"));
-    connect(buttons, &QDialogButtonBox::rejected, shortcutsWindow_, &QDialog::close);
-    layout->addWidget(buttons);
+    auto* window = new ShortcutsWindow(this);
+    shortcutsWindow_ = window;
+    QTableWidget* table = window->table();
     // Wide enough for both columns whole, within the screen.
     int wanted = table->verticalScrollBar()->sizeHint().width() + 2 * table->frameWidth() + 40;
     for (int column = 0; column < table->columnCount(); ++column)

@@ -1,5 +1,6 @@
 #include "app/sheet_page.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -115,9 +116,10 @@ double PaintFooter(const Page& page, double left, double right, const QString& s
   painter.setPen(Qt::darkGray);
   const QRectF line(left, top, right - left, lineHeight);
   painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Korvela · %1").arg(sheetName));
-  painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("página %1 de %2").arg(index + 1).arg(count));
+                   QCoreApplication::translate("sheets", "Korvela · %1").arg(sheetName));
+  painter.drawText(
+      line, Qt::AlignRight | Qt::AlignVCenter,
+      QCoreApplication::translate("sheets", "página %1 de %2").arg(index + 1).arg(count));
   painter.restore();
   return top - page.mm(1.5);
 }

@@ -1,6 +1,8 @@
 // The step sheet: the lesson's teaching steps, two columns of three frames
 // to a page, each frame with what its step adds made to stand out and the
 // step's caption under it.
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "app/sheet_page.h"
@@ -14,16 +16,18 @@ constexpr int kRows = kStepsPerPage / kColumns;
 static_assert(kColumns * kRows == kStepsPerPage);
 
 Text stepCaption(const Page& page, const LessonSheets& sheets, int step) {
-  const QString number = QStringLiteral("Paso %1 de %2:").arg(step).arg(sheets.captions.size());
-  return Text{number + QStringLiteral(" ") + sheets.captions[step - 1], page.font(8.5), Qt::black,
-              static_cast<int>(number.size())};
+  // The number in bold, then the caption: "Paso 3 de 6: Se trazan…".
+  const QString number =
+      QCoreApplication::translate("sheets", "Paso %1 de %2:").arg(step).arg(sheets.captions.size());
+  return Text{QStringLiteral("%1 %2").arg(number, sheets.captions[step - 1]), page.font(8.5),
+              Qt::black, static_cast<int>(number.size())};
 }
 
 }  // namespace
 
 std::vector<QRectF> PaintStepSheetPage(const Page& page, const LessonSheets& sheets, int index,
                                        int count) {
-  const QString name = QStringLiteral("Hoja de pasos");
+  const QString name = QCoreApplication::translate("sheets", "Hoja de pasos");
   const double left = page.mm(15);
   const double right = page.width() - page.mm(15);
   const double top =
@@ -39,7 +43,8 @@ std::vector<QRectF> PaintStepSheetPage(const Page& page, const LessonSheets& she
   const double rowGap = page.mm(4);
   const double columnWidth = (right - left - gutter) / kColumns;
   const double rowHeight = (bottom - top) / kRows;
-  const double aspect = static_cast<double>(lesson::kShownArea.height()) / lesson::kShownArea.width();
+  const double aspect =
+      static_cast<double>(lesson::kShownArea.height()) / lesson::kShownArea.width();
   auto frameWidthFor = [&](double captionHeight) {
     return std::min(columnWidth, (rowHeight - rowGap - captionGap - captionHeight) / aspect);
   };

@@ -1,5 +1,6 @@
 #include "app/whole_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -18,6 +19,14 @@ namespace {
 constexpr int kNameMax = 255;  // bytes in one name of a path, on every Linux file system we meet
 
 QByteArray bytesOf(const QString& path) { return QFile::encodeName(path); }
+
+// What failed, with the target (%1) and the system's reason (%2).
+QString cannotWrite() {
+  return QCoreApplication::translate("files", "No se puede escribir %1: %2");
+}
+QString couldNotSave() {
+  return QCoreApplication::translate("files", "No se pudo guardar %1: %2");
+}
 
 // Names of the temporaries: ".NAME.PID.XXXXXX" beside the target, or
 // ".korvela.PID.XXXXXX" when the target's name leaves no room for that.
@@ -73,24 +82,40 @@ int currentUmask() {
 
 QString SystemErrorText(int error) {
   switch (error) {
-    case ENOSPC: return QStringLiteral("no queda espacio en el disco");
-    case EDQUOT: return QStringLiteral("se ha llegado al límite de espacio de este usuario en el disco");
+    case ENOSPC:
+      return QCoreApplication::translate("files", "no queda espacio en el disco");
+    case EDQUOT:
+      return QCoreApplication::translate(
+          "files", "se ha llegado al límite de espacio de este usuario en el disco");
     case EACCES:
-    case EPERM: return QStringLiteral("permiso denegado");
-    case ENOENT: return QStringLiteral("no existe la carpeta");
-    case ENOTDIR: return QStringLiteral("una parte de la ruta no es una carpeta");
-    case EISDIR: return QStringLiteral("es una carpeta");
-    case ENAMETOOLONG: return QStringLiteral("el nombre es demasiado largo");
-    case EROFS: return QStringLiteral("el disco es de solo lectura");
-    case EIO: return QStringLiteral("error de lectura o escritura en el disco");
-    case ELOOP: return QStringLiteral("demasiados enlaces simbólicos seguidos");
+    case EPERM:
+      return QCoreApplication::translate("files", "permiso denegado");
+    case ENOENT:
+      return QCoreApplication::translate("files", "no existe la carpeta");
+    case ENOTDIR:
+      return QCoreApplication::translate("files", "una parte de la ruta no es una carpeta");
+    case EISDIR:
+      return QCoreApplication::translate("files", "es una carpeta");
+    case ENAMETOOLONG:
+      return QCoreApplication::translate("files", "el nombre es demasiado largo");
+    case EROFS:
+      return QCoreApplication::translate("files", "el disco es de solo lectura");
+    case EIO:
+      return QCoreApplication::translate("files", "error de lectura o escritura en el disco");
+    case ELOOP:
+      return QCoreApplication::translate("files", "demasiados enlaces simbólicos seguidos");
     case EMFILE:
-    case ENFILE: return QStringLiteral("hay demasiados archivos abiertos");
-    case EFBIG: return QStringLiteral("el archivo es demasiado grande");
+    case ENFILE:
+      return QCoreApplication::translate("files", "hay demasiados archivos abiertos");
+    case EFBIG:
+      return QCoreApplication::translate("files", "el archivo es demasiado grande");
     case EBUSY:
-    case ETXTBSY: return QStringLiteral("el archivo está en uso");
-    case EXDEV: return QStringLiteral("no se puede mover entre discos");
-    default: return QStringLiteral("error %1 del sistema").arg(error);
+    case ETXTBSY:
+      return QCoreApplication::translate("files", "el archivo está en uso");
+    case EXDEV:
+      return QCoreApplication::translate("files", "no se puede mover entre discos");
+    default:
+      return QCoreApplication::translate("files", "error %1 del sistema").arg(error);
   }
 }
 
@@ -102,54 +127,56 @@ WholeFile::~WholeFile() {
 }
 
 QString WholeFile::failure(const QString& what, int error) const {
-  return QStringLiteral("%1 %2: %3").arg(what, target_, SystemErrorText(error));
+  return what.arg(target_, SystemErrorText(error));
 }
 
 QString WholeFile::open() {
-  if (target_.isEmpty()) return QStringLiteral("No se puede escribir: falta el nombre del archivo");
+  if (target_.isEmpty())
+    return QCoreApplication::translate("files",
+                                       "No se puede escribir: falta el nombre del archivo");
   // The file really written: a link followed to its end (a dangling one to
   // the place it names).
   resolved_ = QDir::cleanPath(QFileInfo(target_).absoluteFilePath());
   for (int hops = 0; QFileInfo(resolved_).isSymLink(); ++hops) {
-    if (hops == 40) return failure(QStringLiteral("No se puede escribir"), ELOOP);
+    if (hops == 40) return failure(cannotWrite(), ELOOP);
     resolved_ = QDir::cleanPath(QFileInfo(resolved_).symLinkTarget());
   }
   const QByteArray path = bytesOf(resolved_);
   struct stat info {};
   if (::stat(path.constData(), &info) == 0) {
     if (!S_ISREG(info.st_mode))
-      return QStringLiteral("No se puede escribir %1: %2").arg(
-          target_, S_ISDIR(info.st_mode) ? SystemErrorText(EISDIR)
-                                         : QStringLiteral("no es un archivo normal"));
+      return cannotWrite().arg(
+          target_, S_ISDIR(info.st_mode)
+                       ? SystemErrorText(EISDIR)
+                       : QCoreApplication::translate("files", "no es un archivo normal"));
     mode_ = static_cast<int>(info.st_mode & 07777);
   } else if (errno != ENOENT) {
-    return failure(QStringLiteral("No se puede escribir"), errno);
+    return failure(cannotWrite(), errno);
   } else {
     mode_ = 0666 & ~currentUmask();
   }
   const QFileInfo where(resolved_);
   const QByteArray folder = bytesOf(where.absolutePath());
   const QByteArray name = bytesOf(where.fileName());
-  if (name.size() > kNameMax) return failure(QStringLiteral("No se puede escribir"), ENAMETOOLONG);
+  if (name.size() > kNameMax) return failure(cannotWrite(), ENAMETOOLONG);
   removeStaleTemporaries(folder, name);
   QByteArray pattern = folder + '/' + temporaryPrefix(name) + "XXXXXX";
   fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (fd_ < 0) return failure(QStringLiteral("No se puede escribir"), errno);
+  if (fd_ < 0) return failure(cannotWrite(), errno);
   temporary_ = QFile::decodeName(pattern);
-  if (::fchmod(fd_, static_cast<mode_t>(mode_)) != 0)
-    return failure(QStringLiteral("No se puede escribir"), errno);
+  if (::fchmod(fd_, static_cast<mode_t>(mode_)) != 0) return failure(cannotWrite(), errno);
   return {};
 }
 
 QString WholeFile::write(const QByteArray& bytes) {
-  if (fd_ < 0) return QStringLiteral("No se puede escribir %1").arg(target_);
+  if (fd_ < 0) return QCoreApplication::translate("files", "No se puede escribir %1").arg(target_);
   const char* data = bytes.constData();
   qsizetype left = bytes.size();
   while (left > 0) {
     const ssize_t n = ::write(fd_, data, static_cast<size_t>(left));
     if (n < 0) {
       if (errno == EINTR) continue;
-      return failure(QStringLiteral("No se pudo guardar"), errno);
+      return failure(couldNotSave(), errno);
     }
     data += n;
     left -= n;
@@ -158,15 +185,16 @@ QString WholeFile::write(const QByteArray& bytes) {
 }
 
 QString WholeFile::commit() {
-  if (fd_ < 0 || temporary_.isEmpty()) return QStringLiteral("No se pudo guardar %1").arg(target_);
+  if (fd_ < 0 || temporary_.isEmpty())
+    return QCoreApplication::translate("files", "No se pudo guardar %1").arg(target_);
   // On the disk before it takes the name: a crash then leaves the old file
   // or the new one, never a part.
-  if (::fsync(fd_) != 0) return failure(QStringLiteral("No se pudo guardar"), errno);
+  if (::fsync(fd_) != 0) return failure(couldNotSave(), errno);
   const int closed = ::close(fd_);
   fd_ = -1;
-  if (closed != 0) return failure(QStringLiteral("No se pudo guardar"), errno);
+  if (closed != 0) return failure(couldNotSave(), errno);
   if (::rename(bytesOf(temporary_).constData(), bytesOf(resolved_).constData()) != 0)
-    return failure(QStringLiteral("No se pudo guardar"), errno);
+    return failure(couldNotSave(), errno);
   temporary_.clear();
   return {};
 }

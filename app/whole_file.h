@@ -36,6 +36,8 @@ class WholeFile {
   [[nodiscard]] QString commit();
 
  private:
+  // `what`: the message, translated, with %1 for the target and %2 for the
+  // system's reason.
   [[nodiscard]] QString failure(const QString& what, int error) const;
 
   QString target_;     // as given, for messages

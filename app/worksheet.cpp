@@ -3,6 +3,7 @@
 // student constructs on) and the steps to follow, numbered. Page 2: the
 // solution, the finished figure at the same scale with the explanation and
 // the status line.
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPainter>
 
@@ -16,7 +17,7 @@ namespace app::sheet_page {
 namespace {
 
 QString worksheetName() {
-  return QStringLiteral("Ficha del alumno");
+  return QCoreApplication::translate("sheets", "Ficha del alumno");
 }
 
 // The figure's box at true scale, its top at `top`, centred on the page.
@@ -42,17 +43,19 @@ std::vector<QRectF> paintExercise(const Page& page, const LessonSheets& sheets, 
   const double width = right - left;
   y = PaintStudentLines(painter, page.font(10), left, y, width, page.pt(1)) + page.mm(6);
   if (!sheets.data.empty()) {
-    const QString label = QStringLiteral("Datos:");
+    const QString label = QCoreApplication::translate("sheets", "Datos:");
     y += PaintText(page,
-                   Text{label + QStringLiteral(" ") +
-                            DataText(sheets.data, kWorksheetMillimetresPerPixel),
+                   Text{QStringLiteral("%1 %2").arg(
+                            label, DataText(sheets.data, kWorksheetMillimetresPerPixel)),
                         page.font(10), Qt::black, static_cast<int>(label.size())},
                    QPointF(left, y), width) +
          page.mm(1);
   }
   y += PaintText(page,
-                 Text{QStringLiteral("Escala: 1 px = %1 mm. Imprímase a tamaño real (100 %), sin "
-                                     "ajustar a la página.")
+                 Text{QCoreApplication::translate(
+                          "sheets",
+                          "Escala: 1 px = %1 mm. Imprímase a tamaño real (100 %), sin "
+                          "ajustar a la página.")
                           .arg(QLocale(QLocale::Spanish).toString(kWorksheetMillimetresPerPixel)),
                       page.font(8.5), Qt::darkGray},
                  QPointF(left, y), width) +
@@ -61,15 +64,16 @@ std::vector<QRectF> paintExercise(const Page& page, const LessonSheets& sheets, 
   PaintFigureInBox(page, sheets.given, box, false);
   y = box.bottom() + page.mm(6);
 
-  y +=
-      PaintText(page, Text{QStringLiteral("Pasos"), page.font(11, true)}, QPointF(left, y), width) +
-      page.mm(1.5);
+  y += PaintText(page, Text{QCoreApplication::translate("sheets", "Pasos"), page.font(11, true)},
+                 QPointF(left, y), width) +
+       page.mm(1.5);
   const QFont itemFont = page.font(9.5);
   for (int step = 1; step <= sheets.captions.size(); ++step) {
     // The given steps are drawn already: the student starts after them.
     const bool given = step <= sheets.givenSteps;
-    const Text item{sheets.captions[step - 1] +
-                        (given ? QStringLiteral(" (ya dibujado en la ficha)") : QString()),
+    const Text item{given ? QCoreApplication::translate("sheets", "%1 (ya dibujado en la ficha)")
+                                .arg(sheets.captions[step - 1])
+                          : sheets.captions[step - 1],
                     itemFont, given ? QColor(Qt::darkGray) : QColor(Qt::black)};
     y += paintItem(page, step, item, left, y, width) + page.mm(1);
   }
@@ -79,8 +83,8 @@ std::vector<QRectF> paintExercise(const Page& page, const LessonSheets& sheets, 
 std::vector<QRectF> paintSolution(const Page& page, const LessonSheets& sheets, double left,
                                   double right, double y) {
   const double width = right - left;
-  y += PaintText(page, Text{QStringLiteral("Solución"), page.font(13, true)}, QPointF(left, y),
-                 width) +
+  y += PaintText(page, Text{QCoreApplication::translate("sheets", "Solución"), page.font(13, true)},
+                 QPointF(left, y), width) +
        page.mm(3);
   const QRectF box = trueScaleBox(page, y);
   PaintFigureInBox(page, sheets.whole, box, false);

@@ -1,5 +1,6 @@
 #include "windows/about.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -60,31 +61,31 @@ class BevelPanel : public QFrame {
 }  // namespace
 
 QStringList TAboutComponent::memoText() {
+  // The lines as the box breaks them; each is translated on its own, about
+  // as long as the Spanish one.
   return {
-      QStringLiteral(" La mayor parte de los ejercicios de korvela tienen diversas soluciones"),
-      QStringLiteral(" dependiendo del enfoque utilizado:"),
+      tr(" La mayor parte de los ejercicios de korvela tienen diversas soluciones"),
+      tr(" dependiendo del enfoque utilizado:"),
       QString(),
-      QStringLiteral(" En algunos casos se utiliza simplemente la intersección de lugares "),
-      QStringLiteral(" geométricos (distancia a una recta, arco con el valor del radio, etc)"),
+      tr(" En algunos casos se utiliza simplemente la intersección de lugares "),
+      tr(" geométricos (distancia a una recta, arco con el valor del radio, etc)"),
       QStringLiteral(" "),
-      QStringLiteral(" En otros se aplica la dilatación positiva o negativa de los elementos que"),
-      QStringLiteral(" intervienen (incremento o decremento del radio de la circunferencia "),
-      QStringLiteral(
-          " dada, desplazamiento de la recta un valor igual al radio de la solución,etc)"),
+      tr(" En otros se aplica la dilatación positiva o negativa de los elementos que"),
+      tr(" intervienen (incremento o decremento del radio de la circunferencia "),
+      tr(" dada, desplazamiento de la recta un valor igual al radio de la solución,etc)"),
       QString(),
-      QStringLiteral(" La homotecia soluciona a veces el problema de la forma más rápida "),
-      QStringLiteral(" considerando que dos circunferencias son siempre homotéticas."),
+      tr(" La homotecia soluciona a veces el problema de la forma más rápida "),
+      tr(" considerando que dos circunferencias son siempre homotéticas."),
       QString(),
-      QStringLiteral(" Por último, la polaridad, la potencia y la inversión ofrecen soluciones a "),
-      QStringLiteral("los ejercicios más complejos de una forma a veces más simple."),
+      tr(" Por último, la polaridad, la potencia y la inversión ofrecen soluciones a "),
+      tr("los ejercicios más complejos de una forma a veces más simple."),
       QString(),
-      QStringLiteral(" Este programa tiene como objetivo un acercamiento a estos temas con"),
-      QStringLiteral(" la ventaja de poder manipular los distintos elementos de una forma"),
-      QStringLiteral(" rápida y sin necesidad de construcciones geométricas previas."),
+      tr(" Este programa tiene como objetivo un acercamiento a estos temas con"),
+      tr(" la ventaja de poder manipular los distintos elementos de una forma"),
+      tr(" rápida y sin necesidad de construcciones geométricas previas."),
       QString(),
-      QStringLiteral(
-          " Ver los resultados del problema de forma inmediata al variar los parámetros"),
-      QStringLiteral(" del ejercicio puede facilitar al alumno la comprensión de los ejercicios."),
+      tr(" Ver los resultados del problema de forma inmediata al variar los parámetros"),
+      tr(" del ejercicio puede facilitar al alumno la comprensión de los ejercicios."),
       QString(),
       QString(),
       QString(),
@@ -97,7 +98,6 @@ TAboutComponent::TAboutComponent(QTimer* introTimer, WebOpener& opener)
       introTimer_(introTimer),
       opener_(&opener) {
   setObjectName(QStringLiteral("AboutComponent"));
-  setWindowTitle(QStringLiteral("Información y ayuda"));
   setFixedSize(540, 489);
   setWindowModality(Qt::ApplicationModal);
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -127,19 +127,16 @@ TAboutComponent::TAboutComponent(QTimer* introTimer, WebOpener& opener)
   Image1->setPixmap(QPixmap::fromImage(loadPicture(QStringLiteral(":/about/logo.bmp"))));
   Image1->setGeometry(QRect(QPoint(5, 5), Image1->pixmap().size()));
 
-  ProductName = makeLabel(this, "ProductName", QStringLiteral("Ejercicios de KORVELA"),
-                          {144, 16, 326, 29}, boldFont(24), kProductBlue);
+  ProductName =
+      makeLabel(this, "ProductName", QString(), {144, 16, 326, 29}, boldFont(24), kProductBlue);
   Copyright = makeLabel(this, "Copyright", QStringLiteral("Copyright © 2026 Velmora"),
                         {144, 56, 186, 13}, boldFont(11), kTeal);
-  Shareware = makeLabel(this, "Shareware", QStringLiteral("Este producto es Freeware"),
-                        {144, 72, 153, 13}, boldFont(11), kTeal);
-  More = makeLabel(this, "More", QStringLiteral("Visita mi página Web en"), {360, 56, 138, 13},
-                   boldFont(11), kTeal);
+  Shareware = makeLabel(this, "Shareware", QString(), {144, 72, 153, 13}, boldFont(11), kTeal);
+  More = makeLabel(this, "More", QString(), {360, 56, 138, 13}, boldFont(11), kTeal);
 
   WebBrower = new QPushButton(QStringLiteral("WWW.VELMORA.ES"), this);
   WebBrower->setObjectName(QStringLiteral("WebBrower"));
   WebBrower->setGeometry(320, 72, 209, 33);
-  WebBrower->setToolTip(QStringLiteral("Load your web browser with my web site"));
   connect(WebBrower, &QPushButton::clicked, this, [this] { WebBrowerClick(); });
 
   Memo = new QPlainTextEdit(this);
@@ -150,19 +147,33 @@ TAboutComponent::TAboutComponent(QTimer* introTimer, WebOpener& opener)
   memoColours.setColor(QPalette::Base, kMoneyGreen);
   memoColours.setColor(QPalette::Text, Qt::black);
   Memo->setPalette(memoColours);
-  Memo->setPlainText(memoText().join(QLatin1Char('\n')));
 
   // The check mark of "OK".
-  BitBtn1 =
-      new QPushButton(buttonGlyph(QStringLiteral(":/about/check.png")), QStringLiteral("OK"), this);
+  BitBtn1 = new QPushButton(buttonGlyph(QStringLiteral(":/about/check.png")), QString(), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setGeometry(216, 440, 137, 41);
   BitBtn1->setIconSize(QSize(18, 18));
   BitBtn1->setDefault(true);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  retranslateUi();
 }
 
 TAboutComponent::~TAboutComponent() = default;
+
+void TAboutComponent::retranslateUi() {
+  setWindowTitle(tr("Información y ayuda"));
+  ProductName->setText(tr("Ejercicios de KORVELA"));
+  Shareware->setText(tr("Este producto es Freeware"));
+  More->setText(tr("Visita mi página Web en"));
+  WebBrower->setToolTip(tr("Load your web browser with my web site"));
+  Memo->setPlainText(memoText().join(QLatin1Char('\n')));
+  BitBtn1->setText(tr("OK"));
+}
+
+void TAboutComponent::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslateUi();
+}
 
 void TAboutComponent::BitBtn1Click() {
   accept();

@@ -51,8 +51,13 @@ class TAboutComponent : public QDialog {
   // FormPaint: the marble picture of Back as tiles over the whole window.
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // A change of language: the texts again, in the new one.
+  void changeEvent(QEvent* event) override;
 
  private:
+  // The window's texts in the language in force.
+  void retranslateUi();
+
   QTimer* introTimer_;
   WebOpener* opener_;
 };

@@ -1,6 +1,7 @@
 #include "windows/browser.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QProcess>
@@ -19,7 +20,7 @@ QUrl webAddress(WebPage page) {
 }
 
 QString browserNotFoundText() {
-  return QStringLiteral("Lo siento, no se encontró tu navegador");
+  return QCoreApplication::translate("browser", "Lo siento, no se encontró tu navegador");
 }
 
 bool DesktopWebOpener::openWithDesktop(const QUrl& address) {

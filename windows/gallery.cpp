@@ -1,6 +1,7 @@
 #include "windows/gallery.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -75,7 +76,6 @@ const char* const kCaptions[TForm2::kPageCount] = {"t1", "t2", "t3",  "t4",  "T5
 TForm2::TForm2(const QWidget* mainWindow, QTimer* introTimer)
     : QWidget(nullptr, Qt::Window), mainWindow_(mainWindow), introTimer_(introTimer) {
   setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral("Ejercicios de korvela"));
   // The client area of a 619 × 456 framed window.
   resize(611, 422);
   setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
@@ -90,7 +90,7 @@ TForm2::TForm2(const QWidget* mainWindow, QTimer* introTimer)
   PageControl1->setAutoFillBackground(true);
   buildPages();
 
-  BitBtn1 = new QPushButton(QStringLiteral("Volver"), this);
+  BitBtn1 = new QPushButton(this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setGeometry(240, 392, 129, 25);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
@@ -113,9 +113,28 @@ TForm2::TForm2(const QWidget* mainWindow, QTimer* introTimer)
     if (n > 0) PageControl1->setCurrentIndex((PageControl1->currentIndex() + n - 1) % n);
   });
   key(QKeySequence(Qt::Key_Escape), [this] { BitBtn1->click(); });
+  retranslateUi();
 }
 
 TForm2::~TForm2() = default;
+
+void TForm2::retranslateUi() {
+  setWindowTitle(tr("Ejercicios de korvela"));
+  BitBtn1->setText(tr("Volver"));
+  StaticTexts[1]->setText(tr("Las tangentes a una circunferencia se construyen"));
+  StaticTexts[2]->setText(tr("trazando perpendiculares al radio por su extremo."));
+  StaticTexts[3]->setText(tr("El centro de una circunferencia tangente a otra"));
+  StaticTexts[4]->setText(tr("está a una distancia igual a la suma de los radios"));
+  StaticTexts[5]->setText(
+      tr("Incentro= punto que equidista de los lados (circunferencia inscrita)"));
+  StaticTexts[6]->setText(
+      tr("Circuncentro= punto que equidista de los vértices(circ. circunscrita)"));
+}
+
+void TForm2::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslateUi();
+}
 
 void TForm2::buildPages() {
   for (int page = 0; page < kPageCount; ++page) {
@@ -135,26 +154,24 @@ void TForm2::buildPages() {
 
   QWidget* first = TabSheets[0];
   const QFont sans13 = pixelFont(QStringLiteral("MS Sans Serif"), 13);
-  StaticTexts[1] = makeText(first, QStringLiteral("StaticText1"), {56, 224, 296, 20}, sans13,
-                            QStringLiteral("Las tangentes a una circunferencia se construyen"));
-  StaticTexts[2] = makeText(first, QStringLiteral("StaticText2"), {56, 248, 299, 20}, sans13,
-                            QStringLiteral("trazando perpendiculares al radio por su extremo."));
-  StaticTexts[3] = makeText(first, QStringLiteral("StaticText3"), {240, 272, 278, 20}, sans13,
-                            QStringLiteral("El centro de una circunferencia tangente a otra"));
-  StaticTexts[4] = makeText(first, QStringLiteral("StaticText4"), {240, 296, 297, 20}, sans13,
-                            QStringLiteral("está a una distancia igual a la suma de los radios"));
+  StaticTexts[1] =
+      makeText(first, QStringLiteral("StaticText1"), {56, 224, 296, 20}, sans13, QString());
+  StaticTexts[2] =
+      makeText(first, QStringLiteral("StaticText2"), {56, 248, 299, 20}, sans13, QString());
+  StaticTexts[3] =
+      makeText(first, QStringLiteral("StaticText3"), {240, 272, 278, 20}, sans13, QString());
+  StaticTexts[4] =
+      makeText(first, QStringLiteral("StaticText4"), {240, 296, 297, 20}, sans13, QString());
   Label3 =
       makeText(first, QStringLiteral("Label3"), {456, 0, 110, 13},
                pixelFont(QStringLiteral("MS Sans Serif"), 8), QStringLiteral("www.velmora.es"));
 
   QWidget* last = TabSheets[kPageCount - 1];
   const QFont courier = pixelFont(QStringLiteral("Courier"), 11);
-  StaticTexts[5] = makeText(
-      last, QStringLiteral("StaticText5"), {8, 40, 548, 17}, courier,
-      QStringLiteral("Incentro= punto que equidista de los lados (circunferencia inscrita)"));
-  StaticTexts[6] = makeText(
-      last, QStringLiteral("StaticText6"), {8, 320, 556, 17}, courier,
-      QStringLiteral("Circuncentro= punto que equidista de los vértices(circ. circunscrita)"));
+  StaticTexts[5] =
+      makeText(last, QStringLiteral("StaticText5"), {8, 40, 548, 17}, courier, QString());
+  StaticTexts[6] =
+      makeText(last, QStringLiteral("StaticText6"), {8, 320, 556, 17}, courier, QString());
   // Texts are windowed controls: they lie over the pictures.
   for (std::size_t i = 1; i < StaticTexts.size(); ++i) StaticTexts[i]->raise();
 }
@@ -163,7 +180,9 @@ int TForm2::currentPage() const {
   return PageControl1->currentIndex();
 }
 
-QString TForm2::startPageCaption() { return QString::fromLatin1(kCaptions[kPageCount - 1]); }
+QString TForm2::startPageCaption() {
+  return QString::fromLatin1(kCaptions[kPageCount - 1]);
+}
 
 QString TForm2::currentPageCaption() const {
   return PageControl1->tabText(PageControl1->currentIndex());

@@ -52,8 +52,13 @@ class TForm2 : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // A change of language: the texts again, in the new one.
+  void changeEvent(QEvent* event) override;
 
  private:
+  // The window's texts in the language in force (the sheets' captions are
+  // numbers, the web address a name: they stay).
+  void retranslateUi();
   // Selects the page of GalleryKind when it names one; otherwise the page
   // on show stays.
   void FormPaint();

@@ -107,7 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
         Good{"PdfOfAStep", "e.pdf", {"--lesson", "8", "--step", "2"}, {}},
         Good{"TheTriangle", "t.svg", {"--lesson", "13"}, {}},
         Good{"ByShortName", "e.png", {"--lesson", "elipse-por-tangentes"}, {553, 449}},
-        Good{"StepZero", "z.png", {"--lesson", "1", "--step", "0"}, {553, 449}}),
+        Good{"StepZero", "z.png", {"--lesson", "1", "--step", "0"}, {553, 449}},
+        Good{"InEnglish", "e.png", {"--lang", "en", "--lesson", "10"}, {553, 449}},
+        Good{"TheTriangleInBasque", "t.svg", {"--lesson", "13", "--lang", "eu"}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // pdfinfo's count of a PDF's pages; 0 for what is not one.
@@ -153,7 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoodSheet{"StepsOfTheTriangle", "--steps-sheet", {"--lesson", "13"}, 1},
         GoodSheet{"Worksheet", "--worksheet", {"--lesson", "3", "--tb2", "30"}, 2},
         GoodSheet{"WorksheetOnWhiteAnyway", "--worksheet", {"--lesson", "10", "--white"}, 2},
-        GoodSheet{"WorksheetOfTheTriangle", "--worksheet", {"--lesson", "13"}, 2}),
+        GoodSheet{"WorksheetOfTheTriangle", "--worksheet", {"--lesson", "13"}, 2},
+        GoodSheet{"StepsInGalician", "--steps-sheet", {"--lang", "gl", "--lesson", "8"}, 1},
+        GoodSheet{"WorksheetInCatalan", "--worksheet", {"--lesson", "3", "--lang", "ca"}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The same positions as the window after the same moves: the exported PNG
@@ -286,6 +290,15 @@ INSTANTIATE_TEST_SUITE_P(
             {"--worksheet", "@out.pdf", "--lesson", "13", "--tb1", "3"}, "--tb1", 2},
         Bad{"SheetValueOfAnotherLesson",
             {"--worksheet", "@out.pdf", "--lesson", "8", "--value", "Radio=3"}, "no tiene ese dato", 2},
+        Bad{"UnknownLanguage", {"--lang", "fr", "--help"}, "--lang fr", 2},
+        Bad{"LanguageByItsName", {"--lang", "English"}, "--lang English", 2},
+        Bad{"UnknownLanguageOnExport", {"--export", "@out.png", "--lesson", "2", "--lang", "xx"},
+            "--lang xx", 2},
+        Bad{"LanguageWithoutCode", {"--lang"}, "lang", 2},
+        Bad{"RepeatedLanguage", {"--lang", "es", "--lang", "ca", "--help"}, "--lang", 2},
+        Bad{"BadOptionInAnotherLanguage", {"--lang", "en", "--bogus"}, "--bogus", 2},
+        Bad{"BadLessonInAnotherLanguage", {"--lang", "ca", "--export", "@out.png", "--lesson", "99"},
+            "99", 2},
         Bad{"SheetInAMissingFolder",
             {"--steps-sheet", "/nonexistent/folder/out.pdf", "--lesson", "2"},
             "/nonexistent/folder/out.pdf", 1}),
@@ -309,6 +322,25 @@ TEST(CommandLine, HelpAndVersion) {
   const Finished version = korvela({"--version"});
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_TRUE(version.out.startsWith("Korvela ")) << version.out.toStdString();
+}
+
+// --lang goes with every run: the help and the version in each language
+// Korvela speaks (the options' names, the program's and the lessons' short
+// names stay as they are).
+TEST(CommandLine, HelpAndVersionInEachLanguage) {
+  for (const char* code : {"es", "ca", "gl", "eu", "en"}) {
+    SCOPED_TRACE(code);
+    const Finished help = korvela({"--lang", code, "--help"});
+    EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
+    EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
+    for (const char* kept : {"korvela", "--export", "--lang", "--worksheet", "13  triangulo"})
+      EXPECT_TRUE(help.out.contains(kept)) << kept << "\n" << help.out.toStdString();
+    const Finished version = korvela({"--version", "--lang", code});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith("Korvela ")) << version.out.toStdString();
+  }
+  // Spanish asked for is the help as it is without --lang.
+  EXPECT_EQ(korvela({"--lang", "es", "--help"}).out, korvela({"--help"}).out);
 }
 
 // An export needs no display and says nothing but its own lines, whatever
