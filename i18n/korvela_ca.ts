@@ -5,249 +5,249 @@
     <name>app::StepList</name>
     <message>
         <source>Paso %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas %1: %2</translation>
     </message>
     <message>
         <source>Lista de pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>Llista de passos</translation>
     </message>
 </context>
 <context>
     <name>constructions</name>
     <message>
         <source> Diámetro mayor: %1 - Distancia focal: %2</source>
-        <translation type="unfinished"></translation>
+        <translation> Eix major: %1 - Distància focal: %2</translation>
     </message>
     <message>
         <source> --&gt;NO HAY SOLUCIÓN</source>
-        <translation type="unfinished"></translation>
+        <translation> --&gt;NO HI HA SOLUCIÓ</translation>
     </message>
     <message>
         <source>   Elipse (focos y diámetro M. </source>
-        <translation type="unfinished"></translation>
+        <translation>   El·lipse (focus i eix major) </translation>
     </message>
     <message>
         <source>   Elipse (por tangentes) </source>
-        <translation type="unfinished"></translation>
+        <translation>   El·lipse (per tangents) </translation>
     </message>
     <message>
         <source>   C. tang. a una recta por P </source>
-        <translation type="unfinished"></translation>
+        <translation>   C. tang. a una recta per P </translation>
     </message>
     <message>
         <source> radio de la circ.: %1 - Distancia punto recta: %2</source>
-        <translation type="unfinished"></translation>
+        <translation> radi de la circ.: %1 - Distància punt-recta: %2</translation>
     </message>
     <message>
         <source>   C. tang. a O y R por T </source>
-        <translation type="unfinished"></translation>
+        <translation>   C. tang. a O i R per T </translation>
     </message>
     <message>
         <source>C.I.</source>
-        <translation type="unfinished"></translation>
+        <translation>C.I.</translation>
     </message>
     <message>
         <source> radio circ: %1 - Coordenadas punto: %2</source>
-        <translation type="unfinished"></translation>
+        <translation> radi circ: %1 - Coordenades punt: %2</translation>
     </message>
     <message>
         <source>   C. de radio R tang. a O y R</source>
-        <translation type="unfinished"></translation>
+        <translation>   C. de radi R tang. a O i R</translation>
     </message>
     <message>
         <source> radio de la dada: %1 - Radio de la solución: %2</source>
-        <translation type="unfinished"></translation>
+        <translation> radi de la donada: %1 - Radi de la solució: %2</translation>
     </message>
     <message>
         <source>   Tangentes exteriores </source>
-        <translation type="unfinished"></translation>
+        <translation>   Tangents exteriors </translation>
     </message>
     <message>
         <source>radio de la circ.: %1 - Distancia punto/centro: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>radi de la circ.: %1 - Distància punt/centre: %2</translation>
     </message>
     <message>
         <source>   Hipérbola (focos y diámetro)</source>
-        <translation type="unfinished"></translation>
+        <translation>   Hipèrbola (focus i eix real)</translation>
     </message>
     <message>
         <source>   Hipérbola (por tangentes) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Hipèrbola (per tangents) </translation>
     </message>
     <message>
         <source>   envolvente </source>
-        <translation type="unfinished"></translation>
+        <translation>   envolupant </translation>
     </message>
     <message>
         <source>radio del circulo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>radi del cercle: %1</translation>
     </message>
     <message>
         <source> Distancia foco-directriz: %1</source>
-        <translation type="unfinished"></translation>
+        <translation> Distància focus-directriu: %1</translation>
     </message>
     <message>
         <source>   Parábola (foco y directriz) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Paràbola (focus i directriu) </translation>
     </message>
     <message>
         <source>   Parábola (por tangentes) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Paràbola (per tangents) </translation>
     </message>
     <message>
         <source>Foco</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus</translation>
     </message>
     <message>
         <source>Directriz</source>
-        <translation type="unfinished"></translation>
+        <translation>Directriu</translation>
     </message>
     <message>
         <source>   Propiedades  </source>
-        <translation type="unfinished"></translation>
+        <translation>   Propietats  </translation>
     </message>
     <message>
         <source> radio circ1: %1 -  radio circ2: : %2</source>
-        <translation type="unfinished"></translation>
+        <translation> radi circ1: %1 -  radi circ2: : %2</translation>
     </message>
 </context>
 <context>
     <name>data</name>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>la distancia focal</source>
-        <translation type="unfinished"></translation>
+        <translation>la distància focal</translation>
     </message>
     <message>
         <source>T1</source>
-        <translation type="unfinished"></translation>
+        <translation>T1</translation>
     </message>
     <message>
         <source>los radios de las circunferencias</source>
-        <translation type="unfinished"></translation>
+        <translation>els radis de les circumferències</translation>
     </message>
     <message>
         <source>T2</source>
-        <translation type="unfinished"></translation>
+        <translation>T2</translation>
     </message>
     <message>
         <source>la tangente</source>
-        <translation type="unfinished"></translation>
+        <translation>la tangent</translation>
     </message>
     <message>
         <source>radio</source>
-        <translation type="unfinished"></translation>
+        <translation>radi</translation>
     </message>
     <message>
         <source>el radio de la circunferencia</source>
-        <translation type="unfinished"></translation>
+        <translation>el radi de la circumferència</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>la posición de P</source>
-        <translation type="unfinished"></translation>
+        <translation>la posició de P</translation>
     </message>
     <message>
         <source>C.I.</source>
-        <translation type="unfinished"></translation>
+        <translation>C.I.</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>la posición de T</source>
-        <translation type="unfinished"></translation>
+        <translation>la posició de T</translation>
     </message>
     <message>
         <source>el radio de la circunferencia dada</source>
-        <translation type="unfinished"></translation>
+        <translation>el radi de la circumferència donada</translation>
     </message>
     <message>
         <source>Os1</source>
-        <translation type="unfinished"></translation>
+        <translation>Os1</translation>
     </message>
     <message>
         <source>el radio de la solución</source>
-        <translation type="unfinished"></translation>
+        <translation>el radi de la solució</translation>
     </message>
     <message>
         <source>Foco</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus</translation>
     </message>
     <message>
         <source>la distancia del foco a la directriz</source>
-        <translation type="unfinished"></translation>
+        <translation>la distància del focus a la directriu</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>el diámetro mayor</source>
-        <translation type="unfinished"></translation>
+        <translation>l'eix major</translation>
     </message>
     <message>
         <source>vértice</source>
-        <translation type="unfinished"></translation>
+        <translation>vèrtex</translation>
     </message>
     <message>
         <source>Radio circ1</source>
-        <translation type="unfinished"></translation>
+        <translation>Radi circ1</translation>
     </message>
     <message>
         <source>Radio circ2</source>
-        <translation type="unfinished"></translation>
+        <translation>Radi circ2</translation>
     </message>
     <message>
         <source>Radio del circulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Radi del cercle</translation>
     </message>
     <message>
         <source>Radio de la circ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Radi de la circ.</translation>
     </message>
     <message>
         <source>Distancia punto recta</source>
-        <translation type="unfinished"></translation>
+        <translation>Distància punt-recta</translation>
     </message>
     <message>
         <source>Radio circ</source>
-        <translation type="unfinished"></translation>
+        <translation>Radi circ</translation>
     </message>
     <message>
         <source>Coordenadas punto</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenades punt</translation>
     </message>
     <message>
         <source>Radio de la dada</source>
-        <translation type="unfinished"></translation>
+        <translation>Radi de la donada</translation>
     </message>
     <message>
         <source>Radio de la solución</source>
-        <translation type="unfinished"></translation>
+        <translation>Radi de la solució</translation>
     </message>
     <message>
         <source>Distancia punto/centro</source>
-        <translation type="unfinished"></translation>
+        <translation>Distància punt/centre</translation>
     </message>
     <message>
         <source>Distancia foco-directriz</source>
-        <translation type="unfinished"></translation>
+        <translation>Distància focus-directriu</translation>
     </message>
     <message>
         <source>Diámetro mayor</source>
-        <translation type="unfinished"></translation>
+        <translation>Eix major</translation>
     </message>
     <message>
         <source>Distancia focal</source>
-        <translation type="unfinished"></translation>
+        <translation>Distància focal</translation>
     </message>
 </context>
 <context>
@@ -265,7 +265,18 @@
  OTRA FOCAL  
  (definición geométrica
  de la elipse)  </source>
-        <translation type="unfinished"></translation>
+        <translation> El·lipse (definició):
+   
+ L'EL·LIPSE ÉS EL
+ LLOC GEOMÈTRIC
+ DELS PUNTS (A) QUE
+ SÓN CENTRES DE
+ CIRC. QUE PASSEN
+ PER UN FOCUS I SÓN
+ TANGENTS A L'ALTRA
+ FOCAL
+ (definició geomètrica
+ de l'el·lipse)</translation>
     </message>
     <message>
         <source> Tangentes a la elipse:
@@ -279,7 +290,16 @@
  OTRO FOCO  
  (simétrico del foco 
  respecto a la tangente)  </source>
-        <translation type="unfinished"></translation>
+        <translation> Tangents a l'el·lipse:
+   
+ LA TANGENT A UNA
+ EL·LIPSE ÉS LA
+ MEDIATRIU DEL SEGMENT
+ QUE UNEIX UN FOCUS AMB
+ QUALSEVOL PUNT DE LA
+ FOCAL DE L'ALTRE FOCUS
+ (simètric del focus
+ respecte a la tangent)</translation>
     </message>
     <message>
         <source> Ejercicio 1: 
@@ -294,7 +314,18 @@
  se corta dicha paralela
  con un arco igual a R
  </source>
-        <translation type="unfinished"></translation>
+        <translation> Exercici 1: 
+ CIRCUMFERÈNCIA DE
+ RADI R QUE PASSI
+ PER P I SIGUI TANGENT
+ A UNA RECTA DONADA
+ 
+ Es traça una paral·lela a
+ la recta a una distància
+ igual a R i, des del punt,
+ es talla la paral·lela
+ amb un arc igual a R
+ </translation>
     </message>
     <message>
         <source> Ejercicio 2: 
@@ -317,7 +348,25 @@
  T y T´ son inversos en 
  la inversión cuyo 
  centro es C.I.</source>
-        <translation type="unfinished"></translation>
+        <translation> Exercici 2: 
+ CIRCUMFERÈNCIA
+ TANG. A LA DONADA I
+ A LA RECTA, CONEGUT UN
+ PUNT DE TANGÈNCIA (T)
+ S'uneix un extrem del
+ diàmetre (C.I.) perp.
+ a la recta amb el punt
+ T. La intersecció amb
+ la circ. donada permet
+ obtenir el 2n punt de
+ tangència (T´).
+ Aquest punt s'uneix amb
+ O per obtenir el centre
+ de la solució (Os1) en
+ la perpendicular per T.
+ T i T´ són inversos en
+ la inversió de centre
+ C.I.</translation>
     </message>
     <message>
         <source> Ejercicio 3: 
@@ -334,7 +383,20 @@
  de los dos lugares 
  geométricos da la 
  solución</source>
-        <translation type="unfinished"></translation>
+        <translation> Exercici 3: 
+ CIRCUMFERÈNCIA DE
+ RADI R TANGENT A
+ LA DONADA I A LA
+ RECTA
+ 
+ Es traça una paral·lela
+ a la recta a una
+ distància igual a R, i
+ un arc igual a la suma
+ dels radis. La
+ intersecció dels dos
+ llocs geomètrics dona
+ la solució.</translation>
     </message>
     <message>
         <source> Tangentes exteriores: 
@@ -353,7 +415,22 @@
  puntos de tang. T1 y T2
  (radios perpendiculares
  a las tangentes)</source>
-        <translation type="unfinished"></translation>
+        <translation> Tangents exteriors: 
+ TRAÇAR TANGENTS
+ DES D'UN PUNT P
+ A UNA CIRC. DONADA
+   
+ 
+ Es troba l'arc capaç
+ de diàmetre OP traçant
+ la mediatriu d'aquest
+ segment.
+ La intersecció de l'arc
+ capaç amb la circ.
+ permet obtenir els
+ punts de tang. T1 i T2
+ (radis perpendiculars
+ a les tangents)</translation>
     </message>
     <message>
         <source> Hipérbola (Definición):
@@ -368,7 +445,18 @@
  OTRA FOCAL  
  (definición geométrica
  de la hipérbola)  </source>
-        <translation type="unfinished"></translation>
+        <translation> Hipèrbola (definició):
+   
+ LA HIPÈRBOLA ÉS EL
+ LLOC GEOMÈTRIC
+ DELS PUNTS (A) QUE
+ SÓN CENTRES DE
+ CIRC. QUE PASSEN
+ PER UN FOCUS I SÓN
+ TANGENTS A L'ALTRA
+ FOCAL
+ (definició geomètrica
+ de la hipèrbola)</translation>
     </message>
     <message>
         <source> Tangentes a la hipérbola:
@@ -382,7 +470,16 @@
  OTRO FOCO  
  (simétrico del foco 
  respecto a la tangente)  </source>
-        <translation type="unfinished"></translation>
+        <translation> Tangents a la hipèrbola:
+   
+ LA TANGENT A UNA
+ HIPÈRBOLA ÉS LA
+ MEDIATRIU DEL SEGMENT
+ QUE UNEIX UN FOCUS AMB
+ QUALSEVOL PUNT DE LA
+ FOCAL DE L'ALTRE FOCUS
+ (simètric del focus
+ respecte a la tangent)</translation>
     </message>
     <message>
         <source>Envolvente del círculo:
@@ -396,7 +493,17 @@ de la circunferencia
  
 Ejemplo: 1/8 por el 1º pto,
 2/8 por el segundo, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envolupant del cercle:
+ 
+Es divideix la circ. en
+parts iguals i es traça
+una tangent per cada punt
+amb una mida proporcional
+a la seva posició i a la
+longitud de la circumferència
+ 
+Exemple: 1/8 pel 1r punt,
+2/8 pel segon, etc.</translation>
     </message>
     <message>
         <source> Parábola(Definición):
@@ -410,7 +517,17 @@ Ejemplo: 1/8 por el 1º pto,
  A LA DIRECTRIZ.  
  (definición geométrica
  de la parábola)  </source>
-        <translation type="unfinished"></translation>
+        <translation> Paràbola (definició):
+   
+ LA PARÀBOLA ÉS EL
+ LLOC GEOMÈTRIC
+ DELS PUNTS QUE SÓN
+ CENTRES DE CIRC.
+ QUE PASSEN PEL FOCUS
+ I SÓN TANGENTS A LA
+ DIRECTRIU.
+ (definició geomètrica
+ de la paràbola)</translation>
     </message>
     <message>
         <source> Tangentes a la parábola:
@@ -423,7 +540,16 @@ Ejemplo: 1/8 por el 1º pto,
  DE LA DIRECTRIZ
  (simétrico del foco 
  respecto a la tangente)  </source>
-        <translation type="unfinished"></translation>
+        <translation> Tangents a la paràbola:
+   
+ LA TANGENT A UNA
+ PARÀBOLA ÉS LA
+ MEDIATRIU DEL SEGMENT
+ QUE UNEIX EL FOCUS
+ AMB QUALSEVOL PUNT
+ DE LA DIRECTRIU
+ (simètric del focus
+ respecte a la tangent)</translation>
     </message>
     <message>
         <source>Korvela:
@@ -438,14 +564,25 @@ Los centros de dos
 circ. tangentes estan
 alineados con el pto.
 de tangencia</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvela:
+ 
+Enunciat 1 (Circ-Recta):
+El radi que acaba al
+punt de tangència és
+perpendicular a la tang.
+ 
+Enunciat 2 (Circ-Circ):
+Els centres de dues
+circ. tangents estan
+alineats amb el punt
+de tangència.</translation>
     </message>
 </context>
 <context>
     <name>lesson::LessonSession</name>
     <message>
         <source>   Incentro y Circuncentro  </source>
-        <translation type="unfinished"></translation>
+        <translation>   Incentre i Circumcentre  </translation>
     </message>
     <message>
         <source>Puntos notables
@@ -463,463 +600,476 @@ circunscrita se obtiene
 por la intersección de 
 las mediatrices de los 
 lados.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punts notables
+ 
+Incentre i circumcentre:
+L'incentre o centre de
+la circumferència inscrita
+s'obté per la intersecció
+de les bisectrius dels
+angles.
+ 
+El circumcentre o centre
+de la circumferència
+circumscrita s'obté per
+la intersecció de les
+mediatrius dels costats.</translation>
     </message>
     <message>
         <source>-paso-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>-pas-%1</translation>
     </message>
     <message>
         <source> PROGRAMAS DE VELMORA </source>
-        <translation type="unfinished"></translation>
+        <translation> PROGRAMES DE VELMORA </translation>
     </message>
     <message>
         <source>   Ejercicios de Korvela / cónicas </source>
-        <translation type="unfinished"></translation>
+        <translation>   Exercicis de Korvela / còniques </translation>
     </message>
 </context>
 <context>
     <name>lesson::Playback</name>
     <message>
         <source>Se parte del área de dibujo despejada</source>
-        <translation type="unfinished"></translation>
+        <translation>Es parteix de l'àrea de dibuix en blanc</translation>
     </message>
     <message>
         <source>Paso %1 de %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas %1 de %2: %3</translation>
     </message>
 </context>
 <context>
     <name>lessons</name>
     <message>
         <source>propiedades</source>
-        <translation type="unfinished"></translation>
+        <translation>propietats</translation>
     </message>
     <message>
         <source>   teoremas </source>
-        <translation type="unfinished"></translation>
+        <translation>   teoremes </translation>
     </message>
     <message>
         <source>envolvente</source>
-        <translation type="unfinished"></translation>
+        <translation>envolupant</translation>
     </message>
     <message>
         <source>   envolvente </source>
-        <translation type="unfinished"></translation>
+        <translation>   envolupant </translation>
     </message>
     <message>
         <source>Ejerc.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exerc.1</translation>
     </message>
     <message>
         <source>   C. tang. a una recta por P </source>
-        <translation type="unfinished"></translation>
+        <translation>   C. tang. a una recta per P </translation>
     </message>
     <message>
         <source>Ejerc.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Exerc.2</translation>
     </message>
     <message>
         <source>   C. tang. a O y R por T </source>
-        <translation type="unfinished"></translation>
+        <translation>   C. tang. a O i R per T </translation>
     </message>
     <message>
         <source>Ejerc.3</source>
-        <translation type="unfinished"></translation>
+        <translation>Exerc.3</translation>
     </message>
     <message>
         <source>   C. de radio R tang. a O y R</source>
-        <translation type="unfinished"></translation>
+        <translation>   C. de radi R tang. a O i R</translation>
     </message>
     <message>
         <source>Tang.Exteriores</source>
-        <translation type="unfinished"></translation>
+        <translation>Tang.Exteriors</translation>
     </message>
     <message>
         <source>   Tangentes exteriores </source>
-        <translation type="unfinished"></translation>
+        <translation>   Tangents exteriors </translation>
     </message>
     <message>
         <source>parábola foco-dir</source>
-        <translation type="unfinished"></translation>
+        <translation>paràb. focus-dir</translation>
     </message>
     <message>
         <source>   Parábola (foco y directriz) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Paràbola (focus i directriu) </translation>
     </message>
     <message>
         <source>elipse 2a.2c</source>
-        <translation type="unfinished"></translation>
+        <translation>el·lip.2a.2c</translation>
     </message>
     <message>
         <source>   Elipse (focos y diámetro M)</source>
-        <translation type="unfinished"></translation>
+        <translation>   El·lipse (focus i eix major)</translation>
     </message>
     <message>
         <source>parábola - tang.</source>
-        <translation type="unfinished"></translation>
+        <translation>paràbola - tang.</translation>
     </message>
     <message>
         <source>   Parábola (por tangentes) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Paràbola (per tangents) </translation>
     </message>
     <message>
         <source>elipse por tang</source>
-        <translation type="unfinished"></translation>
+        <translation>el·lipse tang.</translation>
     </message>
     <message>
         <source>   Elipse (por tangentes) </source>
-        <translation type="unfinished"></translation>
+        <translation>   El·lipse (per tangents) </translation>
     </message>
     <message>
         <source>hipérbola - tang.</source>
-        <translation type="unfinished"></translation>
+        <translation>hipèrbola - tang.</translation>
     </message>
     <message>
         <source>   Hipérbola (por tangentes) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Hipèrbola (per tangents) </translation>
     </message>
     <message>
         <source>hipérbola focos</source>
-        <translation type="unfinished"></translation>
+        <translation>hipèrbola focus</translation>
     </message>
     <message>
         <source>   Hipérbola (focos y diámetro)</source>
-        <translation type="unfinished"></translation>
+        <translation>   Hipèrbola (focus i eix real)</translation>
     </message>
     <message>
         <source>Triángulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle</translation>
     </message>
 </context>
 <context>
     <name>steps</name>
     <message>
         <source>Se traza la circunferencia de centro O1 y su radio O1T1, que termina en el punto T1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es traça la circumferència de centre O1 i el seu radi O1T1, que acaba al punt T1</translation>
     </message>
     <message>
         <source>Se traza la circunferencia de centro O2, tangente en T1: O1, T1 y O2 están alineados</source>
-        <translation type="unfinished"></translation>
+        <translation>Es traça la circumferència de centre O2, tangent en T1: O1, T1 i O2 estan alineats</translation>
     </message>
     <message>
         <source>Se repasa la primera circunferencia y se traza su tangente en T2, igual al arco T1T2</source>
-        <translation type="unfinished"></translation>
+        <translation>Es repassa la primera circumferència i es traça la seva tangent en T2, igual a l'arc T1T2</translation>
     </message>
     <message>
         <source>Se une T2 con O1: el radio que termina en T2 es perpendicular a la tangente</source>
-        <translation type="unfinished"></translation>
+        <translation>S'uneix T2 amb O1: el radi que acaba a T2 és perpendicular a la tangent</translation>
     </message>
     <message>
         <source>Se traza la circunferencia dada, de centro O</source>
-        <translation type="unfinished"></translation>
+        <translation>Es traça la circumferència donada, de centre O</translation>
     </message>
     <message>
         <source>Se divide en 16 partes; en cada punto, una tangente de 1/16, 2/16… de la circunferencia</source>
-        <translation type="unfinished"></translation>
+        <translation>Es divideix en 16 parts; a cada punt, una tangent d'1/16, 2/16… de la circumferència</translation>
     </message>
     <message>
         <source>Se unen los extremos de las tangentes: la curva que forman es la envolvente</source>
-        <translation type="unfinished"></translation>
+        <translation>S'uneixen els extrems de les tangents: la corba que formen és l'envolupant</translation>
     </message>
     <message>
         <source>Se repasa la circunferencia y se acota su radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Es repassa la circumferència i se n'acota el radi</translation>
     </message>
     <message>
         <source>Se dan el punto P y la recta a la que ha de ser tangente la circunferencia de radio R</source>
-        <translation type="unfinished"></translation>
+        <translation>Es donen el punt P i la recta a la qual ha de ser tangent la circumferència de radi R</translation>
     </message>
     <message>
         <source>Con centro en P se traza un arco de radio R: el centro de la solución está en él</source>
-        <translation type="unfinished"></translation>
+        <translation>Amb centre a P es traça un arc de radi R: el centre de la solució hi és</translation>
     </message>
     <message>
         <source>Se traza la paralela a la recta a una distancia igual a R: el centro también está en ella</source>
-        <translation type="unfinished"></translation>
+        <translation>Es traça la paral·lela a la recta a una distància igual a R: el centre també hi és</translation>
     </message>
     <message>
         <source>El arco corta la paralela en los centros O; la perpendicular a la recta da cada tangencia</source>
-        <translation type="unfinished"></translation>
+        <translation>L'arc talla la paral·lela en els centres O; la perpendicular a la recta dona cada tangència</translation>
     </message>
     <message>
         <source>Con centro en cada O y radio R se trazan las dos soluciones, que pasan por P</source>
-        <translation type="unfinished"></translation>
+        <translation>Amb centre a cada O i radi R es tracen les dues solucions, que passen per P</translation>
     </message>
     <message>
         <source>Se rotulan P y los centros O, y se resaltan los radios que van de cada O a P</source>
-        <translation type="unfinished"></translation>
+        <translation>Es retolen P i els centres O, i es ressalten els radis que van de cada O a P</translation>
     </message>
     <message>
         <source>Se da la circunferencia de centro O y C.I., extremo del diámetro perpendicular a la recta</source>
-        <translation type="unfinished"></translation>
+        <translation>Es dona la circumferència de centre O i C.I., extrem del diàmetre perpendicular a la recta</translation>
     </message>
     <message>
         <source>Se dan la recta y, sobre ella, el punto de tangencia T</source>
-        <translation type="unfinished"></translation>
+        <translation>Es donen la recta i, sobre ella, el punt de tangència T</translation>
     </message>
     <message>
         <source>Se une C.I. con T hasta cortar la circunferencia en T´; la recta OT´ da el centro Os2</source>
-        <translation type="unfinished"></translation>
+        <translation>S'uneix C.I. amb T fins a tallar la circumferència en T´; la recta OT´ dona el centre Os2</translation>
     </message>
     <message>
         <source>Se repite desde el otro extremo del diámetro: T2´ da la segunda solución, de centro Os1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es repeteix des de l'altre extrem del diàmetre: T2´ dona la segona solució, de centre Os1</translation>
     </message>
     <message>
         <source>Se rotulan O, T y Os1 y se resalta la recta de C.I. por T y T´: T y T´ son inversos</source>
-        <translation type="unfinished"></translation>
+        <translation>Es retolen O, T i Os1 i es ressalta la recta de C.I. per T i T´: T i T´ són inversos</translation>
     </message>
     <message>
         <source>Se dan la circunferencia de centro O y la recta a las que ha de ser tangente la solución</source>
-        <translation type="unfinished"></translation>
+        <translation>Es donen la circumferència de centre O i la recta a les quals ha de ser tangent la solució</translation>
     </message>
     <message>
         <source>Con centro en O se traza un arco de radio igual a la suma de los radios</source>
-        <translation type="unfinished"></translation>
+        <translation>Amb centre a O es traça un arc de radi igual a la suma dels radis</translation>
     </message>
     <message>
         <source>Se traza la paralela a la recta a una distancia igual a R</source>
-        <translation type="unfinished"></translation>
+        <translation>Es traça la paral·lela a la recta a una distància igual a R</translation>
     </message>
     <message>
         <source>El arco corta la paralela en los centros; la perpendicular a la recta da cada tangencia</source>
-        <translation type="unfinished"></translation>
+        <translation>L'arc talla la paral·lela en els centres; la perpendicular a la recta dona cada tangència</translation>
     </message>
     <message>
         <source>Se trazan las soluciones de radio R; la recta de cada centro a O pasa por la tangencia</source>
-        <translation type="unfinished"></translation>
+        <translation>Es tracen les solucions de radi R; la recta de cada centre a O passa per la tangència</translation>
     </message>
     <message>
         <source>Se rotulan el centro O de la dada y los centros Os1 y Os2 de las soluciones</source>
-        <translation type="unfinished"></translation>
+        <translation>Es retolen el centre O de la donada i els centres Os1 i Os2 de les solucions</translation>
     </message>
     <message>
         <source>Se da la circunferencia de centro O a la que se trazan las tangentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Es dona la circumferència de centre O a la qual es tracen les tangents</translation>
     </message>
     <message>
         <source>Se da el punto P, exterior a ella, y se une con el centro O</source>
-        <translation type="unfinished"></translation>
+        <translation>Es dona el punt P, exterior a ella, i s'uneix amb el centre O</translation>
     </message>
     <message>
         <source>Sobre OP se traza el arco capaz de 90°: la circunferencia de diámetro OP</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre OP es traça l'arc capaç de 90°: la circumferència de diàmetre OP</translation>
     </message>
     <message>
         <source>El arco capaz corta la circunferencia en T1: se trazan el radio OT1 y la tangente PT1</source>
-        <translation type="unfinished"></translation>
+        <translation>L'arc capaç talla la circumferència en T1: es tracen el radi OT1 i la tangent PT1</translation>
     </message>
     <message>
         <source>Igual en el otro corte, T2: el radio OT2 es perpendicular a la tangente PT2</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual en l'altre punt de tall, T2: el radi OT2 és perpendicular a la tangent PT2</translation>
     </message>
     <message>
         <source>Se dan la directriz y el foco, sobre el eje perpendicular a ella</source>
-        <translation type="unfinished"></translation>
+        <translation>Es donen la directriu i el focus, sobre l'eix perpendicular a ella</translation>
     </message>
     <message>
         <source>El vértice se marca en el punto medio entre el foco y la directriz</source>
-        <translation type="unfinished"></translation>
+        <translation>El vèrtex es marca en el punt mitjà entre el focus i la directriu</translation>
     </message>
     <message>
         <source>Cada punto equidista del foco y de la directriz: centro de una circunferencia por el foco</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada punt equidista del focus i de la directriu: és centre d'una circumferència pel focus</translation>
     </message>
     <message>
         <source>Las circunferencias de los últimos puntos pasan por el foco y tocan la directriz</source>
-        <translation type="unfinished"></translation>
+        <translation>Les circumferències dels últims punts passen pel focus i toquen la directriu</translation>
     </message>
     <message>
         <source>Se rotulan el foco y la directriz</source>
-        <translation type="unfinished"></translation>
+        <translation>Es retolen el focus i la directriu</translation>
     </message>
     <message>
         <source>Se trazan los ejes de la elipse, que se cortan en su centro</source>
-        <translation type="unfinished"></translation>
+        <translation>Es tracen els eixos de l'el·lipse, que es tallen en el seu centre</translation>
     </message>
     <message>
         <source>Se sitúan los focos F1 y F2 en el eje mayor, separados por la distancia focal 2c</source>
-        <translation type="unfinished"></translation>
+        <translation>Se situen els focus F1 i F2 a l'eix major, separats per la distància focal 2c</translation>
     </message>
     <message>
         <source>Se trazan las circunferencias focales de centros F1 y F2 y radio 2a</source>
-        <translation type="unfinished"></translation>
+        <translation>Es tracen les circumferències focals de centres F1 i F2 i radi 2a</translation>
     </message>
     <message>
         <source>Cada punto de la elipse es centro de una circunferencia por F1 tangente a la focal de F2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada punt de l'el·lipse és centre d'una circumferència per F1 tangent a la focal de F2</translation>
     </message>
     <message>
         <source>El último punto es A: su circunferencia pasa por F1 y es tangente a la focal de F2</source>
-        <translation type="unfinished"></translation>
+        <translation>L'últim punt és A: la seva circumferència passa per F1 i és tangent a la focal de F2</translation>
     </message>
     <message>
         <source>Se resaltan los focos y se rotulan el punto A y los focos F1 y F2</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ressalten els focus i es retolen el punt A i els focus F1 i F2</translation>
     </message>
     <message>
         <source>Se une el foco con puntos de la directriz: la mediatriz de cada segmento es una tangente</source>
-        <translation type="unfinished"></translation>
+        <translation>S'uneix el focus amb punts de la directriu: la mediatriu de cada segment és una tangent</translation>
     </message>
     <message>
         <source>Se une F2 con puntos de la focal de F1: la mediatriz de cada segmento es una tangente</source>
-        <translation type="unfinished"></translation>
+        <translation>S'uneix F2 amb punts de la focal de F1: la mediatriu de cada segment és una tangent</translation>
     </message>
     <message>
         <source>Igual con F1 y los puntos de la focal de F2: las tangentes envuelven la elipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual amb F1 i els punts de la focal de F2: les tangents envolten l'el·lipse</translation>
     </message>
     <message>
         <source>Se rotulan los focos F1 y F2</source>
-        <translation type="unfinished"></translation>
+        <translation>Es retolen els focus F1 i F2</translation>
     </message>
     <message>
         <source>Se trazan los ejes de la hipérbola, que se cortan en su centro</source>
-        <translation type="unfinished"></translation>
+        <translation>Es tracen els eixos de la hipèrbola, que es tallen en el seu centre</translation>
     </message>
     <message>
         <source>Se sitúan los focos F1 y F2 en el eje real, separados por la distancia focal 2c</source>
-        <translation type="unfinished"></translation>
+        <translation>Se situen els focus F1 i F2 a l'eix real, separats per la distància focal 2c</translation>
     </message>
     <message>
         <source>Se traza la circunferencia focal de centro F1 y radio 2a</source>
-        <translation type="unfinished"></translation>
+        <translation>Es traça la circumferència focal de centre F1 i radi 2a</translation>
     </message>
     <message>
         <source>Se traza la circunferencia focal de centro F2 y radio 2a</source>
-        <translation type="unfinished"></translation>
+        <translation>Es traça la circumferència focal de centre F2 i radi 2a</translation>
     </message>
     <message>
         <source>Igual con F1 y los puntos de la focal de F2: las tangentes envuelven la hipérbola</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual amb F1 i els punts de la focal de F2: les tangents envolten la hipèrbola</translation>
     </message>
     <message>
         <source>Se rotulan los vértices A y A´ y los focos F1 y F2</source>
-        <translation type="unfinished"></translation>
+        <translation>Es retolen els vèrtexs A i A´ i els focus F1 i F2</translation>
     </message>
     <message>
         <source>Cada punto de las ramas es centro de una circunferencia por F2 tangente a la focal de F1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada punt de les branques és centre d'una circumferència per F2 tangent a la focal de F1</translation>
     </message>
     <message>
         <source>Se dibuja el triángulo; su vértice superior se arrastra con el ratón</source>
-        <translation type="unfinished"></translation>
+        <translation>Es dibuixa el triangle; el seu vèrtex superior s'arrossega amb el ratolí</translation>
     </message>
     <message>
         <source>Se trazan las bisectrices de los ángulos: se cortan en el incentro I</source>
-        <translation type="unfinished"></translation>
+        <translation>Es tracen les bisectrius dels angles: es tallen en l'incentre I</translation>
     </message>
     <message>
         <source>Con centro en I se traza la circunferencia inscrita, tangente a los tres lados</source>
-        <translation type="unfinished"></translation>
+        <translation>Amb centre a I es traça la circumferència inscrita, tangent als tres costats</translation>
     </message>
     <message>
         <source>Se trazan las mediatrices de los lados: se cortan en el circuncentro C</source>
-        <translation type="unfinished"></translation>
+        <translation>Es tracen les mediatrius dels costats: es tallen en el circumcentre C</translation>
     </message>
 </context>
 <context>
     <name>window</name>
     <message>
         <source>Ejercicio resuelto</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercici resolt</translation>
     </message>
     <message>
         <source>Programas de Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Programes de Velmora</translation>
     </message>
     <message>
         <source>&amp;Paso a paso</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pas a pas</translation>
     </message>
     <message>
         <source>P&amp;rimer paso</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri&amp;mer pas</translation>
     </message>
     <message>
         <source>Paso &amp;anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas &amp;anterior</translation>
     </message>
     <message>
         <source>&amp;Reproducir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reprodueix</translation>
     </message>
     <message>
         <source>Paso &amp;siguiente</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas &amp;següent</translation>
     </message>
     <message>
         <source>Ú&amp;ltimo paso</source>
-        <translation type="unfinished"></translation>
+        <translation>Últ&amp;im pas</translation>
     </message>
     <message>
         <source>Más r&amp;ápido</source>
-        <translation type="unfinished"></translation>
+        <translation>Més ràpi&amp;d</translation>
     </message>
     <message>
         <source>Más &amp;despacio</source>
-        <translation type="unfinished"></translation>
+        <translation>Més &amp;lent</translation>
     </message>
     <message>
         <source>Lis&amp;ta de pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>Llis&amp;ta de passos</translation>
     </message>
     <message>
         <source>Resaltar el &amp;paso</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;essalta el pas</translation>
     </message>
     <message>
         <source>&amp;Lección</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lliçó</translation>
     </message>
     <message>
         <source>Lista de &amp;construcciones</source>
-        <translation type="unfinished"></translation>
+        <translation>Llista de &amp;construccions</translation>
     </message>
     <message>
         <source>&amp;Datos de la construcción…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dades de la construcció…</translation>
     </message>
     <message>
         <source>&amp;Ver</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualitza</translation>
     </message>
     <message>
         <source>&amp;Proyector (pantalla completa)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Projector (pantalla completa)</translation>
     </message>
     <message>
         <source>&amp;Colores de proyector</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colors de projector</translation>
     </message>
     <message>
         <source>&amp;Idioma</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>Paso a paso</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas a pas</translation>
     </message>
     <message>
         <source>Velocidad:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocitat:</translation>
     </message>
     <message>
         <source>&amp;Pausa</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;usa</translation>
     </message>
     <message>
         <source>Paso a paso (F5): la construcción se muestra en sus pasos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas a pas (F5): la construcció es mostra en els seus passos.</translation>
     </message>
     <message>
         <source>Elija una lección para verla paso a paso.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trieu una lliçó per veure-la pas a pas.</translation>
     </message>
     <message>
         <source>Lista de pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>Llista de passos</translation>
     </message>
 </context>
 </TS>

@@ -5,249 +5,249 @@
     <name>app::StepList</name>
     <message>
         <source>Paso %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1: %2</translation>
     </message>
     <message>
         <source>Lista de pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de pasos</translation>
     </message>
 </context>
 <context>
     <name>constructions</name>
     <message>
         <source> Diámetro mayor: %1 - Distancia focal: %2</source>
-        <translation type="unfinished"></translation>
+        <translation> Eixe maior: %1 - Distancia focal: %2</translation>
     </message>
     <message>
         <source> --&gt;NO HAY SOLUCIÓN</source>
-        <translation type="unfinished"></translation>
+        <translation> --&gt;NON HAI SOLUCIÓN</translation>
     </message>
     <message>
         <source>   Elipse (focos y diámetro M. </source>
-        <translation type="unfinished"></translation>
+        <translation>   Elipse (focos e eixe maior) </translation>
     </message>
     <message>
         <source>   Elipse (por tangentes) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Elipse (por tanxentes) </translation>
     </message>
     <message>
         <source>   C. tang. a una recta por P </source>
-        <translation type="unfinished"></translation>
+        <translation>   C. tanx. a unha recta por P </translation>
     </message>
     <message>
         <source> radio de la circ.: %1 - Distancia punto recta: %2</source>
-        <translation type="unfinished"></translation>
+        <translation> raio da circ.: %1 - Distancia punto-recta: %2</translation>
     </message>
     <message>
         <source>   C. tang. a O y R por T </source>
-        <translation type="unfinished"></translation>
+        <translation>   C. tanx. a O e R por T </translation>
     </message>
     <message>
         <source>C.I.</source>
-        <translation type="unfinished"></translation>
+        <translation>C.I.</translation>
     </message>
     <message>
         <source> radio circ: %1 - Coordenadas punto: %2</source>
-        <translation type="unfinished"></translation>
+        <translation> raio circ: %1 - Coordenadas punto: %2</translation>
     </message>
     <message>
         <source>   C. de radio R tang. a O y R</source>
-        <translation type="unfinished"></translation>
+        <translation>   C. de raio R tanx. a O e R</translation>
     </message>
     <message>
         <source> radio de la dada: %1 - Radio de la solución: %2</source>
-        <translation type="unfinished"></translation>
+        <translation> raio da dada: %1 - Raio da solución: %2</translation>
     </message>
     <message>
         <source>   Tangentes exteriores </source>
-        <translation type="unfinished"></translation>
+        <translation>   Tanxentes exteriores </translation>
     </message>
     <message>
         <source>radio de la circ.: %1 - Distancia punto/centro: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>raio da circ.: %1 - Distancia punto/centro: %2</translation>
     </message>
     <message>
         <source>   Hipérbola (focos y diámetro)</source>
-        <translation type="unfinished"></translation>
+        <translation>   Hipérbola (focos e eixe real)</translation>
     </message>
     <message>
         <source>   Hipérbola (por tangentes) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Hipérbola (por tanxentes) </translation>
     </message>
     <message>
         <source>   envolvente </source>
-        <translation type="unfinished"></translation>
+        <translation>   envolvente </translation>
     </message>
     <message>
         <source>radio del circulo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>raio do círculo: %1</translation>
     </message>
     <message>
         <source> Distancia foco-directriz: %1</source>
-        <translation type="unfinished"></translation>
+        <translation> Distancia foco-directriz: %1</translation>
     </message>
     <message>
         <source>   Parábola (foco y directriz) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Parábola (foco e directriz) </translation>
     </message>
     <message>
         <source>   Parábola (por tangentes) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Parábola (por tanxentes) </translation>
     </message>
     <message>
         <source>Foco</source>
-        <translation type="unfinished"></translation>
+        <translation>Foco</translation>
     </message>
     <message>
         <source>Directriz</source>
-        <translation type="unfinished"></translation>
+        <translation>Directriz</translation>
     </message>
     <message>
         <source>   Propiedades  </source>
-        <translation type="unfinished"></translation>
+        <translation>   Propiedades  </translation>
     </message>
     <message>
         <source> radio circ1: %1 -  radio circ2: : %2</source>
-        <translation type="unfinished"></translation>
+        <translation> raio circ1: %1 -  raio circ2: : %2</translation>
     </message>
 </context>
 <context>
     <name>data</name>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>la distancia focal</source>
-        <translation type="unfinished"></translation>
+        <translation>a distancia focal</translation>
     </message>
     <message>
         <source>T1</source>
-        <translation type="unfinished"></translation>
+        <translation>T1</translation>
     </message>
     <message>
         <source>los radios de las circunferencias</source>
-        <translation type="unfinished"></translation>
+        <translation>os raios das circunferencias</translation>
     </message>
     <message>
         <source>T2</source>
-        <translation type="unfinished"></translation>
+        <translation>T2</translation>
     </message>
     <message>
         <source>la tangente</source>
-        <translation type="unfinished"></translation>
+        <translation>a tanxente</translation>
     </message>
     <message>
         <source>radio</source>
-        <translation type="unfinished"></translation>
+        <translation>raio</translation>
     </message>
     <message>
         <source>el radio de la circunferencia</source>
-        <translation type="unfinished"></translation>
+        <translation>o raio da circunferencia</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>la posición de P</source>
-        <translation type="unfinished"></translation>
+        <translation>a posición de P</translation>
     </message>
     <message>
         <source>C.I.</source>
-        <translation type="unfinished"></translation>
+        <translation>C.I.</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>la posición de T</source>
-        <translation type="unfinished"></translation>
+        <translation>a posición de T</translation>
     </message>
     <message>
         <source>el radio de la circunferencia dada</source>
-        <translation type="unfinished"></translation>
+        <translation>o raio da circunferencia dada</translation>
     </message>
     <message>
         <source>Os1</source>
-        <translation type="unfinished"></translation>
+        <translation>Os1</translation>
     </message>
     <message>
         <source>el radio de la solución</source>
-        <translation type="unfinished"></translation>
+        <translation>o raio da solución</translation>
     </message>
     <message>
         <source>Foco</source>
-        <translation type="unfinished"></translation>
+        <translation>Foco</translation>
     </message>
     <message>
         <source>la distancia del foco a la directriz</source>
-        <translation type="unfinished"></translation>
+        <translation>a distancia do foco á directriz</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>el diámetro mayor</source>
-        <translation type="unfinished"></translation>
+        <translation>o eixe maior</translation>
     </message>
     <message>
         <source>vértice</source>
-        <translation type="unfinished"></translation>
+        <translation>vértice</translation>
     </message>
     <message>
         <source>Radio circ1</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio circ1</translation>
     </message>
     <message>
         <source>Radio circ2</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio circ2</translation>
     </message>
     <message>
         <source>Radio del circulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio do círculo</translation>
     </message>
     <message>
         <source>Radio de la circ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio da circ.</translation>
     </message>
     <message>
         <source>Distancia punto recta</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia punto-recta</translation>
     </message>
     <message>
         <source>Radio circ</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio circ</translation>
     </message>
     <message>
         <source>Coordenadas punto</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas punto</translation>
     </message>
     <message>
         <source>Radio de la dada</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio da dada</translation>
     </message>
     <message>
         <source>Radio de la solución</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio da solución</translation>
     </message>
     <message>
         <source>Distancia punto/centro</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia punto/centro</translation>
     </message>
     <message>
         <source>Distancia foco-directriz</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia foco-directriz</translation>
     </message>
     <message>
         <source>Diámetro mayor</source>
-        <translation type="unfinished"></translation>
+        <translation>Eixe maior</translation>
     </message>
     <message>
         <source>Distancia focal</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia focal</translation>
     </message>
 </context>
 <context>
@@ -265,7 +265,17 @@
  OTRA FOCAL  
  (definición geométrica
  de la elipse)  </source>
-        <translation type="unfinished"></translation>
+        <translation> Elipse (definición):
+   
+ A ELIPSE É O LUGAR
+ XEOMÉTRICO DOS
+ PUNTOS (A) QUE SON
+ CENTROS DE CIRC.
+ QUE PASAN POR UN
+ FOCO E SON TANXENTES
+ Á OUTRA FOCAL
+ (definición xeométrica
+ da elipse)</translation>
     </message>
     <message>
         <source> Tangentes a la elipse:
@@ -279,7 +289,16 @@
  OTRO FOCO  
  (simétrico del foco 
  respecto a la tangente)  </source>
-        <translation type="unfinished"></translation>
+        <translation> Tanxentes á elipse:
+   
+ A TANXENTE A UNHA
+ ELIPSE É A MEDIATRIZ
+ DO SEGMENTO QUE UNE
+ UN FOCO CON CALQUERA
+ PUNTO DA FOCAL DO
+ OUTRO FOCO
+ (simétrico do foco
+ respecto á tanxente)</translation>
     </message>
     <message>
         <source> Ejercicio 1: 
@@ -294,7 +313,18 @@
  se corta dicha paralela
  con un arco igual a R
  </source>
-        <translation type="unfinished"></translation>
+        <translation> Exercicio 1: 
+ CIRCUNFERENCIA DE
+ RAIO R QUE PASE
+ POR P E SEXA TANXENTE
+ A UNHA RECTA DADA
+ 
+ Trázase unha paralela á
+ recta a unha distancia
+ igual a R e, desde o
+ punto, córtase a paralela
+ cun arco igual a R
+ </translation>
     </message>
     <message>
         <source> Ejercicio 2: 
@@ -317,7 +347,25 @@
  T y T´ son inversos en 
  la inversión cuyo 
  centro es C.I.</source>
-        <translation type="unfinished"></translation>
+        <translation> Exercicio 2: 
+ CIRCUNFERENCIA
+ TANX. Á DADA E Á
+ RECTA, COÑECENDO UN
+ PUNTO DE TANXENCIA (T)
+ Únese un extremo do
+ diámetro (C.I.) perp.
+ á recta co punto T.
+ A intersección coa
+ circ. dada permite
+ obter o 2º punto de
+ tanxencia (T´).
+ Este punto únese con O
+ para obter o centro da
+ solución (Os1) na
+ perpendicular por T.
+ T e T´ son inversos na
+ inversión de centro
+ C.I.</translation>
     </message>
     <message>
         <source> Ejercicio 3: 
@@ -334,7 +382,19 @@
  de los dos lugares 
  geométricos da la 
  solución</source>
-        <translation type="unfinished"></translation>
+        <translation> Exercicio 3: 
+ CIRCUNFERENCIA DE
+ RAIO R TANXENTE Á
+ DADA E Á RECTA
+ 
+ Trázase unha paralela á
+ recta a unha distancia
+ igual a R, e un arco
+ igual á suma dos
+ raios. A intersección
+ dos dous lugares
+ xeométricos dá a
+ solución.</translation>
     </message>
     <message>
         <source> Tangentes exteriores: 
@@ -353,7 +413,22 @@
  puntos de tang. T1 y T2
  (radios perpendiculares
  a las tangentes)</source>
-        <translation type="unfinished"></translation>
+        <translation> Tanxentes exteriores: 
+ TRAZAR TANXENTES
+ DESDE UN PUNTO P
+ A UNHA CIRC. DADA
+   
+ 
+ Áchase o arco capaz
+ de diámetro OP trazando
+ a mediatriz dese
+ segmento.
+ A intersección do arco
+ capaz coa circ. permite
+ obter os puntos de
+ tanx. T1 e T2 (raios
+ perpendiculares ás
+ tanxentes)</translation>
     </message>
     <message>
         <source> Hipérbola (Definición):
@@ -368,7 +443,17 @@
  OTRA FOCAL  
  (definición geométrica
  de la hipérbola)  </source>
-        <translation type="unfinished"></translation>
+        <translation> Hipérbola (definición):
+   
+ A HIPÉRBOLA É O LUGAR
+ XEOMÉTRICO DOS
+ PUNTOS (A) QUE SON
+ CENTROS DE CIRC.
+ QUE PASAN POR UN
+ FOCO E SON TANXENTES
+ Á OUTRA FOCAL
+ (definición xeométrica
+ da hipérbola)</translation>
     </message>
     <message>
         <source> Tangentes a la hipérbola:
@@ -382,7 +467,16 @@
  OTRO FOCO  
  (simétrico del foco 
  respecto a la tangente)  </source>
-        <translation type="unfinished"></translation>
+        <translation> Tanxentes á hipérbola:
+   
+ A TANXENTE A UNHA
+ HIPÉRBOLA É A MEDIATRIZ
+ DO SEGMENTO QUE UNE
+ UN FOCO CON CALQUERA
+ PUNTO DA FOCAL DO
+ OUTRO FOCO
+ (simétrico do foco
+ respecto á tanxente)</translation>
     </message>
     <message>
         <source>Envolvente del círculo:
@@ -396,7 +490,17 @@ de la circunferencia
  
 Ejemplo: 1/8 por el 1º pto,
 2/8 por el segundo, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envolvente do círculo:
+ 
+Divídese a circ. en
+partes iguais e trázase
+unha tanxente por cada punto
+cunha medida proporcional
+á súa posición e á lonxitude
+da circunferencia
+ 
+Exemplo: 1/8 polo 1º punto,
+2/8 polo segundo, etc.</translation>
     </message>
     <message>
         <source> Parábola(Definición):
@@ -410,7 +514,17 @@ Ejemplo: 1/8 por el 1º pto,
  A LA DIRECTRIZ.  
  (definición geométrica
  de la parábola)  </source>
-        <translation type="unfinished"></translation>
+        <translation> Parábola (definición):
+   
+ A PARÁBOLA É O LUGAR
+ XEOMÉTRICO DOS
+ PUNTOS QUE SON
+ CENTROS DE CIRC.
+ QUE PASAN POLO FOCO
+ E SON TANXENTES Á
+ DIRECTRIZ.
+ (definición xeométrica
+ da parábola)</translation>
     </message>
     <message>
         <source> Tangentes a la parábola:
@@ -423,7 +537,15 @@ Ejemplo: 1/8 por el 1º pto,
  DE LA DIRECTRIZ
  (simétrico del foco 
  respecto a la tangente)  </source>
-        <translation type="unfinished"></translation>
+        <translation> Tanxentes á parábola:
+   
+ A TANXENTE A UNHA
+ PARÁBOLA É A MEDIATRIZ
+ DO SEGMENTO QUE UNE
+ O FOCO CON CALQUERA
+ PUNTO DA DIRECTRIZ
+ (simétrico do foco
+ respecto á tanxente)</translation>
     </message>
     <message>
         <source>Korvela:
@@ -438,14 +560,25 @@ Los centros de dos
 circ. tangentes estan
 alineados con el pto.
 de tangencia</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvela:
+ 
+Enunciado 1 (Circ-Recta):
+O raio que remata no
+punto de tanxencia é
+perpendicular á tanx.
+ 
+Enunciado 2 (Circ-Circ):
+Os centros de dúas
+circ. tanxentes están
+aliñados co punto
+de tanxencia.</translation>
     </message>
 </context>
 <context>
     <name>lesson::LessonSession</name>
     <message>
         <source>   Incentro y Circuncentro  </source>
-        <translation type="unfinished"></translation>
+        <translation>   Incentro e Circuncentro  </translation>
     </message>
     <message>
         <source>Puntos notables
@@ -463,463 +596,476 @@ circunscrita se obtiene
 por la intersección de 
 las mediatrices de los 
 lados.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos notables
+ 
+Incentro e circuncentro:
+O incentro ou centro da
+circunferencia inscrita
+obtense pola intersección
+das bisectrices dos
+ángulos.
+ 
+O circuncentro ou centro
+da circunferencia
+circunscrita obtense
+pola intersección das
+mediatrices dos lados.</translation>
     </message>
     <message>
         <source>-paso-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>-paso-%1</translation>
     </message>
     <message>
         <source> PROGRAMAS DE VELMORA </source>
-        <translation type="unfinished"></translation>
+        <translation> PROGRAMAS DE VELMORA </translation>
     </message>
     <message>
         <source>   Ejercicios de Korvela / cónicas </source>
-        <translation type="unfinished"></translation>
+        <translation>   Exercicios de Korvela / cónicas </translation>
     </message>
 </context>
 <context>
     <name>lesson::Playback</name>
     <message>
         <source>Se parte del área de dibujo despejada</source>
-        <translation type="unfinished"></translation>
+        <translation>Pártese da área de debuxo baleira</translation>
     </message>
     <message>
         <source>Paso %1 de %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1 de %2: %3</translation>
     </message>
 </context>
 <context>
     <name>lessons</name>
     <message>
         <source>propiedades</source>
-        <translation type="unfinished"></translation>
+        <translation>propiedades</translation>
     </message>
     <message>
         <source>   teoremas </source>
-        <translation type="unfinished"></translation>
+        <translation>   teoremas </translation>
     </message>
     <message>
         <source>envolvente</source>
-        <translation type="unfinished"></translation>
+        <translation>envolvente</translation>
     </message>
     <message>
         <source>   envolvente </source>
-        <translation type="unfinished"></translation>
+        <translation>   envolvente </translation>
     </message>
     <message>
         <source>Ejerc.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exerc.1</translation>
     </message>
     <message>
         <source>   C. tang. a una recta por P </source>
-        <translation type="unfinished"></translation>
+        <translation>   C. tanx. a unha recta por P </translation>
     </message>
     <message>
         <source>Ejerc.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Exerc.2</translation>
     </message>
     <message>
         <source>   C. tang. a O y R por T </source>
-        <translation type="unfinished"></translation>
+        <translation>   C. tanx. a O e R por T </translation>
     </message>
     <message>
         <source>Ejerc.3</source>
-        <translation type="unfinished"></translation>
+        <translation>Exerc.3</translation>
     </message>
     <message>
         <source>   C. de radio R tang. a O y R</source>
-        <translation type="unfinished"></translation>
+        <translation>   C. de raio R tanx. a O e R</translation>
     </message>
     <message>
         <source>Tang.Exteriores</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanx.Exteriores</translation>
     </message>
     <message>
         <source>   Tangentes exteriores </source>
-        <translation type="unfinished"></translation>
+        <translation>   Tanxentes exteriores </translation>
     </message>
     <message>
         <source>parábola foco-dir</source>
-        <translation type="unfinished"></translation>
+        <translation>parábola foco-dir</translation>
     </message>
     <message>
         <source>   Parábola (foco y directriz) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Parábola (foco e directriz) </translation>
     </message>
     <message>
         <source>elipse 2a.2c</source>
-        <translation type="unfinished"></translation>
+        <translation>elipse 2a.2c</translation>
     </message>
     <message>
         <source>   Elipse (focos y diámetro M)</source>
-        <translation type="unfinished"></translation>
+        <translation>   Elipse (focos e eixe maior)</translation>
     </message>
     <message>
         <source>parábola - tang.</source>
-        <translation type="unfinished"></translation>
+        <translation>parábola - tanx.</translation>
     </message>
     <message>
         <source>   Parábola (por tangentes) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Parábola (por tanxentes) </translation>
     </message>
     <message>
         <source>elipse por tang</source>
-        <translation type="unfinished"></translation>
+        <translation>elipse por tanx</translation>
     </message>
     <message>
         <source>   Elipse (por tangentes) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Elipse (por tanxentes) </translation>
     </message>
     <message>
         <source>hipérbola - tang.</source>
-        <translation type="unfinished"></translation>
+        <translation>hipérbola - tanx.</translation>
     </message>
     <message>
         <source>   Hipérbola (por tangentes) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Hipérbola (por tanxentes) </translation>
     </message>
     <message>
         <source>hipérbola focos</source>
-        <translation type="unfinished"></translation>
+        <translation>hipérbola focos</translation>
     </message>
     <message>
         <source>   Hipérbola (focos y diámetro)</source>
-        <translation type="unfinished"></translation>
+        <translation>   Hipérbola (focos e eixe real)</translation>
     </message>
     <message>
         <source>Triángulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Triángulo</translation>
     </message>
 </context>
 <context>
     <name>steps</name>
     <message>
         <source>Se traza la circunferencia de centro O1 y su radio O1T1, que termina en el punto T1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trázase a circunferencia de centro O1 e o seu raio O1T1, que remata no punto T1</translation>
     </message>
     <message>
         <source>Se traza la circunferencia de centro O2, tangente en T1: O1, T1 y O2 están alineados</source>
-        <translation type="unfinished"></translation>
+        <translation>Trázase a circunferencia de centro O2, tanxente en T1: O1, T1 e O2 están aliñados</translation>
     </message>
     <message>
         <source>Se repasa la primera circunferencia y se traza su tangente en T2, igual al arco T1T2</source>
-        <translation type="unfinished"></translation>
+        <translation>Repásase a primeira circunferencia e trázase a súa tanxente en T2, igual ao arco T1T2</translation>
     </message>
     <message>
         <source>Se une T2 con O1: el radio que termina en T2 es perpendicular a la tangente</source>
-        <translation type="unfinished"></translation>
+        <translation>Únese T2 con O1: o raio que remata en T2 é perpendicular á tanxente</translation>
     </message>
     <message>
         <source>Se traza la circunferencia dada, de centro O</source>
-        <translation type="unfinished"></translation>
+        <translation>Trázase a circunferencia dada, de centro O</translation>
     </message>
     <message>
         <source>Se divide en 16 partes; en cada punto, una tangente de 1/16, 2/16… de la circunferencia</source>
-        <translation type="unfinished"></translation>
+        <translation>Divídese en 16 partes; en cada punto, unha tanxente de 1/16, 2/16… da circunferencia</translation>
     </message>
     <message>
         <source>Se unen los extremos de las tangentes: la curva que forman es la envolvente</source>
-        <translation type="unfinished"></translation>
+        <translation>Únense os extremos das tanxentes: a curva que forman é a envolvente</translation>
     </message>
     <message>
         <source>Se repasa la circunferencia y se acota su radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Repásase a circunferencia e acótase o seu raio</translation>
     </message>
     <message>
         <source>Se dan el punto P y la recta a la que ha de ser tangente la circunferencia de radio R</source>
-        <translation type="unfinished"></translation>
+        <translation>Danse o punto P e a recta á que ha de ser tanxente a circunferencia de raio R</translation>
     </message>
     <message>
         <source>Con centro en P se traza un arco de radio R: el centro de la solución está en él</source>
-        <translation type="unfinished"></translation>
+        <translation>Con centro en P trázase un arco de raio R: o centro da solución está nel</translation>
     </message>
     <message>
         <source>Se traza la paralela a la recta a una distancia igual a R: el centro también está en ella</source>
-        <translation type="unfinished"></translation>
+        <translation>Trázase a paralela á recta a unha distancia igual a R: o centro tamén está nela</translation>
     </message>
     <message>
         <source>El arco corta la paralela en los centros O; la perpendicular a la recta da cada tangencia</source>
-        <translation type="unfinished"></translation>
+        <translation>O arco corta a paralela nos centros O; a perpendicular á recta dá cada tanxencia</translation>
     </message>
     <message>
         <source>Con centro en cada O y radio R se trazan las dos soluciones, que pasan por P</source>
-        <translation type="unfinished"></translation>
+        <translation>Con centro en cada O e raio R trázanse as dúas solucións, que pasan por P</translation>
     </message>
     <message>
         <source>Se rotulan P y los centros O, y se resaltan los radios que van de cada O a P</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotúlanse P e os centros O, e resáltanse os raios que van de cada O a P</translation>
     </message>
     <message>
         <source>Se da la circunferencia de centro O y C.I., extremo del diámetro perpendicular a la recta</source>
-        <translation type="unfinished"></translation>
+        <translation>Dáse a circunferencia de centro O e C.I., extremo do diámetro perpendicular á recta</translation>
     </message>
     <message>
         <source>Se dan la recta y, sobre ella, el punto de tangencia T</source>
-        <translation type="unfinished"></translation>
+        <translation>Danse a recta e, sobre ela, o punto de tanxencia T</translation>
     </message>
     <message>
         <source>Se une C.I. con T hasta cortar la circunferencia en T´; la recta OT´ da el centro Os2</source>
-        <translation type="unfinished"></translation>
+        <translation>Únese C.I. con T ata cortar a circunferencia en T´; a recta OT´ dá o centro Os2</translation>
     </message>
     <message>
         <source>Se repite desde el otro extremo del diámetro: T2´ da la segunda solución, de centro Os1</source>
-        <translation type="unfinished"></translation>
+        <translation>Repítese desde o outro extremo do diámetro: T2´ dá a segunda solución, de centro Os1</translation>
     </message>
     <message>
         <source>Se rotulan O, T y Os1 y se resalta la recta de C.I. por T y T´: T y T´ son inversos</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotúlanse O, T e Os1 e resáltase a recta de C.I. por T e T´: T e T´ son inversos</translation>
     </message>
     <message>
         <source>Se dan la circunferencia de centro O y la recta a las que ha de ser tangente la solución</source>
-        <translation type="unfinished"></translation>
+        <translation>Danse a circunferencia de centro O e a recta ás que ha de ser tanxente a solución</translation>
     </message>
     <message>
         <source>Con centro en O se traza un arco de radio igual a la suma de los radios</source>
-        <translation type="unfinished"></translation>
+        <translation>Con centro en O trázase un arco de raio igual á suma dos raios</translation>
     </message>
     <message>
         <source>Se traza la paralela a la recta a una distancia igual a R</source>
-        <translation type="unfinished"></translation>
+        <translation>Trázase a paralela á recta a unha distancia igual a R</translation>
     </message>
     <message>
         <source>El arco corta la paralela en los centros; la perpendicular a la recta da cada tangencia</source>
-        <translation type="unfinished"></translation>
+        <translation>O arco corta a paralela nos centros; a perpendicular á recta dá cada tanxencia</translation>
     </message>
     <message>
         <source>Se trazan las soluciones de radio R; la recta de cada centro a O pasa por la tangencia</source>
-        <translation type="unfinished"></translation>
+        <translation>Trázanse as solucións de raio R; a recta de cada centro a O pasa pola tanxencia</translation>
     </message>
     <message>
         <source>Se rotulan el centro O de la dada y los centros Os1 y Os2 de las soluciones</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotúlanse o centro O da dada e os centros Os1 e Os2 das solucións</translation>
     </message>
     <message>
         <source>Se da la circunferencia de centro O a la que se trazan las tangentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dáse a circunferencia de centro O á que se trazan as tanxentes</translation>
     </message>
     <message>
         <source>Se da el punto P, exterior a ella, y se une con el centro O</source>
-        <translation type="unfinished"></translation>
+        <translation>Dáse o punto P, exterior a ela, e únese co centro O</translation>
     </message>
     <message>
         <source>Sobre OP se traza el arco capaz de 90°: la circunferencia de diámetro OP</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre OP trázase o arco capaz de 90°: a circunferencia de diámetro OP</translation>
     </message>
     <message>
         <source>El arco capaz corta la circunferencia en T1: se trazan el radio OT1 y la tangente PT1</source>
-        <translation type="unfinished"></translation>
+        <translation>O arco capaz corta a circunferencia en T1: trázanse o raio OT1 e a tanxente PT1</translation>
     </message>
     <message>
         <source>Igual en el otro corte, T2: el radio OT2 es perpendicular a la tangente PT2</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual no outro corte, T2: o raio OT2 é perpendicular á tanxente PT2</translation>
     </message>
     <message>
         <source>Se dan la directriz y el foco, sobre el eje perpendicular a ella</source>
-        <translation type="unfinished"></translation>
+        <translation>Danse a directriz e o foco, sobre o eixe perpendicular a ela</translation>
     </message>
     <message>
         <source>El vértice se marca en el punto medio entre el foco y la directriz</source>
-        <translation type="unfinished"></translation>
+        <translation>O vértice márcase no punto medio entre o foco e a directriz</translation>
     </message>
     <message>
         <source>Cada punto equidista del foco y de la directriz: centro de una circunferencia por el foco</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada punto equidista do foco e da directriz: centro dunha circunferencia polo foco</translation>
     </message>
     <message>
         <source>Las circunferencias de los últimos puntos pasan por el foco y tocan la directriz</source>
-        <translation type="unfinished"></translation>
+        <translation>As circunferencias dos últimos puntos pasan polo foco e tocan a directriz</translation>
     </message>
     <message>
         <source>Se rotulan el foco y la directriz</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotúlanse o foco e a directriz</translation>
     </message>
     <message>
         <source>Se trazan los ejes de la elipse, que se cortan en su centro</source>
-        <translation type="unfinished"></translation>
+        <translation>Trázanse os eixes da elipse, que se cortan no seu centro</translation>
     </message>
     <message>
         <source>Se sitúan los focos F1 y F2 en el eje mayor, separados por la distancia focal 2c</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitúanse os focos F1 e F2 no eixe maior, separados pola distancia focal 2c</translation>
     </message>
     <message>
         <source>Se trazan las circunferencias focales de centros F1 y F2 y radio 2a</source>
-        <translation type="unfinished"></translation>
+        <translation>Trázanse as circunferencias focais de centros F1 e F2 e raio 2a</translation>
     </message>
     <message>
         <source>Cada punto de la elipse es centro de una circunferencia por F1 tangente a la focal de F2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada punto da elipse é centro dunha circunferencia por F1 tanxente á focal de F2</translation>
     </message>
     <message>
         <source>El último punto es A: su circunferencia pasa por F1 y es tangente a la focal de F2</source>
-        <translation type="unfinished"></translation>
+        <translation>O último punto é A: a súa circunferencia pasa por F1 e é tanxente á focal de F2</translation>
     </message>
     <message>
         <source>Se resaltan los focos y se rotulan el punto A y los focos F1 y F2</source>
-        <translation type="unfinished"></translation>
+        <translation>Resáltanse os focos e rotúlanse o punto A e os focos F1 e F2</translation>
     </message>
     <message>
         <source>Se une el foco con puntos de la directriz: la mediatriz de cada segmento es una tangente</source>
-        <translation type="unfinished"></translation>
+        <translation>Únese o foco con puntos da directriz: a mediatriz de cada segmento é unha tanxente</translation>
     </message>
     <message>
         <source>Se une F2 con puntos de la focal de F1: la mediatriz de cada segmento es una tangente</source>
-        <translation type="unfinished"></translation>
+        <translation>Únese F2 con puntos da focal de F1: a mediatriz de cada segmento é unha tanxente</translation>
     </message>
     <message>
         <source>Igual con F1 y los puntos de la focal de F2: las tangentes envuelven la elipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual con F1 e os puntos da focal de F2: as tanxentes envolven a elipse</translation>
     </message>
     <message>
         <source>Se rotulan los focos F1 y F2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotúlanse os focos F1 e F2</translation>
     </message>
     <message>
         <source>Se trazan los ejes de la hipérbola, que se cortan en su centro</source>
-        <translation type="unfinished"></translation>
+        <translation>Trázanse os eixes da hipérbola, que se cortan no seu centro</translation>
     </message>
     <message>
         <source>Se sitúan los focos F1 y F2 en el eje real, separados por la distancia focal 2c</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitúanse os focos F1 e F2 no eixe real, separados pola distancia focal 2c</translation>
     </message>
     <message>
         <source>Se traza la circunferencia focal de centro F1 y radio 2a</source>
-        <translation type="unfinished"></translation>
+        <translation>Trázase a circunferencia focal de centro F1 e raio 2a</translation>
     </message>
     <message>
         <source>Se traza la circunferencia focal de centro F2 y radio 2a</source>
-        <translation type="unfinished"></translation>
+        <translation>Trázase a circunferencia focal de centro F2 e raio 2a</translation>
     </message>
     <message>
         <source>Igual con F1 y los puntos de la focal de F2: las tangentes envuelven la hipérbola</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual con F1 e os puntos da focal de F2: as tanxentes envolven a hipérbola</translation>
     </message>
     <message>
         <source>Se rotulan los vértices A y A´ y los focos F1 y F2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotúlanse os vértices A e A´ e os focos F1 e F2</translation>
     </message>
     <message>
         <source>Cada punto de las ramas es centro de una circunferencia por F2 tangente a la focal de F1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada punto das ramas é centro dunha circunferencia por F2 tanxente á focal de F1</translation>
     </message>
     <message>
         <source>Se dibuja el triángulo; su vértice superior se arrastra con el ratón</source>
-        <translation type="unfinished"></translation>
+        <translation>Debúxase o triángulo; o seu vértice superior arrástrase co rato</translation>
     </message>
     <message>
         <source>Se trazan las bisectrices de los ángulos: se cortan en el incentro I</source>
-        <translation type="unfinished"></translation>
+        <translation>Trázanse as bisectrices dos ángulos: córtanse no incentro I</translation>
     </message>
     <message>
         <source>Con centro en I se traza la circunferencia inscrita, tangente a los tres lados</source>
-        <translation type="unfinished"></translation>
+        <translation>Con centro en I trázase a circunferencia inscrita, tanxente aos tres lados</translation>
     </message>
     <message>
         <source>Se trazan las mediatrices de los lados: se cortan en el circuncentro C</source>
-        <translation type="unfinished"></translation>
+        <translation>Trázanse as mediatrices dos lados: córtanse no circuncentro C</translation>
     </message>
 </context>
 <context>
     <name>window</name>
     <message>
         <source>Ejercicio resuelto</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercicio resolto</translation>
     </message>
     <message>
         <source>Programas de Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas de Velmora</translation>
     </message>
     <message>
         <source>&amp;Paso a paso</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paso a paso</translation>
     </message>
     <message>
         <source>P&amp;rimer paso</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri&amp;meiro paso</translation>
     </message>
     <message>
         <source>Paso &amp;anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso &amp;anterior</translation>
     </message>
     <message>
         <source>&amp;Reproducir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reproducir</translation>
     </message>
     <message>
         <source>Paso &amp;siguiente</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso &amp;seguinte</translation>
     </message>
     <message>
         <source>Ú&amp;ltimo paso</source>
-        <translation type="unfinished"></translation>
+        <translation>Últ&amp;imo paso</translation>
     </message>
     <message>
         <source>Más r&amp;ápido</source>
-        <translation type="unfinished"></translation>
+        <translation>Máis rápi&amp;do</translation>
     </message>
     <message>
         <source>Más &amp;despacio</source>
-        <translation type="unfinished"></translation>
+        <translation>Máis &amp;lento</translation>
     </message>
     <message>
         <source>Lis&amp;ta de pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>Lis&amp;ta de pasos</translation>
     </message>
     <message>
         <source>Resaltar el &amp;paso</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;esaltar o paso</translation>
     </message>
     <message>
         <source>&amp;Lección</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lección</translation>
     </message>
     <message>
         <source>Lista de &amp;construcciones</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de &amp;construcións</translation>
     </message>
     <message>
         <source>&amp;Datos de la construcción…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datos da construción…</translation>
     </message>
     <message>
         <source>&amp;Ver</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Proyector (pantalla completa)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Proxector (pantalla completa)</translation>
     </message>
     <message>
         <source>&amp;Colores de proyector</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cores de proxector</translation>
     </message>
     <message>
         <source>&amp;Idioma</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>Paso a paso</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso a paso</translation>
     </message>
     <message>
         <source>Velocidad:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade:</translation>
     </message>
     <message>
         <source>&amp;Pausa</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;usa</translation>
     </message>
     <message>
         <source>Paso a paso (F5): la construcción se muestra en sus pasos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso a paso (F5): a construción móstrase nos seus pasos.</translation>
     </message>
     <message>
         <source>Elija una lección para verla paso a paso.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolla unha lección para vela paso a paso.</translation>
     </message>
     <message>
         <source>Lista de pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de pasos</translation>
     </message>
 </context>
 </TS>
