@@ -268,11 +268,11 @@
         <translation> Ellipse (definition):
    
  THE ELLIPSE IS THE
- LOCUS OF POINTS (A)
- THAT ARE CENTRES OF
- CIRCLES PASSING
- THROUGH ONE FOCUS AND
- TANGENT TO THE
+ LOCUS OF POINTS(A)
+ THAT ARE CENTRES
+ OF CIRCLES PASSING
+ THROUGH ONE FOCUS
+ AND TANGENT TO THE
  DIRECTOR CIRCLE OF
  THE OTHER FOCUS  
  (geometric definition
@@ -318,7 +318,7 @@
  </source>
         <translation> Exercise 1: 
  CIRCLE OF RADIUS R
- PASSING THROUGH P AND
+ THROUGH P AND
  TANGENT TO A GIVEN
  LINE  
  
@@ -386,8 +386,9 @@
  solución</source>
         <translation> Exercise 3: 
  CIRCLE OF RADIUS R
- TANGENT TO THE GIVEN
- ONE AND TO THE LINE  
+ TANGENT TO THE
+ GIVEN ONE AND TO
+ THE LINE  
  
  Draw a parallel to the
  line at a distance equal
@@ -446,11 +447,12 @@
  de la hipérbola)  </source>
         <translation> Hyperbola (definition):
    
- THE HYPERBOLA IS THE
- LOCUS OF POINTS (A)
- THAT ARE CENTRES OF
- CIRCLES PASSING
- THROUGH ONE FOCUS AND
+ THE HYPERBOLA IS
+ THE LOCUS OF
+ POINTS(A) THAT ARE
+ CENTRES OF CIRCLES
+ PASSING THROUGH
+ ONE FOCUS AND
  TANGENT TO THE
  DIRECTOR CIRCLE OF
  THE OTHER FOCUS  
@@ -521,11 +523,12 @@ Example: 1/8 at the 1st point,
         <translation> Parabola (definition):
    
  THE PARABOLA IS THE
- LOCUS OF POINTS THAT
- ARE CENTRES OF CIRCLES
- PASSING THROUGH THE
- FOCUS AND TANGENT TO
- THE DIRECTRIX.  
+ LOCUS OF POINTS
+ THAT ARE CENTRES OF
+ CIRCLES PASSING
+ THROUGH THE FOCUS
+ AND TANGENT TO THE
+ DIRECTRIX.  
  (geometric definition
  of the parabola)  </translation>
     </message>
@@ -754,7 +757,7 @@ the sides meet.</translation>
     </message>
     <message>
         <source>Se repasa la primera circunferencia y se traza su tangente en T2, igual al arco T1T2</source>
-        <translation>Go over the first circle again and draw its tangent at T2, as long as the arc T1T2</translation>
+        <translation>Go over the first circle again and draw its tangent at T2, equal in length to the arc T1T2</translation>
     </message>
     <message>
         <source>Se une T2 con O1: el radio que termina en T2 es perpendicular a la tangente</source>
