@@ -5,249 +5,249 @@
     <name>app::StepList</name>
     <message>
         <source>Paso %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Step %1: %2</translation>
     </message>
     <message>
         <source>Lista de pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>List of steps</translation>
     </message>
 </context>
 <context>
     <name>constructions</name>
     <message>
         <source> Diámetro mayor: %1 - Distancia focal: %2</source>
-        <translation type="unfinished"></translation>
+        <translation> Major axis: %1 - Focal distance: %2</translation>
     </message>
     <message>
         <source> --&gt;NO HAY SOLUCIÓN</source>
-        <translation type="unfinished"></translation>
+        <translation> --&gt;NO SOLUTION</translation>
     </message>
     <message>
         <source>   Elipse (focos y diámetro M. </source>
-        <translation type="unfinished"></translation>
+        <translation>   Ellipse (foci and major ax. </translation>
     </message>
     <message>
         <source>   Elipse (por tangentes) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Ellipse (by tangents) </translation>
     </message>
     <message>
         <source>   C. tang. a una recta por P </source>
-        <translation type="unfinished"></translation>
+        <translation>   C. tang. to a line through P </translation>
     </message>
     <message>
         <source> radio de la circ.: %1 - Distancia punto recta: %2</source>
-        <translation type="unfinished"></translation>
+        <translation> circle radius: %1 - Point-line distance: %2</translation>
     </message>
     <message>
         <source>   C. tang. a O y R por T </source>
-        <translation type="unfinished"></translation>
+        <translation>   C. tang. to O and R at T </translation>
     </message>
     <message>
         <source>C.I.</source>
-        <translation type="unfinished"></translation>
+        <translation>I.C.</translation>
     </message>
     <message>
         <source> radio circ: %1 - Coordenadas punto: %2</source>
-        <translation type="unfinished"></translation>
+        <translation> circle radius: %1 - Point coordinates: %2</translation>
     </message>
     <message>
         <source>   C. de radio R tang. a O y R</source>
-        <translation type="unfinished"></translation>
+        <translation>   C. radius R tang. to O and R</translation>
     </message>
     <message>
         <source> radio de la dada: %1 - Radio de la solución: %2</source>
-        <translation type="unfinished"></translation>
+        <translation> given radius: %1 - Solution radius: %2</translation>
     </message>
     <message>
         <source>   Tangentes exteriores </source>
-        <translation type="unfinished"></translation>
+        <translation>   Exterior tangents </translation>
     </message>
     <message>
         <source>radio de la circ.: %1 - Distancia punto/centro: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>circle radius: %1 - Point/centre distance: %2</translation>
     </message>
     <message>
         <source>   Hipérbola (focos y diámetro)</source>
-        <translation type="unfinished"></translation>
+        <translation>   Hyperbola (foci and axis)</translation>
     </message>
     <message>
         <source>   Hipérbola (por tangentes) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Hyperbola (by tangents) </translation>
     </message>
     <message>
         <source>   envolvente </source>
-        <translation type="unfinished"></translation>
+        <translation>   involute </translation>
     </message>
     <message>
         <source>radio del circulo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>circle radius: %1</translation>
     </message>
     <message>
         <source> Distancia foco-directriz: %1</source>
-        <translation type="unfinished"></translation>
+        <translation> Focus-directrix distance: %1</translation>
     </message>
     <message>
         <source>   Parábola (foco y directriz) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Parabola (focus, directrix) </translation>
     </message>
     <message>
         <source>   Parábola (por tangentes) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Parabola (by tangents) </translation>
     </message>
     <message>
         <source>Foco</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus</translation>
     </message>
     <message>
         <source>Directriz</source>
-        <translation type="unfinished"></translation>
+        <translation>Directrix</translation>
     </message>
     <message>
         <source>   Propiedades  </source>
-        <translation type="unfinished"></translation>
+        <translation>   Properties  </translation>
     </message>
     <message>
         <source> radio circ1: %1 -  radio circ2: : %2</source>
-        <translation type="unfinished"></translation>
+        <translation> radius circ1: %1 -  radius circ2: : %2</translation>
     </message>
 </context>
 <context>
     <name>data</name>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>la distancia focal</source>
-        <translation type="unfinished"></translation>
+        <translation>the focal distance</translation>
     </message>
     <message>
         <source>T1</source>
-        <translation type="unfinished"></translation>
+        <translation>T1</translation>
     </message>
     <message>
         <source>los radios de las circunferencias</source>
-        <translation type="unfinished"></translation>
+        <translation>the radii of the circles</translation>
     </message>
     <message>
         <source>T2</source>
-        <translation type="unfinished"></translation>
+        <translation>T2</translation>
     </message>
     <message>
         <source>la tangente</source>
-        <translation type="unfinished"></translation>
+        <translation>the tangent</translation>
     </message>
     <message>
         <source>radio</source>
-        <translation type="unfinished"></translation>
+        <translation>radius</translation>
     </message>
     <message>
         <source>el radio de la circunferencia</source>
-        <translation type="unfinished"></translation>
+        <translation>the radius of the circle</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>la posición de P</source>
-        <translation type="unfinished"></translation>
+        <translation>the position of P</translation>
     </message>
     <message>
         <source>C.I.</source>
-        <translation type="unfinished"></translation>
+        <translation>I.C.</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>la posición de T</source>
-        <translation type="unfinished"></translation>
+        <translation>the position of T</translation>
     </message>
     <message>
         <source>el radio de la circunferencia dada</source>
-        <translation type="unfinished"></translation>
+        <translation>the radius of the given circle</translation>
     </message>
     <message>
         <source>Os1</source>
-        <translation type="unfinished"></translation>
+        <translation>Os1</translation>
     </message>
     <message>
         <source>el radio de la solución</source>
-        <translation type="unfinished"></translation>
+        <translation>the radius of the solution</translation>
     </message>
     <message>
         <source>Foco</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus</translation>
     </message>
     <message>
         <source>la distancia del foco a la directriz</source>
-        <translation type="unfinished"></translation>
+        <translation>the distance from the focus to the directrix</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>el diámetro mayor</source>
-        <translation type="unfinished"></translation>
+        <translation>the major axis</translation>
     </message>
     <message>
         <source>vértice</source>
-        <translation type="unfinished"></translation>
+        <translation>vertex</translation>
     </message>
     <message>
         <source>Radio circ1</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius circ1</translation>
     </message>
     <message>
         <source>Radio circ2</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius circ2</translation>
     </message>
     <message>
         <source>Radio del circulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Circle radius</translation>
     </message>
     <message>
         <source>Radio de la circ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Circle radius</translation>
     </message>
     <message>
         <source>Distancia punto recta</source>
-        <translation type="unfinished"></translation>
+        <translation>Point-line distance</translation>
     </message>
     <message>
         <source>Radio circ</source>
-        <translation type="unfinished"></translation>
+        <translation>Circle radius</translation>
     </message>
     <message>
         <source>Coordenadas punto</source>
-        <translation type="unfinished"></translation>
+        <translation>Point coordinates</translation>
     </message>
     <message>
         <source>Radio de la dada</source>
-        <translation type="unfinished"></translation>
+        <translation>Given radius</translation>
     </message>
     <message>
         <source>Radio de la solución</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution radius</translation>
     </message>
     <message>
         <source>Distancia punto/centro</source>
-        <translation type="unfinished"></translation>
+        <translation>Point/centre distance</translation>
     </message>
     <message>
         <source>Distancia foco-directriz</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus-directrix distance</translation>
     </message>
     <message>
         <source>Diámetro mayor</source>
-        <translation type="unfinished"></translation>
+        <translation>Major axis</translation>
     </message>
     <message>
         <source>Distancia focal</source>
-        <translation type="unfinished"></translation>
+        <translation>Focal distance</translation>
     </message>
 </context>
 <context>
@@ -265,7 +265,18 @@
  OTRA FOCAL  
  (definición geométrica
  de la elipse)  </source>
-        <translation type="unfinished"></translation>
+        <translation> Ellipse (definition):
+   
+ THE ELLIPSE IS THE
+ LOCUS OF POINTS(A)
+ THAT ARE CENTRES
+ OF CIRCLES PASSING
+ THROUGH ONE FOCUS
+ AND TANGENT TO THE
+ DIRECTOR CIRCLE OF
+ THE OTHER FOCUS  
+ (geometric definition
+ of the ellipse)  </translation>
     </message>
     <message>
         <source> Tangentes a la elipse:
@@ -279,7 +290,18 @@
  OTRO FOCO  
  (simétrico del foco 
  respecto a la tangente)  </source>
-        <translation type="unfinished"></translation>
+        <translation> Tangents to the ellipse:
+   
+ THE TANGENT TO AN
+ ELLIPSE IS THE
+ PERPENDICULAR BISECTOR
+ OF THE SEGMENT JOINING
+ ONE FOCUS AND ANY
+ POINT OF THE DIRECTOR
+ CIRCLE OF THE OTHER
+ FOCUS  
+ (reflection of the focus
+ in the tangent)  </translation>
     </message>
     <message>
         <source> Ejercicio 1: 
@@ -294,7 +316,18 @@
  se corta dicha paralela
  con un arco igual a R
  </source>
-        <translation type="unfinished"></translation>
+        <translation> Exercise 1: 
+ CIRCLE OF RADIUS R
+ THROUGH P AND
+ TANGENT TO A GIVEN
+ LINE  
+ 
+ Draw a parallel to the
+ line at a distance equal
+ to R, and from the point
+ cut that parallel with
+ an arc of radius R
+ </translation>
     </message>
     <message>
         <source> Ejercicio 2: 
@@ -317,7 +350,24 @@
  T y T´ son inversos en 
  la inversión cuyo 
  centro es C.I.</source>
-        <translation type="unfinished"></translation>
+        <translation> Exercise 2: 
+ CIRCLE TANGENT TO THE
+ GIVEN ONE AND TO THE
+ LINE, GIVEN ONE POINT
+ OF TANGENCY (T)
+ Join T to the end (IC)
+ of the diameter perp.
+ to the line. Where this
+ meets the given circle
+ is the 2nd point of
+ tangency (T´).
+ Joining it to O gives
+ the centre of the
+ solution (Os1) on the
+ perpendicular through T
+ T and T´ are inverse in
+ the inversion of centre
+ I.C.</translation>
     </message>
     <message>
         <source> Ejercicio 3: 
@@ -334,7 +384,19 @@
  de los dos lugares 
  geométricos da la 
  solución</source>
-        <translation type="unfinished"></translation>
+        <translation> Exercise 3: 
+ CIRCLE OF RADIUS R
+ TANGENT TO THE
+ GIVEN ONE AND TO
+ THE LINE  
+ 
+ Draw a parallel to the
+ line at a distance equal
+ to R, and an arc of
+ radius equal to the sum
+ of the radii. Where the
+ two loci meet is the
+ solution</translation>
     </message>
     <message>
         <source> Tangentes exteriores: 
@@ -353,7 +415,22 @@
  puntos de tang. T1 y T2
  (radios perpendiculares
  a las tangentes)</source>
-        <translation type="unfinished"></translation>
+        <translation> Exterior tangents: 
+ DRAW THE TANGENTS
+ FROM A POINT P  
+ TO A GIVEN CIRCLE
+   
+ 
+ Draw the circle with
+ diameter OP (the 90°
+ arc), using the
+ perpendicular bisector
+ of that segment.
+ Where it cuts the given
+ circle are the points
+ of tangency T1 and T2
+ (radii perpendicular
+ to the tangents)</translation>
     </message>
     <message>
         <source> Hipérbola (Definición):
@@ -368,7 +445,19 @@
  OTRA FOCAL  
  (definición geométrica
  de la hipérbola)  </source>
-        <translation type="unfinished"></translation>
+        <translation> Hyperbola (definition):
+   
+ THE HYPERBOLA IS
+ THE LOCUS OF
+ POINTS(A) THAT ARE
+ CENTRES OF CIRCLES
+ PASSING THROUGH
+ ONE FOCUS AND
+ TANGENT TO THE
+ DIRECTOR CIRCLE OF
+ THE OTHER FOCUS  
+ (geometric definition
+ of the hyperbola)  </translation>
     </message>
     <message>
         <source> Tangentes a la hipérbola:
@@ -382,7 +471,18 @@
  OTRO FOCO  
  (simétrico del foco 
  respecto a la tangente)  </source>
-        <translation type="unfinished"></translation>
+        <translation> Tangents to the hyperbola:
+   
+ THE TANGENT TO A
+ HYPERBOLA IS THE
+ PERPENDICULAR BISECTOR
+ OF THE SEGMENT JOINING
+ ONE FOCUS AND ANY
+ POINT OF THE DIRECTOR
+ CIRCLE OF THE OTHER
+ FOCUS  
+ (reflection of the focus
+ in the tangent)  </translation>
     </message>
     <message>
         <source>Envolvente del círculo:
@@ -396,7 +496,17 @@ de la circunferencia
  
 Ejemplo: 1/8 por el 1º pto,
 2/8 por el segundo, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Involute of the circle:
+ 
+Divide the circle into equal
+parts and draw a tangent at
+each point, with a length
+proportional to its position
+and to the length of the
+circumference
+ 
+Example: 1/8 at the 1st point,
+2/8 at the second, etc.</translation>
     </message>
     <message>
         <source> Parábola(Definición):
@@ -410,7 +520,17 @@ Ejemplo: 1/8 por el 1º pto,
  A LA DIRECTRIZ.  
  (definición geométrica
  de la parábola)  </source>
-        <translation type="unfinished"></translation>
+        <translation> Parabola (definition):
+   
+ THE PARABOLA IS THE
+ LOCUS OF POINTS
+ THAT ARE CENTRES OF
+ CIRCLES PASSING
+ THROUGH THE FOCUS
+ AND TANGENT TO THE
+ DIRECTRIX.  
+ (geometric definition
+ of the parabola)  </translation>
     </message>
     <message>
         <source> Tangentes a la parábola:
@@ -423,7 +543,16 @@ Ejemplo: 1/8 por el 1º pto,
  DE LA DIRECTRIZ
  (simétrico del foco 
  respecto a la tangente)  </source>
-        <translation type="unfinished"></translation>
+        <translation> Tangents to the parabola:
+   
+ THE TANGENT TO A
+ PARABOLA IS THE
+ PERPENDICULAR BISECTOR
+ OF THE SEGMENT JOINING
+ THE FOCUS AND ANY
+ POINT OF THE DIRECTRIX
+ (reflection of the focus
+ in the tangent)  </translation>
     </message>
     <message>
         <source>Korvela:
@@ -438,14 +567,26 @@ Los centros de dos
 circ. tangentes estan
 alineados con el pto.
 de tangencia</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvela:
+ 
+Theorem 1 (Circ-Line):
+The radius ending at the
+point of tangency is
+perpendicular to the
+tangent
+ 
+Theorem 2 (Circ-Circ):
+The centres of two
+tangent circles are
+aligned with the point
+of tangency</translation>
     </message>
 </context>
 <context>
     <name>lesson::LessonSession</name>
     <message>
         <source>   Incentro y Circuncentro  </source>
-        <translation type="unfinished"></translation>
+        <translation>   Incentre and Circumcentre  </translation>
     </message>
     <message>
         <source>Puntos notables
@@ -463,463 +604,475 @@ circunscrita se obtiene
 por la intersección de 
 las mediatrices de los 
 lados.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notable points
+ 
+Incentre and circumcentre:
+The incentre, or centre of
+the inscribed circle, is
+found where the angle
+bisectors meet.
+ 
+The circumcentre, or centre
+of the circumscribed
+circle, is found where the
+perpendicular bisectors of
+the sides meet.</translation>
     </message>
     <message>
         <source>-paso-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>-step-%1</translation>
     </message>
     <message>
         <source> PROGRAMAS DE VELMORA </source>
-        <translation type="unfinished"></translation>
+        <translation> PROGRAMS BY VELMORA </translation>
     </message>
     <message>
         <source>   Ejercicios de Korvela / cónicas </source>
-        <translation type="unfinished"></translation>
+        <translation>   Korvela exercises / conics </translation>
     </message>
 </context>
 <context>
     <name>lesson::Playback</name>
     <message>
         <source>Se parte del área de dibujo despejada</source>
-        <translation type="unfinished"></translation>
+        <translation>Start from a clear drawing area</translation>
     </message>
     <message>
         <source>Paso %1 de %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Step %1 of %2: %3</translation>
     </message>
 </context>
 <context>
     <name>lessons</name>
     <message>
         <source>propiedades</source>
-        <translation type="unfinished"></translation>
+        <translation>properties</translation>
     </message>
     <message>
         <source>   teoremas </source>
-        <translation type="unfinished"></translation>
+        <translation>   theorems </translation>
     </message>
     <message>
         <source>envolvente</source>
-        <translation type="unfinished"></translation>
+        <translation>involute</translation>
     </message>
     <message>
         <source>   envolvente </source>
-        <translation type="unfinished"></translation>
+        <translation>   involute </translation>
     </message>
     <message>
         <source>Ejerc.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ex.1</translation>
     </message>
     <message>
         <source>   C. tang. a una recta por P </source>
-        <translation type="unfinished"></translation>
+        <translation>   C. tang. to a line through P </translation>
     </message>
     <message>
         <source>Ejerc.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ex.2</translation>
     </message>
     <message>
         <source>   C. tang. a O y R por T </source>
-        <translation type="unfinished"></translation>
+        <translation>   C. tang. to O and R at T </translation>
     </message>
     <message>
         <source>Ejerc.3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ex.3</translation>
     </message>
     <message>
         <source>   C. de radio R tang. a O y R</source>
-        <translation type="unfinished"></translation>
+        <translation>   C. radius R tang. to O and R</translation>
     </message>
     <message>
         <source>Tang.Exteriores</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext. tangents</translation>
     </message>
     <message>
         <source>   Tangentes exteriores </source>
-        <translation type="unfinished"></translation>
+        <translation>   Exterior tangents </translation>
     </message>
     <message>
         <source>parábola foco-dir</source>
-        <translation type="unfinished"></translation>
+        <translation>parabola F-D</translation>
     </message>
     <message>
         <source>   Parábola (foco y directriz) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Parabola (focus, directrix) </translation>
     </message>
     <message>
         <source>elipse 2a.2c</source>
-        <translation type="unfinished"></translation>
+        <translation>ellipse 2a2c</translation>
     </message>
     <message>
         <source>   Elipse (focos y diámetro M)</source>
-        <translation type="unfinished"></translation>
+        <translation>   Ellipse (foci, major axis)</translation>
     </message>
     <message>
         <source>parábola - tang.</source>
-        <translation type="unfinished"></translation>
+        <translation>parabola - tang.</translation>
     </message>
     <message>
         <source>   Parábola (por tangentes) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Parabola (by tangents) </translation>
     </message>
     <message>
         <source>elipse por tang</source>
-        <translation type="unfinished"></translation>
+        <translation>ellipse by tang</translation>
     </message>
     <message>
         <source>   Elipse (por tangentes) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Ellipse (by tangents) </translation>
     </message>
     <message>
         <source>hipérbola - tang.</source>
-        <translation type="unfinished"></translation>
+        <translation>hyperbola - tang.</translation>
     </message>
     <message>
         <source>   Hipérbola (por tangentes) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Hyperbola (by tangents) </translation>
     </message>
     <message>
         <source>hipérbola focos</source>
-        <translation type="unfinished"></translation>
+        <translation>hyperbola foci</translation>
     </message>
     <message>
         <source>   Hipérbola (focos y diámetro)</source>
-        <translation type="unfinished"></translation>
+        <translation>   Hyperbola (foci and axis)</translation>
     </message>
     <message>
         <source>Triángulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle</translation>
     </message>
 </context>
 <context>
     <name>steps</name>
     <message>
         <source>Se traza la circunferencia de centro O1 y su radio O1T1, que termina en el punto T1</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw the circle with centre O1 and its radius O1T1, which ends at the point T1</translation>
     </message>
     <message>
         <source>Se traza la circunferencia de centro O2, tangente en T1: O1, T1 y O2 están alineados</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw the circle with centre O2, tangent at T1: O1, T1 and O2 are aligned</translation>
     </message>
     <message>
         <source>Se repasa la primera circunferencia y se traza su tangente en T2, igual al arco T1T2</source>
-        <translation type="unfinished"></translation>
+        <translation>Go over the first circle again and draw its tangent at T2, equal in length to the arc T1T2</translation>
     </message>
     <message>
         <source>Se une T2 con O1: el radio que termina en T2 es perpendicular a la tangente</source>
-        <translation type="unfinished"></translation>
+        <translation>Join T2 to O1: the radius ending at T2 is perpendicular to the tangent</translation>
     </message>
     <message>
         <source>Se traza la circunferencia dada, de centro O</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw the given circle, with centre O</translation>
     </message>
     <message>
         <source>Se divide en 16 partes; en cada punto, una tangente de 1/16, 2/16… de la circunferencia</source>
-        <translation type="unfinished"></translation>
+        <translation>Divide it into 16 parts; at each point, a tangent 1/16, 2/16… of the circumference long</translation>
     </message>
     <message>
         <source>Se unen los extremos de las tangentes: la curva que forman es la envolvente</source>
-        <translation type="unfinished"></translation>
+        <translation>Join the ends of the tangents: the curve they form is the involute</translation>
     </message>
     <message>
         <source>Se repasa la circunferencia y se acota su radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Go over the circle again and dimension its radius</translation>
     </message>
     <message>
         <source>Se dan el punto P y la recta a la que ha de ser tangente la circunferencia de radio R</source>
-        <translation type="unfinished"></translation>
+        <translation>Given: the point P and the line that the circle of radius R must be tangent to</translation>
     </message>
     <message>
         <source>Con centro en P se traza un arco de radio R: el centro de la solución está en él</source>
-        <translation type="unfinished"></translation>
+        <translation>With centre P draw an arc of radius R: the centre of the solution lies on it</translation>
     </message>
     <message>
         <source>Se traza la paralela a la recta a una distancia igual a R: el centro también está en ella</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw the parallel to the line at a distance equal to R: the centre also lies on it</translation>
     </message>
     <message>
         <source>El arco corta la paralela en los centros O; la perpendicular a la recta da cada tangencia</source>
-        <translation type="unfinished"></translation>
+        <translation>The arc cuts the parallel at the centres O; the perpendicular to the line gives each tangency point</translation>
     </message>
     <message>
         <source>Con centro en cada O y radio R se trazan las dos soluciones, que pasan por P</source>
-        <translation type="unfinished"></translation>
+        <translation>With centre at each O and radius R draw the two solutions, which pass through P</translation>
     </message>
     <message>
         <source>Se rotulan P y los centros O, y se resaltan los radios que van de cada O a P</source>
-        <translation type="unfinished"></translation>
+        <translation>Label P and the centres O, and highlight the radii from each O to P</translation>
     </message>
     <message>
         <source>Se da la circunferencia de centro O y C.I., extremo del diámetro perpendicular a la recta</source>
-        <translation type="unfinished"></translation>
+        <translation>Given: the circle with centre O and I.C., the end of the diameter perpendicular to the line</translation>
     </message>
     <message>
         <source>Se dan la recta y, sobre ella, el punto de tangencia T</source>
-        <translation type="unfinished"></translation>
+        <translation>Given: the line and, on it, the point of tangency T</translation>
     </message>
     <message>
         <source>Se une C.I. con T hasta cortar la circunferencia en T´; la recta OT´ da el centro Os2</source>
-        <translation type="unfinished"></translation>
+        <translation>Join I.C. to T, cutting the circle at T´; the line OT´ gives the centre Os2</translation>
     </message>
     <message>
         <source>Se repite desde el otro extremo del diámetro: T2´ da la segunda solución, de centro Os1</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeat from the other end of the diameter: T2´ gives the second solution, with centre Os1</translation>
     </message>
     <message>
         <source>Se rotulan O, T y Os1 y se resalta la recta de C.I. por T y T´: T y T´ son inversos</source>
-        <translation type="unfinished"></translation>
+        <translation>Label O, T and Os1 and highlight the line from I.C. through T and T´: T and T´ are inverse</translation>
     </message>
     <message>
         <source>Se dan la circunferencia de centro O y la recta a las que ha de ser tangente la solución</source>
-        <translation type="unfinished"></translation>
+        <translation>Given: the circle with centre O and the line, both of which the solution must touch</translation>
     </message>
     <message>
         <source>Con centro en O se traza un arco de radio igual a la suma de los radios</source>
-        <translation type="unfinished"></translation>
+        <translation>With centre O draw an arc of radius equal to the sum of the radii</translation>
     </message>
     <message>
         <source>Se traza la paralela a la recta a una distancia igual a R</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw the parallel to the line at a distance equal to R</translation>
     </message>
     <message>
         <source>El arco corta la paralela en los centros; la perpendicular a la recta da cada tangencia</source>
-        <translation type="unfinished"></translation>
+        <translation>The arc cuts the parallel at the centres; the perpendicular to the line gives each tangency point</translation>
     </message>
     <message>
         <source>Se trazan las soluciones de radio R; la recta de cada centro a O pasa por la tangencia</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw the solutions of radius R; the line from each centre to O passes through the point of tangency</translation>
     </message>
     <message>
         <source>Se rotulan el centro O de la dada y los centros Os1 y Os2 de las soluciones</source>
-        <translation type="unfinished"></translation>
+        <translation>Label the centre O of the given circle and the centres Os1 and Os2 of the solutions</translation>
     </message>
     <message>
         <source>Se da la circunferencia de centro O a la que se trazan las tangentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Given: the circle with centre O to which the tangents are drawn</translation>
     </message>
     <message>
         <source>Se da el punto P, exterior a ella, y se une con el centro O</source>
-        <translation type="unfinished"></translation>
+        <translation>Given: the point P outside it, which is joined to the centre O</translation>
     </message>
     <message>
         <source>Sobre OP se traza el arco capaz de 90°: la circunferencia de diámetro OP</source>
-        <translation type="unfinished"></translation>
+        <translation>On OP draw the arc that sees OP at 90°: the circle with diameter OP</translation>
     </message>
     <message>
         <source>El arco capaz corta la circunferencia en T1: se trazan el radio OT1 y la tangente PT1</source>
-        <translation type="unfinished"></translation>
+        <translation>That arc cuts the circle at T1: draw the radius OT1 and the tangent PT1</translation>
     </message>
     <message>
         <source>Igual en el otro corte, T2: el radio OT2 es perpendicular a la tangente PT2</source>
-        <translation type="unfinished"></translation>
+        <translation>The same at the other intersection, T2: the radius OT2 is perpendicular to the tangent PT2</translation>
     </message>
     <message>
         <source>Se dan la directriz y el foco, sobre el eje perpendicular a ella</source>
-        <translation type="unfinished"></translation>
+        <translation>Given: the directrix and the focus, on the axis perpendicular to it</translation>
     </message>
     <message>
         <source>El vértice se marca en el punto medio entre el foco y la directriz</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark the vertex at the midpoint between the focus and the directrix</translation>
     </message>
     <message>
         <source>Cada punto equidista del foco y de la directriz: centro de una circunferencia por el foco</source>
-        <translation type="unfinished"></translation>
+        <translation>Each point is equidistant from the focus and the directrix: the centre of a circle through the focus</translation>
     </message>
     <message>
         <source>Las circunferencias de los últimos puntos pasan por el foco y tocan la directriz</source>
-        <translation type="unfinished"></translation>
+        <translation>The circles of the last points pass through the focus and touch the directrix</translation>
     </message>
     <message>
         <source>Se rotulan el foco y la directriz</source>
-        <translation type="unfinished"></translation>
+        <translation>Label the focus and the directrix</translation>
     </message>
     <message>
         <source>Se trazan los ejes de la elipse, que se cortan en su centro</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw the axes of the ellipse, which meet at its centre</translation>
     </message>
     <message>
         <source>Se sitúan los focos F1 y F2 en el eje mayor, separados por la distancia focal 2c</source>
-        <translation type="unfinished"></translation>
+        <translation>Place the foci F1 and F2 on the major axis, the focal distance 2c apart</translation>
     </message>
     <message>
         <source>Se trazan las circunferencias focales de centros F1 y F2 y radio 2a</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw the director circles with centres F1 and F2 and radius 2a</translation>
     </message>
     <message>
         <source>Cada punto de la elipse es centro de una circunferencia por F1 tangente a la focal de F2</source>
-        <translation type="unfinished"></translation>
+        <translation>Each point of the ellipse is the centre of a circle through F1 tangent to F2's director circle</translation>
     </message>
     <message>
         <source>El último punto es A: su circunferencia pasa por F1 y es tangente a la focal de F2</source>
-        <translation type="unfinished"></translation>
+        <translation>The last point is A: its circle passes through F1 and is tangent to F2's director circle</translation>
     </message>
     <message>
         <source>Se resaltan los focos y se rotulan el punto A y los focos F1 y F2</source>
-        <translation type="unfinished"></translation>
+        <translation>Highlight the foci and label the point A and the foci F1 and F2</translation>
     </message>
     <message>
         <source>Se une el foco con puntos de la directriz: la mediatriz de cada segmento es una tangente</source>
-        <translation type="unfinished"></translation>
+        <translation>Join the focus to points of the directrix: each segment's perpendicular bisector is a tangent</translation>
     </message>
     <message>
         <source>Se une F2 con puntos de la focal de F1: la mediatriz de cada segmento es una tangente</source>
-        <translation type="unfinished"></translation>
+        <translation>Join F2 to points of F1's director circle: each segment's perpendicular bisector is a tangent</translation>
     </message>
     <message>
         <source>Igual con F1 y los puntos de la focal de F2: las tangentes envuelven la elipse</source>
-        <translation type="unfinished"></translation>
+        <translation>The same with F1 and the points of F2's director circle: the tangents envelop the ellipse</translation>
     </message>
     <message>
         <source>Se rotulan los focos F1 y F2</source>
-        <translation type="unfinished"></translation>
+        <translation>Label the foci F1 and F2</translation>
     </message>
     <message>
         <source>Se trazan los ejes de la hipérbola, que se cortan en su centro</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw the axes of the hyperbola, which meet at its centre</translation>
     </message>
     <message>
         <source>Se sitúan los focos F1 y F2 en el eje real, separados por la distancia focal 2c</source>
-        <translation type="unfinished"></translation>
+        <translation>Place the foci F1 and F2 on the transverse axis, the focal distance 2c apart</translation>
     </message>
     <message>
         <source>Se traza la circunferencia focal de centro F1 y radio 2a</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw the director circle with centre F1 and radius 2a</translation>
     </message>
     <message>
         <source>Se traza la circunferencia focal de centro F2 y radio 2a</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw the director circle with centre F2 and radius 2a</translation>
     </message>
     <message>
         <source>Igual con F1 y los puntos de la focal de F2: las tangentes envuelven la hipérbola</source>
-        <translation type="unfinished"></translation>
+        <translation>The same with F1 and the points of F2's director circle: the tangents envelop the hyperbola</translation>
     </message>
     <message>
         <source>Se rotulan los vértices A y A´ y los focos F1 y F2</source>
-        <translation type="unfinished"></translation>
+        <translation>Label the vertices A and A´ and the foci F1 and F2</translation>
     </message>
     <message>
         <source>Cada punto de las ramas es centro de una circunferencia por F2 tangente a la focal de F1</source>
-        <translation type="unfinished"></translation>
+        <translation>Each point of the branches is the centre of a circle through F2 tangent to F1's director circle</translation>
     </message>
     <message>
         <source>Se dibuja el triángulo; su vértice superior se arrastra con el ratón</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw the triangle; its top vertex can be dragged with the mouse</translation>
     </message>
     <message>
         <source>Se trazan las bisectrices de los ángulos: se cortan en el incentro I</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw the angle bisectors: they meet at the incentre I</translation>
     </message>
     <message>
         <source>Con centro en I se traza la circunferencia inscrita, tangente a los tres lados</source>
-        <translation type="unfinished"></translation>
+        <translation>With centre I draw the inscribed circle, tangent to the three sides</translation>
     </message>
     <message>
         <source>Se trazan las mediatrices de los lados: se cortan en el circuncentro C</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw the perpendicular bisectors of the sides: they meet at the circumcentre C</translation>
     </message>
 </context>
 <context>
     <name>window</name>
     <message>
         <source>Ejercicio resuelto</source>
-        <translation type="unfinished"></translation>
+        <translation>Solved exercise</translation>
     </message>
     <message>
         <source>Programas de Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Programs by Velmora</translation>
     </message>
     <message>
         <source>&amp;Paso a paso</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Step by step</translation>
     </message>
     <message>
         <source>P&amp;rimer paso</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;First step</translation>
     </message>
     <message>
         <source>Paso &amp;anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;revious step</translation>
     </message>
     <message>
         <source>&amp;Reproducir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Play</translation>
     </message>
     <message>
         <source>Paso &amp;siguiente</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Next step</translation>
     </message>
     <message>
         <source>Ú&amp;ltimo paso</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Last step</translation>
     </message>
     <message>
         <source>Más r&amp;ápido</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;aster</translation>
     </message>
     <message>
         <source>Más &amp;despacio</source>
-        <translation type="unfinished"></translation>
+        <translation>Sl&amp;ower</translation>
     </message>
     <message>
         <source>Lis&amp;ta de pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>Lis&amp;t of steps</translation>
     </message>
     <message>
         <source>Resaltar el &amp;paso</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Highlight the step</translation>
     </message>
     <message>
         <source>&amp;Lección</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lesson</translation>
     </message>
     <message>
         <source>Lista de &amp;construcciones</source>
-        <translation type="unfinished"></translation>
+        <translation>List of &amp;constructions</translation>
     </message>
     <message>
         <source>&amp;Datos de la construcción…</source>
-        <translation type="unfinished"></translation>
+        <translation>Construction &amp;data…</translation>
     </message>
     <message>
         <source>&amp;Ver</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;View</translation>
     </message>
     <message>
         <source>&amp;Proyector (pantalla completa)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Projector (full screen)</translation>
     </message>
     <message>
         <source>&amp;Colores de proyector</source>
-        <translation type="unfinished"></translation>
+        <translation>Projector &amp;colours</translation>
     </message>
     <message>
         <source>&amp;Idioma</source>
-        <translation type="unfinished"></translation>
+        <translation>Lan&amp;guage</translation>
     </message>
     <message>
         <source>Paso a paso</source>
-        <translation type="unfinished"></translation>
+        <translation>Step by step</translation>
     </message>
     <message>
         <source>Velocidad:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed:</translation>
     </message>
     <message>
         <source>&amp;Pausa</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>Paso a paso (F5): la construcción se muestra en sus pasos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Step by step (F5): the construction is shown in its steps.</translation>
     </message>
     <message>
         <source>Elija una lección para verla paso a paso.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a lesson to see it step by step.</translation>
     </message>
     <message>
         <source>Lista de pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>List of steps</translation>
     </message>
 </context>
 </TS>

@@ -5,249 +5,249 @@
     <name>app::StepList</name>
     <message>
         <source>Paso %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. urratsa: %2</translation>
     </message>
     <message>
         <source>Lista de pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>Urrats-zerrenda</translation>
     </message>
 </context>
 <context>
     <name>constructions</name>
     <message>
         <source> Diámetro mayor: %1 - Distancia focal: %2</source>
-        <translation type="unfinished"></translation>
+        <translation> Ardatz nagusia: %1 - Distantzia fokala: %2</translation>
     </message>
     <message>
         <source> --&gt;NO HAY SOLUCIÓN</source>
-        <translation type="unfinished"></translation>
+        <translation> --&gt;EZ DAGO SOLUZIORIK</translation>
     </message>
     <message>
         <source>   Elipse (focos y diámetro M. </source>
-        <translation type="unfinished"></translation>
+        <translation>   Elipsea (fokuak, ardatz nag. </translation>
     </message>
     <message>
         <source>   Elipse (por tangentes) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Elipsea (ukitzaileez) </translation>
     </message>
     <message>
         <source>   C. tang. a una recta por P </source>
-        <translation type="unfinished"></translation>
+        <translation>   Zirk. zuzenaren ukitz. P-tik </translation>
     </message>
     <message>
         <source> radio de la circ.: %1 - Distancia punto recta: %2</source>
-        <translation type="unfinished"></translation>
+        <translation> zirk. erradioa: %1 - Puntu-zuzen distantzia: %2</translation>
     </message>
     <message>
         <source>   C. tang. a O y R por T </source>
-        <translation type="unfinished"></translation>
+        <translation>   O eta R ukitz. zirk. T-n </translation>
     </message>
     <message>
         <source>C.I.</source>
-        <translation type="unfinished"></translation>
+        <translation>I.Z.</translation>
     </message>
     <message>
         <source> radio circ: %1 - Coordenadas punto: %2</source>
-        <translation type="unfinished"></translation>
+        <translation> zirk. erradioa: %1 - Puntuaren koord.: %2</translation>
     </message>
     <message>
         <source>   C. de radio R tang. a O y R</source>
-        <translation type="unfinished"></translation>
+        <translation>   R erradioko zirk. O, R ukitz.</translation>
     </message>
     <message>
         <source> radio de la dada: %1 - Radio de la solución: %2</source>
-        <translation type="unfinished"></translation>
+        <translation> emandakoaren erradioa: %1 - Soluzioaren erradioa: %2</translation>
     </message>
     <message>
         <source>   Tangentes exteriores </source>
-        <translation type="unfinished"></translation>
+        <translation>   Kanpoko ukitzaileak </translation>
     </message>
     <message>
         <source>radio de la circ.: %1 - Distancia punto/centro: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>zirk. erradioa: %1 - Puntu/zentro distantzia: %2</translation>
     </message>
     <message>
         <source>   Hipérbola (focos y diámetro)</source>
-        <translation type="unfinished"></translation>
+        <translation>   Hiperbola (fokuak, ardatza)</translation>
     </message>
     <message>
         <source>   Hipérbola (por tangentes) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Hiperbola (ukitzaileez) </translation>
     </message>
     <message>
         <source>   envolvente </source>
-        <translation type="unfinished"></translation>
+        <translation>   bilgura </translation>
     </message>
     <message>
         <source>radio del circulo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zirkuluaren erradioa: %1</translation>
     </message>
     <message>
         <source> Distancia foco-directriz: %1</source>
-        <translation type="unfinished"></translation>
+        <translation> Foku-zuzentzaile distantzia: %1</translation>
     </message>
     <message>
         <source>   Parábola (foco y directriz) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Parabola (fokua, zuzentz.) </translation>
     </message>
     <message>
         <source>   Parábola (por tangentes) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Parabola (ukitzaileez) </translation>
     </message>
     <message>
         <source>Foco</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokua</translation>
     </message>
     <message>
         <source>Directriz</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuzentzailea</translation>
     </message>
     <message>
         <source>   Propiedades  </source>
-        <translation type="unfinished"></translation>
+        <translation>   Ezaugarriak  </translation>
     </message>
     <message>
         <source> radio circ1: %1 -  radio circ2: : %2</source>
-        <translation type="unfinished"></translation>
+        <translation> zirk1 erradioa: %1 -  zirk2 erradioa: : %2</translation>
     </message>
 </context>
 <context>
     <name>data</name>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>la distancia focal</source>
-        <translation type="unfinished"></translation>
+        <translation>distantzia fokala</translation>
     </message>
     <message>
         <source>T1</source>
-        <translation type="unfinished"></translation>
+        <translation>T1</translation>
     </message>
     <message>
         <source>los radios de las circunferencias</source>
-        <translation type="unfinished"></translation>
+        <translation>zirkunferentzien erradioak</translation>
     </message>
     <message>
         <source>T2</source>
-        <translation type="unfinished"></translation>
+        <translation>T2</translation>
     </message>
     <message>
         <source>la tangente</source>
-        <translation type="unfinished"></translation>
+        <translation>zuzen ukitzailea</translation>
     </message>
     <message>
         <source>radio</source>
-        <translation type="unfinished"></translation>
+        <translation>erradioa</translation>
     </message>
     <message>
         <source>el radio de la circunferencia</source>
-        <translation type="unfinished"></translation>
+        <translation>zirkunferentziaren erradioa</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>la posición de P</source>
-        <translation type="unfinished"></translation>
+        <translation>P-ren posizioa</translation>
     </message>
     <message>
         <source>C.I.</source>
-        <translation type="unfinished"></translation>
+        <translation>I.Z.</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>la posición de T</source>
-        <translation type="unfinished"></translation>
+        <translation>T-ren posizioa</translation>
     </message>
     <message>
         <source>el radio de la circunferencia dada</source>
-        <translation type="unfinished"></translation>
+        <translation>emandako zirkunferentziaren erradioa</translation>
     </message>
     <message>
         <source>Os1</source>
-        <translation type="unfinished"></translation>
+        <translation>Os1</translation>
     </message>
     <message>
         <source>el radio de la solución</source>
-        <translation type="unfinished"></translation>
+        <translation>soluzioaren erradioa</translation>
     </message>
     <message>
         <source>Foco</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokua</translation>
     </message>
     <message>
         <source>la distancia del foco a la directriz</source>
-        <translation type="unfinished"></translation>
+        <translation>fokutik zuzentzailerako distantzia</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>el diámetro mayor</source>
-        <translation type="unfinished"></translation>
+        <translation>ardatz nagusia</translation>
     </message>
     <message>
         <source>vértice</source>
-        <translation type="unfinished"></translation>
+        <translation>erpina</translation>
     </message>
     <message>
         <source>Radio circ1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zirk1 erradioa</translation>
     </message>
     <message>
         <source>Radio circ2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zirk2 erradioa</translation>
     </message>
     <message>
         <source>Radio del circulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zirkuluaren erradioa</translation>
     </message>
     <message>
         <source>Radio de la circ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zirk. erradioa</translation>
     </message>
     <message>
         <source>Distancia punto recta</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntu-zuzen distantzia</translation>
     </message>
     <message>
         <source>Radio circ</source>
-        <translation type="unfinished"></translation>
+        <translation>Zirk. erradioa</translation>
     </message>
     <message>
         <source>Coordenadas punto</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuaren koord.</translation>
     </message>
     <message>
         <source>Radio de la dada</source>
-        <translation type="unfinished"></translation>
+        <translation>Emandakoaren erradioa</translation>
     </message>
     <message>
         <source>Radio de la solución</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluzioaren erradioa</translation>
     </message>
     <message>
         <source>Distancia punto/centro</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntu/zentro distantzia</translation>
     </message>
     <message>
         <source>Distancia foco-directriz</source>
-        <translation type="unfinished"></translation>
+        <translation>Foku-zuzentzaile distantzia</translation>
     </message>
     <message>
         <source>Diámetro mayor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardatz nagusia</translation>
     </message>
     <message>
         <source>Distancia focal</source>
-        <translation type="unfinished"></translation>
+        <translation>Distantzia fokala</translation>
     </message>
 </context>
 <context>
@@ -265,7 +265,18 @@
  OTRA FOCAL  
  (definición geométrica
  de la elipse)  </source>
-        <translation type="unfinished"></translation>
+        <translation> Elipsea (definizioa):
+   
+ ELIPSEA, FOKU
+ BATETIK IGARO ETA
+ BESTE FOKUAREN
+ ZIRK. FOKALA
+ UKITZEN DUTEN
+ ZIRKUNFERENTZIEN
+ ZENTROEN (A) LEKU
+ GEOMETRIKOA DA  
+ (elipsearen definizio
+ geometrikoa)  </translation>
     </message>
     <message>
         <source> Tangentes a la elipse:
@@ -279,7 +290,17 @@
  OTRO FOCO  
  (simétrico del foco 
  respecto a la tangente)  </source>
-        <translation type="unfinished"></translation>
+        <translation> Elipsearen ukitzaileak:
+   
+ ELIPSE BATEN ZUZEN
+ UKITZAILEA FOKU BAT ETA
+ BESTE FOKUAREN ZIRK.
+ FOKALAREN EDOZEIN PUNTU
+ LOTZEN DITUEN
+ SEGMENTUAREN
+ ERDIBITZAILEA DA  
+ (fokuaren simetrikoa
+ ukitzailearekiko)  </translation>
     </message>
     <message>
         <source> Ejercicio 1: 
@@ -294,7 +315,20 @@
  se corta dicha paralela
  con un arco igual a R
  </source>
-        <translation type="unfinished"></translation>
+        <translation> 1. ariketa: 
+ P-TIK IGARO ETA
+ EMANDAKO ZUZEN BAT
+ UKITZEN DUEN R
+ ERRADIOKO
+ ZIRKUNFERENTZIA  
+ 
+ Zuzenaren paralelo bat
+ marrazten da R
+ distantziara, eta
+ puntutik, R erradioko
+ arku batez, paralelo hori
+ ebakitzen da
+ </translation>
     </message>
     <message>
         <source> Ejercicio 2: 
@@ -317,7 +351,26 @@
  T y T´ son inversos en 
  la inversión cuyo 
  centro es C.I.</source>
-        <translation type="unfinished"></translation>
+        <translation> 2. ariketa: 
+ EMANDAKOA ETA ZUZENA
+ UKITZEN DITUEN ZIRK.,
+ UKITZE-PUNTU BAT (T)
+ EZAGUTUTA
+ Zuzenarekiko perp. den
+ diametroaren mutur bat
+ (IZ) T puntuarekin
+ lotzen da. Emandako
+ zirkunferentziarekin
+ duen ebakidurak 2.
+ ukitze-puntua (T´)
+ ematen du. Puntu hori
+ O-rekin lotuz, T-tiko
+ perpendikularrean
+ soluzioaren zentroa
+ (Os1) lortzen da.
+ T eta T´ inbertsoak
+ dira I.Z. zentroko
+ inbertsioan.</translation>
     </message>
     <message>
         <source> Ejercicio 3: 
@@ -334,7 +387,20 @@
  de los dos lugares 
  geométricos da la 
  solución</source>
-        <translation type="unfinished"></translation>
+        <translation> 3. ariketa: 
+ EMANDAKOA ETA
+ ZUZENA UKITZEN
+ DITUEN R ERRADIOKO
+ ZIRKUNFERENTZIA  
+ 
+ Zuzenaren paralelo bat
+ marrazten da R
+ distantziara, eta
+ erradioen batura
+ erradiotzat duen arku bat.
+ Bi leku geometrikoen
+ ebakidurak soluzioa
+ ematen du</translation>
     </message>
     <message>
         <source> Tangentes exteriores: 
@@ -353,7 +419,24 @@
  puntos de tang. T1 y T2
  (radios perpendiculares
  a las tangentes)</source>
-        <translation type="unfinished"></translation>
+        <translation> Kanpoko ukitzaileak: 
+ P PUNTU BATETIK
+ EMANDAKO ZIRK.
+ BATI UKITZAILEAK
+ MARRAZTU
+   
+ 
+ OP diametroko arku
+ gaitua aurkitzen da,
+ segmentu horren
+ erdibitzailea eginez.
+ Arku gaituaren eta
+ zirkunferentziaren
+ ebakidurek T1 eta T2
+ ukitze-puntuak ematen
+ dituzte (erradioak
+ ukitzaileekiko
+ perpendikularrak dira)</translation>
     </message>
     <message>
         <source> Hipérbola (Definición):
@@ -368,7 +451,18 @@
  OTRA FOCAL  
  (definición geométrica
  de la hipérbola)  </source>
-        <translation type="unfinished"></translation>
+        <translation> Hiperbola (definizioa):
+   
+ HIPERBOLA, FOKU
+ BATETIK IGARO ETA
+ BESTE FOKUAREN
+ ZIRK. FOKALA
+ UKITZEN DUTEN
+ ZIRKUNFERENTZIEN
+ ZENTROEN (A) LEKU
+ GEOMETRIKOA DA  
+ (hiperbolaren definizio
+ geometrikoa)  </translation>
     </message>
     <message>
         <source> Tangentes a la hipérbola:
@@ -382,7 +476,17 @@
  OTRO FOCO  
  (simétrico del foco 
  respecto a la tangente)  </source>
-        <translation type="unfinished"></translation>
+        <translation> Hiperbolaren ukitzaileak:
+   
+ HIPERBOLA BATEN ZUZEN
+ UKITZAILEA FOKU BAT ETA
+ BESTE FOKUAREN ZIRK.
+ FOKALAREN EDOZEIN PUNTU
+ LOTZEN DITUEN
+ SEGMENTUAREN
+ ERDIBITZAILEA DA  
+ (fokuaren simetrikoa
+ ukitzailearekiko)  </translation>
     </message>
     <message>
         <source>Envolvente del círculo:
@@ -396,7 +500,18 @@ de la circunferencia
  
 Ejemplo: 1/8 por el 1º pto,
 2/8 por el segundo, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zirkuluaren bilgura:
+ 
+Zirkunferentzia zati
+berdinetan zatitzen da, eta
+puntu bakoitzean ukitzaile
+bat marrazten da; haren
+neurria puntuaren posizioaren
+eta zirkunferentziaren
+luzeraren proportzionala da
+ 
+Adibidez: 1/8 1. puntuan,
+2/8 bigarrenean, etab.</translation>
     </message>
     <message>
         <source> Parábola(Definición):
@@ -410,7 +525,17 @@ Ejemplo: 1/8 por el 1º pto,
  A LA DIRECTRIZ.  
  (definición geométrica
  de la parábola)  </source>
-        <translation type="unfinished"></translation>
+        <translation> Parabola (definizioa):
+   
+ PARABOLA, FOKUTIK
+ IGARO ETA
+ ZUZENTZAILEA
+ UKITZEN DUTEN
+ ZIRKUNFERENTZIEN
+ ZENTROEN LEKU
+ GEOMETRIKOA DA.  
+ (parabolaren definizio
+ geometrikoa)  </translation>
     </message>
     <message>
         <source> Tangentes a la parábola:
@@ -423,7 +548,16 @@ Ejemplo: 1/8 por el 1º pto,
  DE LA DIRECTRIZ
  (simétrico del foco 
  respecto a la tangente)  </source>
-        <translation type="unfinished"></translation>
+        <translation> Parabolaren ukitzaileak:
+   
+ PARABOLA BATEN ZUZEN
+ UKITZAILEA FOKUA ETA
+ ZUZENTZAILEAREN EDOZEIN
+ PUNTU LOTZEN DITUEN
+ SEGMENTUAREN
+ ERDIBITZAILEA DA
+ (fokuaren simetrikoa
+ ukitzailearekiko)  </translation>
     </message>
     <message>
         <source>Korvela:
@@ -438,14 +572,26 @@ Los centros de dos
 circ. tangentes estan
 alineados con el pto.
 de tangencia</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvela:
+ 
+1. teorema (Zirk-Zuzena):
+Ukitze-puntuan amaitzen
+den erradioa
+ukitzailearekiko
+perpendikularra da
+ 
+2. teorema (Zirk-Zirk):
+Bi zirkunferentzia
+ukitzaileren zentroak
+ukitze-puntuarekin
+lerrokatuta daude</translation>
     </message>
 </context>
 <context>
     <name>lesson::LessonSession</name>
     <message>
         <source>   Incentro y Circuncentro  </source>
-        <translation type="unfinished"></translation>
+        <translation>   Barren- eta zirkunzentroa  </translation>
     </message>
     <message>
         <source>Puntos notables
@@ -463,463 +609,476 @@ circunscrita se obtiene
 por la intersección de 
 las mediatrices de los 
 lados.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntu nabarmenak
+ 
+Barren- eta zirkunzentroa:
+Barrenzentroa edo
+zirkunferentzia
+inskribatuaren zentroa
+angeluen erdikarien
+ebakiduran lortzen da.
+ 
+Zirkunzentroa edo
+zirkunferentzia
+zirkunskribatuaren zentroa
+aldeen erdibitzaileen
+ebakiduran lortzen da.</translation>
     </message>
     <message>
         <source>-paso-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>-urratsa-%1</translation>
     </message>
     <message>
         <source> PROGRAMAS DE VELMORA </source>
-        <translation type="unfinished"></translation>
+        <translation> VELMORAREN PROGRAMAK </translation>
     </message>
     <message>
         <source>   Ejercicios de Korvela / cónicas </source>
-        <translation type="unfinished"></translation>
+        <translation>   Korvela ariketak / konikak </translation>
     </message>
 </context>
 <context>
     <name>lesson::Playback</name>
     <message>
         <source>Se parte del área de dibujo despejada</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrazketa-eremu garbitik abiatzen da</translation>
     </message>
     <message>
         <source>Paso %1 de %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 urratsa: %3</translation>
     </message>
 </context>
 <context>
     <name>lessons</name>
     <message>
         <source>propiedades</source>
-        <translation type="unfinished"></translation>
+        <translation>ezaugarriak</translation>
     </message>
     <message>
         <source>   teoremas </source>
-        <translation type="unfinished"></translation>
+        <translation>   teoremak </translation>
     </message>
     <message>
         <source>envolvente</source>
-        <translation type="unfinished"></translation>
+        <translation>bilgura</translation>
     </message>
     <message>
         <source>   envolvente </source>
-        <translation type="unfinished"></translation>
+        <translation>   bilgura </translation>
     </message>
     <message>
         <source>Ejerc.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arik.1</translation>
     </message>
     <message>
         <source>   C. tang. a una recta por P </source>
-        <translation type="unfinished"></translation>
+        <translation>   Zirk. zuzenaren ukitz. P-tik </translation>
     </message>
     <message>
         <source>Ejerc.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Arik.2</translation>
     </message>
     <message>
         <source>   C. tang. a O y R por T </source>
-        <translation type="unfinished"></translation>
+        <translation>   O eta R ukitz. zirk. T-n </translation>
     </message>
     <message>
         <source>Ejerc.3</source>
-        <translation type="unfinished"></translation>
+        <translation>Arik.3</translation>
     </message>
     <message>
         <source>   C. de radio R tang. a O y R</source>
-        <translation type="unfinished"></translation>
+        <translation>   R erradioko zirk. O, R ukitz.</translation>
     </message>
     <message>
         <source>Tang.Exteriores</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanpo ukitz.</translation>
     </message>
     <message>
         <source>   Tangentes exteriores </source>
-        <translation type="unfinished"></translation>
+        <translation>   Kanpoko ukitzaileak </translation>
     </message>
     <message>
         <source>parábola foco-dir</source>
-        <translation type="unfinished"></translation>
+        <translation>parabola foku-zuz</translation>
     </message>
     <message>
         <source>   Parábola (foco y directriz) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Parabola (fokua, zuzentz.) </translation>
     </message>
     <message>
         <source>elipse 2a.2c</source>
-        <translation type="unfinished"></translation>
+        <translation>elipsea 2a2c</translation>
     </message>
     <message>
         <source>   Elipse (focos y diámetro M)</source>
-        <translation type="unfinished"></translation>
+        <translation>   Elipsea (fokuak, ardatz nag.)</translation>
     </message>
     <message>
         <source>parábola - tang.</source>
-        <translation type="unfinished"></translation>
+        <translation>parabola ukitz.</translation>
     </message>
     <message>
         <source>   Parábola (por tangentes) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Parabola (ukitzaileez) </translation>
     </message>
     <message>
         <source>elipse por tang</source>
-        <translation type="unfinished"></translation>
+        <translation>elipsea ukitz.</translation>
     </message>
     <message>
         <source>   Elipse (por tangentes) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Elipsea (ukitzaileez) </translation>
     </message>
     <message>
         <source>hipérbola - tang.</source>
-        <translation type="unfinished"></translation>
+        <translation>hiperbola ukitz.</translation>
     </message>
     <message>
         <source>   Hipérbola (por tangentes) </source>
-        <translation type="unfinished"></translation>
+        <translation>   Hiperbola (ukitzaileez) </translation>
     </message>
     <message>
         <source>hipérbola focos</source>
-        <translation type="unfinished"></translation>
+        <translation>hiperb. fokuak</translation>
     </message>
     <message>
         <source>   Hipérbola (focos y diámetro)</source>
-        <translation type="unfinished"></translation>
+        <translation>   Hiperbola (fokuak, ardatza)</translation>
     </message>
     <message>
         <source>Triángulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Hirukia</translation>
     </message>
 </context>
 <context>
     <name>steps</name>
     <message>
         <source>Se traza la circunferencia de centro O1 y su radio O1T1, que termina en el punto T1</source>
-        <translation type="unfinished"></translation>
+        <translation>O1 zentroko zirkunferentzia eta haren O1T1 erradioa marrazten dira; erradioa T1 puntuan amaitzen da</translation>
     </message>
     <message>
         <source>Se traza la circunferencia de centro O2, tangente en T1: O1, T1 y O2 están alineados</source>
-        <translation type="unfinished"></translation>
+        <translation>O2 zentroko zirkunferentzia marrazten da, T1 puntuan ukitzailea: O1, T1 eta O2 lerrokatuta daude</translation>
     </message>
     <message>
         <source>Se repasa la primera circunferencia y se traza su tangente en T2, igual al arco T1T2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehen zirkunferentzia berriz marrazten da, baita T2-ko ukitzailea ere, T1T2 arkuaren luzerakoa</translation>
     </message>
     <message>
         <source>Se une T2 con O1: el radio que termina en T2 es perpendicular a la tangente</source>
-        <translation type="unfinished"></translation>
+        <translation>T2 eta O1 lotzen dira: T2-n amaitzen den erradioa ukitzailearekiko perpendikularra da</translation>
     </message>
     <message>
         <source>Se traza la circunferencia dada, de centro O</source>
-        <translation type="unfinished"></translation>
+        <translation>Emandako zirkunferentzia marrazten da, O zentrokoa</translation>
     </message>
     <message>
         <source>Se divide en 16 partes; en cada punto, una tangente de 1/16, 2/16… de la circunferencia</source>
-        <translation type="unfinished"></translation>
+        <translation>16 zatitan zatitzen da; puntu bakoitzean, zirkunferentziaren 1/16, 2/16… luzerako ukitzaile bat</translation>
     </message>
     <message>
         <source>Se unen los extremos de las tangentes: la curva que forman es la envolvente</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukitzaileen muturrak lotzen dira: osatzen duten kurba bilgura da</translation>
     </message>
     <message>
         <source>Se repasa la circunferencia y se acota su radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zirkunferentzia berriro marrazten da eta haren erradioa kotatzen da</translation>
     </message>
     <message>
         <source>Se dan el punto P y la recta a la que ha de ser tangente la circunferencia de radio R</source>
-        <translation type="unfinished"></translation>
+        <translation>P puntua eta R erradioko zirkunferentziak ukitu behar duen zuzena ematen dira</translation>
     </message>
     <message>
         <source>Con centro en P se traza un arco de radio R: el centro de la solución está en él</source>
-        <translation type="unfinished"></translation>
+        <translation>P zentrotzat hartuta, R erradioko arku bat marrazten da: soluzioaren zentroa bertan dago</translation>
     </message>
     <message>
         <source>Se traza la paralela a la recta a una distancia igual a R: el centro también está en ella</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuzenaren paraleloa marrazten da R distantziara: zentroa ere bertan dago</translation>
     </message>
     <message>
         <source>El arco corta la paralela en los centros O; la perpendicular a la recta da cada tangencia</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkuak paraleloa O zentroetan ebakitzen du; zuzenaren perpendikularrek ukitze-puntuak ematen dituzte</translation>
     </message>
     <message>
         <source>Con centro en cada O y radio R se trazan las dos soluciones, que pasan por P</source>
-        <translation type="unfinished"></translation>
+        <translation>O bakoitza zentrotzat eta R erradiotzat hartuta, bi soluzioak marrazten dira; P-tik igarotzen dira</translation>
     </message>
     <message>
         <source>Se rotulan P y los centros O, y se resaltan los radios que van de cada O a P</source>
-        <translation type="unfinished"></translation>
+        <translation>P eta O zentroak etiketatzen dira, eta O bakoitzetik P-ra doazen erradioak nabarmentzen dira</translation>
     </message>
     <message>
         <source>Se da la circunferencia de centro O y C.I., extremo del diámetro perpendicular a la recta</source>
-        <translation type="unfinished"></translation>
+        <translation>O zentroko zirkunferentzia ematen da, eta I.Z., zuzenaren perpendikularra den diametroaren muturra</translation>
     </message>
     <message>
         <source>Se dan la recta y, sobre ella, el punto de tangencia T</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuzena ematen da eta, haren gainean, T ukitze-puntua</translation>
     </message>
     <message>
         <source>Se une C.I. con T hasta cortar la circunferencia en T´; la recta OT´ da el centro Os2</source>
-        <translation type="unfinished"></translation>
+        <translation>I.Z. eta T lotzen dira, zirkunferentzia T´ puntuan ebaki arte; OT´ zuzenak Os2 zentroa ematen du</translation>
     </message>
     <message>
         <source>Se repite desde el otro extremo del diámetro: T2´ da la segunda solución, de centro Os1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametroaren beste muturretik errepikatzen da: T2´-k bigarren soluzioa ematen du, Os1 zentrokoa</translation>
     </message>
     <message>
         <source>Se rotulan O, T y Os1 y se resalta la recta de C.I. por T y T´: T y T´ son inversos</source>
-        <translation type="unfinished"></translation>
+        <translation>O, T eta Os1 etiketatzen dira; I.Z.-tik T eta T´-ra doan zuzena nabarmentzen da: inbertsoak dira</translation>
     </message>
     <message>
         <source>Se dan la circunferencia de centro O y la recta a las que ha de ser tangente la solución</source>
-        <translation type="unfinished"></translation>
+        <translation>O zentroko zirkunferentzia eta zuzena ematen dira; soluzioak biak ukitu behar ditu</translation>
     </message>
     <message>
         <source>Con centro en O se traza un arco de radio igual a la suma de los radios</source>
-        <translation type="unfinished"></translation>
+        <translation>O zentrotzat hartuta, erradioen batura erradiotzat duen arku bat marrazten da</translation>
     </message>
     <message>
         <source>Se traza la paralela a la recta a una distancia igual a R</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuzenaren paraleloa marrazten da R distantziara</translation>
     </message>
     <message>
         <source>El arco corta la paralela en los centros; la perpendicular a la recta da cada tangencia</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkuak paraleloa zentroetan ebakitzen du; zuzenaren perpendikularrek ukitze-puntuak ematen dituzte</translation>
     </message>
     <message>
         <source>Se trazan las soluciones de radio R; la recta de cada centro a O pasa por la tangencia</source>
-        <translation type="unfinished"></translation>
+        <translation>R erradioko soluzioak marrazten dira; ukitze-puntua zentro bakoitzetik O-ra doan zuzenean dago</translation>
     </message>
     <message>
         <source>Se rotulan el centro O de la dada y los centros Os1 y Os2 de las soluciones</source>
-        <translation type="unfinished"></translation>
+        <translation>Emandakoaren O zentroa eta soluzioen Os1 eta Os2 zentroak etiketatzen dira</translation>
     </message>
     <message>
         <source>Se da la circunferencia de centro O a la que se trazan las tangentes</source>
-        <translation type="unfinished"></translation>
+        <translation>O zentroko zirkunferentzia ematen da; haren ukitzaileak marraztuko dira</translation>
     </message>
     <message>
         <source>Se da el punto P, exterior a ella, y se une con el centro O</source>
-        <translation type="unfinished"></translation>
+        <translation>Haren kanpoko P puntua ematen da, eta O zentroarekin lotzen da</translation>
     </message>
     <message>
         <source>Sobre OP se traza el arco capaz de 90°: la circunferencia de diámetro OP</source>
-        <translation type="unfinished"></translation>
+        <translation>OP gainean 90°-ko arku gaitua marrazten da: OP diametroko zirkunferentzia</translation>
     </message>
     <message>
         <source>El arco capaz corta la circunferencia en T1: se trazan el radio OT1 y la tangente PT1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arku gaituak zirkunferentzia T1 puntuan ebakitzen du: OT1 erradioa eta PT1 ukitzailea marrazten dira</translation>
     </message>
     <message>
         <source>Igual en el otro corte, T2: el radio OT2 es perpendicular a la tangente PT2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauza bera beste ebaki-puntuan, T2: OT2 erradioa PT2 ukitzailearekiko perpendikularra da</translation>
     </message>
     <message>
         <source>Se dan la directriz y el foco, sobre el eje perpendicular a ella</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuzentzailea eta fokua ematen dira, fokua zuzentzailearekiko perpendikularra den ardatzean</translation>
     </message>
     <message>
         <source>El vértice se marca en el punto medio entre el foco y la directriz</source>
-        <translation type="unfinished"></translation>
+        <translation>Erpina fokuaren eta zuzentzailearen arteko erdiko puntuan markatzen da</translation>
     </message>
     <message>
         <source>Cada punto equidista del foco y de la directriz: centro de una circunferencia por el foco</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntu bakoitza fokutik eta zuzentzailetik berdin urrun dago: fokutik doan zirkunferentziaren zentroa</translation>
     </message>
     <message>
         <source>Las circunferencias de los últimos puntos pasan por el foco y tocan la directriz</source>
-        <translation type="unfinished"></translation>
+        <translation>Azken puntuen zirkunferentziak fokutik igarotzen dira eta zuzentzailea ukitzen dute</translation>
     </message>
     <message>
         <source>Se rotulan el foco y la directriz</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokua eta zuzentzailea etiketatzen dira</translation>
     </message>
     <message>
         <source>Se trazan los ejes de la elipse, que se cortan en su centro</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipsearen ardatzak marrazten dira; haren zentroan ebakitzen dira</translation>
     </message>
     <message>
         <source>Se sitúan los focos F1 y F2 en el eje mayor, separados por la distancia focal 2c</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 eta F2 fokuak ardatz nagusian kokatzen dira, 2c distantzia fokalaz bereizita</translation>
     </message>
     <message>
         <source>Se trazan las circunferencias focales de centros F1 y F2 y radio 2a</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 eta F2 zentroko eta 2a erradioko zirkunferentzia fokalak marrazten dira</translation>
     </message>
     <message>
         <source>Cada punto de la elipse es centro de una circunferencia por F1 tangente a la focal de F2</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipseko puntu bakoitza F1-etik doan eta F2-ren fokala ukitzen duen zirkunferentzia baten zentroa da</translation>
     </message>
     <message>
         <source>El último punto es A: su circunferencia pasa por F1 y es tangente a la focal de F2</source>
-        <translation type="unfinished"></translation>
+        <translation>Azken puntua A da: haren zirkunferentzia F1-etik igarotzen da eta F2-ren fokala ukitzen du</translation>
     </message>
     <message>
         <source>Se resaltan los focos y se rotulan el punto A y los focos F1 y F2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokuak nabarmentzen dira, eta A puntua eta F1 eta F2 fokuak etiketatzen dira</translation>
     </message>
     <message>
         <source>Se une el foco con puntos de la directriz: la mediatriz de cada segmento es una tangente</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokua zuzentzaileko puntuekin lotzen da: segmentu bakoitzaren erdibitzailea ukitzaile bat da</translation>
     </message>
     <message>
         <source>Se une F2 con puntos de la focal de F1: la mediatriz de cada segmento es una tangente</source>
-        <translation type="unfinished"></translation>
+        <translation>F2 puntua F1-en fokalaren puntuekin lotzen da: segmentu bakoitzaren erdibitzailea ukitzaile bat da</translation>
     </message>
     <message>
         <source>Igual con F1 y los puntos de la focal de F2: las tangentes envuelven la elipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauza bera F1 eta F2-ren fokalaren puntuekin: ukitzaileek elipsea inguratzen dute</translation>
     </message>
     <message>
         <source>Se rotulan los focos F1 y F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 eta F2 fokuak etiketatzen dira</translation>
     </message>
     <message>
         <source>Se trazan los ejes de la hipérbola, que se cortan en su centro</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiperbolaren ardatzak marrazten dira; haren zentroan ebakitzen dira</translation>
     </message>
     <message>
         <source>Se sitúan los focos F1 y F2 en el eje real, separados por la distancia focal 2c</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 eta F2 fokuak ardatz errealean kokatzen dira, 2c distantzia fokalaz bereizita</translation>
     </message>
     <message>
         <source>Se traza la circunferencia focal de centro F1 y radio 2a</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 zentroko eta 2a erradioko zirkunferentzia fokala marrazten da</translation>
     </message>
     <message>
         <source>Se traza la circunferencia focal de centro F2 y radio 2a</source>
-        <translation type="unfinished"></translation>
+        <translation>F2 zentroko eta 2a erradioko zirkunferentzia fokala marrazten da</translation>
     </message>
     <message>
         <source>Igual con F1 y los puntos de la focal de F2: las tangentes envuelven la hipérbola</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauza bera F1 eta F2-ren fokalaren puntuekin: ukitzaileek hiperbola inguratzen dute</translation>
     </message>
     <message>
         <source>Se rotulan los vértices A y A´ y los focos F1 y F2</source>
-        <translation type="unfinished"></translation>
+        <translation>A eta A´ erpinak eta F1 eta F2 fokuak etiketatzen dira</translation>
     </message>
     <message>
         <source>Cada punto de las ramas es centro de una circunferencia por F2 tangente a la focal de F1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adarretako puntu bakoitza F2-tik doan eta F1-en fokala ukitzen duen zirkunferentzia baten zentroa da</translation>
     </message>
     <message>
         <source>Se dibuja el triángulo; su vértice superior se arrastra con el ratón</source>
-        <translation type="unfinished"></translation>
+        <translation>Hirukia marrazten da; haren goiko erpina saguarekin arrasta daiteke</translation>
     </message>
     <message>
         <source>Se trazan las bisectrices de los ángulos: se cortan en el incentro I</source>
-        <translation type="unfinished"></translation>
+        <translation>Angeluen erdikariak marrazten dira: I barrenzentroan ebakitzen dira</translation>
     </message>
     <message>
         <source>Con centro en I se traza la circunferencia inscrita, tangente a los tres lados</source>
-        <translation type="unfinished"></translation>
+        <translation>I zentrotzat hartuta, zirkunferentzia inskribatua marrazten da, hiru aldeak ukitzen dituena</translation>
     </message>
     <message>
         <source>Se trazan las mediatrices de los lados: se cortan en el circuncentro C</source>
-        <translation type="unfinished"></translation>
+        <translation>Aldeen erdibitzaileak marrazten dira: C zirkunzentroan ebakitzen dira</translation>
     </message>
 </context>
 <context>
     <name>window</name>
     <message>
         <source>Ejercicio resuelto</source>
-        <translation type="unfinished"></translation>
+        <translation>Ariketa ebatzia</translation>
     </message>
     <message>
         <source>Programas de Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmoraren programak</translation>
     </message>
     <message>
         <source>&amp;Paso a paso</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Urratsez urrats</translation>
     </message>
     <message>
         <source>P&amp;rimer paso</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lehen urratsa</translation>
     </message>
     <message>
         <source>Paso &amp;anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aurreko urratsa</translation>
     </message>
     <message>
         <source>&amp;Reproducir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erreproduzitu</translation>
     </message>
     <message>
         <source>Paso &amp;siguiente</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hurrengo urratsa</translation>
     </message>
     <message>
         <source>Ú&amp;ltimo paso</source>
-        <translation type="unfinished"></translation>
+        <translation>Az&amp;ken urratsa</translation>
     </message>
     <message>
         <source>Más r&amp;ápido</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bizkorrago</translation>
     </message>
     <message>
         <source>Más &amp;despacio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Motelago</translation>
     </message>
     <message>
         <source>Lis&amp;ta de pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>Urrats-&amp;zerrenda</translation>
     </message>
     <message>
         <source>Resaltar el &amp;paso</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nabarmendu urratsa</translation>
     </message>
     <message>
         <source>&amp;Lección</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ikasgaia</translation>
     </message>
     <message>
         <source>Lista de &amp;construcciones</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eraikuntzen zerrenda</translation>
     </message>
     <message>
         <source>&amp;Datos de la construcción…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eraikuntzaren &amp;datuak…</translation>
     </message>
     <message>
         <source>&amp;Ver</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;kusi</translation>
     </message>
     <message>
         <source>&amp;Proyector (pantalla completa)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Proiektorea (pantaila osoa)</translation>
     </message>
     <message>
         <source>&amp;Colores de proyector</source>
-        <translation type="unfinished"></translation>
+        <translation>Proiektorearen &amp;koloreak</translation>
     </message>
     <message>
         <source>&amp;Idioma</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hizkuntza</translation>
     </message>
     <message>
         <source>Paso a paso</source>
-        <translation type="unfinished"></translation>
+        <translation>Urratsez urrats</translation>
     </message>
     <message>
         <source>Velocidad:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abiadura:</translation>
     </message>
     <message>
         <source>&amp;Pausa</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausatu</translation>
     </message>
     <message>
         <source>Paso a paso (F5): la construcción se muestra en sus pasos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Urratsez urrats (F5): eraikuntza bere urratsetan erakusten da.</translation>
     </message>
     <message>
         <source>Elija una lección para verla paso a paso.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aukeratu ikasgai bat urratsez urrats ikusteko.</translation>
     </message>
     <message>
         <source>Lista de pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>Urrats-zerrenda</translation>
     </message>
 </context>
 </TS>
