@@ -345,8 +345,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 }
 
 bool UseLanguageAsked(const CommandLine& command) {
-  if (command.language.isEmpty()) return false;
-  return i18n::SetLanguage(command.language);
+  // None asked: the environment's (the window may then put the one chosen
+  // last in force).
+  if (command.language.isEmpty()) return i18n::SetLanguage(i18n::SystemLanguage());
+  return i18n::FixLanguage(command.language);
 }
 
 int PrintAnswer(const CommandLine& command, const char* version) {

@@ -60,9 +60,9 @@ struct CommandLine {
 void ReportBadRequest(const QString& problem);
 [[nodiscard]] QString HelpText();
 
-// The language --lang asks for put in force, before anything is printed or
-// drawn; true when one was asked. None asked: the program's default stays.
-// Needs the application object.
+// The language --lang asks for put in force (kept for the run), before
+// anything is printed or drawn; none asked, the environment's. Needs the
+// application object.
 bool UseLanguageAsked(const CommandLine& command);
 // The runs that only print: the error (and the usage line) on standard
 // error, exit status 2; the help or "Korvela VERSION" on standard output,

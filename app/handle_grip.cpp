@@ -133,8 +133,8 @@ QString HandleGrip::markedName() const {
 QString HandleGrip::toolTip() const {
   const auto handle = marked();
   if (!handle) return {};
-  return QStringLiteral("Arrastre %1 para cambiar %2 (en %3)")
-      .arg(handle->name.toString(), handle->changes.toString(),
+  return tr("Arrastre %1 para cambiar %2 (en %3)")
+      .arg(constructions::Shown(handle->name), constructions::Shown(handle->changes),
            constructions::kDataUnit.toString());
 }
 

@@ -67,6 +67,9 @@ class MainWindow : public QMainWindow {
   // lesson, its positions and the step shown stay); false for a code Korvela
   // does not speak.
   bool setLanguage(const QString& code);
+  // Every text of the window and the form again, in the language in force
+  // (after a translator was put in place or taken away).
+  void retranslate();
   // "actionListaPasos" (Ctrl+L; checkable, kept between runs, shown by
   // default): the list of the lesson's steps, docked at the window's right
   // while step by step is on ("StepListDock", its list "StepList"). Turned
@@ -148,8 +151,6 @@ class MainWindow : public QMainWindow {
   void buildHelpActions();
   void buildViewActions();
   void buildLanguageActions();
-  // Every text of the window and the form again, in the language in force.
-  void retranslate();
   // The settings kept between runs: step by step, its speed and its list,
   // the white ground, the projector's colours; sound values only.
   void restoreSettings();

@@ -8,7 +8,7 @@ foreach(ts ${TS_FILES})
   file(COPY ${ts} DESTINATION ${WORK})
   list(APPEND copies ${WORK}/${name})
 endforeach()
-execute_process(COMMAND ${LUPDATE} -silent -locations none @${SOURCES} -ts ${copies}
+execute_process(COMMAND ${LUPDATE} -silent -locations none -I ${ROOT} @${SOURCES} -ts ${copies}
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "lupdate failed: ${output}")

@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca" sourcelanguage="es">
 <context>
+    <name>app::DataDialog</name>
+    <message>
+        <source>Datos de la construcción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Las medidas van en píxeles de la figura (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>de %1 a %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>a datum&apos;s name before its box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fuera %1: se tomará %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::HandleGrip</name>
+    <message>
+        <source>Arrastre %1 para cambiar %2 (en %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::MainWindow</name>
+    <message>
+        <source>Imagen PNG (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dibujo vectorial SVG (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documento PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar figura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ampliación (cada píxel, un cuadrado):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir figura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hoja de pasos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ficha del alumno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar la hoja como documento PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar hoja de pasos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar ficha del alumno</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>app::StepList</name>
     <message>
         <source>Paso %1: %2</source>
@@ -10,6 +93,182 @@
     <message>
         <source>Lista de pasos</source>
         <translation>Llista de passos</translation>
+    </message>
+</context>
+<context>
+    <name>browser</name>
+    <message>
+        <source>Lo siento, no se encontró tu navegador</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>command line</name>
+    <message>
+        <source>--value %1: la lección %2 no tiene datos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--value %1: la lección %2 no tiene ese dato (tiene: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--value %1=%2: fuera de %3..%4 %5, se toma %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --help | --version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos notables del triángulo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --lesson N        empieza en la lección N (su número o su nombre corto, como en la
+                    lista de abajo)
+  --fullscreen      empieza en la vista de proyector (F11 o Escape para salir)
+  --export ARCHIVO  escribe la figura de la lección sin abrir la ventana; el formato
+                    sale de la extensión: .png, .svg o .pdf
+  --tb1 P, --tb2 P  posiciones de las barras (se mueve primero la 2 y luego la 1)
+  --value &quot;DATO=V&quot; un dato de la lección tal como lo nombra su línea de estado, en px
+                    (&quot;Diámetro mayor=204&quot;); se puede repetir; las barras van a las
+                    posiciones que más se le acercan
+  --step K          la figura hasta el paso K de la lección
+  --white           sobre fondo blanco
+  --scale F         PNG ampliado F veces (1 a 4), cada píxel un cuadrado
+  --steps-sheet ARCHIVO.pdf
+                    escribe la hoja de pasos de la lección (PDF, A4): la figura de
+                    cada paso, con lo que añade resaltado, y su texto debajo; seis
+                    pasos por página
+  --worksheet ARCHIVO.pdf
+                    escribe la ficha del alumno (PDF, A4): nombre, curso y fecha,
+                    los datos dibujados a escala real (1 px = 0,3 mm) para construir
+                    sobre ellos y la lista de pasos; en la segunda página, la
+                    solución. Las hojas van siempre sobre papel blanco (--white no
+                    cambia nada) y admiten --lesson, --tb1, --tb2 y --value
+  --lang CÓDIGO     el idioma de la ventana, las hojas y estos mensajes: es, ca, gl,
+                    eu o en (vale con todo lo demás)
+  --help            esta ayuda
+  --version         la versión
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lecciones (número, nombre corto, tecla del menú Lección):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opción desconocida: %1%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opción mal escrita: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opción repetida: %1%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lang %1: Korvela no habla ese idioma (habla: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>argumento de más: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lesson %1: no hay tal lección (korvela --help las lista)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lesson %1: las lecciones van de 1 a %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 no van juntas: se escribe una cosa cada vez</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> y </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 solo vale con --export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--fullscreen no vale con %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export %1: extensión desconocida (se admiten .png, .svg y .pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export necesita --lesson N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: la hoja se escribe en PDF (.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 necesita --lesson N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--step no vale con %1: la hoja muestra todos los pasos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--scale no vale con %1: la hoja es un PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1: el triángulo no tiene barras (su vértice se arrastra)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--tb1: no es un número: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--tb2: no es un número: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--step: no es un número: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--step %1: los pasos empiezan en 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--value %1: se escribe &quot;DATO=número&quot;, como &quot;Diámetro mayor=204&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--scale %1: la ampliación va de 1 a 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--scale solo vale para PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lesson %1: no hay tal lección</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 %2: fuera de 0..%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--step %1: la lección %2 tiene %3 pasos</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -191,7 +450,7 @@
     </message>
     <message>
         <source>el diámetro mayor</source>
-        <translation>l'eix major</translation>
+        <translation>l&apos;eix major</translation>
     </message>
     <message>
         <source>vértice</source>
@@ -267,16 +526,16 @@
  de la elipse)  </source>
         <translation> El·lipse (definició):
    
- L'EL·LIPSE ÉS EL
+ L&apos;EL·LIPSE ÉS EL
  LLOC GEOMÈTRIC
  DELS PUNTS (A) QUE
  SÓN CENTRES DE
  CIRC. QUE PASSEN
  PER UN FOCUS I SÓN
- TANGENTS A L'ALTRA
+ TANGENTS A L&apos;ALTRA
  FOCAL
  (definició geomètrica
- de l'el·lipse)</translation>
+ de l&apos;el·lipse)</translation>
     </message>
     <message>
         <source> Tangentes a la elipse:
@@ -290,14 +549,14 @@
  OTRO FOCO  
  (simétrico del foco 
  respecto a la tangente)  </source>
-        <translation> Tangents a l'el·lipse:
+        <translation> Tangents a l&apos;el·lipse:
    
  LA TANGENT A UNA
  EL·LIPSE ÉS LA
  MEDIATRIU DEL SEGMENT
  QUE UNEIX UN FOCUS AMB
  QUALSEVOL PUNT DE LA
- FOCAL DE L'ALTRE FOCUS
+ FOCAL DE L&apos;ALTRE FOCUS
  (simètric del focus
  respecte a la tangent)</translation>
     </message>
@@ -353,14 +612,14 @@
  TANG. A LA DONADA I
  A LA RECTA, CONEGUT UN
  PUNT DE TANGÈNCIA (T)
- S'uneix un extrem del
+ S&apos;uneix un extrem del
  diàmetre (C.I.) perp.
  a la recta amb el punt
  T. La intersecció amb
  la circ. donada permet
  obtenir el 2n punt de
  tangència (T´).
- Aquest punt s'uneix amb
+ Aquest punt s&apos;uneix amb
  O per obtenir el centre
  de la solució (Os1) en
  la perpendicular per T.
@@ -417,15 +676,15 @@
  a las tangentes)</source>
         <translation> Tangents exteriors: 
  TRAÇAR TANGENTS
- DES D'UN PUNT P
+ DES D&apos;UN PUNT P
  A UNA CIRC. DONADA
    
  
- Es troba l'arc capaç
+ Es troba l&apos;arc capaç
  de diàmetre OP traçant
- la mediatriu d'aquest
+ la mediatriu d&apos;aquest
  segment.
- La intersecció de l'arc
+ La intersecció de l&apos;arc
  capaç amb la circ.
  permet obtenir els
  punts de tang. T1 i T2
@@ -453,7 +712,7 @@
  SÓN CENTRES DE
  CIRC. QUE PASSEN
  PER UN FOCUS I SÓN
- TANGENTS A L'ALTRA
+ TANGENTS A L&apos;ALTRA
  FOCAL
  (definició geomètrica
  de la hipèrbola)</translation>
@@ -477,7 +736,7 @@
  MEDIATRIU DEL SEGMENT
  QUE UNEIX UN FOCUS AMB
  QUALSEVOL PUNT DE LA
- FOCAL DE L'ALTRE FOCUS
+ FOCAL DE L&apos;ALTRE FOCUS
  (simètric del focus
  respecte a la tangent)</translation>
     </message>
@@ -579,6 +838,136 @@ de tangència.</translation>
     </message>
 </context>
 <context>
+    <name>export</name>
+    <message>
+        <source>Figura de Korvela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formato desconocido: %1 (se admiten .png, .svg y .pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ampliación %1 fuera de 1 a 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la imagen PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curso:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvela · dibujo técnico paso a paso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede imprimir en %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo imprimir en %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>files</name>
+    <message>
+        <source>No se puede escribir %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo guardar %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no queda espacio en el disco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>se ha llegado al límite de espacio de este usuario en el disco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>permiso denegado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no existe la carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>una parte de la ruta no es una carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>es una carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>el nombre es demasiado largo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>el disco es de solo lectura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error de lectura o escritura en el disco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>demasiados enlaces simbólicos seguidos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hay demasiados archivos abiertos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>el archivo es demasiado grande</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>el archivo está en uso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no se puede mover entre discos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error %1 del sistema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede escribir: falta el nombre del archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no es un archivo normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede escribir %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo guardar %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>lesson::LessonSession</name>
     <message>
         <source>   Incentro y Circuncentro  </source>
@@ -603,15 +992,15 @@ lados.</source>
         <translation>Punts notables
  
 Incentre i circumcentre:
-L'incentre o centre de
+L&apos;incentre o centre de
 la circumferència inscrita
-s'obté per la intersecció
+s&apos;obté per la intersecció
 de les bisectrius dels
 angles.
  
 El circumcentre o centre
 de la circumferència
-circumscrita s'obté per
+circumscrita s&apos;obté per
 la intersecció de les
 mediatrius dels costats.</translation>
     </message>
@@ -632,7 +1021,7 @@ mediatrius dels costats.</translation>
     <name>lesson::Playback</name>
     <message>
         <source>Se parte del área de dibujo despejada</source>
-        <translation>Es parteix de l'àrea de dibuix en blanc</translation>
+        <translation>Es parteix de l&apos;àrea de dibuix en blanc</translation>
     </message>
     <message>
         <source>Paso %1 de %2: %3</source>
@@ -743,6 +1132,65 @@ mediatrius dels costats.</translation>
     </message>
 </context>
 <context>
+    <name>sheets</name>
+    <message>
+        <source>Hoja de pasos: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ficha del alumno: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: las hojas se escriben en PDF (.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la hoja en PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvela · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>página %1 de %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paso %1 de %2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hoja de pasos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ficha del alumno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escala: 1 px = %1 mm. Imprímase a tamaño real (100 %), sin ajustar a la página.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pasos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (ya dibujado en la ficha)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solución</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>steps</name>
     <message>
         <source>Se traza la circunferencia de centro O1 y su radio O1T1, que termina en el punto T1</source>
@@ -754,11 +1202,11 @@ mediatrius dels costats.</translation>
     </message>
     <message>
         <source>Se repasa la primera circunferencia y se traza su tangente en T2, igual al arco T1T2</source>
-        <translation>Es repassa la primera circumferència i es traça la seva tangent en T2, igual a l'arc T1T2</translation>
+        <translation>Es repassa la primera circumferència i es traça la seva tangent en T2, igual a l&apos;arc T1T2</translation>
     </message>
     <message>
         <source>Se une T2 con O1: el radio que termina en T2 es perpendicular a la tangente</source>
-        <translation>S'uneix T2 amb O1: el radi que acaba a T2 és perpendicular a la tangent</translation>
+        <translation>S&apos;uneix T2 amb O1: el radi que acaba a T2 és perpendicular a la tangent</translation>
     </message>
     <message>
         <source>Se traza la circunferencia dada, de centro O</source>
@@ -766,15 +1214,15 @@ mediatrius dels costats.</translation>
     </message>
     <message>
         <source>Se divide en 16 partes; en cada punto, una tangente de 1/16, 2/16… de la circunferencia</source>
-        <translation>Es divideix en 16 parts; a cada punt, una tangent d'1/16, 2/16… de la circumferència</translation>
+        <translation>Es divideix en 16 parts; a cada punt, una tangent d&apos;1/16, 2/16… de la circumferència</translation>
     </message>
     <message>
         <source>Se unen los extremos de las tangentes: la curva que forman es la envolvente</source>
-        <translation>S'uneixen els extrems de les tangents: la corba que formen és l'envolupant</translation>
+        <translation>S&apos;uneixen els extrems de les tangents: la corba que formen és l&apos;envolupant</translation>
     </message>
     <message>
         <source>Se repasa la circunferencia y se acota su radio</source>
-        <translation>Es repassa la circumferència i se n'acota el radi</translation>
+        <translation>Es repassa la circumferència i se n&apos;acota el radi</translation>
     </message>
     <message>
         <source>Se dan el punto P y la recta a la que ha de ser tangente la circunferencia de radio R</source>
@@ -790,7 +1238,7 @@ mediatrius dels costats.</translation>
     </message>
     <message>
         <source>El arco corta la paralela en los centros O; la perpendicular a la recta da cada tangencia</source>
-        <translation>L'arc talla la paral·lela en els centres O; la perpendicular a la recta dona cada tangència</translation>
+        <translation>L&apos;arc talla la paral·lela en els centres O; la perpendicular a la recta dona cada tangència</translation>
     </message>
     <message>
         <source>Con centro en cada O y radio R se trazan las dos soluciones, que pasan por P</source>
@@ -810,11 +1258,11 @@ mediatrius dels costats.</translation>
     </message>
     <message>
         <source>Se une C.I. con T hasta cortar la circunferencia en T´; la recta OT´ da el centro Os2</source>
-        <translation>S'uneix C.I. amb T fins a tallar la circumferència en T´; la recta OT´ dona el centre Os2</translation>
+        <translation>S&apos;uneix C.I. amb T fins a tallar la circumferència en T´; la recta OT´ dona el centre Os2</translation>
     </message>
     <message>
         <source>Se repite desde el otro extremo del diámetro: T2´ da la segunda solución, de centro Os1</source>
-        <translation>Es repeteix des de l'altre extrem del diàmetre: T2´ dona la segona solució, de centre Os1</translation>
+        <translation>Es repeteix des de l&apos;altre extrem del diàmetre: T2´ dona la segona solució, de centre Os1</translation>
     </message>
     <message>
         <source>Se rotulan O, T y Os1 y se resalta la recta de C.I. por T y T´: T y T´ son inversos</source>
@@ -834,7 +1282,7 @@ mediatrius dels costats.</translation>
     </message>
     <message>
         <source>El arco corta la paralela en los centros; la perpendicular a la recta da cada tangencia</source>
-        <translation>L'arc talla la paral·lela en els centres; la perpendicular a la recta dona cada tangència</translation>
+        <translation>L&apos;arc talla la paral·lela en els centres; la perpendicular a la recta dona cada tangència</translation>
     </message>
     <message>
         <source>Se trazan las soluciones de radio R; la recta de cada centro a O pasa por la tangencia</source>
@@ -850,23 +1298,23 @@ mediatrius dels costats.</translation>
     </message>
     <message>
         <source>Se da el punto P, exterior a ella, y se une con el centro O</source>
-        <translation>Es dona el punt P, exterior a ella, i s'uneix amb el centre O</translation>
+        <translation>Es dona el punt P, exterior a ella, i s&apos;uneix amb el centre O</translation>
     </message>
     <message>
         <source>Sobre OP se traza el arco capaz de 90°: la circunferencia de diámetro OP</source>
-        <translation>Sobre OP es traça l'arc capaç de 90°: la circumferència de diàmetre OP</translation>
+        <translation>Sobre OP es traça l&apos;arc capaç de 90°: la circumferència de diàmetre OP</translation>
     </message>
     <message>
         <source>El arco capaz corta la circunferencia en T1: se trazan el radio OT1 y la tangente PT1</source>
-        <translation>L'arc capaç talla la circumferència en T1: es tracen el radi OT1 i la tangent PT1</translation>
+        <translation>L&apos;arc capaç talla la circumferència en T1: es tracen el radi OT1 i la tangent PT1</translation>
     </message>
     <message>
         <source>Igual en el otro corte, T2: el radio OT2 es perpendicular a la tangente PT2</source>
-        <translation>Igual en l'altre punt de tall, T2: el radi OT2 és perpendicular a la tangent PT2</translation>
+        <translation>Igual en l&apos;altre punt de tall, T2: el radi OT2 és perpendicular a la tangent PT2</translation>
     </message>
     <message>
         <source>Se dan la directriz y el foco, sobre el eje perpendicular a ella</source>
-        <translation>Es donen la directriu i el focus, sobre l'eix perpendicular a ella</translation>
+        <translation>Es donen la directriu i el focus, sobre l&apos;eix perpendicular a ella</translation>
     </message>
     <message>
         <source>El vértice se marca en el punto medio entre el foco y la directriz</source>
@@ -874,7 +1322,7 @@ mediatrius dels costats.</translation>
     </message>
     <message>
         <source>Cada punto equidista del foco y de la directriz: centro de una circunferencia por el foco</source>
-        <translation>Cada punt equidista del focus i de la directriu: és centre d'una circumferència pel focus</translation>
+        <translation>Cada punt equidista del focus i de la directriu: és centre d&apos;una circumferència pel focus</translation>
     </message>
     <message>
         <source>Las circunferencias de los últimos puntos pasan por el foco y tocan la directriz</source>
@@ -886,11 +1334,11 @@ mediatrius dels costats.</translation>
     </message>
     <message>
         <source>Se trazan los ejes de la elipse, que se cortan en su centro</source>
-        <translation>Es tracen els eixos de l'el·lipse, que es tallen en el seu centre</translation>
+        <translation>Es tracen els eixos de l&apos;el·lipse, que es tallen en el seu centre</translation>
     </message>
     <message>
         <source>Se sitúan los focos F1 y F2 en el eje mayor, separados por la distancia focal 2c</source>
-        <translation>Se situen els focus F1 i F2 a l'eix major, separats per la distància focal 2c</translation>
+        <translation>Se situen els focus F1 i F2 a l&apos;eix major, separats per la distància focal 2c</translation>
     </message>
     <message>
         <source>Se trazan las circunferencias focales de centros F1 y F2 y radio 2a</source>
@@ -898,11 +1346,11 @@ mediatrius dels costats.</translation>
     </message>
     <message>
         <source>Cada punto de la elipse es centro de una circunferencia por F1 tangente a la focal de F2</source>
-        <translation>Cada punt de l'el·lipse és centre d'una circumferència per F1 tangent a la focal de F2</translation>
+        <translation>Cada punt de l&apos;el·lipse és centre d&apos;una circumferència per F1 tangent a la focal de F2</translation>
     </message>
     <message>
         <source>El último punto es A: su circunferencia pasa por F1 y es tangente a la focal de F2</source>
-        <translation>L'últim punt és A: la seva circumferència passa per F1 i és tangent a la focal de F2</translation>
+        <translation>L&apos;últim punt és A: la seva circumferència passa per F1 i és tangent a la focal de F2</translation>
     </message>
     <message>
         <source>Se resaltan los focos y se rotulan el punto A y los focos F1 y F2</source>
@@ -910,15 +1358,15 @@ mediatrius dels costats.</translation>
     </message>
     <message>
         <source>Se une el foco con puntos de la directriz: la mediatriz de cada segmento es una tangente</source>
-        <translation>S'uneix el focus amb punts de la directriu: la mediatriu de cada segment és una tangent</translation>
+        <translation>S&apos;uneix el focus amb punts de la directriu: la mediatriu de cada segment és una tangent</translation>
     </message>
     <message>
         <source>Se une F2 con puntos de la focal de F1: la mediatriz de cada segmento es una tangente</source>
-        <translation>S'uneix F2 amb punts de la focal de F1: la mediatriu de cada segment és una tangent</translation>
+        <translation>S&apos;uneix F2 amb punts de la focal de F1: la mediatriu de cada segment és una tangent</translation>
     </message>
     <message>
         <source>Igual con F1 y los puntos de la focal de F2: las tangentes envuelven la elipse</source>
-        <translation>Igual amb F1 i els punts de la focal de F2: les tangents envolten l'el·lipse</translation>
+        <translation>Igual amb F1 i els punts de la focal de F2: les tangents envolten l&apos;el·lipse</translation>
     </message>
     <message>
         <source>Se rotulan los focos F1 y F2</source>
@@ -930,7 +1378,7 @@ mediatrius dels costats.</translation>
     </message>
     <message>
         <source>Se sitúan los focos F1 y F2 en el eje real, separados por la distancia focal 2c</source>
-        <translation>Se situen els focus F1 i F2 a l'eix real, separats per la distància focal 2c</translation>
+        <translation>Se situen els focus F1 i F2 a l&apos;eix real, separats per la distància focal 2c</translation>
     </message>
     <message>
         <source>Se traza la circunferencia focal de centro F1 y radio 2a</source>
@@ -950,15 +1398,15 @@ mediatrius dels costats.</translation>
     </message>
     <message>
         <source>Cada punto de las ramas es centro de una circunferencia por F2 tangente a la focal de F1</source>
-        <translation>Cada punt de les branques és centre d'una circumferència per F2 tangent a la focal de F1</translation>
+        <translation>Cada punt de les branques és centre d&apos;una circumferència per F2 tangent a la focal de F1</translation>
     </message>
     <message>
         <source>Se dibuja el triángulo; su vértice superior se arrastra con el ratón</source>
-        <translation>Es dibuixa el triangle; el seu vèrtex superior s'arrossega amb el ratolí</translation>
+        <translation>Es dibuixa el triangle; el seu vèrtex superior s&apos;arrossega amb el ratolí</translation>
     </message>
     <message>
         <source>Se trazan las bisectrices de los ángulos: se cortan en el incentro I</source>
-        <translation>Es tracen les bisectrius dels angles: es tallen en l'incentre I</translation>
+        <translation>Es tracen les bisectrius dels angles: es tallen en l&apos;incentre I</translation>
     </message>
     <message>
         <source>Con centro en I se traza la circunferencia inscrita, tangente a los tres lados</source>
@@ -1070,6 +1518,208 @@ mediatrius dels costats.</translation>
     <message>
         <source>Lista de pasos</source>
         <translation>Llista de passos</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar figura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Guardar figura…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fondo blanco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Figura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hoja de pasos…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ficha del &amp;alumno…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mover la barra que tiene el foco (también en la vista de proyector)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mover la barra una décima de su recorrido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Llevar la barra a un extremo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salir de la vista de proyector; cerrar la lista de construcciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pasar de un control al siguiente o al anterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cambiar de hoja en «Ejercicio resuelto»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atajos de teclado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tecla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;yuda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Atajos de teclado</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>windows::TAboutComponent</name>
+    <message>
+        <source> La mayor parte de los ejercicios de korvela tienen diversas soluciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> dependiendo del enfoque utilizado:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> En algunos casos se utiliza simplemente la intersección de lugares </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> geométricos (distancia a una recta, arco con el valor del radio, etc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> En otros se aplica la dilatación positiva o negativa de los elementos que</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> intervienen (incremento o decremento del radio de la circunferencia </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> dada, desplazamiento de la recta un valor igual al radio de la solución,etc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> La homotecia soluciona a veces el problema de la forma más rápida </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> considerando que dos circunferencias son siempre homotéticas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Por último, la polaridad, la potencia y la inversión ofrecen soluciones a </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>los ejercicios más complejos de una forma a veces más simple.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Este programa tiene como objetivo un acercamiento a estos temas con</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> la ventaja de poder manipular los distintos elementos de una forma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> rápida y sin necesidad de construcciones geométricas previas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Ver los resultados del problema de forma inmediata al variar los parámetros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> del ejercicio puede facilitar al alumno la comprensión de los ejercicios.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Información y ayuda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ejercicios de KORVELA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Este producto es Freeware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visita mi página Web en</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load your web browser with my web site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>windows::TForm2</name>
+    <message>
+        <source>Ejercicios de korvela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las tangentes a una circunferencia se construyen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trazando perpendiculares al radio por su extremo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El centro de una circunferencia tangente a otra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>está a una distancia igual a la suma de los radios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incentro= punto que equidista de los lados (circunferencia inscrita)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circuncentro= punto que equidista de los vértices(circ. circunscrita)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="gl" sourcelanguage="es">
 <context>
+    <name>app::DataDialog</name>
+    <message>
+        <source>Datos de la construcción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Las medidas van en píxeles de la figura (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>de %1 a %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>a datum&apos;s name before its box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fuera %1: se tomará %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::HandleGrip</name>
+    <message>
+        <source>Arrastre %1 para cambiar %2 (en %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::MainWindow</name>
+    <message>
+        <source>Imagen PNG (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dibujo vectorial SVG (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documento PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar figura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ampliación (cada píxel, un cuadrado):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir figura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hoja de pasos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ficha del alumno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar la hoja como documento PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar hoja de pasos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar ficha del alumno</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>app::StepList</name>
     <message>
         <source>Paso %1: %2</source>
@@ -10,6 +93,182 @@
     <message>
         <source>Lista de pasos</source>
         <translation>Lista de pasos</translation>
+    </message>
+</context>
+<context>
+    <name>browser</name>
+    <message>
+        <source>Lo siento, no se encontró tu navegador</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>command line</name>
+    <message>
+        <source>--value %1: la lección %2 no tiene datos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--value %1: la lección %2 no tiene ese dato (tiene: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--value %1=%2: fuera de %3..%4 %5, se toma %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --help | --version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos notables del triángulo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --lesson N        empieza en la lección N (su número o su nombre corto, como en la
+                    lista de abajo)
+  --fullscreen      empieza en la vista de proyector (F11 o Escape para salir)
+  --export ARCHIVO  escribe la figura de la lección sin abrir la ventana; el formato
+                    sale de la extensión: .png, .svg o .pdf
+  --tb1 P, --tb2 P  posiciones de las barras (se mueve primero la 2 y luego la 1)
+  --value &quot;DATO=V&quot; un dato de la lección tal como lo nombra su línea de estado, en px
+                    (&quot;Diámetro mayor=204&quot;); se puede repetir; las barras van a las
+                    posiciones que más se le acercan
+  --step K          la figura hasta el paso K de la lección
+  --white           sobre fondo blanco
+  --scale F         PNG ampliado F veces (1 a 4), cada píxel un cuadrado
+  --steps-sheet ARCHIVO.pdf
+                    escribe la hoja de pasos de la lección (PDF, A4): la figura de
+                    cada paso, con lo que añade resaltado, y su texto debajo; seis
+                    pasos por página
+  --worksheet ARCHIVO.pdf
+                    escribe la ficha del alumno (PDF, A4): nombre, curso y fecha,
+                    los datos dibujados a escala real (1 px = 0,3 mm) para construir
+                    sobre ellos y la lista de pasos; en la segunda página, la
+                    solución. Las hojas van siempre sobre papel blanco (--white no
+                    cambia nada) y admiten --lesson, --tb1, --tb2 y --value
+  --lang CÓDIGO     el idioma de la ventana, las hojas y estos mensajes: es, ca, gl,
+                    eu o en (vale con todo lo demás)
+  --help            esta ayuda
+  --version         la versión
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lecciones (número, nombre corto, tecla del menú Lección):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opción desconocida: %1%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opción mal escrita: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opción repetida: %1%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lang %1: Korvela no habla ese idioma (habla: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>argumento de más: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lesson %1: no hay tal lección (korvela --help las lista)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lesson %1: las lecciones van de 1 a %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 no van juntas: se escribe una cosa cada vez</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> y </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 solo vale con --export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--fullscreen no vale con %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export %1: extensión desconocida (se admiten .png, .svg y .pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export necesita --lesson N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: la hoja se escribe en PDF (.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 necesita --lesson N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--step no vale con %1: la hoja muestra todos los pasos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--scale no vale con %1: la hoja es un PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1: el triángulo no tiene barras (su vértice se arrastra)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--tb1: no es un número: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--tb2: no es un número: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--step: no es un número: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--step %1: los pasos empiezan en 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--value %1: se escribe &quot;DATO=número&quot;, como &quot;Diámetro mayor=204&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--scale %1: la ampliación va de 1 a 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--scale solo vale para PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lesson %1: no hay tal lección</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 %2: fuera de 0..%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--step %1: la lección %2 tiene %3 pasos</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -575,6 +834,136 @@ de tanxencia.</translation>
     </message>
 </context>
 <context>
+    <name>export</name>
+    <message>
+        <source>Figura de Korvela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formato desconocido: %1 (se admiten .png, .svg y .pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ampliación %1 fuera de 1 a 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la imagen PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curso:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvela · dibujo técnico paso a paso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede imprimir en %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo imprimir en %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>files</name>
+    <message>
+        <source>No se puede escribir %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo guardar %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no queda espacio en el disco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>se ha llegado al límite de espacio de este usuario en el disco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>permiso denegado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no existe la carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>una parte de la ruta no es una carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>es una carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>el nombre es demasiado largo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>el disco es de solo lectura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error de lectura o escritura en el disco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>demasiados enlaces simbólicos seguidos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hay demasiados archivos abiertos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>el archivo es demasiado grande</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>el archivo está en uso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no se puede mover entre discos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error %1 del sistema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede escribir: falta el nombre del archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no es un archivo normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede escribir %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo guardar %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>lesson::LessonSession</name>
     <message>
         <source>   Incentro y Circuncentro  </source>
@@ -736,6 +1125,65 @@ mediatrices dos lados.</translation>
     <message>
         <source>Triángulo</source>
         <translation>Triángulo</translation>
+    </message>
+</context>
+<context>
+    <name>sheets</name>
+    <message>
+        <source>Hoja de pasos: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ficha del alumno: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: las hojas se escriben en PDF (.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la hoja en PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvela · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>página %1 de %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paso %1 de %2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hoja de pasos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ficha del alumno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escala: 1 px = %1 mm. Imprímase a tamaño real (100 %), sin ajustar a la página.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pasos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (ya dibujado en la ficha)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solución</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1514,208 @@ mediatrices dos lados.</translation>
     <message>
         <source>Lista de pasos</source>
         <translation>Lista de pasos</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar figura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Guardar figura…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fondo blanco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Figura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hoja de pasos…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ficha del &amp;alumno…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mover la barra que tiene el foco (también en la vista de proyector)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mover la barra una décima de su recorrido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Llevar la barra a un extremo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salir de la vista de proyector; cerrar la lista de construcciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pasar de un control al siguiente o al anterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cambiar de hoja en «Ejercicio resuelto»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atajos de teclado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tecla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;yuda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Atajos de teclado</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>windows::TAboutComponent</name>
+    <message>
+        <source> La mayor parte de los ejercicios de korvela tienen diversas soluciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> dependiendo del enfoque utilizado:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> En algunos casos se utiliza simplemente la intersección de lugares </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> geométricos (distancia a una recta, arco con el valor del radio, etc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> En otros se aplica la dilatación positiva o negativa de los elementos que</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> intervienen (incremento o decremento del radio de la circunferencia </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> dada, desplazamiento de la recta un valor igual al radio de la solución,etc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> La homotecia soluciona a veces el problema de la forma más rápida </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> considerando que dos circunferencias son siempre homotéticas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Por último, la polaridad, la potencia y la inversión ofrecen soluciones a </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>los ejercicios más complejos de una forma a veces más simple.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Este programa tiene como objetivo un acercamiento a estos temas con</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> la ventaja de poder manipular los distintos elementos de una forma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> rápida y sin necesidad de construcciones geométricas previas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Ver los resultados del problema de forma inmediata al variar los parámetros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> del ejercicio puede facilitar al alumno la comprensión de los ejercicios.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Información y ayuda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ejercicios de KORVELA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Este producto es Freeware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visita mi página Web en</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load your web browser with my web site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>windows::TForm2</name>
+    <message>
+        <source>Ejercicios de korvela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las tangentes a una circunferencia se construyen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trazando perpendiculares al radio por su extremo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El centro de una circunferencia tangente a otra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>está a una distancia igual a la suma de los radios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incentro= punto que equidista de los lados (circunferencia inscrita)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circuncentro= punto que equidista de los vértices(circ. circunscrita)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
