@@ -180,18 +180,38 @@ void TForm1::retranslate() {
 
 void TForm1::fitCaption(QPushButton* button) {
   // The form's face; a caption wider than its button (a translation) in a
-  // smaller size until it fits.
+  // smaller size, then on two lines, until it fits.
   button->setFont(QFont());
   QFont font = button->font();
-  const int room = button->width() - 2 * kCaptionMargin;
   if (font.pixelSize() <= 0) return;
-  bool smaller = false;
-  while (QFontMetrics(font).horizontalAdvance(button->text().remove(QLatin1Char('&'))) > room &&
-         font.pixelSize() > kSmallestCaption) {
+  const int room = button->width() - 2 * kCaptionMargin;
+  auto widest = [](const QFont& f, const QString& text) {
+    int most = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+      most = std::max(most, QFontMetrics(f).horizontalAdvance(QString(line).remove(QLatin1Char('&'))));
+    return most;
+  };
+  QString text = button->text();
+  const int original = font.pixelSize();
+  while (widest(font, text) > room && font.pixelSize() > kSmallestCaption) {
     font.setPixelSize(font.pixelSize() - 1);
-    smaller = true;
+    // Two lines before the size gets hard to read, broken at the blank
+    // nearest the middle.
+    const int blank = [&text] {
+      int best = -1;
+      for (int i = 0; i < text.size(); ++i)
+        if (text[i] == QLatin1Char(' ') &&
+            (best < 0 || std::abs(i - text.size() / 2) < std::abs(best - text.size() / 2)))
+          best = i;
+      return best;
+    }();
+    if (font.pixelSize() <= kTwoLineCaption && !text.contains(QLatin1Char('\n')) && blank > 0) {
+      text[blank] = QLatin1Char('\n');
+      button->setText(text);
+      font.setPixelSize(original);
+    }
   }
-  if (smaller) button->setFont(font);
+  if (font.pixelSize() != original) button->setFont(font);
 }
 
 void TForm1::makeLessonButton(const constructions::Lesson& lesson) {

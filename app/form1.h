@@ -76,7 +76,8 @@ class TForm1 : public QWidget {
   // the button.
   void fitCaption(QPushButton* button);
   static constexpr int kCaptionMargin = 3;
-  static constexpr int kSmallestCaption = 8;
+  static constexpr int kSmallestCaption = 6;
+  static constexpr int kTwoLineCaption = 9;
   [[nodiscard]] Playback& playback() { return session_.playback(); }
   // The figure's handles taken by the pointer, on the area and in the
   // projector view.

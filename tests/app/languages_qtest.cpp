@@ -15,6 +15,7 @@
 #include <QTextLayout>
 #include <QTranslator>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/form1.h"
@@ -43,7 +44,7 @@ class PseudoTranslator : public QTranslator {
     for (QString& line : lines) {
       if (line.trimmed().isEmpty()) continue;
       const auto longer = static_cast<qsizetype>((line.size() * 2 + 4) / 5);
-      line = QLatin1Char('[') + line + QString(longer, QLatin1Char('~')) + QLatin1Char(']');
+      line = QLatin1Char('[') + line + QLatin1Char(' ') + QString(longer, QLatin1Char('~')) + QLatin1Char(']');
     }
     return lines.join(QLatin1Char('\n'));
   }
@@ -102,7 +103,9 @@ class LanguagesTest : public QObject {
     for (const Lesson& lesson : constructions::Lessons()) {
       auto* button = form->findChild<QPushButton*>(lesson.button.objectName());
       QVERIFY(button != nullptr);
-      const int wide = QFontMetrics(button->font()).horizontalAdvance(button->text());
+      int wide = 0;  // its widest line
+      for (const QString& line : button->text().split(QLatin1Char('\n')))
+        wide = std::max(wide, QFontMetrics(button->font()).horizontalAdvance(line));
       QVERIFY2(wide <= button->width(), qPrintable(where + QStringLiteral(": ") + button->text()));
     }
     QVERIFY2(fitsWidth(form->Memo1), qPrintable(where + QStringLiteral(": explanation")));
@@ -140,6 +143,7 @@ class LanguagesTest : public QObject {
         QVERIFY2(marked(window->stepList()->item(row)->text()),
                  qPrintable(window->stepList()->item(row)->text()));
       checkFits(where);
+      if (QTest::currentTestFailed()) return;
     }
     for (QPushButton* button : form->findChildren<QPushButton*>())
       if (button->isVisible() && !button->text().isEmpty())
@@ -161,14 +165,14 @@ class LanguagesTest : public QObject {
       const QString title = session().title();
       const QStringList memo = session().memoLines();
       const QString caption = form->playback().caption();
-      const QString name = lesson.name();
       QVERIFY(window->setLanguage(code));
       const QString where = code + QStringLiteral(" ") + lesson.button.objectName();
-      QVERIFY2(session().title() != title, qPrintable(where + session().title()));
+      // A title may be the same word ("Propiedades" in Galician); the
+      // explanation and the steps are sentences.
       QVERIFY2(session().memoLines() != memo, qPrintable(where));
       QVERIFY2(form->playback().caption() != caption, qPrintable(where + caption));
-      QVERIFY2(lesson.name() != name, qPrintable(where + name));
       checkFits(where);
+      if (QTest::currentTestFailed()) return;
       QVERIFY(window->setLanguage(QStringLiteral("es")));
       QCOMPARE(session().title(), title);
       QCOMPARE(session().memoLines(), memo);
