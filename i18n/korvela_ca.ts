@@ -153,30 +153,31 @@ Les mesures són en píxels de la figura (%2).</translation>
   --help            esta ayuda
   --version         la versión
 </source>
-        <translation>  --lesson N        comença a la lliçó N (el seu número o el seu nom curt, com a
-                    la llista de sota)
+        <translation>  --lesson N        comença a la lliçó N (el seu número o el seu nom curt, com
+                    a la llista de sota)
   --fullscreen      comença a la vista de projector (F11 o Escape per sortir)
   --export FITXER   escriu la figura de la lliçó sense obrir la finestra; el
                     format surt de l&apos;extensió: .png, .svg o .pdf
   --tb1 P, --tb2 P  posicions de les barres (es mou primer la 2 i després la 1)
-  --value &quot;DADA=V&quot; una dada de la lliçó tal com l&apos;anomena la seva línia d&apos;estat,
-                    en px (&quot;Eix major=204&quot;); es pot repetir; les barres van a
-                    les posicions que més s&apos;hi acosten
+  --value &quot;DADA=V&quot; una dada de la lliçó tal com l&apos;anomena la seva línia
+                    d&apos;estat, en px (&quot;Eix major=204&quot;); es pot repetir; les
+                    barres van a les posicions que més s&apos;hi acosten
   --step K          la figura fins al pas K de la lliçó
   --white           sobre fons blanc
   --scale F         PNG ampliat F vegades (d&apos;1 a 4), cada píxel un quadrat
   --steps-sheet FITXER.pdf
-                    escriu el full de passos de la lliçó (PDF, A4): la figura de
-                    cada pas, amb el que hi afegeix ressaltat, i el seu text a
-                    sota; sis passos per pàgina
+                    escriu el full de passos de la lliçó (PDF, A4): la figura
+                    de cada pas, amb el que hi afegeix ressaltat, i el seu text
+                    a sota; sis passos per pàgina
   --worksheet FITXER.pdf
-                    escriu la fitxa de l&apos;alumne (PDF, A4): nom, curs i data, les
-                    dades dibuixades a escala real (1 px = 0,3 mm) per construir-hi
-                    a sobre i la llista de passos; a la segona pàgina, la
-                    solució. Els fulls van sempre sobre paper blanc (--white no
-                    hi canvia res) i admeten --lesson, --tb1, --tb2 i --value
-  --lang CODI       l&apos;idioma de la finestra, dels fulls i d&apos;aquests missatges: es,
-                    ca, gl, eu o en (val amb tota la resta)
+                    escriu la fitxa de l&apos;alumne (PDF, A4): nom, curs i data,
+                    les dades dibuixades a escala real (1 px = 0,3 mm) per
+                    construir-hi a sobre i la llista de passos; a la segona
+                    pàgina, la solució. Els fulls van sempre sobre paper blanc
+                    (--white no hi canvia res) i admeten --lesson, --tb1, --tb2
+                    i --value
+  --lang CODI       l&apos;idioma de la finestra, dels fulls i d&apos;aquests missatges:
+                    es, ca, gl, eu o en (val amb tota la resta)
   --help            aquesta ajuda
   --version         la versió
 </translation>
@@ -1580,7 +1581,7 @@ mediatrius dels costats.</translation>
     </message>
     <message>
         <source>Mover la barra una décima de su recorrido</source>
-        <translation>Mou la barra una desena part del seu recorregut</translation>
+        <translation>Mou la barra una dècima part del seu recorregut</translation>
     </message>
     <message>
         <source>Llevar la barra a un extremo</source>

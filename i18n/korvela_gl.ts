@@ -153,8 +153,8 @@ As medidas van en píxeles da figura (%2).</translation>
   --help            esta ayuda
   --version         la versión
 </source>
-        <translation>  --lesson N        comeza na lección N (o seu número ou o seu nome curto, como na
-                    lista de abaixo)
+        <translation>  --lesson N        comeza na lección N (o seu número ou o seu nome curto, como
+                    na lista de abaixo)
   --fullscreen      comeza na vista de proxector (F11 ou Escape para saír)
   --export FICHEIRO escribe a figura da lección sen abrir a xanela; o formato
                     sae da extensión: .png, .svg ou .pdf
@@ -167,16 +167,17 @@ As medidas van en píxeles da figura (%2).</translation>
   --scale F         PNG ampliado F veces (de 1 a 4), cada píxel un cadrado
   --steps-sheet FICHEIRO.pdf
                     escribe a folla de pasos da lección (PDF, A4): a figura de
-                    cada paso, co que engade resaltado, e o seu texto debaixo; seis
-                    pasos por páxina
+                    cada paso, co que engade resaltado, e o seu texto debaixo;
+                    seis pasos por páxina
   --worksheet FICHEIRO.pdf
                     escribe a ficha do alumno (PDF, A4): nome, curso e data, os
-                    datos debuxados a escala real (1 px = 0,3 mm) para construír
-                    sobre eles e a lista de pasos; na segunda páxina, a
-                    solución. As follas van sempre sobre papel branco (--white non
-                    cambia nada) e admiten --lesson, --tb1, --tb2 e --value
-  --lang CÓDIGO     o idioma da xanela, das follas e destas mensaxes: es, ca, gl,
-                    eu ou en (vale con todo o demais)
+                    datos debuxados a escala real (1 px = 0,3 mm) para
+                    construír sobre eles e a lista de pasos; na segunda páxina,
+                    a solución. As follas van sempre sobre papel branco
+                    (--white non cambia nada) e admiten --lesson, --tb1, --tb2
+                    e --value
+  --lang CÓDIGO     o idioma da xanela, das follas e destas mensaxes: es, ca,
+                    gl, eu ou en (vale con todo o demais)
   --help            esta axuda
   --version         a versión
 </translation>
@@ -1576,7 +1577,7 @@ mediatrices dos lados.</translation>
     </message>
     <message>
         <source>Mover la barra una décima de su recorrido</source>
-        <translation>Mover a barra unha décima parte do seu percorrido</translation>
+        <translation>Mover a barra unha décima do seu percorrido</translation>
     </message>
     <message>
         <source>Llevar la barra a un extremo</source>
