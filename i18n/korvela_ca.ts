@@ -5,83 +5,84 @@
     <name>app::DataDialog</name>
     <message>
         <source>Datos de la construcción</source>
-        <translation type="unfinished"></translation>
+        <translation>Dades de la construcció</translation>
     </message>
     <message>
         <source>%1
 Las medidas van en píxeles de la figura (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Les mesures són en píxels de la figura (%2).</translation>
     </message>
     <message>
         <source>de %1 a %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 a %2 %3</translation>
     </message>
     <message>
         <source>%1:</source>
         <comment>a datum&apos;s name before its box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>fuera %1: se tomará %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>fora %1: es prendrà %2 %3</translation>
     </message>
 </context>
 <context>
     <name>app::HandleGrip</name>
     <message>
         <source>Arrastre %1 para cambiar %2 (en %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrossegueu %1 per canviar %2 (en %3)</translation>
     </message>
 </context>
 <context>
     <name>app::MainWindow</name>
     <message>
         <source>Imagen PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imatge PNG (*.png)</translation>
     </message>
     <message>
         <source>Dibujo vectorial SVG (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuix vectorial SVG (*.svg)</translation>
     </message>
     <message>
         <source>Documento PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Document PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Guardar figura</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa la figura</translation>
     </message>
     <message>
         <source>Ampliación (cada píxel, un cuadrado):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliació (cada píxel, un quadrat):</translation>
     </message>
     <message>
         <source>Imprimir figura</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimeix la figura</translation>
     </message>
     <message>
         <source>Hoja de pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>Full de passos</translation>
     </message>
     <message>
         <source>Ficha del alumno</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxa de l&apos;alumne</translation>
     </message>
     <message>
         <source>Guardar PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa en PDF…</translation>
     </message>
     <message>
         <source>Guardar la hoja como documento PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa el full com a document PDF</translation>
     </message>
     <message>
         <source>Guardar hoja de pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa el full de passos</translation>
     </message>
     <message>
         <source>Guardar ficha del alumno</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa la fitxa de l&apos;alumne</translation>
     </message>
 </context>
 <context>
@@ -99,30 +100,30 @@ Las medidas van en píxeles de la figura (%2).</source>
     <name>browser</name>
     <message>
         <source>Lo siento, no se encontró tu navegador</source>
-        <translation type="unfinished"></translation>
+        <translation>Ho sento, no s&apos;ha trobat el teu navegador</translation>
     </message>
 </context>
 <context>
     <name>command line</name>
     <message>
         <source>--value %1: la lección %2 no tiene datos</source>
-        <translation type="unfinished"></translation>
+        <translation>--value %1: la lliçó %2 no té dades</translation>
     </message>
     <message>
         <source>--value %1: la lección %2 no tiene ese dato (tiene: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>--value %1: la lliçó %2 no té aquesta dada (té: %3)</translation>
     </message>
     <message>
         <source>--value %1=%2: fuera de %3..%4 %5, se toma %6</source>
-        <translation type="unfinished"></translation>
+        <translation>--value %1=%2: fora de %3..%4 %5, es pren %6</translation>
     </message>
     <message>
         <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --help | --version</source>
-        <translation type="unfinished"></translation>
+        <translation>Ús: korvela [--lang CODI] [--lesson N] [--fullscreen] | --export FITXER --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--step K] [--white] [--scale F] | --steps-sheet FITXER.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... | --worksheet FITXER.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... | --help | --version</translation>
     </message>
     <message>
         <source>Korvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos notables del triángulo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvela ensenya dibuix tècnic: construccions de tangències, còniques i punts notables del triangle.</translation>
     </message>
     <message>
         <source>  --lesson N        empieza en la lección N (su número o su nombre corto, como en la
@@ -152,123 +153,150 @@ Las medidas van en píxeles de la figura (%2).</source>
   --help            esta ayuda
   --version         la versión
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --lesson N        comença a la lliçó N (el seu número o el seu nom curt, com
+                    a la llista de sota)
+  --fullscreen      comença a la vista de projector (F11 o Escape per sortir)
+  --export FITXER   escriu la figura de la lliçó sense obrir la finestra; el
+                    format surt de l&apos;extensió: .png, .svg o .pdf
+  --tb1 P, --tb2 P  posicions de les barres (es mou primer la 2 i després la 1)
+  --value &quot;DADA=V&quot; una dada de la lliçó tal com l&apos;anomena la seva línia
+                    d&apos;estat, en px (&quot;Eix major=204&quot;); es pot repetir; les
+                    barres van a les posicions que més s&apos;hi acosten
+  --step K          la figura fins al pas K de la lliçó
+  --white           sobre fons blanc
+  --scale F         PNG ampliat F vegades (d&apos;1 a 4), cada píxel un quadrat
+  --steps-sheet FITXER.pdf
+                    escriu el full de passos de la lliçó (PDF, A4): la figura
+                    de cada pas, amb el que hi afegeix ressaltat, i el seu text
+                    a sota; sis passos per pàgina
+  --worksheet FITXER.pdf
+                    escriu la fitxa de l&apos;alumne (PDF, A4): nom, curs i data,
+                    les dades dibuixades a escala real (1 px = 0,3 mm) per
+                    construir-hi a sobre i la llista de passos; a la segona
+                    pàgina, la solució. Els fulls van sempre sobre paper blanc
+                    (--white no hi canvia res) i admeten --lesson, --tb1, --tb2
+                    i --value
+  --lang CODI       l&apos;idioma de la finestra, dels fulls i d&apos;aquests missatges:
+                    es, ca, gl, eu o en (val amb tota la resta)
+  --help            aquesta ajuda
+  --version         la versió
+</translation>
     </message>
     <message>
         <source>Lecciones (número, nombre corto, tecla del menú Lección):</source>
-        <translation type="unfinished"></translation>
+        <translation>Lliçons (número, nom curt, tecla del menú Lliçó):</translation>
     </message>
     <message>
         <source>opción desconocida: %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>opció desconeguda: %1%2</translation>
     </message>
     <message>
         <source>opción mal escrita: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opció mal escrita: %1</translation>
     </message>
     <message>
         <source>opción repetida: %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>opció repetida: %1%2</translation>
     </message>
     <message>
         <source>--lang %1: Korvela no habla ese idioma (habla: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>--lang %1: Korvela no parla aquest idioma (parla: %2)</translation>
     </message>
     <message>
         <source>argumento de más: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>argument de més: %1</translation>
     </message>
     <message>
         <source>--lesson %1: no hay tal lección (korvela --help las lista)</source>
-        <translation type="unfinished"></translation>
+        <translation>--lesson %1: no hi ha cap lliçó així (korvela --help les llista)</translation>
     </message>
     <message>
         <source>--lesson %1: las lecciones van de 1 a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--lesson %1: les lliçons van de l&apos;1 a la %2</translation>
     </message>
     <message>
         <source>%1 no van juntas: se escribe una cosa cada vez</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no van juntes: s&apos;escriu una cosa cada vegada</translation>
     </message>
     <message>
         <source> y </source>
-        <translation type="unfinished"></translation>
+        <translation> i </translation>
     </message>
     <message>
         <source>--%1 solo vale con --export</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 només val amb --export</translation>
     </message>
     <message>
         <source>--fullscreen no vale con %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--fullscreen no val amb %1</translation>
     </message>
     <message>
         <source>--export %1: extensión desconocida (se admiten .png, .svg y .pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>--export %1: extensió desconeguda (s&apos;admeten .png, .svg i .pdf)</translation>
     </message>
     <message>
         <source>--export necesita --lesson N</source>
-        <translation type="unfinished"></translation>
+        <translation>--export necessita --lesson N</translation>
     </message>
     <message>
         <source>%1 %2: la hoja se escribe en PDF (.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: el full s&apos;escriu en PDF (.pdf)</translation>
     </message>
     <message>
         <source>%1 necesita --lesson N</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necessita --lesson N</translation>
     </message>
     <message>
         <source>--step no vale con %1: la hoja muestra todos los pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>--step no val amb %1: el full mostra tots els passos</translation>
     </message>
     <message>
         <source>--scale no vale con %1: la hoja es un PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale no val amb %1: el full és un PDF</translation>
     </message>
     <message>
         <source>--%1: el triángulo no tiene barras (su vértice se arrastra)</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1: el triangle no té barres (el seu vèrtex s&apos;arrossega)</translation>
     </message>
     <message>
         <source>--tb1: no es un número: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--tb1: no és un número: %1</translation>
     </message>
     <message>
         <source>--tb2: no es un número: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--tb2: no és un número: %1</translation>
     </message>
     <message>
         <source>--step: no es un número: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--step: no és un número: %1</translation>
     </message>
     <message>
         <source>--step %1: los pasos empiezan en 0</source>
-        <translation type="unfinished"></translation>
+        <translation>--step %1: els passos comencen pel 0</translation>
     </message>
     <message>
         <source>--value %1: se escribe &quot;DATO=número&quot;, como &quot;Diámetro mayor=204&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--value %1: s&apos;escriu &quot;DADA=número&quot;, com ara &quot;Eix major=204&quot;</translation>
     </message>
     <message>
         <source>--scale %1: la ampliación va de 1 a 4</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale %1: l&apos;ampliació va d&apos;1 a 4</translation>
     </message>
     <message>
         <source>--scale solo vale para PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale només val per a PNG</translation>
     </message>
     <message>
         <source>--lesson %1: no hay tal lección</source>
-        <translation type="unfinished"></translation>
+        <translation>--lesson %1: no hi ha cap lliçó així</translation>
     </message>
     <message>
         <source>--%1 %2: fuera de 0..%3</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 %2: fora de 0..%3</translation>
     </message>
     <message>
         <source>--step %1: la lección %2 tiene %3 pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>--step %1: la lliçó %2 té %3 passos</translation>
     </message>
 </context>
 <context>
@@ -841,130 +869,130 @@ de tangència.</translation>
     <name>export</name>
     <message>
         <source>Figura de Korvela</source>
-        <translation type="unfinished"></translation>
+        <translation>Figura de Korvela</translation>
     </message>
     <message>
         <source>Formato desconocido: %1 (se admiten .png, .svg y .pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Format desconegut: %1 (s&apos;admeten .png, .svg i .pdf)</translation>
     </message>
     <message>
         <source>Ampliación %1 fuera de 1 a 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliació %1 fora de l&apos;interval d&apos;1 a 4</translation>
     </message>
     <message>
         <source>No se pudo hacer la imagen PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut fer la imatge PNG</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom:</translation>
     </message>
     <message>
         <source>Curso:</source>
-        <translation type="unfinished"></translation>
+        <translation>Curs:</translation>
     </message>
     <message>
         <source>Fecha:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Korvela · dibujo técnico paso a paso</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvela · dibuix tècnic pas a pas</translation>
     </message>
     <message>
         <source>No se puede imprimir en %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No es pot imprimir a %1</translation>
     </message>
     <message>
         <source>No se pudo imprimir en %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut imprimir a %1</translation>
     </message>
 </context>
 <context>
     <name>files</name>
     <message>
         <source>No se puede escribir %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No es pot escriure %1: %2</translation>
     </message>
     <message>
         <source>No se pudo guardar %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut desar %1: %2</translation>
     </message>
     <message>
         <source>no queda espacio en el disco</source>
-        <translation type="unfinished"></translation>
+        <translation>no queda espai al disc</translation>
     </message>
     <message>
         <source>se ha llegado al límite de espacio de este usuario en el disco</source>
-        <translation type="unfinished"></translation>
+        <translation>s&apos;ha arribat al límit d&apos;espai d&apos;aquest usuari al disc</translation>
     </message>
     <message>
         <source>permiso denegado</source>
-        <translation type="unfinished"></translation>
+        <translation>permís denegat</translation>
     </message>
     <message>
         <source>no existe la carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>no existeix la carpeta</translation>
     </message>
     <message>
         <source>una parte de la ruta no es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>una part del camí no és una carpeta</translation>
     </message>
     <message>
         <source>es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>és una carpeta</translation>
     </message>
     <message>
         <source>el nombre es demasiado largo</source>
-        <translation type="unfinished"></translation>
+        <translation>el nom és massa llarg</translation>
     </message>
     <message>
         <source>el disco es de solo lectura</source>
-        <translation type="unfinished"></translation>
+        <translation>el disc és només de lectura</translation>
     </message>
     <message>
         <source>error de lectura o escritura en el disco</source>
-        <translation type="unfinished"></translation>
+        <translation>error de lectura o escriptura al disc</translation>
     </message>
     <message>
         <source>demasiados enlaces simbólicos seguidos</source>
-        <translation type="unfinished"></translation>
+        <translation>massa enllaços simbòlics seguits</translation>
     </message>
     <message>
         <source>hay demasiados archivos abiertos</source>
-        <translation type="unfinished"></translation>
+        <translation>hi ha massa fitxers oberts</translation>
     </message>
     <message>
         <source>el archivo es demasiado grande</source>
-        <translation type="unfinished"></translation>
+        <translation>el fitxer és massa gran</translation>
     </message>
     <message>
         <source>el archivo está en uso</source>
-        <translation type="unfinished"></translation>
+        <translation>el fitxer està en ús</translation>
     </message>
     <message>
         <source>no se puede mover entre discos</source>
-        <translation type="unfinished"></translation>
+        <translation>no es pot moure entre discos</translation>
     </message>
     <message>
         <source>error %1 del sistema</source>
-        <translation type="unfinished"></translation>
+        <translation>error %1 del sistema</translation>
     </message>
     <message>
         <source>No se puede escribir: falta el nombre del archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>No es pot escriure: falta el nom del fitxer</translation>
     </message>
     <message>
         <source>no es un archivo normal</source>
-        <translation type="unfinished"></translation>
+        <translation>no és un fitxer normal</translation>
     </message>
     <message>
         <source>No se puede escribir %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No es pot escriure %1</translation>
     </message>
     <message>
         <source>No se pudo guardar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut desar %1</translation>
     </message>
 </context>
 <context>
@@ -1135,59 +1163,59 @@ mediatrius dels costats.</translation>
     <name>sheets</name>
     <message>
         <source>Hoja de pasos: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Full de passos: %1</translation>
     </message>
     <message>
         <source>Ficha del alumno: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxa de l&apos;alumne: %1</translation>
     </message>
     <message>
         <source>%1: las hojas se escriben en PDF (.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: els fulls s&apos;escriuen en PDF (.pdf)</translation>
     </message>
     <message>
         <source>No se pudo hacer la hoja en PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut fer el full en PDF</translation>
     </message>
     <message>
         <source>Korvela · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvela · %1</translation>
     </message>
     <message>
         <source>página %1 de %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pàgina %1 de %2</translation>
     </message>
     <message>
         <source>Paso %1 de %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas %1 de %2:</translation>
     </message>
     <message>
         <source>Hoja de pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>Full de passos</translation>
     </message>
     <message>
         <source>Ficha del alumno</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxa de l&apos;alumne</translation>
     </message>
     <message>
         <source>Datos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dades:</translation>
     </message>
     <message>
         <source>Escala: 1 px = %1 mm. Imprímase a tamaño real (100 %), sin ajustar a la página.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala: 1 px = %1 mm. Imprimiu a mida real (100 %), sense ajustar a la pàgina.</translation>
     </message>
     <message>
         <source>Pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>Passos</translation>
     </message>
     <message>
         <source>%1 (ya dibujado en la ficha)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ja dibuixat a la fitxa)</translation>
     </message>
     <message>
         <source>Solución</source>
-        <translation type="unfinished"></translation>
+        <translation>Solució</translation>
     </message>
 </context>
 <context>
@@ -1521,205 +1549,205 @@ mediatrius dels costats.</translation>
     </message>
     <message>
         <source>&amp;Copiar figura</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia la figura</translation>
     </message>
     <message>
         <source>&amp;Guardar figura…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desa la figura…</translation>
     </message>
     <message>
         <source>&amp;Fondo blanco</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fons blanc</translation>
     </message>
     <message>
         <source>&amp;Imprimir…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimeix…</translation>
     </message>
     <message>
         <source>&amp;Figura</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Figura</translation>
     </message>
     <message>
         <source>&amp;Hoja de pasos…</source>
-        <translation type="unfinished"></translation>
+        <translation>Full de &amp;passos…</translation>
     </message>
     <message>
         <source>Ficha del &amp;alumno…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxa de l&apos;&amp;alumne…</translation>
     </message>
     <message>
         <source>Mover la barra que tiene el foco (también en la vista de proyector)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mou la barra que té el focus (també a la vista de projector)</translation>
     </message>
     <message>
         <source>Mover la barra una décima de su recorrido</source>
-        <translation type="unfinished"></translation>
+        <translation>Mou la barra una dècima part del seu recorregut</translation>
     </message>
     <message>
         <source>Llevar la barra a un extremo</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta la barra a un extrem</translation>
     </message>
     <message>
         <source>Salir de la vista de proyector; cerrar la lista de construcciones</source>
-        <translation type="unfinished"></translation>
+        <translation>Surt de la vista de projector; tanca la llista de construccions</translation>
     </message>
     <message>
         <source>Pasar de un control al siguiente o al anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa d&apos;un control al següent o a l&apos;anterior</translation>
     </message>
     <message>
         <source>Cambiar de hoja en «Ejercicio resuelto»</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvia de full a «Exercici resolt»</translation>
     </message>
     <message>
         <source>Atajos de teclado</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreceres de teclat</translation>
     </message>
     <message>
         <source>Tecla</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla</translation>
     </message>
     <message>
         <source>Acción</source>
-        <translation type="unfinished"></translation>
+        <translation>Acció</translation>
     </message>
     <message>
         <source>Cerrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanca</translation>
     </message>
     <message>
         <source>A&amp;yuda</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;juda</translation>
     </message>
     <message>
         <source>&amp;Atajos de teclado</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dreceres de teclat</translation>
     </message>
 </context>
 <context>
     <name>windows::TAboutComponent</name>
     <message>
         <source> La mayor parte de los ejercicios de korvela tienen diversas soluciones</source>
-        <translation type="unfinished"></translation>
+        <translation> La major part dels exercicis de korvela tenen diverses solucions</translation>
     </message>
     <message>
         <source> dependiendo del enfoque utilizado:</source>
-        <translation type="unfinished"></translation>
+        <translation> segons l&apos;enfocament utilitzat:</translation>
     </message>
     <message>
         <source> En algunos casos se utiliza simplemente la intersección de lugares </source>
-        <translation type="unfinished"></translation>
+        <translation> En alguns casos s&apos;utilitza simplement la intersecció de llocs </translation>
     </message>
     <message>
         <source> geométricos (distancia a una recta, arco con el valor del radio, etc)</source>
-        <translation type="unfinished"></translation>
+        <translation> geomètrics (distància a una recta, arc amb el valor del radi, etc.)</translation>
     </message>
     <message>
         <source> En otros se aplica la dilatación positiva o negativa de los elementos que</source>
-        <translation type="unfinished"></translation>
+        <translation> En altres s&apos;aplica la dilatació positiva o negativa dels elements que</translation>
     </message>
     <message>
         <source> intervienen (incremento o decremento del radio de la circunferencia </source>
-        <translation type="unfinished"></translation>
+        <translation> intervenen (increment o decrement del radi de la circumferència </translation>
     </message>
     <message>
         <source> dada, desplazamiento de la recta un valor igual al radio de la solución,etc)</source>
-        <translation type="unfinished"></translation>
+        <translation> donada, desplaçament de la recta un valor igual al radi de la solució, etc.)</translation>
     </message>
     <message>
         <source> La homotecia soluciona a veces el problema de la forma más rápida </source>
-        <translation type="unfinished"></translation>
+        <translation> L&apos;homotècia resol de vegades el problema de la manera més ràpida </translation>
     </message>
     <message>
         <source> considerando que dos circunferencias son siempre homotéticas.</source>
-        <translation type="unfinished"></translation>
+        <translation> considerant que dues circumferències són sempre homotètiques.</translation>
     </message>
     <message>
         <source> Por último, la polaridad, la potencia y la inversión ofrecen soluciones a </source>
-        <translation type="unfinished"></translation>
+        <translation> Finalment, la polaritat, la potència i la inversió ofereixen solucions a </translation>
     </message>
     <message>
         <source>los ejercicios más complejos de una forma a veces más simple.</source>
-        <translation type="unfinished"></translation>
+        <translation>els exercicis més complexos d&apos;una manera de vegades més simple.</translation>
     </message>
     <message>
         <source> Este programa tiene como objetivo un acercamiento a estos temas con</source>
-        <translation type="unfinished"></translation>
+        <translation> Aquest programa té com a objectiu un apropament a aquests temes amb</translation>
     </message>
     <message>
         <source> la ventaja de poder manipular los distintos elementos de una forma</source>
-        <translation type="unfinished"></translation>
+        <translation> l&apos;avantatge de poder manipular els diferents elements d&apos;una manera</translation>
     </message>
     <message>
         <source> rápida y sin necesidad de construcciones geométricas previas.</source>
-        <translation type="unfinished"></translation>
+        <translation> ràpida i sense necessitat de construccions geomètriques prèvies.</translation>
     </message>
     <message>
         <source> Ver los resultados del problema de forma inmediata al variar los parámetros</source>
-        <translation type="unfinished"></translation>
+        <translation> Veure els resultats del problema immediatament en variar els paràmetres</translation>
     </message>
     <message>
         <source> del ejercicio puede facilitar al alumno la comprensión de los ejercicios.</source>
-        <translation type="unfinished"></translation>
+        <translation> de l&apos;exercici pot facilitar a l&apos;alumne la comprensió dels exercicis.</translation>
     </message>
     <message>
         <source>Información y ayuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Informació i ajuda</translation>
     </message>
     <message>
         <source>Ejercicios de KORVELA</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercicis de KORVELA</translation>
     </message>
     <message>
         <source>Este producto es Freeware</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquest producte és Freeware</translation>
     </message>
     <message>
         <source>Visita mi página Web en</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita la meva pàgina web a</translation>
     </message>
     <message>
         <source>Load your web browser with my web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre el meu lloc web al navegador</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;acord</translation>
     </message>
 </context>
 <context>
     <name>windows::TForm2</name>
     <message>
         <source>Ejercicios de korvela</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercicis de korvela</translation>
     </message>
     <message>
         <source>Volver</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna</translation>
     </message>
     <message>
         <source>Las tangentes a una circunferencia se construyen</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tangents a una circumferència es construeixen</translation>
     </message>
     <message>
         <source>trazando perpendiculares al radio por su extremo.</source>
-        <translation type="unfinished"></translation>
+        <translation>traçant perpendiculars al radi pel seu extrem.</translation>
     </message>
     <message>
         <source>El centro de una circunferencia tangente a otra</source>
-        <translation type="unfinished"></translation>
+        <translation>El centre d&apos;una circumferència tangent a una altra</translation>
     </message>
     <message>
         <source>está a una distancia igual a la suma de los radios</source>
-        <translation type="unfinished"></translation>
+        <translation>és a una distància igual a la suma dels radis</translation>
     </message>
     <message>
         <source>Incentro= punto que equidista de los lados (circunferencia inscrita)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incentre= punt que equidista dels costats (circumferència inscrita)</translation>
     </message>
     <message>
         <source>Circuncentro= punto que equidista de los vértices(circ. circunscrita)</source>
-        <translation type="unfinished"></translation>
+        <translation>Circumcentre= punt que equidista dels vèrtexs (circ. circumscrita)</translation>
     </message>
 </context>
 </TS>

@@ -5,83 +5,84 @@
     <name>app::DataDialog</name>
     <message>
         <source>Datos de la construcción</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos da construción</translation>
     </message>
     <message>
         <source>%1
 Las medidas van en píxeles de la figura (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+As medidas van en píxeles da figura (%2).</translation>
     </message>
     <message>
         <source>de %1 a %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 a %2 %3</translation>
     </message>
     <message>
         <source>%1:</source>
         <comment>a datum&apos;s name before its box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>fuera %1: se tomará %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>fóra %1: tomarase %2 %3</translation>
     </message>
 </context>
 <context>
     <name>app::HandleGrip</name>
     <message>
         <source>Arrastre %1 para cambiar %2 (en %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre %1 para cambiar %2 (en %3)</translation>
     </message>
 </context>
 <context>
     <name>app::MainWindow</name>
     <message>
         <source>Imagen PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imaxe PNG (*.png)</translation>
     </message>
     <message>
         <source>Dibujo vectorial SVG (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Debuxo vectorial SVG (*.svg)</translation>
     </message>
     <message>
         <source>Documento PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Guardar figura</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardar figura</translation>
     </message>
     <message>
         <source>Ampliación (cada píxel, un cuadrado):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliación (cada píxel, un cadrado):</translation>
     </message>
     <message>
         <source>Imprimir figura</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir figura</translation>
     </message>
     <message>
         <source>Hoja de pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>Folla de pasos</translation>
     </message>
     <message>
         <source>Ficha del alumno</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha do alumno</translation>
     </message>
     <message>
         <source>Guardar PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardar PDF…</translation>
     </message>
     <message>
         <source>Guardar la hoja como documento PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardar a folla como documento PDF</translation>
     </message>
     <message>
         <source>Guardar hoja de pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardar folla de pasos</translation>
     </message>
     <message>
         <source>Guardar ficha del alumno</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardar ficha do alumno</translation>
     </message>
 </context>
 <context>
@@ -99,30 +100,30 @@ Las medidas van en píxeles de la figura (%2).</source>
     <name>browser</name>
     <message>
         <source>Lo siento, no se encontró tu navegador</source>
-        <translation type="unfinished"></translation>
+        <translation>Síntoo, non se atopou o teu navegador</translation>
     </message>
 </context>
 <context>
     <name>command line</name>
     <message>
         <source>--value %1: la lección %2 no tiene datos</source>
-        <translation type="unfinished"></translation>
+        <translation>--value %1: a lección %2 non ten datos</translation>
     </message>
     <message>
         <source>--value %1: la lección %2 no tiene ese dato (tiene: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>--value %1: a lección %2 non ten ese dato (ten: %3)</translation>
     </message>
     <message>
         <source>--value %1=%2: fuera de %3..%4 %5, se toma %6</source>
-        <translation type="unfinished"></translation>
+        <translation>--value %1=%2: fóra de %3..%4 %5, tómase %6</translation>
     </message>
     <message>
         <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --help | --version</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export FICHEIRO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] | --steps-sheet FICHEIRO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --worksheet FICHEIRO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --help | --version</translation>
     </message>
     <message>
         <source>Korvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos notables del triángulo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvela ensina debuxo técnico: construcións de tanxencias, cónicas e puntos notables do triángulo.</translation>
     </message>
     <message>
         <source>  --lesson N        empieza en la lección N (su número o su nombre corto, como en la
@@ -152,123 +153,150 @@ Las medidas van en píxeles de la figura (%2).</source>
   --help            esta ayuda
   --version         la versión
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --lesson N        comeza na lección N (o seu número ou o seu nome curto, como
+                    na lista de abaixo)
+  --fullscreen      comeza na vista de proxector (F11 ou Escape para saír)
+  --export FICHEIRO escribe a figura da lección sen abrir a xanela; o formato
+                    sae da extensión: .png, .svg ou .pdf
+  --tb1 P, --tb2 P  posicións das barras (móvese primeiro a 2 e logo a 1)
+  --value &quot;DATO=V&quot; un dato da lección tal como o nomea a súa liña de estado, en
+                    px (&quot;Eixe maior=204&quot;); pódese repetir; as barras van ás
+                    posicións que máis se lle achegan
+  --step K          a figura ata o paso K da lección
+  --white           sobre fondo branco
+  --scale F         PNG ampliado F veces (de 1 a 4), cada píxel un cadrado
+  --steps-sheet FICHEIRO.pdf
+                    escribe a folla de pasos da lección (PDF, A4): a figura de
+                    cada paso, co que engade resaltado, e o seu texto debaixo;
+                    seis pasos por páxina
+  --worksheet FICHEIRO.pdf
+                    escribe a ficha do alumno (PDF, A4): nome, curso e data, os
+                    datos debuxados a escala real (1 px = 0,3 mm) para
+                    construír sobre eles e a lista de pasos; na segunda páxina,
+                    a solución. As follas van sempre sobre papel branco
+                    (--white non cambia nada) e admiten --lesson, --tb1, --tb2
+                    e --value
+  --lang CÓDIGO     o idioma da xanela, das follas e destas mensaxes: es, ca,
+                    gl, eu ou en (vale con todo o demais)
+  --help            esta axuda
+  --version         a versión
+</translation>
     </message>
     <message>
         <source>Lecciones (número, nombre corto, tecla del menú Lección):</source>
-        <translation type="unfinished"></translation>
+        <translation>Leccións (número, nome curto, tecla do menú Lección):</translation>
     </message>
     <message>
         <source>opción desconocida: %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>opción descoñecida: %1%2</translation>
     </message>
     <message>
         <source>opción mal escrita: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opción mal escrita: %1</translation>
     </message>
     <message>
         <source>opción repetida: %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>opción repetida: %1%2</translation>
     </message>
     <message>
         <source>--lang %1: Korvela no habla ese idioma (habla: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>--lang %1: Korvela non fala ese idioma (fala: %2)</translation>
     </message>
     <message>
         <source>argumento de más: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento de máis: %1</translation>
     </message>
     <message>
         <source>--lesson %1: no hay tal lección (korvela --help las lista)</source>
-        <translation type="unfinished"></translation>
+        <translation>--lesson %1: non hai tal lección (korvela --help lístaas)</translation>
     </message>
     <message>
         <source>--lesson %1: las lecciones van de 1 a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--lesson %1: as leccións van da 1 á %2</translation>
     </message>
     <message>
         <source>%1 no van juntas: se escribe una cosa cada vez</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non van xuntas: escríbese unha cousa cada vez</translation>
     </message>
     <message>
         <source> y </source>
-        <translation type="unfinished"></translation>
+        <translation> e </translation>
     </message>
     <message>
         <source>--%1 solo vale con --export</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 só vale con --export</translation>
     </message>
     <message>
         <source>--fullscreen no vale con %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--fullscreen non vale con %1</translation>
     </message>
     <message>
         <source>--export %1: extensión desconocida (se admiten .png, .svg y .pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>--export %1: extensión descoñecida (admítense .png, .svg e .pdf)</translation>
     </message>
     <message>
         <source>--export necesita --lesson N</source>
-        <translation type="unfinished"></translation>
+        <translation>--export precisa --lesson N</translation>
     </message>
     <message>
         <source>%1 %2: la hoja se escribe en PDF (.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: a folla escríbese en PDF (.pdf)</translation>
     </message>
     <message>
         <source>%1 necesita --lesson N</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa --lesson N</translation>
     </message>
     <message>
         <source>--step no vale con %1: la hoja muestra todos los pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>--step non vale con %1: a folla mostra todos os pasos</translation>
     </message>
     <message>
         <source>--scale no vale con %1: la hoja es un PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale non vale con %1: a folla é un PDF</translation>
     </message>
     <message>
         <source>--%1: el triángulo no tiene barras (su vértice se arrastra)</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1: o triángulo non ten barras (o seu vértice arrástrase)</translation>
     </message>
     <message>
         <source>--tb1: no es un número: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--tb1: non é un número: %1</translation>
     </message>
     <message>
         <source>--tb2: no es un número: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--tb2: non é un número: %1</translation>
     </message>
     <message>
         <source>--step: no es un número: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--step: non é un número: %1</translation>
     </message>
     <message>
         <source>--step %1: los pasos empiezan en 0</source>
-        <translation type="unfinished"></translation>
+        <translation>--step %1: os pasos comezan en 0</translation>
     </message>
     <message>
         <source>--value %1: se escribe &quot;DATO=número&quot;, como &quot;Diámetro mayor=204&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--value %1: escríbese &quot;DATO=número&quot;, como &quot;Eixe maior=204&quot;</translation>
     </message>
     <message>
         <source>--scale %1: la ampliación va de 1 a 4</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale %1: a ampliación vai de 1 a 4</translation>
     </message>
     <message>
         <source>--scale solo vale para PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale só vale para PNG</translation>
     </message>
     <message>
         <source>--lesson %1: no hay tal lección</source>
-        <translation type="unfinished"></translation>
+        <translation>--lesson %1: non hai tal lección</translation>
     </message>
     <message>
         <source>--%1 %2: fuera de 0..%3</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 %2: fóra de 0..%3</translation>
     </message>
     <message>
         <source>--step %1: la lección %2 tiene %3 pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>--step %1: a lección %2 ten %3 pasos</translation>
     </message>
 </context>
 <context>
@@ -837,130 +865,130 @@ de tanxencia.</translation>
     <name>export</name>
     <message>
         <source>Figura de Korvela</source>
-        <translation type="unfinished"></translation>
+        <translation>Figura de Korvela</translation>
     </message>
     <message>
         <source>Formato desconocido: %1 (se admiten .png, .svg y .pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato descoñecido: %1 (admítense .png, .svg e .pdf)</translation>
     </message>
     <message>
         <source>Ampliación %1 fuera de 1 a 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliación %1 fóra do intervalo de 1 a 4</translation>
     </message>
     <message>
         <source>No se pudo hacer la imagen PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Non se puido facer a imaxe PNG</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Curso:</source>
-        <translation type="unfinished"></translation>
+        <translation>Curso:</translation>
     </message>
     <message>
         <source>Fecha:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Korvela · dibujo técnico paso a paso</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvela · debuxo técnico paso a paso</translation>
     </message>
     <message>
         <source>No se puede imprimir en %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non se pode imprimir en %1</translation>
     </message>
     <message>
         <source>No se pudo imprimir en %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non se puido imprimir en %1</translation>
     </message>
 </context>
 <context>
     <name>files</name>
     <message>
         <source>No se puede escribir %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non se pode escribir %1: %2</translation>
     </message>
     <message>
         <source>No se pudo guardar %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non se puido gardar %1: %2</translation>
     </message>
     <message>
         <source>no queda espacio en el disco</source>
-        <translation type="unfinished"></translation>
+        <translation>non queda espazo no disco</translation>
     </message>
     <message>
         <source>se ha llegado al límite de espacio de este usuario en el disco</source>
-        <translation type="unfinished"></translation>
+        <translation>chegouse ao límite de espazo deste usuario no disco</translation>
     </message>
     <message>
         <source>permiso denegado</source>
-        <translation type="unfinished"></translation>
+        <translation>permiso denegado</translation>
     </message>
     <message>
         <source>no existe la carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>non existe o cartafol</translation>
     </message>
     <message>
         <source>una parte de la ruta no es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>unha parte da ruta non é un cartafol</translation>
     </message>
     <message>
         <source>es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>é un cartafol</translation>
     </message>
     <message>
         <source>el nombre es demasiado largo</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome é demasiado longo</translation>
     </message>
     <message>
         <source>el disco es de solo lectura</source>
-        <translation type="unfinished"></translation>
+        <translation>o disco é só de lectura</translation>
     </message>
     <message>
         <source>error de lectura o escritura en el disco</source>
-        <translation type="unfinished"></translation>
+        <translation>erro de lectura ou escritura no disco</translation>
     </message>
     <message>
         <source>demasiados enlaces simbólicos seguidos</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiadas ligazóns simbólicas seguidas</translation>
     </message>
     <message>
         <source>hay demasiados archivos abiertos</source>
-        <translation type="unfinished"></translation>
+        <translation>hai demasiados ficheiros abertos</translation>
     </message>
     <message>
         <source>el archivo es demasiado grande</source>
-        <translation type="unfinished"></translation>
+        <translation>o ficheiro é demasiado grande</translation>
     </message>
     <message>
         <source>el archivo está en uso</source>
-        <translation type="unfinished"></translation>
+        <translation>o ficheiro está en uso</translation>
     </message>
     <message>
         <source>no se puede mover entre discos</source>
-        <translation type="unfinished"></translation>
+        <translation>non se pode mover entre discos</translation>
     </message>
     <message>
         <source>error %1 del sistema</source>
-        <translation type="unfinished"></translation>
+        <translation>erro %1 do sistema</translation>
     </message>
     <message>
         <source>No se puede escribir: falta el nombre del archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Non se pode escribir: falta o nome do ficheiro</translation>
     </message>
     <message>
         <source>no es un archivo normal</source>
-        <translation type="unfinished"></translation>
+        <translation>non é un ficheiro normal</translation>
     </message>
     <message>
         <source>No se puede escribir %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non se pode escribir %1</translation>
     </message>
     <message>
         <source>No se pudo guardar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non se puido gardar %1</translation>
     </message>
 </context>
 <context>
@@ -1131,59 +1159,59 @@ mediatrices dos lados.</translation>
     <name>sheets</name>
     <message>
         <source>Hoja de pasos: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Folla de pasos: %1</translation>
     </message>
     <message>
         <source>Ficha del alumno: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha do alumno: %1</translation>
     </message>
     <message>
         <source>%1: las hojas se escriben en PDF (.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: as follas escríbense en PDF (.pdf)</translation>
     </message>
     <message>
         <source>No se pudo hacer la hoja en PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Non se puido facer a folla en PDF</translation>
     </message>
     <message>
         <source>Korvela · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvela · %1</translation>
     </message>
     <message>
         <source>página %1 de %2</source>
-        <translation type="unfinished"></translation>
+        <translation>páxina %1 de %2</translation>
     </message>
     <message>
         <source>Paso %1 de %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1 de %2:</translation>
     </message>
     <message>
         <source>Hoja de pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>Folla de pasos</translation>
     </message>
     <message>
         <source>Ficha del alumno</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha do alumno</translation>
     </message>
     <message>
         <source>Datos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos:</translation>
     </message>
     <message>
         <source>Escala: 1 px = %1 mm. Imprímase a tamaño real (100 %), sin ajustar a la página.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala: 1 px = %1 mm. Imprímase a tamaño real (100 %), sen axustar á páxina.</translation>
     </message>
     <message>
         <source>Pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos</translation>
     </message>
     <message>
         <source>%1 (ya dibujado en la ficha)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (xa debuxado na ficha)</translation>
     </message>
     <message>
         <source>Solución</source>
-        <translation type="unfinished"></translation>
+        <translation>Solución</translation>
     </message>
 </context>
 <context>
@@ -1517,205 +1545,205 @@ mediatrices dos lados.</translation>
     </message>
     <message>
         <source>&amp;Copiar figura</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar figura</translation>
     </message>
     <message>
         <source>&amp;Guardar figura…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gardar figura…</translation>
     </message>
     <message>
         <source>&amp;Fondo blanco</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fondo branco</translation>
     </message>
     <message>
         <source>&amp;Imprimir…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir…</translation>
     </message>
     <message>
         <source>&amp;Figura</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Figura</translation>
     </message>
     <message>
         <source>&amp;Hoja de pasos…</source>
-        <translation type="unfinished"></translation>
+        <translation>Folla de &amp;pasos…</translation>
     </message>
     <message>
         <source>Ficha del &amp;alumno…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha do &amp;alumno…</translation>
     </message>
     <message>
         <source>Mover la barra que tiene el foco (también en la vista de proyector)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a barra que ten o foco (tamén na vista de proxector)</translation>
     </message>
     <message>
         <source>Mover la barra una décima de su recorrido</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a barra unha décima do seu percorrido</translation>
     </message>
     <message>
         <source>Llevar la barra a un extremo</source>
-        <translation type="unfinished"></translation>
+        <translation>Levar a barra a un extremo</translation>
     </message>
     <message>
         <source>Salir de la vista de proyector; cerrar la lista de construcciones</source>
-        <translation type="unfinished"></translation>
+        <translation>Saír da vista de proxector; pechar a lista de construcións</translation>
     </message>
     <message>
         <source>Pasar de un control al siguiente o al anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar dun control ao seguinte ou ao anterior</translation>
     </message>
     <message>
         <source>Cambiar de hoja en «Ejercicio resuelto»</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar de folla en «Exercicio resolto»</translation>
     </message>
     <message>
         <source>Atajos de teclado</source>
-        <translation type="unfinished"></translation>
+        <translation>Atallos de teclado</translation>
     </message>
     <message>
         <source>Tecla</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla</translation>
     </message>
     <message>
         <source>Acción</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción</translation>
     </message>
     <message>
         <source>Cerrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pechar</translation>
     </message>
     <message>
         <source>A&amp;yuda</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;xuda</translation>
     </message>
     <message>
         <source>&amp;Atajos de teclado</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atallos de teclado</translation>
     </message>
 </context>
 <context>
     <name>windows::TAboutComponent</name>
     <message>
         <source> La mayor parte de los ejercicios de korvela tienen diversas soluciones</source>
-        <translation type="unfinished"></translation>
+        <translation> A maior parte dos exercicios de korvela teñen diversas solucións</translation>
     </message>
     <message>
         <source> dependiendo del enfoque utilizado:</source>
-        <translation type="unfinished"></translation>
+        <translation> dependendo do enfoque empregado:</translation>
     </message>
     <message>
         <source> En algunos casos se utiliza simplemente la intersección de lugares </source>
-        <translation type="unfinished"></translation>
+        <translation> Nalgúns casos utilízase simplemente a intersección de lugares </translation>
     </message>
     <message>
         <source> geométricos (distancia a una recta, arco con el valor del radio, etc)</source>
-        <translation type="unfinished"></translation>
+        <translation> xeométricos (distancia a unha recta, arco co valor do raio, etc.)</translation>
     </message>
     <message>
         <source> En otros se aplica la dilatación positiva o negativa de los elementos que</source>
-        <translation type="unfinished"></translation>
+        <translation> Noutros aplícase a dilatación positiva ou negativa dos elementos que</translation>
     </message>
     <message>
         <source> intervienen (incremento o decremento del radio de la circunferencia </source>
-        <translation type="unfinished"></translation>
+        <translation> interveñen (incremento ou decremento do raio da circunferencia </translation>
     </message>
     <message>
         <source> dada, desplazamiento de la recta un valor igual al radio de la solución,etc)</source>
-        <translation type="unfinished"></translation>
+        <translation> dada, desprazamento da recta un valor igual ao raio da solución, etc.)</translation>
     </message>
     <message>
         <source> La homotecia soluciona a veces el problema de la forma más rápida </source>
-        <translation type="unfinished"></translation>
+        <translation> A homotecia soluciona ás veces o problema da forma máis rápida </translation>
     </message>
     <message>
         <source> considerando que dos circunferencias son siempre homotéticas.</source>
-        <translation type="unfinished"></translation>
+        <translation> considerando que dúas circunferencias son sempre homotéticas.</translation>
     </message>
     <message>
         <source> Por último, la polaridad, la potencia y la inversión ofrecen soluciones a </source>
-        <translation type="unfinished"></translation>
+        <translation> Por último, a polaridade, a potencia e a inversión ofrecen solucións a </translation>
     </message>
     <message>
         <source>los ejercicios más complejos de una forma a veces más simple.</source>
-        <translation type="unfinished"></translation>
+        <translation>os exercicios máis complexos dunha forma ás veces máis simple.</translation>
     </message>
     <message>
         <source> Este programa tiene como objetivo un acercamiento a estos temas con</source>
-        <translation type="unfinished"></translation>
+        <translation> Este programa ten como obxectivo un achegamento a estes temas coa</translation>
     </message>
     <message>
         <source> la ventaja de poder manipular los distintos elementos de una forma</source>
-        <translation type="unfinished"></translation>
+        <translation> vantaxe de poder manipular os distintos elementos dunha forma</translation>
     </message>
     <message>
         <source> rápida y sin necesidad de construcciones geométricas previas.</source>
-        <translation type="unfinished"></translation>
+        <translation> rápida e sen necesidade de construcións xeométricas previas.</translation>
     </message>
     <message>
         <source> Ver los resultados del problema de forma inmediata al variar los parámetros</source>
-        <translation type="unfinished"></translation>
+        <translation> Ver os resultados do problema de forma inmediata ao variar os parámetros</translation>
     </message>
     <message>
         <source> del ejercicio puede facilitar al alumno la comprensión de los ejercicios.</source>
-        <translation type="unfinished"></translation>
+        <translation> do exercicio pode facilitarlle ao alumno a comprensión dos exercicios.</translation>
     </message>
     <message>
         <source>Información y ayuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Información e axuda</translation>
     </message>
     <message>
         <source>Ejercicios de KORVELA</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercicios de KORVELA</translation>
     </message>
     <message>
         <source>Este producto es Freeware</source>
-        <translation type="unfinished"></translation>
+        <translation>Este produto é Freeware</translation>
     </message>
     <message>
         <source>Visita mi página Web en</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita a miña páxina web en</translation>
     </message>
     <message>
         <source>Load your web browser with my web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre o meu sitio web no navegador</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>windows::TForm2</name>
     <message>
         <source>Ejercicios de korvela</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercicios de korvela</translation>
     </message>
     <message>
         <source>Volver</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>Las tangentes a una circunferencia se construyen</source>
-        <translation type="unfinished"></translation>
+        <translation>As tanxentes a unha circunferencia constrúense</translation>
     </message>
     <message>
         <source>trazando perpendiculares al radio por su extremo.</source>
-        <translation type="unfinished"></translation>
+        <translation>trazando perpendiculares ao raio polo seu extremo.</translation>
     </message>
     <message>
         <source>El centro de una circunferencia tangente a otra</source>
-        <translation type="unfinished"></translation>
+        <translation>O centro dunha circunferencia tanxente a outra</translation>
     </message>
     <message>
         <source>está a una distancia igual a la suma de los radios</source>
-        <translation type="unfinished"></translation>
+        <translation>está a unha distancia igual á suma dos raios</translation>
     </message>
     <message>
         <source>Incentro= punto que equidista de los lados (circunferencia inscrita)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incentro= punto que equidista dos lados (circunferencia inscrita)</translation>
     </message>
     <message>
         <source>Circuncentro= punto que equidista de los vértices(circ. circunscrita)</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuncentro= punto que equidista dos vértices (circ. circunscrita)</translation>
     </message>
 </context>
 </TS>
