@@ -1675,7 +1675,7 @@ the sides meet.</translation>
     </message>
     <message>
         <source> Este programa tiene como objetivo un acercamiento a estos temas con</source>
-        <translation> This program aims to bring these topics closer, with the</translation>
+        <translation> This program aims to introduce these topics, with the</translation>
     </message>
     <message>
         <source> la ventaja de poder manipular los distintos elementos de una forma</source>

@@ -1755,11 +1755,11 @@ ebakiduran lortzen da.</translation>
     </message>
     <message>
         <source>Incentro= punto que equidista de los lados (circunferencia inscrita)</source>
-        <translation>Barrenzentroa= aldeetatik berdin urrun dagoen puntua (zirk. inskribatua)</translation>
+        <translation>Barrenzentroa= aldeekiko puntu ekidistantea (zirk. inskribatua)</translation>
     </message>
     <message>
         <source>Circuncentro= punto que equidista de los vértices(circ. circunscrita)</source>
-        <translation>Zirkunzentroa= erpinetatik berdin urrun dagoen puntua (zirk. zirkunskr.)</translation>
+        <translation>Zirkunzentroa= erpinekiko puntu ekidistantea (zirk. zirkunskribatua)</translation>
     </message>
 </context>
 </TS>
