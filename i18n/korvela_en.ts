@@ -5,83 +5,84 @@
     <name>app::DataDialog</name>
     <message>
         <source>Datos de la construcción</source>
-        <translation type="unfinished"></translation>
+        <translation>Construction data</translation>
     </message>
     <message>
         <source>%1
 Las medidas van en píxeles de la figura (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Measurements are in the figure&apos;s pixels (%2).</translation>
     </message>
     <message>
         <source>de %1 a %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>from %1 to %2 %3</translation>
     </message>
     <message>
         <source>%1:</source>
         <comment>a datum&apos;s name before its box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>fuera %1: se tomará %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>outside the range (%1): %2 %3 will be used</translation>
     </message>
 </context>
 <context>
     <name>app::HandleGrip</name>
     <message>
         <source>Arrastre %1 para cambiar %2 (en %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag %1 to change %2 (in %3)</translation>
     </message>
 </context>
 <context>
     <name>app::MainWindow</name>
     <message>
         <source>Imagen PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG image (*.png)</translation>
     </message>
     <message>
         <source>Dibujo vectorial SVG (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG vector drawing (*.svg)</translation>
     </message>
     <message>
         <source>Documento PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
         <source>Guardar figura</source>
-        <translation type="unfinished"></translation>
+        <translation>Save figure</translation>
     </message>
     <message>
         <source>Ampliación (cada píxel, un cuadrado):</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlargement (each pixel a square):</translation>
     </message>
     <message>
         <source>Imprimir figura</source>
-        <translation type="unfinished"></translation>
+        <translation>Print figure</translation>
     </message>
     <message>
         <source>Hoja de pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>Step sheet</translation>
     </message>
     <message>
         <source>Ficha del alumno</source>
-        <translation type="unfinished"></translation>
+        <translation>Student worksheet</translation>
     </message>
     <message>
         <source>Guardar PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save PDF…</translation>
     </message>
     <message>
         <source>Guardar la hoja como documento PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the sheet as a PDF document</translation>
     </message>
     <message>
         <source>Guardar hoja de pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>Save step sheet</translation>
     </message>
     <message>
         <source>Guardar ficha del alumno</source>
-        <translation type="unfinished"></translation>
+        <translation>Save student worksheet</translation>
     </message>
 </context>
 <context>
@@ -99,30 +100,30 @@ Las medidas van en píxeles de la figura (%2).</source>
     <name>browser</name>
     <message>
         <source>Lo siento, no se encontró tu navegador</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorry, your web browser could not be found</translation>
     </message>
 </context>
 <context>
     <name>command line</name>
     <message>
         <source>--value %1: la lección %2 no tiene datos</source>
-        <translation type="unfinished"></translation>
+        <translation>--value %1: lesson %2 has no data</translation>
     </message>
     <message>
         <source>--value %1: la lección %2 no tiene ese dato (tiene: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>--value %1: lesson %2 has no such datum (it has: %3)</translation>
     </message>
     <message>
         <source>--value %1=%2: fuera de %3..%4 %5, se toma %6</source>
-        <translation type="unfinished"></translation>
+        <translation>--value %1=%2: outside %3..%4 %5, %6 is used</translation>
     </message>
     <message>
         <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --help | --version</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: korvela [--lang CODE] [--lesson N] [--fullscreen] | --export FILE --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--step K] [--white] [--scale F] | --steps-sheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... | --worksheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... | --help | --version</translation>
     </message>
     <message>
         <source>Korvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos notables del triángulo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvela teaches technical drawing: tangency constructions, conics and the triangle&apos;s notable points.</translation>
     </message>
     <message>
         <source>  --lesson N        empieza en la lección N (su número o su nombre corto, como en la
@@ -152,123 +153,150 @@ Las medidas van en píxeles de la figura (%2).</source>
   --help            esta ayuda
   --version         la versión
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --lesson N        start at lesson N (its number or its short name, as in the
+                    list below)
+  --fullscreen      start in the projector view (F11 or Escape to leave it)
+  --export FILE     write the lesson&apos;s figure without opening the window; the
+                    format comes from the extension: .png, .svg or .pdf
+  --tb1 P, --tb2 P  positions of the sliders (slider 2 is moved first, then 1)
+  --value &quot;DATUM=V&quot; a datum of the lesson as its status line names it, in px
+                    (&quot;Major axis=204&quot;); may be repeated; the sliders go to the
+                    positions that come closest to it
+  --step K          the figure up to step K of the lesson
+  --white           on a white background
+  --scale F         PNG enlarged F times (1 to 4), each pixel a square
+  --steps-sheet FILE.pdf
+                    write the lesson&apos;s step sheet (PDF, A4): the figure of
+                    each step, with what it adds highlighted, and its text
+                    below; six steps per page
+  --worksheet FILE.pdf
+                    write the student worksheet (PDF, A4): name, class and
+                    date, the data drawn at real scale (1 px = 0.3 mm) to
+                    construct on, and the list of steps; on the second page,
+                    the solution. The sheets are always on white paper
+                    (--white changes nothing) and accept --lesson, --tb1,
+                    --tb2 and --value
+  --lang CODE       the language of the window, the sheets and these messages:
+                    es, ca, gl, eu or en (works with everything else)
+  --help            this help
+  --version         the version
+</translation>
     </message>
     <message>
         <source>Lecciones (número, nombre corto, tecla del menú Lección):</source>
-        <translation type="unfinished"></translation>
+        <translation>Lessons (number, short name, key in the Lesson menu):</translation>
     </message>
     <message>
         <source>opción desconocida: %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown option: %1%2</translation>
     </message>
     <message>
         <source>opción mal escrita: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>malformed option: %1</translation>
     </message>
     <message>
         <source>opción repetida: %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>repeated option: %1%2</translation>
     </message>
     <message>
         <source>--lang %1: Korvela no habla ese idioma (habla: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>--lang %1: Korvela does not speak that language (it speaks: %2)</translation>
     </message>
     <message>
         <source>argumento de más: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>extra argument: %1</translation>
     </message>
     <message>
         <source>--lesson %1: no hay tal lección (korvela --help las lista)</source>
-        <translation type="unfinished"></translation>
+        <translation>--lesson %1: there is no such lesson (korvela --help lists them)</translation>
     </message>
     <message>
         <source>--lesson %1: las lecciones van de 1 a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--lesson %1: the lessons go from 1 to %2</translation>
     </message>
     <message>
         <source>%1 no van juntas: se escribe una cosa cada vez</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 do not go together: one thing is written at a time</translation>
     </message>
     <message>
         <source> y </source>
-        <translation type="unfinished"></translation>
+        <translation> and </translation>
     </message>
     <message>
         <source>--%1 solo vale con --export</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 only works with --export</translation>
     </message>
     <message>
         <source>--fullscreen no vale con %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--fullscreen does not work with %1</translation>
     </message>
     <message>
         <source>--export %1: extensión desconocida (se admiten .png, .svg y .pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>--export %1: unknown extension (.png, .svg and .pdf are accepted)</translation>
     </message>
     <message>
         <source>--export necesita --lesson N</source>
-        <translation type="unfinished"></translation>
+        <translation>--export needs --lesson N</translation>
     </message>
     <message>
         <source>%1 %2: la hoja se escribe en PDF (.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: the sheet is written as PDF (.pdf)</translation>
     </message>
     <message>
         <source>%1 necesita --lesson N</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 needs --lesson N</translation>
     </message>
     <message>
         <source>--step no vale con %1: la hoja muestra todos los pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>--step does not work with %1: the sheet shows every step</translation>
     </message>
     <message>
         <source>--scale no vale con %1: la hoja es un PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale does not work with %1: the sheet is a PDF</translation>
     </message>
     <message>
         <source>--%1: el triángulo no tiene barras (su vértice se arrastra)</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1: the triangle has no sliders (its vertex is dragged)</translation>
     </message>
     <message>
         <source>--tb1: no es un número: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--tb1: not a number: %1</translation>
     </message>
     <message>
         <source>--tb2: no es un número: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--tb2: not a number: %1</translation>
     </message>
     <message>
         <source>--step: no es un número: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--step: not a number: %1</translation>
     </message>
     <message>
         <source>--step %1: los pasos empiezan en 0</source>
-        <translation type="unfinished"></translation>
+        <translation>--step %1: the steps start at 0</translation>
     </message>
     <message>
         <source>--value %1: se escribe &quot;DATO=número&quot;, como &quot;Diámetro mayor=204&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--value %1: write &quot;DATUM=number&quot;, as in &quot;Major axis=204&quot;</translation>
     </message>
     <message>
         <source>--scale %1: la ampliación va de 1 a 4</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale %1: the enlargement goes from 1 to 4</translation>
     </message>
     <message>
         <source>--scale solo vale para PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale only works for PNG</translation>
     </message>
     <message>
         <source>--lesson %1: no hay tal lección</source>
-        <translation type="unfinished"></translation>
+        <translation>--lesson %1: there is no such lesson</translation>
     </message>
     <message>
         <source>--%1 %2: fuera de 0..%3</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 %2: outside 0..%3</translation>
     </message>
     <message>
         <source>--step %1: la lección %2 tiene %3 pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>--step %1: lesson %2 has %3 steps</translation>
     </message>
 </context>
 <context>
@@ -845,130 +873,130 @@ of tangency</translation>
     <name>export</name>
     <message>
         <source>Figura de Korvela</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvela figure</translation>
     </message>
     <message>
         <source>Formato desconocido: %1 (se admiten .png, .svg y .pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown format: %1 (.png, .svg and .pdf are accepted)</translation>
     </message>
     <message>
         <source>Ampliación %1 fuera de 1 a 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlargement %1 is not between 1 and 4</translation>
     </message>
     <message>
         <source>No se pudo hacer la imagen PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>The PNG image could not be made</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Curso:</source>
-        <translation type="unfinished"></translation>
+        <translation>Class:</translation>
     </message>
     <message>
         <source>Fecha:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date:</translation>
     </message>
     <message>
         <source>Korvela · dibujo técnico paso a paso</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvela · technical drawing step by step</translation>
     </message>
     <message>
         <source>No se puede imprimir en %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot print to %1</translation>
     </message>
     <message>
         <source>No se pudo imprimir en %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not print to %1</translation>
     </message>
 </context>
 <context>
     <name>files</name>
     <message>
         <source>No se puede escribir %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write %1: %2</translation>
     </message>
     <message>
         <source>No se pudo guardar %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not save %1: %2</translation>
     </message>
     <message>
         <source>no queda espacio en el disco</source>
-        <translation type="unfinished"></translation>
+        <translation>there is no space left on the disk</translation>
     </message>
     <message>
         <source>se ha llegado al límite de espacio de este usuario en el disco</source>
-        <translation type="unfinished"></translation>
+        <translation>this user&apos;s disk space limit has been reached</translation>
     </message>
     <message>
         <source>permiso denegado</source>
-        <translation type="unfinished"></translation>
+        <translation>permission denied</translation>
     </message>
     <message>
         <source>no existe la carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>the folder does not exist</translation>
     </message>
     <message>
         <source>una parte de la ruta no es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>part of the path is not a folder</translation>
     </message>
     <message>
         <source>es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>it is a folder</translation>
     </message>
     <message>
         <source>el nombre es demasiado largo</source>
-        <translation type="unfinished"></translation>
+        <translation>the name is too long</translation>
     </message>
     <message>
         <source>el disco es de solo lectura</source>
-        <translation type="unfinished"></translation>
+        <translation>the disk is read-only</translation>
     </message>
     <message>
         <source>error de lectura o escritura en el disco</source>
-        <translation type="unfinished"></translation>
+        <translation>disk read or write error</translation>
     </message>
     <message>
         <source>demasiados enlaces simbólicos seguidos</source>
-        <translation type="unfinished"></translation>
+        <translation>too many symbolic links in a row</translation>
     </message>
     <message>
         <source>hay demasiados archivos abiertos</source>
-        <translation type="unfinished"></translation>
+        <translation>there are too many open files</translation>
     </message>
     <message>
         <source>el archivo es demasiado grande</source>
-        <translation type="unfinished"></translation>
+        <translation>the file is too large</translation>
     </message>
     <message>
         <source>el archivo está en uso</source>
-        <translation type="unfinished"></translation>
+        <translation>the file is in use</translation>
     </message>
     <message>
         <source>no se puede mover entre discos</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot move between disks</translation>
     </message>
     <message>
         <source>error %1 del sistema</source>
-        <translation type="unfinished"></translation>
+        <translation>system error %1</translation>
     </message>
     <message>
         <source>No se puede escribir: falta el nombre del archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write: the file name is missing</translation>
     </message>
     <message>
         <source>no es un archivo normal</source>
-        <translation type="unfinished"></translation>
+        <translation>it is not a regular file</translation>
     </message>
     <message>
         <source>No se puede escribir %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write %1</translation>
     </message>
     <message>
         <source>No se pudo guardar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not save %1</translation>
     </message>
 </context>
 <context>
@@ -1138,59 +1166,59 @@ the sides meet.</translation>
     <name>sheets</name>
     <message>
         <source>Hoja de pasos: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Step sheet: %1</translation>
     </message>
     <message>
         <source>Ficha del alumno: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Student worksheet: %1</translation>
     </message>
     <message>
         <source>%1: las hojas se escriben en PDF (.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: the sheets are written as PDF (.pdf)</translation>
     </message>
     <message>
         <source>No se pudo hacer la hoja en PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>The PDF sheet could not be made</translation>
     </message>
     <message>
         <source>Korvela · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvela · %1</translation>
     </message>
     <message>
         <source>página %1 de %2</source>
-        <translation type="unfinished"></translation>
+        <translation>page %1 of %2</translation>
     </message>
     <message>
         <source>Paso %1 de %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Step %1 of %2:</translation>
     </message>
     <message>
         <source>Hoja de pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>Step sheet</translation>
     </message>
     <message>
         <source>Ficha del alumno</source>
-        <translation type="unfinished"></translation>
+        <translation>Student worksheet</translation>
     </message>
     <message>
         <source>Datos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Escala: 1 px = %1 mm. Imprímase a tamaño real (100 %), sin ajustar a la página.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale: 1 px = %1 mm. Print at actual size (100%), without fitting to the page.</translation>
     </message>
     <message>
         <source>Pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>Steps</translation>
     </message>
     <message>
         <source>%1 (ya dibujado en la ficha)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (already drawn on the worksheet)</translation>
     </message>
     <message>
         <source>Solución</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution</translation>
     </message>
 </context>
 <context>
@@ -1524,205 +1552,205 @@ the sides meet.</translation>
     </message>
     <message>
         <source>&amp;Copiar figura</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy figure</translation>
     </message>
     <message>
         <source>&amp;Guardar figura…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save figure…</translation>
     </message>
     <message>
         <source>&amp;Fondo blanco</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;White background</translation>
     </message>
     <message>
         <source>&amp;Imprimir…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print…</translation>
     </message>
     <message>
         <source>&amp;Figura</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Figure</translation>
     </message>
     <message>
         <source>&amp;Hoja de pasos…</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tep sheet…</translation>
     </message>
     <message>
         <source>Ficha del &amp;alumno…</source>
-        <translation type="unfinished"></translation>
+        <translation>Stu&amp;dent worksheet…</translation>
     </message>
     <message>
         <source>Mover la barra que tiene el foco (también en la vista de proyector)</source>
-        <translation type="unfinished"></translation>
+        <translation>Move the slider that has the focus (also in the projector view)</translation>
     </message>
     <message>
         <source>Mover la barra una décima de su recorrido</source>
-        <translation type="unfinished"></translation>
+        <translation>Move the slider a tenth of its travel</translation>
     </message>
     <message>
         <source>Llevar la barra a un extremo</source>
-        <translation type="unfinished"></translation>
+        <translation>Take the slider to one end</translation>
     </message>
     <message>
         <source>Salir de la vista de proyector; cerrar la lista de construcciones</source>
-        <translation type="unfinished"></translation>
+        <translation>Leave the projector view; close the list of constructions</translation>
     </message>
     <message>
         <source>Pasar de un control al siguiente o al anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to the next or the previous control</translation>
     </message>
     <message>
         <source>Cambiar de hoja en «Ejercicio resuelto»</source>
-        <translation type="unfinished"></translation>
+        <translation>Change page in ‘Solved exercise’</translation>
     </message>
     <message>
         <source>Atajos de teclado</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyboard shortcuts</translation>
     </message>
     <message>
         <source>Tecla</source>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Acción</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>Cerrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>A&amp;yuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;Atajos de teclado</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keyboard shortcuts</translation>
     </message>
 </context>
 <context>
     <name>windows::TAboutComponent</name>
     <message>
         <source> La mayor parte de los ejercicios de korvela tienen diversas soluciones</source>
-        <translation type="unfinished"></translation>
+        <translation> Most of korvela&apos;s exercises have several solutions,</translation>
     </message>
     <message>
         <source> dependiendo del enfoque utilizado:</source>
-        <translation type="unfinished"></translation>
+        <translation> depending on the approach used:</translation>
     </message>
     <message>
         <source> En algunos casos se utiliza simplemente la intersección de lugares </source>
-        <translation type="unfinished"></translation>
+        <translation> In some cases the intersection of geometric loci is simply used </translation>
     </message>
     <message>
         <source> geométricos (distancia a una recta, arco con el valor del radio, etc)</source>
-        <translation type="unfinished"></translation>
+        <translation> (distance to a line, an arc with the length of the radius, etc)</translation>
     </message>
     <message>
         <source> En otros se aplica la dilatación positiva o negativa de los elementos que</source>
-        <translation type="unfinished"></translation>
+        <translation> In others, positive or negative dilation is applied to the elements</translation>
     </message>
     <message>
         <source> intervienen (incremento o decremento del radio de la circunferencia </source>
-        <translation type="unfinished"></translation>
+        <translation> involved (increasing or decreasing the radius of the given </translation>
     </message>
     <message>
         <source> dada, desplazamiento de la recta un valor igual al radio de la solución,etc)</source>
-        <translation type="unfinished"></translation>
+        <translation> circle, shifting the line by a distance equal to the solution&apos;s radius, etc)</translation>
     </message>
     <message>
         <source> La homotecia soluciona a veces el problema de la forma más rápida </source>
-        <translation type="unfinished"></translation>
+        <translation> Homothety sometimes solves the problem in the quickest way, </translation>
     </message>
     <message>
         <source> considerando que dos circunferencias son siempre homotéticas.</source>
-        <translation type="unfinished"></translation>
+        <translation> given that two circles are always homothetic.</translation>
     </message>
     <message>
         <source> Por último, la polaridad, la potencia y la inversión ofrecen soluciones a </source>
-        <translation type="unfinished"></translation>
+        <translation> Finally, polarity, power and inversion offer solutions to </translation>
     </message>
     <message>
         <source>los ejercicios más complejos de una forma a veces más simple.</source>
-        <translation type="unfinished"></translation>
+        <translation>the most complex exercises in a way that is sometimes simpler.</translation>
     </message>
     <message>
         <source> Este programa tiene como objetivo un acercamiento a estos temas con</source>
-        <translation type="unfinished"></translation>
+        <translation> This program aims to introduce these topics, with the</translation>
     </message>
     <message>
         <source> la ventaja de poder manipular los distintos elementos de una forma</source>
-        <translation type="unfinished"></translation>
+        <translation> advantage of being able to handle the different elements</translation>
     </message>
     <message>
         <source> rápida y sin necesidad de construcciones geométricas previas.</source>
-        <translation type="unfinished"></translation>
+        <translation> quickly and with no need for prior geometric constructions.</translation>
     </message>
     <message>
         <source> Ver los resultados del problema de forma inmediata al variar los parámetros</source>
-        <translation type="unfinished"></translation>
+        <translation> Seeing the problem&apos;s results at once as the exercise&apos;s parameters</translation>
     </message>
     <message>
         <source> del ejercicio puede facilitar al alumno la comprensión de los ejercicios.</source>
-        <translation type="unfinished"></translation>
+        <translation> change can make it easier for students to understand the exercises.</translation>
     </message>
     <message>
         <source>Información y ayuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Information and help</translation>
     </message>
     <message>
         <source>Ejercicios de KORVELA</source>
-        <translation type="unfinished"></translation>
+        <translation>KORVELA exercises</translation>
     </message>
     <message>
         <source>Este producto es Freeware</source>
-        <translation type="unfinished"></translation>
+        <translation>This product is freeware</translation>
     </message>
     <message>
         <source>Visita mi página Web en</source>
-        <translation type="unfinished"></translation>
+        <translation>Visit my website at</translation>
     </message>
     <message>
         <source>Load your web browser with my web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Open my website in your web browser</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>windows::TForm2</name>
     <message>
         <source>Ejercicios de korvela</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvela exercises</translation>
     </message>
     <message>
         <source>Volver</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Las tangentes a una circunferencia se construyen</source>
-        <translation type="unfinished"></translation>
+        <translation>The tangents to a circle are constructed</translation>
     </message>
     <message>
         <source>trazando perpendiculares al radio por su extremo.</source>
-        <translation type="unfinished"></translation>
+        <translation>by drawing perpendiculars to the radius at its end.</translation>
     </message>
     <message>
         <source>El centro de una circunferencia tangente a otra</source>
-        <translation type="unfinished"></translation>
+        <translation>The centre of a circle tangent to another</translation>
     </message>
     <message>
         <source>está a una distancia igual a la suma de los radios</source>
-        <translation type="unfinished"></translation>
+        <translation>lies at a distance equal to the sum of the radii</translation>
     </message>
     <message>
         <source>Incentro= punto que equidista de los lados (circunferencia inscrita)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incentre= point equidistant from the sides (inscribed circle)</translation>
     </message>
     <message>
         <source>Circuncentro= punto que equidista de los vértices(circ. circunscrita)</source>
-        <translation type="unfinished"></translation>
+        <translation>Circumcentre= point equidistant from the vertices (circumscribed circle)</translation>
     </message>
 </context>
 </TS>

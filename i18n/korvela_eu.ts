@@ -5,83 +5,84 @@
     <name>app::DataDialog</name>
     <message>
         <source>Datos de la construcción</source>
-        <translation type="unfinished"></translation>
+        <translation>Eraikuntzaren datuak</translation>
     </message>
     <message>
         <source>%1
 Las medidas van en píxeles de la figura (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Neurriak irudiaren pixeletan daude (%2).</translation>
     </message>
     <message>
         <source>de %1 a %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eta %2 %3 artean</translation>
     </message>
     <message>
         <source>%1:</source>
         <comment>a datum&apos;s name before its box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>fuera %1: se tomará %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>tartetik kanpo (%1): %2 %3 hartuko da</translation>
     </message>
 </context>
 <context>
     <name>app::HandleGrip</name>
     <message>
         <source>Arrastre %1 para cambiar %2 (en %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastatu %1 %2 aldatzeko (unitatea: %3)</translation>
     </message>
 </context>
 <context>
     <name>app::MainWindow</name>
     <message>
         <source>Imagen PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG irudia (*.png)</translation>
     </message>
     <message>
         <source>Dibujo vectorial SVG (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG marrazki bektoriala (*.svg)</translation>
     </message>
     <message>
         <source>Documento PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF dokumentua (*.pdf)</translation>
     </message>
     <message>
         <source>Guardar figura</source>
-        <translation type="unfinished"></translation>
+        <translation>Gorde irudia</translation>
     </message>
     <message>
         <source>Ampliación (cada píxel, un cuadrado):</source>
-        <translation type="unfinished"></translation>
+        <translation>Handitzea (pixel bakoitza, karratu bat):</translation>
     </message>
     <message>
         <source>Imprimir figura</source>
-        <translation type="unfinished"></translation>
+        <translation>Inprimatu irudia</translation>
     </message>
     <message>
         <source>Hoja de pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>Urrats-orria</translation>
     </message>
     <message>
         <source>Ficha del alumno</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikaslearen fitxa</translation>
     </message>
     <message>
         <source>Guardar PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gorde PDFa…</translation>
     </message>
     <message>
         <source>Guardar la hoja como documento PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Gorde orria PDF dokumentu gisa</translation>
     </message>
     <message>
         <source>Guardar hoja de pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>Gorde urrats-orria</translation>
     </message>
     <message>
         <source>Guardar ficha del alumno</source>
-        <translation type="unfinished"></translation>
+        <translation>Gorde ikaslearen fitxa</translation>
     </message>
 </context>
 <context>
@@ -99,30 +100,30 @@ Las medidas van en píxeles de la figura (%2).</source>
     <name>browser</name>
     <message>
         <source>Lo siento, no se encontró tu navegador</source>
-        <translation type="unfinished"></translation>
+        <translation>Barkatu, ez da zure nabigatzailea aurkitu</translation>
     </message>
 </context>
 <context>
     <name>command line</name>
     <message>
         <source>--value %1: la lección %2 no tiene datos</source>
-        <translation type="unfinished"></translation>
+        <translation>--value %1: %2. ikasgaiak ez du daturik</translation>
     </message>
     <message>
         <source>--value %1: la lección %2 no tiene ese dato (tiene: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>--value %1: %2. ikasgaiak ez du datu hori (hauek ditu: %3)</translation>
     </message>
     <message>
         <source>--value %1=%2: fuera de %3..%4 %5, se toma %6</source>
-        <translation type="unfinished"></translation>
+        <translation>--value %1=%2: %3..%4 %5 tartetik kanpo, %6 hartzen da</translation>
     </message>
     <message>
         <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --help | --version</source>
-        <translation type="unfinished"></translation>
+        <translation>Erabilera: korvela [--lang KODEA] [--lesson N] [--fullscreen] | --export FITXATEGIA --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--step K] [--white] [--scale F] | --steps-sheet FITXATEGIA.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... | --worksheet FITXATEGIA.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... | --help | --version</translation>
     </message>
     <message>
         <source>Korvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos notables del triángulo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvelak marrazketa teknikoa irakasten du: ukitze-eraikuntzak, konikak eta hirukiaren puntu nabarmenak.</translation>
     </message>
     <message>
         <source>  --lesson N        empieza en la lección N (su número o su nombre corto, como en la
@@ -152,123 +153,153 @@ Las medidas van en píxeles de la figura (%2).</source>
   --help            esta ayuda
   --version         la versión
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --lesson N        N ikasgaian hasten da (haren zenbakia edo izen laburra,
+                    beheko zerrendan bezala)
+  --fullscreen      proiektore-ikuspegian hasten da (F11 edo Escape irteteko)
+  --export FITXATEGIA
+                    ikasgaiaren irudia idazten du leihoa ireki gabe; formatua
+                    luzapenetik ateratzen da: .png, .svg edo .pdf
+  --tb1 P, --tb2 P  barren posizioak (lehenik 2. barra mugitzen da, gero 1.a)
+  --value &quot;DATUA=V&quot; ikasgaiaren datu bat, egoera-lerroak izendatzen duen
+                    bezala, px-tan (&quot;Ardatz nagusia=204&quot;); errepika daiteke;
+                    barrak datu horretara gehien hurbiltzen diren posizioetara
+                    doaz
+  --step K          irudia, ikasgaiaren K. urratsera arte
+  --white           atzealde zurian
+  --scale F         PNGa F aldiz handituta (1 eta 4 artean), pixel bakoitza
+                    karratu bat
+  --steps-sheet FITXATEGIA.pdf
+                    ikasgaiaren urrats-orria idazten du (PDF, A4): urrats
+                    bakoitzaren irudia, gehitzen duena nabarmenduta, eta haren
+                    testua azpian; sei urrats orrialde bakoitzeko
+  --worksheet FITXATEGIA.pdf
+                    ikaslearen fitxa idazten du (PDF, A4): izena, maila eta
+                    data, datuak benetako eskalan marraztuta (1 px = 0,3 mm)
+                    haien gainean eraikitzeko, eta urratsen zerrenda; bigarren
+                    orrialdean, soluzioa. Orriak beti paper zurian egiten dira
+                    (--white aukerak ez du ezer aldatzen) eta --lesson, --tb1,
+                    --tb2 eta --value onartzen dituzte
+  --lang KODEA      leihoaren, orrien eta mezu hauen hizkuntza: es, ca, gl, eu
+                    edo en (gainerako guztiarekin balio du)
+  --help            laguntza hau
+  --version         bertsioa
+</translation>
     </message>
     <message>
         <source>Lecciones (número, nombre corto, tecla del menú Lección):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikasgaiak (zenbakia, izen laburra, Ikasgaia menuko tekla):</translation>
     </message>
     <message>
         <source>opción desconocida: %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>aukera ezezaguna: %1%2</translation>
     </message>
     <message>
         <source>opción mal escrita: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gaizki idatzitako aukera: %1</translation>
     </message>
     <message>
         <source>opción repetida: %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>aukera errepikatua: %1%2</translation>
     </message>
     <message>
         <source>--lang %1: Korvela no habla ese idioma (habla: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>--lang %1: Korvelak ez daki hizkuntza hori (hizkuntzak: %2)</translation>
     </message>
     <message>
         <source>argumento de más: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>soberako argumentua: %1</translation>
     </message>
     <message>
         <source>--lesson %1: no hay tal lección (korvela --help las lista)</source>
-        <translation type="unfinished"></translation>
+        <translation>--lesson %1: ez dago halako ikasgairik (korvela --help aginduak zerrendatzen ditu)</translation>
     </message>
     <message>
         <source>--lesson %1: las lecciones van de 1 a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--lesson %1: ikasgaiak 1 eta %2 artean daude</translation>
     </message>
     <message>
         <source>%1 no van juntas: se escribe una cosa cada vez</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ezin dira batera erabili: gauza bakarra idazten da aldi bakoitzean</translation>
     </message>
     <message>
         <source> y </source>
-        <translation type="unfinished"></translation>
+        <translation> eta </translation>
     </message>
     <message>
         <source>--%1 solo vale con --export</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 --export aukerarekin soilik erabil daiteke</translation>
     </message>
     <message>
         <source>--fullscreen no vale con %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--fullscreen ezin da %1 aukerarekin erabili</translation>
     </message>
     <message>
         <source>--export %1: extensión desconocida (se admiten .png, .svg y .pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>--export %1: luzapen ezezaguna (.png, .svg eta .pdf onartzen dira)</translation>
     </message>
     <message>
         <source>--export necesita --lesson N</source>
-        <translation type="unfinished"></translation>
+        <translation>--export aukerak --lesson N behar du</translation>
     </message>
     <message>
         <source>%1 %2: la hoja se escribe en PDF (.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: orria PDF formatuan idazten da (.pdf)</translation>
     </message>
     <message>
         <source>%1 necesita --lesson N</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aukerak --lesson N behar du</translation>
     </message>
     <message>
         <source>--step no vale con %1: la hoja muestra todos los pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>--step ezin da %1 aukerarekin erabili: orriak urrats guztiak erakusten ditu</translation>
     </message>
     <message>
         <source>--scale no vale con %1: la hoja es un PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale ezin da %1 aukerarekin erabili: orria PDF bat da</translation>
     </message>
     <message>
         <source>--%1: el triángulo no tiene barras (su vértice se arrastra)</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1: hirukiak ez du barrarik (haren erpina arrastatzen da)</translation>
     </message>
     <message>
         <source>--tb1: no es un número: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--tb1: ez da zenbaki bat: %1</translation>
     </message>
     <message>
         <source>--tb2: no es un número: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--tb2: ez da zenbaki bat: %1</translation>
     </message>
     <message>
         <source>--step: no es un número: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--step: ez da zenbaki bat: %1</translation>
     </message>
     <message>
         <source>--step %1: los pasos empiezan en 0</source>
-        <translation type="unfinished"></translation>
+        <translation>--step %1: urratsak 0tik hasten dira</translation>
     </message>
     <message>
         <source>--value %1: se escribe &quot;DATO=número&quot;, como &quot;Diámetro mayor=204&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--value %1: &quot;DATUA=zenbakia&quot; idazten da, adibidez &quot;Ardatz nagusia=204&quot;</translation>
     </message>
     <message>
         <source>--scale %1: la ampliación va de 1 a 4</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale %1: handitzea 1 eta 4 artekoa da</translation>
     </message>
     <message>
         <source>--scale solo vale para PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale PNG fitxategietarako soilik da</translation>
     </message>
     <message>
         <source>--lesson %1: no hay tal lección</source>
-        <translation type="unfinished"></translation>
+        <translation>--lesson %1: ez dago halako ikasgairik</translation>
     </message>
     <message>
         <source>--%1 %2: fuera de 0..%3</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 %2: 0..%3 tartetik kanpo</translation>
     </message>
     <message>
         <source>--step %1: la lección %2 tiene %3 pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>--step %1: %2. ikasgaiak %3 urrats ditu</translation>
     </message>
 </context>
 <context>
@@ -850,130 +881,130 @@ lerrokatuta daude</translation>
     <name>export</name>
     <message>
         <source>Figura de Korvela</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvela irudia</translation>
     </message>
     <message>
         <source>Formato desconocido: %1 (se admiten .png, .svg y .pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatu ezezaguna: %1 (.png, .svg eta .pdf onartzen dira)</translation>
     </message>
     <message>
         <source>Ampliación %1 fuera de 1 a 4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 handitzea ez dago 1 eta 4 artean</translation>
     </message>
     <message>
         <source>No se pudo hacer la imagen PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezin izan da PNG irudia sortu</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Izena:</translation>
     </message>
     <message>
         <source>Curso:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maila:</translation>
     </message>
     <message>
         <source>Fecha:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Korvela · dibujo técnico paso a paso</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvela · marrazketa teknikoa urratsez urrats</translation>
     </message>
     <message>
         <source>No se puede imprimir en %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezin da %1 fitxategian inprimatu</translation>
     </message>
     <message>
         <source>No se pudo imprimir en %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezin izan da %1 fitxategian inprimatu</translation>
     </message>
 </context>
 <context>
     <name>files</name>
     <message>
         <source>No se puede escribir %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezin da %1 idatzi: %2</translation>
     </message>
     <message>
         <source>No se pudo guardar %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezin izan da %1 gorde: %2</translation>
     </message>
     <message>
         <source>no queda espacio en el disco</source>
-        <translation type="unfinished"></translation>
+        <translation>ez dago lekurik diskoan</translation>
     </message>
     <message>
         <source>se ha llegado al límite de espacio de este usuario en el disco</source>
-        <translation type="unfinished"></translation>
+        <translation>erabiltzaile honen diskoko leku-muga bete da</translation>
     </message>
     <message>
         <source>permiso denegado</source>
-        <translation type="unfinished"></translation>
+        <translation>baimena ukatu da</translation>
     </message>
     <message>
         <source>no existe la carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>karpeta ez da existitzen</translation>
     </message>
     <message>
         <source>una parte de la ruta no es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>bide-izenaren zati bat ez da karpeta bat</translation>
     </message>
     <message>
         <source>es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>karpeta bat da</translation>
     </message>
     <message>
         <source>el nombre es demasiado largo</source>
-        <translation type="unfinished"></translation>
+        <translation>izena luzeegia da</translation>
     </message>
     <message>
         <source>el disco es de solo lectura</source>
-        <translation type="unfinished"></translation>
+        <translation>diskoa irakurtzeko soilik da</translation>
     </message>
     <message>
         <source>error de lectura o escritura en el disco</source>
-        <translation type="unfinished"></translation>
+        <translation>irakurketa- edo idazketa-errorea diskoan</translation>
     </message>
     <message>
         <source>demasiados enlaces simbólicos seguidos</source>
-        <translation type="unfinished"></translation>
+        <translation>esteka sinboliko gehiegi jarraian</translation>
     </message>
     <message>
         <source>hay demasiados archivos abiertos</source>
-        <translation type="unfinished"></translation>
+        <translation>fitxategi gehiegi daude irekita</translation>
     </message>
     <message>
         <source>el archivo es demasiado grande</source>
-        <translation type="unfinished"></translation>
+        <translation>fitxategia handiegia da</translation>
     </message>
     <message>
         <source>el archivo está en uso</source>
-        <translation type="unfinished"></translation>
+        <translation>fitxategia erabilian dago</translation>
     </message>
     <message>
         <source>no se puede mover entre discos</source>
-        <translation type="unfinished"></translation>
+        <translation>ezin da disko batetik bestera eraman</translation>
     </message>
     <message>
         <source>error %1 del sistema</source>
-        <translation type="unfinished"></translation>
+        <translation>sistemaren %1 errorea</translation>
     </message>
     <message>
         <source>No se puede escribir: falta el nombre del archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezin da idatzi: fitxategiaren izena falta da</translation>
     </message>
     <message>
         <source>no es un archivo normal</source>
-        <translation type="unfinished"></translation>
+        <translation>ez da fitxategi arrunta</translation>
     </message>
     <message>
         <source>No se puede escribir %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezin da %1 idatzi</translation>
     </message>
     <message>
         <source>No se pudo guardar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezin izan da %1 gorde</translation>
     </message>
 </context>
 <context>
@@ -1144,59 +1175,59 @@ ebakiduran lortzen da.</translation>
     <name>sheets</name>
     <message>
         <source>Hoja de pasos: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Urrats-orria: %1</translation>
     </message>
     <message>
         <source>Ficha del alumno: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikaslearen fitxa: %1</translation>
     </message>
     <message>
         <source>%1: las hojas se escriben en PDF (.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: orriak PDF formatuan idazten dira (.pdf)</translation>
     </message>
     <message>
         <source>No se pudo hacer la hoja en PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezin izan da PDF orria sortu</translation>
     </message>
     <message>
         <source>Korvela · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvela · %1</translation>
     </message>
     <message>
         <source>página %1 de %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 orrialdea</translation>
     </message>
     <message>
         <source>Paso %1 de %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 urratsa:</translation>
     </message>
     <message>
         <source>Hoja de pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>Urrats-orria</translation>
     </message>
     <message>
         <source>Ficha del alumno</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikaslearen fitxa</translation>
     </message>
     <message>
         <source>Datos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datuak:</translation>
     </message>
     <message>
         <source>Escala: 1 px = %1 mm. Imprímase a tamaño real (100 %), sin ajustar a la página.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eskala: 1 px = %1 mm. Inprimatu benetako tamainan (% 100), orrira egokitu gabe.</translation>
     </message>
     <message>
         <source>Pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>Urratsak</translation>
     </message>
     <message>
         <source>%1 (ya dibujado en la ficha)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (fitxan marraztuta dago)</translation>
     </message>
     <message>
         <source>Solución</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluzioa</translation>
     </message>
 </context>
 <context>
@@ -1530,205 +1561,205 @@ ebakiduran lortzen da.</translation>
     </message>
     <message>
         <source>&amp;Copiar figura</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiatu irudia</translation>
     </message>
     <message>
         <source>&amp;Guardar figura…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gorde irudia…</translation>
     </message>
     <message>
         <source>&amp;Fondo blanco</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atzealde zuria</translation>
     </message>
     <message>
         <source>&amp;Imprimir…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inprimatu…</translation>
     </message>
     <message>
         <source>&amp;Figura</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;rudia</translation>
     </message>
     <message>
         <source>&amp;Hoja de pasos…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Urrats-orria…</translation>
     </message>
     <message>
         <source>Ficha del &amp;alumno…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikaslearen &amp;fitxa…</translation>
     </message>
     <message>
         <source>Mover la barra que tiene el foco (también en la vista de proyector)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mugitu fokua duen barra (proiektore-ikuspegian ere bai)</translation>
     </message>
     <message>
         <source>Mover la barra una décima de su recorrido</source>
-        <translation type="unfinished"></translation>
+        <translation>Mugitu barra bere ibilbidearen hamarren bat</translation>
     </message>
     <message>
         <source>Llevar la barra a un extremo</source>
-        <translation type="unfinished"></translation>
+        <translation>Eraman barra mutur batera</translation>
     </message>
     <message>
         <source>Salir de la vista de proyector; cerrar la lista de construcciones</source>
-        <translation type="unfinished"></translation>
+        <translation>Irten proiektore-ikuspegitik; itxi eraikuntzen zerrenda</translation>
     </message>
     <message>
         <source>Pasar de un control al siguiente o al anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Joan hurrengo edo aurreko kontrolera</translation>
     </message>
     <message>
         <source>Cambiar de hoja en «Ejercicio resuelto»</source>
-        <translation type="unfinished"></translation>
+        <translation>Aldatu orria «Ariketa ebatzia» atalean</translation>
     </message>
     <message>
         <source>Atajos de teclado</source>
-        <translation type="unfinished"></translation>
+        <translation>Laster-teklak</translation>
     </message>
     <message>
         <source>Tecla</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekla</translation>
     </message>
     <message>
         <source>Acción</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekintza</translation>
     </message>
     <message>
         <source>Cerrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Itxi</translation>
     </message>
     <message>
         <source>A&amp;yuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laguntza</translation>
     </message>
     <message>
         <source>&amp;Atajos de teclado</source>
-        <translation type="unfinished"></translation>
+        <translation>Laster-&amp;teklak</translation>
     </message>
 </context>
 <context>
     <name>windows::TAboutComponent</name>
     <message>
         <source> La mayor parte de los ejercicios de korvela tienen diversas soluciones</source>
-        <translation type="unfinished"></translation>
+        <translation> Korvelaren ariketa gehienek hainbat soluzio dituzte,</translation>
     </message>
     <message>
         <source> dependiendo del enfoque utilizado:</source>
-        <translation type="unfinished"></translation>
+        <translation> erabilitako ikuspegiaren arabera:</translation>
     </message>
     <message>
         <source> En algunos casos se utiliza simplemente la intersección de lugares </source>
-        <translation type="unfinished"></translation>
+        <translation> Kasu batzuetan leku geometrikoen ebakidura besterik ez da </translation>
     </message>
     <message>
         <source> geométricos (distancia a una recta, arco con el valor del radio, etc)</source>
-        <translation type="unfinished"></translation>
+        <translation> erabiltzen (zuzen baterako distantzia, erradioaren balioko arkua, etab.)</translation>
     </message>
     <message>
         <source> En otros se aplica la dilatación positiva o negativa de los elementos que</source>
-        <translation type="unfinished"></translation>
+        <translation> Beste batzuetan, parte hartzen duten elementuen dilatazio positiboa edo</translation>
     </message>
     <message>
         <source> intervienen (incremento o decremento del radio de la circunferencia </source>
-        <translation type="unfinished"></translation>
+        <translation> negatiboa aplikatzen da (emandako zirkunferentziaren erradioa handitu </translation>
     </message>
     <message>
         <source> dada, desplazamiento de la recta un valor igual al radio de la solución,etc)</source>
-        <translation type="unfinished"></translation>
+        <translation> edo txikitu, zuzena soluzioaren erradioaren adina desplazatu, etab.)</translation>
     </message>
     <message>
         <source> La homotecia soluciona a veces el problema de la forma más rápida </source>
-        <translation type="unfinished"></translation>
+        <translation> Homotetiak batzuetan modurik azkarrenean ebazten du problema, </translation>
     </message>
     <message>
         <source> considerando que dos circunferencias son siempre homotéticas.</source>
-        <translation type="unfinished"></translation>
+        <translation> bi zirkunferentzia beti homotetikoak direla kontuan hartuta.</translation>
     </message>
     <message>
         <source> Por último, la polaridad, la potencia y la inversión ofrecen soluciones a </source>
-        <translation type="unfinished"></translation>
+        <translation> Azkenik, polaritateak, berreturak eta inbertsioak ariketa </translation>
     </message>
     <message>
         <source>los ejercicios más complejos de una forma a veces más simple.</source>
-        <translation type="unfinished"></translation>
+        <translation>konplexuenei soluzioak ematen dizkiete, batzuetan modu sinpleagoan.</translation>
     </message>
     <message>
         <source> Este programa tiene como objetivo un acercamiento a estos temas con</source>
-        <translation type="unfinished"></translation>
+        <translation> Programa honen helburua gai hauetara hurbiltzea da, elementu</translation>
     </message>
     <message>
         <source> la ventaja de poder manipular los distintos elementos de una forma</source>
-        <translation type="unfinished"></translation>
+        <translation> desberdinak bizkor manipulatu ahal izateko abantailarekin,</translation>
     </message>
     <message>
         <source> rápida y sin necesidad de construcciones geométricas previas.</source>
-        <translation type="unfinished"></translation>
+        <translation> aldez aurretiko eraikuntza geometrikorik behar izan gabe.</translation>
     </message>
     <message>
         <source> Ver los resultados del problema de forma inmediata al variar los parámetros</source>
-        <translation type="unfinished"></translation>
+        <translation> Ariketaren parametroak aldatzean problemaren emaitzak berehala</translation>
     </message>
     <message>
         <source> del ejercicio puede facilitar al alumno la comprensión de los ejercicios.</source>
-        <translation type="unfinished"></translation>
+        <translation> ikusteak ariketak ulertzen lagun diezaioke ikasleari.</translation>
     </message>
     <message>
         <source>Información y ayuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioa eta laguntza</translation>
     </message>
     <message>
         <source>Ejercicios de KORVELA</source>
-        <translation type="unfinished"></translation>
+        <translation>KORVELA ariketak</translation>
     </message>
     <message>
         <source>Este producto es Freeware</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktu hau doakoa da (freeware)</translation>
     </message>
     <message>
         <source>Visita mi página Web en</source>
-        <translation type="unfinished"></translation>
+        <translation>Bisitatu nire webgunea:</translation>
     </message>
     <message>
         <source>Load your web browser with my web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Ireki nire webgunea nabigatzailean</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Ados</translation>
     </message>
 </context>
 <context>
     <name>windows::TForm2</name>
     <message>
         <source>Ejercicios de korvela</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvela ariketak</translation>
     </message>
     <message>
         <source>Volver</source>
-        <translation type="unfinished"></translation>
+        <translation>Itzuli</translation>
     </message>
     <message>
         <source>Las tangentes a una circunferencia se construyen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zirkunferentzia baten ukitzaileak eraikitzeko,</translation>
     </message>
     <message>
         <source>trazando perpendiculares al radio por su extremo.</source>
-        <translation type="unfinished"></translation>
+        <translation>erradioaren muturretik perpendikularrak marrazten dira.</translation>
     </message>
     <message>
         <source>El centro de una circunferencia tangente a otra</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste bat ukitzen duen zirkunferentzia baten zentroa</translation>
     </message>
     <message>
         <source>está a una distancia igual a la suma de los radios</source>
-        <translation type="unfinished"></translation>
+        <translation>erradioen baturaren besteko distantziara dago</translation>
     </message>
     <message>
         <source>Incentro= punto que equidista de los lados (circunferencia inscrita)</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrenzentroa= aldeekiko puntu ekidistantea (zirk. inskribatua)</translation>
     </message>
     <message>
         <source>Circuncentro= punto que equidista de los vértices(circ. circunscrita)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zirkunzentroa= erpinekiko puntu ekidistantea (zirk. zirkunskribatua)</translation>
     </message>
 </context>
 </TS>
