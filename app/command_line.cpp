@@ -41,14 +41,16 @@ std::optional<std::vector<double>> typedData(const lesson::LessonSession& sessio
   QStringList names;
   for (const constructions::Datum& datum : data) {
     values.push_back(datum.value);
-    names << datum.name.toString();
+    names << constructions::Shown(datum.name);
   }
   for (const auto& entry : request.values) {
     // (Named, not bound: a lambda below reads the name.)
     const QString& name = entry.first;
     const double typed = entry.second;
     const auto at = std::find_if(data.begin(), data.end(), [&](const constructions::Datum& d) {
-      return d.name.toString().compare(name, Qt::CaseInsensitive) == 0;
+      // By its name in the language in force, or in Spanish.
+      return constructions::Shown(d.name).compare(name, Qt::CaseInsensitive) == 0 ||
+             d.name.toString().compare(name, Qt::CaseInsensitive) == 0;
     });
     if (at == data.end()) {
       ReportBadRequest(
@@ -141,7 +143,7 @@ QString HelpText() {
     const auto at = std::find(menu.begin(), menu.end(), &lesson);
     const QString key = at == menu.end() ? QString()
                                          : MenuKey(static_cast<std::size_t>(at - menu.begin()))
-                                               .toString(QKeySequence::NativeText);
+                                               .toString(QKeySequence::PortableText);
     text += QStringLiteral("  %1  %2 %3 %4\n")
                 .arg(lesson.kind, 2)
                 .arg(lesson.slug(), -32)

@@ -363,7 +363,7 @@ Les mesures són en píxels de la figura (%2).</translation>
     </message>
     <message>
         <source>   envolvente </source>
-        <translation>   envolupant </translation>
+        <translation>   evolvent </translation>
     </message>
     <message>
         <source>radio del circulo: %1</source>
@@ -780,7 +780,7 @@ de la circunferencia
  
 Ejemplo: 1/8 por el 1º pto,
 2/8 por el segundo, etc.</source>
-        <translation>Envolupant del cercle:
+        <translation>Evolvent del cercle:
  
 Es divideix la circ. en
 parts iguals i es traça
@@ -1068,11 +1068,11 @@ mediatrius dels costats.</translation>
     </message>
     <message>
         <source>envolvente</source>
-        <translation>envolupant</translation>
+        <translation>evolvent</translation>
     </message>
     <message>
         <source>   envolvente </source>
-        <translation>   envolupant </translation>
+        <translation>   evolvent </translation>
     </message>
     <message>
         <source>Ejerc.1</source>
@@ -1246,7 +1246,7 @@ mediatrius dels costats.</translation>
     </message>
     <message>
         <source>Se unen los extremos de las tangentes: la curva que forman es la envolvente</source>
-        <translation>S&apos;uneixen els extrems de les tangents: la corba que formen és l&apos;envolupant</translation>
+        <translation>S&apos;uneixen els extrems de les tangents: la corba que formen és l&apos;evolvent</translation>
     </message>
     <message>
         <source>Se repasa la circunferencia y se acota su radio</source>

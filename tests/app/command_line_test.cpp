@@ -109,6 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
         Good{"ByShortName", "e.png", {"--lesson", "elipse-por-tangentes"}, {553, 449}},
         Good{"StepZero", "z.png", {"--lesson", "1", "--step", "0"}, {553, 449}},
         Good{"InEnglish", "e.png", {"--lang", "en", "--lesson", "10"}, {553, 449}},
+        // A datum by its name in the language asked for, or in Spanish.
+        Good{"DataInEnglish", "e.png",
+             {"--lang", "en", "--lesson", "8", "--value", "major axis=204", "--value",
+              "Distancia focal=136"},
+             {553, 449}},
         Good{"TheTriangleInBasque", "t.svg", {"--lesson", "13", "--lang", "eu"}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -220,7 +225,8 @@ TEST_P(CommandLineBad, SaysWhatIsWrongAndWritesNothing) {
   EXPECT_TRUE(lines.first().contains(QString::fromUtf8(c.mentions))) << run.err.toStdString();
   if (c.exitCode == 2) {
     ASSERT_EQ(lines.size(), 2) << run.err.toStdString();
-    EXPECT_TRUE(lines[1].startsWith("Uso: korvela")) << run.err.toStdString();
+    // The usage line, in the language asked for.
+    EXPECT_TRUE(lines[1].contains(": korvela ")) << run.err.toStdString();
   }
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
