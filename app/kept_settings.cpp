@@ -28,7 +28,7 @@ constexpr KeyName kKeys[] = {
     {KeptSettings::Key::Speed, "pasoapaso/velocidad"},
     {KeptSettings::Key::WhiteGround, "figura/fondoBlanco"},
     {KeptSettings::Key::Highlight, "pasoapaso/resaltar"},
-    {KeptSettings::Key::Language, "general/idioma"},
+    {KeptSettings::Key::Language, "interfaz/idioma"},
     {KeptSettings::Key::Folder, "figura/carpeta"},
     {KeptSettings::Key::Position, "ventana/posicion"},
     {KeptSettings::Key::ProjectorColours, "ver/coloresProyector"},

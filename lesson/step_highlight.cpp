@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <deque>
 #include <limits>
+#include <span>
+#include <tuple>
 
 #include "graph/canvas.h"
 #include "graph/canvas_sink.h"
@@ -34,6 +36,8 @@ constexpr double kMarkSize = 24.0;
 constexpr double kRingRadius = 17.0;
 // A step with more small drawings than this marks no point with them.
 constexpr std::size_t kMostMarks = 4;
+// More dots in one step than this are no marks.
+constexpr std::size_t kMostMarkDots = kMostMarks * 24 * 24;
 // How much wider the ring of a point marked again is.
 constexpr double kRingStep = 9.0;
 // A label names the point it stands this close to.
@@ -69,11 +73,11 @@ struct StepHighlights::Shapes {
       return points.isEmpty() ? box : points.boundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
     }
   };
-  struct Dot {
-    int x = 0;
-    int y = 0;
-    int step = 0;
-    std::size_t call = 0;
+  struct Dot {  // small: a family of tangents plotted point by point has many
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    std::int32_t step = 0;
+    std::uint32_t call = 0;
   };
   // A point marked by a small drawing: the ring drawn around it.
   struct Mark {
@@ -91,6 +95,26 @@ struct StepHighlights::Shapes {
 
   std::vector<Shape> shapes;
   std::vector<Dot> dots;
+  // After sort(): the shapes of step k are shapes[shapeStart[k] ..
+  // shapeStart[k + 1]), its dots likewise, in the order they were drawn.
+  std::vector<std::size_t> shapeStart;
+  std::vector<std::size_t> dotStart;
+  // Each step's dots as row runs, thickened, ready to paint: made when the
+  // step is first painted.
+  mutable std::vector<std::vector<QRectF>> bars;
+  mutable std::vector<bool> barsMade;
+  [[nodiscard]] const std::vector<QRectF>& barsOfStep(int step) const;
+
+  [[nodiscard]] std::span<const Shape> shapesOf(int step) const {
+    return {shapes.data() + shapeStart[static_cast<std::size_t>(step)],
+            shapes.data() + shapeStart[static_cast<std::size_t>(step) + 1]};
+  }
+  [[nodiscard]] std::span<const Dot> dotsOf(int step) const {
+    return {dots.data() + dotStart[static_cast<std::size_t>(step)],
+            dots.data() + dotStart[static_cast<std::size_t>(step) + 1]};
+  }
+  // Orders the shapes and dots by step.
+  void sort(int steps);
   std::vector<Mark> marks;
   std::vector<Label> labels;
 
@@ -154,7 +178,8 @@ class ShapeCollector final : public graph::CanvasSink {
   }
   void pixel(int x, int y, graph::ColorRef) override {
     if (!kShownArea.contains(x, y)) return;
-    shapes_.dots.push_back(Dot{x, y, step_, call_});
+    shapes_.dots.push_back(
+        Dot{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), step_, static_cast<std::uint32_t>(call_)});
   }
   void image(const graph::Rect&, const QImage&, const graph::Rect&) override {}
 
@@ -226,6 +251,66 @@ void paintNothingDrawn(QPainter& painter, const QColor& colour, const QString& c
 
 }  // namespace
 
+namespace {
+
+// Each row's run of pixels one bar three pixels high; `dots` sorted by row
+// and column.
+std::vector<QRectF> barsOf(std::span<const StepHighlights::Shapes::Dot> dots) {
+  std::vector<QRectF> bars;
+  for (std::size_t i = 0; i < dots.size();) {
+    std::size_t j = i + 1;
+    while (j < dots.size() && dots[j].y == dots[i].y && dots[j].x <= dots[j - 1].x + 1) ++j;
+    bars.emplace_back(dots[i].x - 1.0, dots[i].y - 1.0, dots[j - 1].x - dots[i].x + 3.0, 3.0);
+    i = j;
+  }
+  return bars;
+}
+
+}  // namespace
+
+void StepHighlights::Shapes::sort(int steps) {
+  std::stable_sort(shapes.begin(), shapes.end(),
+                   [](const Shape& a, const Shape& b) { return a.step < b.step; });
+  // The dots by step, in the order they were drawn (one pass: there may
+  // be many).
+  {
+    std::vector<std::size_t> count(static_cast<std::size_t>(steps) + 2, 0);
+    for (const Dot& dot : dots) ++count[static_cast<std::size_t>(std::clamp(dot.step, 0, steps + 1))];
+    std::vector<std::size_t> at(count.size(), 0);
+    for (std::size_t k = 1; k < count.size(); ++k) at[k] = at[k - 1] + count[k - 1];
+    std::vector<Dot> byStep(dots.size());
+    for (const Dot& dot : dots) byStep[at[static_cast<std::size_t>(std::clamp(dot.step, 0, steps + 1))]++] = dot;
+    dots = std::move(byStep);
+  }
+  shapeStart.assign(static_cast<std::size_t>(steps) + 2, shapes.size());
+  dotStart.assign(static_cast<std::size_t>(steps) + 2, dots.size());
+  for (std::size_t i = shapes.size(); i-- > 0;)
+    if (shapes[i].step >= 0 && shapes[i].step <= steps)
+      shapeStart[static_cast<std::size_t>(shapes[i].step)] = i;
+  for (std::size_t i = dots.size(); i-- > 0;)
+    if (dots[i].step >= 0 && dots[i].step <= steps)
+      dotStart[static_cast<std::size_t>(dots[i].step)] = i;
+  // A step with none starts where the next one does.
+  for (std::size_t k = static_cast<std::size_t>(steps) + 1; k-- > 0;) {
+    shapeStart[k] = std::min(shapeStart[k], shapeStart[k + 1]);
+    dotStart[k] = std::min(dotStart[k], dotStart[k + 1]);
+  }
+  bars.assign(static_cast<std::size_t>(steps) + 1, {});
+  barsMade.assign(static_cast<std::size_t>(steps) + 1, false);
+}
+
+const std::vector<QRectF>& StepHighlights::Shapes::barsOfStep(int step) const {
+  const auto k = static_cast<std::size_t>(step);
+  if (!barsMade[k]) {
+    std::vector<Dot> rows(dotsOf(step).begin(), dotsOf(step).end());
+    std::sort(rows.begin(), rows.end(),
+              [](const Dot& a, const Dot& b) { return std::tie(a.y, a.x) < std::tie(b.y, b.x); });
+    bars[k] = barsOf(rows);
+    barsMade[k] = true;
+  }
+  return bars[k];
+}
+
 void StepHighlights::Shapes::findMarks(int steps) {
   // Each step's small drawings on a grid of cells: the cells they touch,
   // joined with their neighbours, make a place; a place that stays small
@@ -262,8 +347,7 @@ void StepHighlights::Shapes::findMarks(int steps) {
     bool any = false;
     long small = 0;
     bool large = false;
-    for (const Shape& shape : shapes) {
-      if (shape.step != step) continue;
+    for (const Shape& shape : shapesOf(step)) {
       const QRectF bounds = shape.bounds();
       if (bounds.width() > kMarkSize || bounds.height() > kMarkSize) {
         large = true;
@@ -274,8 +358,11 @@ void StepHighlights::Shapes::findMarks(int steps) {
       ++small;
     }
     if (large && small > kFewShapes) continue;
-    for (const Dot& dot : dots) {
-      if (dot.step != step) continue;
+    // More dots than a few small marks can hold: a curve or a family, no
+    // mark among them.
+    const std::span<const Dot> stepDots = dotsOf(step);
+    if (stepDots.size() > kMostMarkDots) continue;
+    for (const Dot& dot : stepDots) {
       put(QRectF(dot.x, dot.y, 1, 1), dot.call);
       any = true;
     }
@@ -362,11 +449,13 @@ StepHighlights::StepHighlights(const graph::Recording& recording, int steps)
   const QSize size = recording.startSize().isEmpty() ? kShownArea.size() : recording.startSize();
   graph::RasterCanvas raster(size.width(), size.height());
   graph::Canvas canvas(raster);
+  shapes_->dots.reserve(recording.size());
   ShapeCollector collector(*shapes_);
   canvas.setSink(&collector);
   recording.replayTelling(canvas, steps_,
                           [&collector](std::size_t call, int step) { collector.at(call, step); });
   canvas.setSink(nullptr);
+  shapes_->sort(steps_);
   shapes_->findMarks(steps_);
   shapes_->findLabels();
 }
@@ -398,6 +487,7 @@ StepHighlights StepHighlights::ofDrawing(
     }
     before = std::move(now);
   }
+  kept.sort(highlights.steps_);
   kept.findMarks(highlights.steps_);
   kept.findLabels();
   return highlights;
@@ -420,8 +510,7 @@ void StepHighlights::paint(QPainter& painter, int step, bool white,
   painter.setRenderHint(QPainter::Antialiasing, true);
   // A family of many lines or circles is drawn again less thick: thick, it
   // would hide the figure under one blot.
-  const auto count = std::count_if(shapes_->shapes.begin(), shapes_->shapes.end(),
-                                   [step](const Shape& shape) { return shape.step == step; });
+  const auto count = static_cast<long>(shapes_->shapesOf(step).size());
   const double width = count > kFewShapes ? kFamilyPenWidth : kPenWidth;
   const QPen pen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   painter.setPen(pen);
@@ -433,8 +522,8 @@ void StepHighlights::paint(QPainter& painter, int step, bool white,
     if (thick) painter.strokePath(path, QPen(fill, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.fillPath(path, fill);
   };
-  for (const Shape& shape : shapes_->shapes) {
-    if (shape.step != step || !drawn(shape.call)) continue;
+  for (const Shape& shape : shapes_->shapesOf(step)) {
+    if (!drawn(shape.call)) continue;
     switch (shape.kind) {
       case Shape::Kind::Line:
         if (shape.points.first() == shape.points.last())
@@ -458,22 +547,18 @@ void StepHighlights::paint(QPainter& painter, int step, bool white,
   }
   // Single pixels (a family of tangents drawn point by point), thickened:
   // each row's run of pixels one bar three pixels high.
-  std::vector<std::pair<int, int>> dots;
-  for (const Shapes::Dot& dot : shapes_->dots)
-    if (dot.step == step && drawn(dot.call)) dots.emplace_back(dot.y, dot.x);
-  if (!dots.empty()) {
-    std::sort(dots.begin(), dots.end());
-    dots.erase(std::unique(dots.begin(), dots.end()), dots.end());
-    std::vector<QRectF> bars;
-    for (std::size_t i = 0; i < dots.size();) {
-      std::size_t j = i + 1;
-      while (j < dots.size() && dots[j].first == dots[i].first &&
-             dots[j].second == dots[j - 1].second + 1)
-        ++j;
-      bars.emplace_back(dots[i].second - 1.0, dots[i].first - 1.0, static_cast<double>(j - i) + 2.0,
-                        3.0);
-      i = j;
-    }
+  std::vector<QRectF> partial;
+  if (shown) {
+    std::vector<Shapes::Dot> dots;
+    for (const Shapes::Dot& dot : shapes_->dotsOf(step))
+      if (drawn(dot.call)) dots.push_back(dot);
+    std::sort(dots.begin(), dots.end(), [](const Shapes::Dot& a, const Shapes::Dot& b) {
+      return std::tie(a.y, a.x) < std::tie(b.y, b.x);
+    });
+    partial = barsOf(dots);
+  }
+  const std::vector<QRectF>& bars = shown ? partial : shapes_->barsOfStep(step);
+  if (!bars.empty()) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
@@ -483,10 +568,7 @@ void StepHighlights::paint(QPainter& painter, int step, bool white,
   }
   // A step that draws nothing with these data says so, where the drawing
   // would be expected to appear.
-  if (!shown && std::none_of(shapes_->shapes.begin(), shapes_->shapes.end(),
-                             [step](const Shape& shape) { return shape.step == step; }) &&
-      std::none_of(shapes_->dots.begin(), shapes_->dots.end(),
-                   [step](const Shapes::Dot& dot) { return dot.step == step; }))
+  if (!shown && shapes_->shapesOf(step).empty() && shapes_->dotsOf(step).empty())
     paintNothingDrawn(painter, colour, caption);
   // A point marked with a few pixels: a ring around it.
   painter.setBrush(Qt::NoBrush);

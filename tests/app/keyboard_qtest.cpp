@@ -370,6 +370,30 @@ class KeyboardTest : public QObject {
   // Something in the settings file's place that is not a settings file:
   // the start neither waits nor grows, and writing never goes through a link
   // nor replaces what is not a file.
+  // The language chosen last is the one the next start speaks; a value that
+  // names none gives the system's (Spanish here).
+  void theLanguageChosenIsKept() {
+    auto startWith = [this](const QByteArray& bytes) {
+      stop();
+      QDir().mkpath(settingsDir.filePath(QStringLiteral("Velmora")));
+      QFile settings(settingsFile());
+      QVERIFY(settings.open(QIODevice::WriteOnly));
+      settings.write(bytes);
+      settings.close();
+      start();
+    };
+    startWith("[interfaz]\nidioma=eu\n");
+    QCOMPARE(i18n::CurrentLanguage(), QStringLiteral("eu"));
+    QVERIFY(window->findChild<QAction*>(QStringLiteral("actionIdioma_eu"))->isChecked());
+    window->findChild<QAction*>(QStringLiteral("actionIdioma_gl"))->trigger();
+    stop();
+    start();
+    QCOMPARE(i18n::CurrentLanguage(), QStringLiteral("gl"));
+    startWith("[interfaz]\nidioma=klingon\n");
+    QCOMPARE(i18n::CurrentLanguage(), QStringLiteral("es"));
+    QVERIFY(window->findChild<QAction*>(QStringLiteral("actionIdioma_es"))->isChecked());
+  }
+
   void settingsInPlacesThatAreNotSettings() {
     stop();
     const QString file = settingsFile();

@@ -3,13 +3,17 @@
 // translation and still fits; each real language differs from Spanish where
 // the words differ, fits its controls, and a switch keeps the lesson, its
 // positions and the step shown.
+#include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -27,6 +31,9 @@
 #include "lesson/playback.h"
 #include "tests/support/main_window.h"
 #include "tests/support/qtest_registry.h"
+#include "windows/about.h"
+#include "windows/browser.h"
+#include "windows/gallery.h"
 
 namespace languages_qtest {
 
@@ -51,6 +58,31 @@ class PseudoTranslator : public QTranslator {
 };
 
 bool marked(const QString& text) { return text.trimmed().isEmpty() || text.contains(QLatin1Char('[')); }
+
+// The texts under `root` that did not come through translation: its title,
+// its labels', buttons' and tables' texts, but the names that stay as they
+// are in every language (the maker's, the program's, the web address) and
+// Qt's own buttons.
+QStringList unmarkedTexts(QWidget* root) {
+  static const QStringList kept{QStringLiteral("Copyright © 2026 Velmora"),
+                                QStringLiteral("WWW.VELMORA.ES"), QStringLiteral("www.velmora.es"),
+                                QStringLiteral("www.velmora.es (2026)"), QStringLiteral("Velmora"),
+                                QStringLiteral("\u00A9 2026 Velmora"), QStringLiteral("Korvela")};
+  QStringList found;
+  auto check = [&](const QString& text) {
+    if (!marked(text) && !kept.contains(text.trimmed())) found << text;
+  };
+  check(root->windowTitle());
+  for (QLabel* label : root->findChildren<QLabel*>())
+    if (label->isVisible()) check(label->text());
+  for (QAbstractButton* button : root->findChildren<QAbstractButton*>())
+    if (button->isVisible() && qobject_cast<QDialogButtonBox*>(button->parentWidget()) == nullptr)
+      check(button->text());
+  for (QTableWidget* table : root->findChildren<QTableWidget*>())
+    for (int row = 0; row < table->rowCount(); ++row)
+      if (QTableWidgetItem* item = table->item(row, table->columnCount() - 1)) check(item->text());
+  return found;
+}
 
 class LanguagesTest : public QObject {
   Q_OBJECT
@@ -148,6 +180,30 @@ class LanguagesTest : public QObject {
     for (QPushButton* button : form->findChildren<QPushButton*>())
       if (button->isVisible() && !button->text().isEmpty())
         QVERIFY2(marked(button->text()), qPrintable(button->text()));
+    // The program's other windows and dialogs.
+    QVERIFY(shown.pressButton(*constructions::LessonByKind(8)));
+    window->ShowData();
+    window->ShowShortcuts();
+    // Opens no web page.
+    struct NoWeb final : windows::WebOpener {
+      bool openWithDesktop(const QUrl&) override { return true; }
+      bool startBrowser(const QString&, const QString&) override { return true; }
+      void reportNoBrowser(QWidget*, const QString&) override {}
+    } noWeb;
+    windows::TForm2 gallery(form, form->Timer1);
+    windows::TAboutComponent about(form->Timer1, noWeb);
+    std::vector<QWidget*> others{&gallery, &about, window->shortcutsWindow(),
+                                 window->findChild<QDialog*>(QStringLiteral("DataDialog"))};
+    for (std::size_t i = 0; i < others.size(); ++i) {
+      QWidget* other = others[i];
+      QVERIFY2(other != nullptr, qPrintable(QString::number(i)));
+      other->show();
+      QVERIFY(QTest::qWaitForWindowExposed(other));
+      const QStringList unmarked = unmarkedTexts(other);
+      QVERIFY2(unmarked.isEmpty(), qPrintable(other->objectName() + QStringLiteral(": ") +
+                                              unmarked.join(QStringLiteral(" | "))));
+      other->close();
+    }
     QCoreApplication::removeTranslator(&pseudo);
   }
 

@@ -6,6 +6,16 @@
 // checker on) nothing is left unfreed once the program is gone.
 //
 // KORVELA_ROUNDS chooses how many rounds.
+// Clang names its address sanitizer through __has_feature, not a macro.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KORVELA_CLANG_ASAN 1
+#endif
+#endif
+#ifndef KORVELA_CLANG_ASAN
+#define KORVELA_CLANG_ASAN 0
+#endif
+
 #include <QApplication>
 #include <QFrame>
 #include <QPushButton>
@@ -235,7 +245,7 @@ class LongSession : public QObject {
   // by the thousand. After a warm-up the heap must not grow (a redraw that
   // makes a new object each time, an icon say, shows here).
   void longStepByStepUseDoesNotGrow() {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || KORVELA_CLANG_ASAN
     QSKIP("the sanitizer's quarantine holds freed memory");
 #else
     app::MainWindow& window = *program->window;
