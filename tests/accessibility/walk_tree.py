@@ -33,8 +33,13 @@ except ImportError as error:  # pragma: no cover - depends on the machine
     sys.exit(77)
 
 LESSON = "Elipse (focos y diámetro M)"
-LESSON_DATA = ["Diámetro mayor", "Distancia focal"]
+# The track bars are named after the data they set: in the ellipse lesson the
+# horizontal one (the first) sets both data, the vertical one the major
+# diameter alone; in the parabola's, the horizontal one sets the distance and
+# the vertical one, when shown, sets nothing.
+LESSON_BARS = {"horizontal": "Diámetro mayor y Distancia focal", "vertical": "Diámetro mayor"}
 OTHER_LESSON = "Parábola (foco y directriz)"
+OTHER_BARS = {"horizontal": "Distancia foco-directriz", "vertical": "Barra vertical"}
 CHOOSER_NAME = "Lista de construcciones"
 CHOOSER_ROWS = 12
 ABOUT_ITEM = "Acerca de Korvela"
@@ -275,7 +280,7 @@ def check_figure(figure, frame):
     if role(figure) != pyatspi.ROLE_IMAGE:
         fail(f"the figure's role is {safe(figure.getRoleName, '?')!r}, not 'image'")
     text = description(figure)
-    missing = [word for word in ("Diámetro mayor", "px") if word not in text]
+    missing = [word for word in ("Diámetro mayor", "Distancia focal", "px") if word not in text]
     if missing:
         fail(f"the figure's description {text!r} lacks {missing}")
     else:
@@ -340,17 +345,24 @@ def check_chooser(app):
         fail("Escape does not close the chooser")
 
 
-def track_bar_names(frame):
-    return sorted(name(o) for o, _ in walk(frame)
-                  if role(o) == pyatspi.ROLE_SLIDER and showing(o))
+def track_bars(frame):
+    """The showing track bars' names by their lie: {"horizontal": name, ...}."""
+    bars = {}
+    for obj, _ in walk(frame):
+        if role(obj) != pyatspi.ROLE_SLIDER or not showing(obj):
+            continue
+        box = safe(lambda: obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
+        lie = "horizontal" if box is None or box.width >= box.height else "vertical"
+        bars[lie] = name(obj)
+    return bars
 
 
 def check_track_bars(frame, figure):
-    names = track_bar_names(frame)
-    if names != sorted(LESSON_DATA):
-        fail(f"the track bars are named {names}, not {sorted(LESSON_DATA)}")
+    bars = track_bars(frame)
+    if bars != LESSON_BARS:
+        fail(f"the track bars are named {bars}, not {LESSON_BARS}")
     else:
-        passed(f"the track bars are named after the lesson's data: {names}")
+        passed(f"the track bars are named after the lesson's data: {bars}")
     button = None
     for obj, _ in walk(frame):
         if role(obj) == pyatspi.ROLE_PUSH_BUTTON and name(obj) == OTHER_LESSON and showing(obj):
@@ -369,10 +381,16 @@ def check_track_bars(frame, figure):
         if poll(lambda: name(figure) == expected) is None:
             fail(f"after the button {OTHER_LESSON!r} the figure is named "
                  f"{name(figure)!r}, not {expected!r}")
-    after = poll(lambda: (lambda n: n != names and all(n) and n)(track_bar_names(frame)))
+
+    def followed():
+        now = track_bars(frame)
+        return now if now.get("horizontal") == OTHER_BARS["horizontal"] and \
+            all(OTHER_BARS[lie] == shown for lie, shown in now.items()) else None
+
+    after = poll(followed)
     if after is None:
-        fail(f"after the button {OTHER_LESSON!r} the track bars are still named "
-             f"{track_bar_names(frame)}")
+        fail(f"after the button {OTHER_LESSON!r} the track bars are named "
+             f"{track_bars(frame)}, not {OTHER_BARS} (the vertical one when shown)")
     else:
         passed(f"the track bars follow the lesson {OTHER_LESSON!r}: {after}")
 
@@ -418,7 +436,7 @@ def main():
         return 1
     frame = main_frame(app)
     # The lesson's window is up once its figure or its lesson buttons show.
-    poll(lambda: find_figure(frame) or track_bar_names(frame), APPEAR_LIMIT)
+    poll(lambda: find_figure(frame) or track_bars(frame), APPEAR_LIMIT)
 
     check_focusable_names(frame)
     figure = find_figure(frame)
