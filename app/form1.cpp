@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/accessibility.h"
 #include "app/paint_box.h"
 #include "app/plain_shape.h"
 #include "app/track_bar.h"
@@ -91,6 +92,11 @@ void TForm1::buildControls() {
   PaintBox1 = new TPaintBox([this]() -> const QImage& { return shownImage(); }, this);
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
   PaintBox1->setGeometry(128, 40, 553, 449);
+  // A picture the screen reader describes; Tab reaches it and the track
+  // bars' keys work there.
+  InstallAccessibleControls();
+  ShowAsGraphic(PaintBox1);
+  PaintBox1->setFocusPolicy(Qt::StrongFocus);
   Label1 = makeLabel(this, "Label1", session_.title(), QRect(192, 0, 148, 40),
                      faceOf(QStringLiteral("Comic Sans MS"), 29), kTeal);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -104,6 +110,8 @@ void TForm1::buildControls() {
   link.setUnderline(true);
   Label5 = makeLabel(this, "Label5", QStringLiteral("www.velmora.es (2026)"),
                      QRect(700, 24, 157, 15), link, kBlue);
+  // A link to a screen reader; its press opens the page as a click does.
+  ShowAsLink(Label5, [this] { handle([this] { Label5Click(); }); });
   const QFont family = faceOf(QStringLiteral("Times New Roman"), 21);
   Label6 = makeLabel(this, "Label6", QStringLiteral("Velmora"), QRect(8, 8, 130, 23), family,
                      kTeal);
@@ -120,7 +128,8 @@ void TForm1::buildControls() {
   SpeedButton1->setIcon(windows::buttonGlyph(QStringLiteral(":/about/question.png")));
   SpeedButton1->setIconSize(QSize(18, 18));
   SpeedButton1->setAutoRaise(false);
-  SpeedButton1->setFocusPolicy(Qt::NoFocus);
+  SpeedButton1->setFocusPolicy(Qt::TabFocus);
+  SetAccessibleName(SpeedButton1, QT_TRANSLATE_NOOP("window", "Acerca de Korvela"));
 
   buildRightColumn();
   buildButtonColumn();
@@ -130,6 +139,12 @@ void TForm1::buildControls() {
   Panel2->hide();
   TriangleShape = Panel2->shape();
   TriangleShape->installEventFilter(this);
+  connect(Panel2, &TrianglePanel::apexMoved, this, [this] {
+    PaintBox1->update();
+    emit shownChanged();
+  });
+  // Dragged or moved by the keys, the triangle is told again.
+  connect(this, &TForm1::shownChanged, Panel2, &TrianglePanel::describe);
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -163,6 +178,7 @@ void TForm1::buildRightColumn() {
   memoPalette.setColor(QPalette::Text, kTeal);
   Memo1->setPalette(memoPalette);
   Memo1->setPlainText(session_.memoLines().join(QLatin1Char('\n')));
+  SetAccessibleName(Memo1, QT_TRANSLATE_NOOP("window", "Explicación"));
   BitBtn1 = makeButton(Panel1, "BitBtn1", QString(), QRect(16, 408, 145, 25));
   SetText(BitBtn1, QT_TRANSLATE_NOOP("window", "Ejercicio resuelto"));
   SetText(Label3, QT_TRANSLATE_NOOP("window", "Programas de Velmora"));
@@ -174,8 +190,11 @@ void TForm1::retranslate() {
     if (auto* button = findChild<QPushButton*>(lesson.button.objectName())) {
       button->setText(lesson.button.text());
       fitCaption(button);
+      // A caption cut short ("Ejerc.2") is told by the lesson's whole name.
+      button->setAccessibleName(lesson.name());
     }
   fitCaption(BitBtn1);
+  showAccessibleTexts();
 }
 
 void TForm1::fitCaption(QPushButton* button) {
@@ -218,6 +237,7 @@ void TForm1::makeLessonButton(const constructions::Lesson& lesson) {
   const constructions::LessonButton& b = lesson.button;
   QPushButton* button = makeButton(this, b.objectName(), b.text(), b.geometry);
   this->*kButtonMembers[b.number] = button;
+  button->setAccessibleName(lesson.name());
   connect(button, &QPushButton::clicked, this,
           [this, &lesson] { handle([this, &lesson] { LessonButtonClick(lesson); }); });
 }
@@ -279,8 +299,8 @@ void TForm1::buildButtonColumn() {
 }
 
 void TForm1::setTabOrder() {
-  QWidget* const order[] = {Button1,  Button2,  Button3,  Button4,  Button5,  Button6,
-                            Button7,  TrackBar1, TrackBar2, Button8, Button9, Button10,
+  QWidget* const order[] = {SpeedButton1, Button1,  Button2,  Button3,  Button4,  Button5,  Button6,
+                            Button7,  TrackBar1, TrackBar2, Button8, Button9, Button10, PaintBox1,
                             Button11, Button12, Memo1,    BitBtn1,  Button13, Button14,
                             Button15, Button16, Panel2};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i)

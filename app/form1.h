@@ -4,6 +4,7 @@
 // the status line, each bound to the lesson session that holds and redraws
 // the lesson; the title card's timer, the chooser and the other windows.
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -141,6 +142,9 @@ class TForm1 : public QWidget {
   // background of the list) the first time they are needed.
   void loadChooserPictures();
   QWidget* ChooserPanel = nullptr;
+  // Where the focus was when the list was opened from the keyboard: it
+  // goes back there when the list closes.
+  QPointer<QWidget> focusBeforeChooser_;
 
  public:
 
@@ -210,6 +214,9 @@ class TForm1 : public QWidget {
   void showGrip();
   // Shows the playback's step on the triangle's panel and repaints.
   void showPlayback();
+  // What a screen reader is told of the figure and the track bars, again
+  // (with the lesson, its data, the step shown, the language).
+  void showAccessibleTexts();
   bool activatedBefore_ = false;
   bool ownWindowWasActive_ = false;
   std::vector<QWidget*> ownWindows_;

@@ -1,15 +1,18 @@
 // The title card drawn after start, and the chooser that a right-button
 // press in the drawing area opens: a list of the twelve constructions, each
 // with its icon, whose rows run the same handlers as the buttons.
+#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTimer>
 
 #include <cstring>
+#include <utility>
 
 #include "app/form1.h"
 #include "app/paint_box.h"
+#include "app/shown_texts.h"
 #include "constructions/lessons.h"
 #include "controls/sel_panel.h"
 #include "windows/pictures.h"
@@ -88,6 +91,7 @@ void TForm1::FormMouseDown(Qt::MouseButton button, QPoint position) {
 
   auto* panel = new controls::TSelPanel(this);
   panel->setObjectName(QStringLiteral("ChooserPanel"));
+  panel->setAccessibleName(WindowText(QT_TRANSLATE_NOOP("window", "Lista de construcciones")));
   // A list is destroyed only after it has reported (Respuesta forgets it
   // then) or with the window.
   ChooserPanel = panel;
@@ -145,12 +149,17 @@ void TForm1::Respuesta(QWidget* Sender, const QString& Value, std::int32_t Index
     Sender->deleteLater();
   }
   if (ChooserPanel == Sender) ChooserPanel = nullptr;
+  // Back where the focus was before the list opened from the keyboard.
+  if (const QPointer<QWidget> before = std::exchange(focusBeforeChooser_, nullptr);
+      before != nullptr && before->isVisible())
+    before->setFocus(Qt::OtherFocusReason);
   repaint();
   session_.chooseRow(Index);
 }
 
 void TForm1::openChooserFromKeyboard() {
   if (ChooserPanel != nullptr) return;
+  focusBeforeChooser_ = QApplication::focusWidget();
   FormMouseDown(Qt::RightButton, PaintBox1->pos());
   auto* panel = static_cast<controls::TSelPanel*>(ChooserPanel);
   if (panel == nullptr) return;

@@ -2,6 +2,7 @@
 // follow the session, the binding of the drawing layer on activation, and
 // the handlers that run the session's changes under the error guard.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include <utility>
 
 #include "app/form1.h"
+#include "app/accessibility.h"
 #include "app/handle_grip.h"
 #include "app/paint_box.h"
 #include "app/track_bar.h"
@@ -51,6 +53,15 @@ void TForm1::bindSession() {
   connect(&session_, &lesson::LessonSession::triangleShownChanged, this,
           &TForm1::showTrianglePanel);
   connect(&session_.playback(), &Playback::changed, this, &TForm1::showPlayback);
+  connect(&session_, &lesson::LessonSession::changed, this, &TForm1::showAccessibleTexts);
+  showAccessibleTexts();
+}
+
+void TForm1::showAccessibleTexts() {
+  SetAccessibleTexts(PaintBox1, FigureName(session_), FigureDescription(session_));
+  SetAccessibleTexts(TrackBar1, TrackBarName(session_, true), session_.status());
+  SetAccessibleTexts(TrackBar2, TrackBarName(session_, false), session_.status());
+  Panel2->describe();
 }
 
 void TForm1::showTitle(const QString& title) {
@@ -127,6 +138,7 @@ void TForm1::showPlayback() {
   // The triangle shows its steps on its own panel; every lesson shows its
   // whole figure with the mode off.
   Panel2->showSteps(session_.playback());
+  showAccessibleTexts();
   PaintBox1->update();
   emit shownChanged();
 }
@@ -146,6 +158,35 @@ void TForm1::bindGrip() {
     if (button == Qt::LeftButton) grip_->release();
   };
   PaintBox1->onLeave = [this] { grip_->leave(); };
+  PaintBox1->onKey = [this](QKeyEvent* event) {
+    // The track bars' own keys, to the bar they move: Left, Right, Page
+    // Up, Page Down, Home and End the horizontal one, Up and Down the
+    // vertical one. Ctrl with them is step by step's.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+      return false;
+    TTrackBar* bar = nullptr;
+    switch (event->key()) {
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+      case Qt::Key_Home:
+      case Qt::Key_End:
+        bar = TrackBar1;
+        break;
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+        bar = TrackBar2;
+        break;
+      default:
+        return false;
+    }
+    if (!bar->isEnabled()) return false;
+    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(),
+                   event->isAutoRepeat(), static_cast<quint16>(event->count()));
+    QCoreApplication::sendEvent(bar, &copy);
+    return true;
+  };
   PaintBox1->overlay = [this](QPainter& painter) {
     // The step being taught stands out under the handle's ring.
     playback().paintHighlight(painter);

@@ -125,6 +125,8 @@ class MainWindow : public QMainWindow {
 
   // F1: the "Atajos de teclado" window, listing every action's keys.
   QAction* shortcutsHelp = nullptr;
+  // "Acerca de Korvela": the about window, as the question mark opens it.
+  QAction* aboutKorvela = nullptr;
   void ShowShortcuts();
   [[nodiscard]] QDialog* shortcutsWindow() const { return shortcutsWindow_; }
 

@@ -11,10 +11,12 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
+#include "app/form1.h"
 #include "app/main_window.h"
 #include "app/shown_texts.h"
 
@@ -133,6 +135,10 @@ void MainWindow::buildHelpActions() {
   SetText(shortcutsHelp, QT_TRANSLATE_NOOP("window", "&Atajos de teclado"));
   menu->addAction(shortcutsHelp);
   connect(shortcutsHelp, &QAction::triggered, this, &MainWindow::ShowShortcuts);
+  aboutKorvela = makeAction(QStringLiteral("actionAcercaDe"), QString(), {});
+  SetText(aboutKorvela, QT_TRANSLATE_NOOP("window", "Acerca de Korvela"));
+  menu->addAction(aboutKorvela);
+  connect(aboutKorvela, &QAction::triggered, this, [this] { form_.SpeedButton1->click(); });
 }
 
 void MainWindow::ShowShortcuts() {

@@ -1,5 +1,6 @@
 #include "app/paint_box.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -40,6 +41,11 @@ void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
 void TPaintBox::leaveEvent(QEvent* event) {
   if (onLeave) onLeave();
   QWidget::leaveEvent(event);
+}
+
+void TPaintBox::keyPressEvent(QKeyEvent* event) {
+  if (onKey && onKey(event)) return;
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace app

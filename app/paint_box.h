@@ -28,6 +28,8 @@ class TPaintBox : public QWidget {
   // part of the picture, the pixels to paint in its place. None: the
   // picture as it is.
   std::function<QImage(const QImage& part)> shownColours;
+  // The keys pressed while the area has the focus: true when taken.
+  std::function<bool(QKeyEvent* event)> onKey;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -35,6 +37,7 @@ class TPaintBox : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   std::function<const QImage&()> image_;

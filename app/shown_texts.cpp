@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kTextKey = "korvelaText";
 constexpr const char* kTitleKey = "korvelaTitle";
 constexpr const char* kToolTipKey = "korvelaToolTip";
+constexpr const char* kAccessibleNameKey = "korvelaAccessibleName";
 
 void keep(QObject* object, const char* key, const char* spanish) {
   object->setProperty(key, QByteArray(spanish));
@@ -60,6 +61,8 @@ void retranslateOne(QObject* object) {
     showTitle(object, translated(kept));
   if (const QVariant kept = object->property(kToolTipKey); kept.isValid())
     showToolTip(object, translated(kept));
+  if (const QVariant kept = object->property(kAccessibleNameKey); kept.isValid())
+    if (auto* widget = qobject_cast<QWidget*>(object)) widget->setAccessibleName(translated(kept));
 }
 
 }  // namespace
@@ -74,6 +77,11 @@ void SetText(QObject* object, const char* spanish) {
 void SetTitle(QWidget* widget, const char* spanish) {
   keep(widget, kTitleKey, spanish);
   showTitle(widget, WindowText(spanish));
+}
+
+void SetAccessibleName(QWidget* widget, const char* spanish) {
+  keep(widget, kAccessibleNameKey, spanish);
+  widget->setAccessibleName(WindowText(spanish));
 }
 
 void SetToolTip(QObject* object, const char* spanish) {

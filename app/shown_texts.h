@@ -25,6 +25,8 @@ inline constexpr const char* kWindowTexts = "window";
 void SetText(QObject* object, const char* spanish);
 void SetTitle(QWidget* widget, const char* spanish);
 void SetToolTip(QObject* object, const char* spanish);
+// A widget's accessible name (what a screen reader calls it).
+void SetAccessibleName(QWidget* widget, const char* spanish);
 // A text of the window's in the language in force.
 [[nodiscard]] QString WindowText(const char* spanish);
 

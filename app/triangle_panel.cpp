@@ -1,13 +1,18 @@
 #include "app/triangle_panel.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 
 #include <array>
+#include <cmath>
 #include <optional>
 
+#include "app/accessibility.h"
+#include "app/shown_texts.h"
 #include "constructions/lessons.h"
 #include "controls/triangle_shape.h"
+#include "geometry/line_lib.h"
 #include "lesson/playback.h"
 #include "lesson/step_highlight.h"
 
@@ -68,6 +73,71 @@ TrianglePanel::TrianglePanel(QWidget* parent) : QFrame(parent) {
   // white, because painting gives the canvas brush a colour.
   shape_->Brush().setStyle(graph::BrushStyle::Clear);
   highlight_ = new TriangleStepHighlight(shape_, this);
+  ShowAsGraphic(this);
+  setFocusPolicy(Qt::TabFocus);
+  describe();
+}
+
+void TrianglePanel::describe() {
+  std::array<graph::Point, 3> v{};
+  QString description;
+  if (shape_->drawnVertices(v)) {
+    for (graph::Point& p : v) p = {p.x + shape_->x(), p.y + shape_->y()};
+    const auto n = [](double value) { return QString::number(value, 'f', 0); };
+    double ix = 0;
+    double iy = 0;
+    geometry::LineLib::Incenter(v[0].x, v[0].y, v[1].x, v[1].y, v[2].x, v[2].y, ix, iy);
+    // The inscribed circle's radius as the figure draws it: to side AB.
+    const double inRadius = geometry::LineLib::PointSegmentDistance(ix, iy, v[0].x, v[0].y, v[1].x, v[1].y);
+    double cx = ix;
+    double cy = iy;
+    geometry::LineLib::Circumcenter(v[0].x, v[0].y, v[1].x, v[1].y, v[2].x, v[2].y, cx, cy);
+    const double outRadius = std::hypot(cx - v[0].x, cy - v[0].y);
+    description =
+        QStringList{
+            WindowText(QT_TRANSLATE_NOOP("window", "Vértices: (%1, %2), (%3, %4), (%5, %6)"))
+                .arg(n(v[0].x), n(v[0].y), n(v[1].x), n(v[1].y), n(v[2].x), n(v[2].y)),
+            WindowText(QT_TRANSLATE_NOOP(
+                           "window", "Incentro en (%1, %2), radio de la circunferencia inscrita %3 px"))
+                .arg(n(ix), n(iy), n(inRadius)),
+            WindowText(QT_TRANSLATE_NOOP(
+                           "window",
+                           "Circuncentro en (%1, %2), radio de la circunferencia circunscrita %3 px"))
+                .arg(n(cx), n(cy), n(outRadius))}
+            .join(QStringLiteral(". "));
+  }
+  SetAccessibleTexts(this, WindowText(QT_TRANSLATE_NOOP("window", "Triángulo: incentro y circuncentro")),
+                     description);
+}
+
+void TrianglePanel::keyPressEvent(QKeyEvent* event) {
+  const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
+  graph::Point apex = shape_->Vertex2();
+  switch (event->key()) {
+    case Qt::Key_Left:
+      apex.x -= step;
+      break;
+    case Qt::Key_Right:
+      apex.x += step;
+      break;
+    case Qt::Key_Up:
+      apex.y -= step;
+      break;
+    case Qt::Key_Down:
+      apex.y += step;
+      break;
+    default:
+      QFrame::keyPressEvent(event);
+      return;
+  }
+  if (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) {
+    QFrame::keyPressEvent(event);
+    return;
+  }
+  // As a drag moves it.
+  shape_->setVertex2(apex);
+  describe();
+  emit apexMoved();
 }
 
 void TrianglePanel::showSteps(const lesson::Playback& playback) {

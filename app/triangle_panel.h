@@ -29,6 +29,18 @@ class TrianglePanel : public QFrame, public lesson::PanelFigureSource {
   void showSteps(const lesson::Playback& playback);
   [[nodiscard]] lesson::Figure panelFigure() override;
   [[nodiscard]] lesson::Figure panelFigureAtStep(int steps) override;
+  // What a screen reader is told of the triangle, again: its vertices, where
+  // its incentre and circumcentre lie and their circles' radii, in the
+  // panel's pixels.
+  void describe();
+
+ signals:
+  // The arrow keys moved the apex.
+  void apexMoved();
+
+ protected:
+  // With the focus, the arrow keys move the apex (Shift: ten times as far).
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   controls::TTriangleShape* shape_ = nullptr;

@@ -107,6 +107,10 @@ class TSelPanel : public QWidget {
   // highlighted row as a press on it does, and Escape leaves the list as the
   // mouse leaving it does.
   void startKeyboardUse();
+  // The highlighted row, counted from 0 (-1 with no rows).
+  [[nodiscard]] int highlightedRow() const;
+  // Where row `row` lies, in the panel's coordinates.
+  [[nodiscard]] QRect rowRect(int row) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -152,6 +156,8 @@ class TSelPanel : public QWidget {
   void CMMouseEnter();
   void CMMouseLeave();
   void Change();
+  // Tells a screen reader the highlighted row has the focus.
+  void tellHighlight();
 
   [[nodiscard]] bool HasBitmap() const { return background_ != nullptr; }
   [[nodiscard]] bool HasIcons() const { return !icons_.isNull(); }

@@ -128,6 +128,15 @@ void TTriangleShape::paintStepVectors(graph::CanvasSink& sink, int steps) {
   stepsShown_ = shown;
 }
 
+bool TTriangleShape::drawnVertices(std::span<graph::Point, 3> vertices) {
+  std::array<graph::Point, 4> points;
+  if (!pixelVertices(true, points)) return false;
+  const int hw = Pen().Width() / 2;
+  OffsetPoints(points, hw, hw);
+  std::copy_n(points.begin(), 3, vertices.begin());
+  return true;
+}
+
 void TTriangleShape::PaintShape() {
   if (!shows(1)) return;
   TCustomPolyShape::PaintShape();

@@ -34,6 +34,9 @@ class TTriangleShape : public TCustomPolyShape {
   // Tells `sink` the figure up to step `steps` as vectors, whatever step is
   // shown (nothing repaints).
   void paintStepVectors(graph::CanvasSink& sink, int steps);
+  // The three vertices where the figure draws them, in this control's
+  // pixels (Vertex1, the apex, Vertex3); false when they cannot be scaled.
+  bool drawnVertices(std::span<graph::Point, 3> vertices);
 
  protected:
   void PaintShadow() override;

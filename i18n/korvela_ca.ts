@@ -1448,6 +1448,50 @@ mediatrius dels costats.</translation>
 <context>
     <name>window</name>
     <message>
+        <source>Figura: %1</source>
+        <translation>Figura: %1</translation>
+    </message>
+    <message>
+        <source>Barra horizontal</source>
+        <translation>Barra horitzontal</translation>
+    </message>
+    <message>
+        <source>Barra vertical</source>
+        <translation>Barra vertical</translation>
+    </message>
+    <message>
+        <source>%1 y %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>Acerca de Korvela</source>
+        <translation>Quant a Korvela</translation>
+    </message>
+    <message>
+        <source>Explicación</source>
+        <translation>Explicació</translation>
+    </message>
+    <message>
+        <source>Lista de construcciones</source>
+        <translation>Llista de construccions</translation>
+    </message>
+    <message>
+        <source>Triángulo: incentro y circuncentro</source>
+        <translation>Triangle: incentre i circumcentre</translation>
+    </message>
+    <message>
+        <source>Vértices: (%1, %2), (%3, %4), (%5, %6)</source>
+        <translation>Vèrtexs: (%1, %2), (%3, %4), (%5, %6)</translation>
+    </message>
+    <message>
+        <source>Incentro en (%1, %2), radio de la circunferencia inscrita %3 px</source>
+        <translation>Incentre a (%1, %2), radi de la circumferència inscrita %3 px</translation>
+    </message>
+    <message>
+        <source>Circuncentro en (%1, %2), radio de la circunferencia circunscrita %3 px</source>
+        <translation>Circumcentre a (%1, %2), radi de la circumferència circumscrita %3 px</translation>
+    </message>
+    <message>
         <source>Ejercicio resuelto</source>
         <translation>Exercici resolt</translation>
     </message>

@@ -1451,6 +1451,50 @@ the sides meet.</translation>
 <context>
     <name>window</name>
     <message>
+        <source>Figura: %1</source>
+        <translation>Figure: %1</translation>
+    </message>
+    <message>
+        <source>Barra horizontal</source>
+        <translation>Horizontal bar</translation>
+    </message>
+    <message>
+        <source>Barra vertical</source>
+        <translation>Vertical bar</translation>
+    </message>
+    <message>
+        <source>%1 y %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Acerca de Korvela</source>
+        <translation>About Korvela</translation>
+    </message>
+    <message>
+        <source>Explicación</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Lista de construcciones</source>
+        <translation>List of constructions</translation>
+    </message>
+    <message>
+        <source>Triángulo: incentro y circuncentro</source>
+        <translation>Triangle: incentre and circumcentre</translation>
+    </message>
+    <message>
+        <source>Vértices: (%1, %2), (%3, %4), (%5, %6)</source>
+        <translation>Vertices: (%1, %2), (%3, %4), (%5, %6)</translation>
+    </message>
+    <message>
+        <source>Incentro en (%1, %2), radio de la circunferencia inscrita %3 px</source>
+        <translation>Incentre at (%1, %2), radius of the inscribed circle %3 px</translation>
+    </message>
+    <message>
+        <source>Circuncentro en (%1, %2), radio de la circunferencia circunscrita %3 px</source>
+        <translation>Circumcentre at (%1, %2), radius of the circumscribed circle %3 px</translation>
+    </message>
+    <message>
         <source>Ejercicio resuelto</source>
         <translation>Solved exercise</translation>
     </message>

@@ -1460,6 +1460,50 @@ ebakiduran lortzen da.</translation>
 <context>
     <name>window</name>
     <message>
+        <source>Figura: %1</source>
+        <translation>Irudia: %1</translation>
+    </message>
+    <message>
+        <source>Barra horizontal</source>
+        <translation>Barra horizontala</translation>
+    </message>
+    <message>
+        <source>Barra vertical</source>
+        <translation>Barra bertikala</translation>
+    </message>
+    <message>
+        <source>%1 y %2</source>
+        <translation>%1 eta %2</translation>
+    </message>
+    <message>
+        <source>Acerca de Korvela</source>
+        <translation>Korvelari buruz</translation>
+    </message>
+    <message>
+        <source>Explicación</source>
+        <translation>Azalpena</translation>
+    </message>
+    <message>
+        <source>Lista de construcciones</source>
+        <translation>Eraikuntzen zerrenda</translation>
+    </message>
+    <message>
+        <source>Triángulo: incentro y circuncentro</source>
+        <translation>Triangelua: inzentroa eta zirkunzentroa</translation>
+    </message>
+    <message>
+        <source>Vértices: (%1, %2), (%3, %4), (%5, %6)</source>
+        <translation>Erpinak: (%1, %2), (%3, %4), (%5, %6)</translation>
+    </message>
+    <message>
+        <source>Incentro en (%1, %2), radio de la circunferencia inscrita %3 px</source>
+        <translation>Inzentroa (%1, %2) puntuan, zirkunferentzia inskribatuaren erradioa %3 px</translation>
+    </message>
+    <message>
+        <source>Circuncentro en (%1, %2), radio de la circunferencia circunscrita %3 px</source>
+        <translation>Zirkunzentroa (%1, %2) puntuan, zirkunferentzia zirkunskribatuaren erradioa %3 px</translation>
+    </message>
+    <message>
         <source>Ejercicio resuelto</source>
         <translation>Ariketa ebatzia</translation>
     </message>

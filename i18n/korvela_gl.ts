@@ -1444,6 +1444,50 @@ mediatrices dos lados.</translation>
 <context>
     <name>window</name>
     <message>
+        <source>Figura: %1</source>
+        <translation>Figura: %1</translation>
+    </message>
+    <message>
+        <source>Barra horizontal</source>
+        <translation>Barra horizontal</translation>
+    </message>
+    <message>
+        <source>Barra vertical</source>
+        <translation>Barra vertical</translation>
+    </message>
+    <message>
+        <source>%1 y %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Acerca de Korvela</source>
+        <translation>Acerca de Korvela</translation>
+    </message>
+    <message>
+        <source>Explicación</source>
+        <translation>Explicación</translation>
+    </message>
+    <message>
+        <source>Lista de construcciones</source>
+        <translation>Lista de construcións</translation>
+    </message>
+    <message>
+        <source>Triángulo: incentro y circuncentro</source>
+        <translation>Triángulo: incentro e circuncentro</translation>
+    </message>
+    <message>
+        <source>Vértices: (%1, %2), (%3, %4), (%5, %6)</source>
+        <translation>Vértices: (%1, %2), (%3, %4), (%5, %6)</translation>
+    </message>
+    <message>
+        <source>Incentro en (%1, %2), radio de la circunferencia inscrita %3 px</source>
+        <translation>Incentro en (%1, %2), raio da circunferencia inscrita %3 px</translation>
+    </message>
+    <message>
+        <source>Circuncentro en (%1, %2), radio de la circunferencia circunscrita %3 px</source>
+        <translation>Circuncentro en (%1, %2), raio da circunferencia circunscrita %3 px</translation>
+    </message>
+    <message>
         <source>Ejercicio resuelto</source>
         <translation>Exercicio resolto</translation>
     </message>

@@ -23,6 +23,7 @@ packages=(
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
   qt6-translations-l10n qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
   xvfb xauth openbox xdotool x11-utils
+  at-spi2-core dbus-daemon dbus-bin python3-pyatspi
   clang libclang-rt-14-dev llvm
 )
 

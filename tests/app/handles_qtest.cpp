@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/data_dialog.h"
+#include "app/figure_export.h"
 #include "app/form1.h"
 #include "app/handle_grip.h"
 #include "app/main_window.h"

@@ -1,0 +1,142 @@
+#include "app/accessibility.h"
+
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QStringList>
+#include <QWidget>
+
+#include <utility>
+
+#include "app/shown_texts.h"
+#include "constructions/handles.h"
+#include "lesson/lesson_session.h"
+#include "lesson/playback.h"
+
+namespace app {
+
+namespace {
+
+// Where a widget keeps the role it is told as.
+constexpr const char* kAccessibleRoleKey = "korvelaAccessibleRole";
+constexpr const char* kLinkPressName = "korvelaLinkPress";
+
+// A link's press, kept on the link as a child.
+class LinkPress : public QObject {
+ public:
+  LinkPress(std::function<void()> press, QObject* parent)
+      : QObject(parent), press_(std::move(press)) {
+    setObjectName(QLatin1String(kLinkPressName));
+  }
+  void press() const {
+    if (press_) press_();
+  }
+
+ private:
+  std::function<void()> press_;
+};
+
+// A link: its text is its name, pressing it follows it.
+class AccessibleLink : public QAccessibleWidget {
+ public:
+  explicit AccessibleLink(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Link) {}
+
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action != pressAction()) {
+      QAccessibleWidget::doAction(action);
+      return;
+    }
+    if (auto* press = dynamic_cast<LinkPress*>(
+            widget()->findChild<QObject*>(QLatin1String(kLinkPressName), Qt::FindDirectChildrenOnly)))
+      press->press();
+  }
+};
+
+QAccessibleInterface* korvelaAccessibleControl(const QString& className, QObject* object) {
+  Q_UNUSED(className);
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget == nullptr) return nullptr;
+  const QVariant role = widget->property(kAccessibleRoleKey);
+  if (!role.isValid()) return nullptr;
+  switch (static_cast<QAccessible::Role>(role.toInt())) {
+    case QAccessible::Link:
+      return new AccessibleLink(widget);
+    case QAccessible::Graphic:
+      return new QAccessibleWidget(widget, QAccessible::Graphic);
+    default:
+      return nullptr;
+  }
+}
+
+QString dataInWords(const lesson::LessonSession& session) {
+  QStringList data;
+  for (const constructions::Datum& datum : session.data())
+    data << QStringLiteral("%1 %2 %3")
+                .arg(constructions::Shown(datum.name), QString::number(datum.value),
+                     constructions::kDataUnit.toString());
+  return data.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+void InstallAccessibleControls() {
+  // Qt keeps a factory once however often it is installed.
+  QAccessible::installFactory(korvelaAccessibleControl);
+}
+
+void ShowAsGraphic(QWidget* widget) {
+  widget->setProperty(kAccessibleRoleKey, static_cast<int>(QAccessible::Graphic));
+}
+
+void ShowAsLink(QWidget* widget, std::function<void()> press) {
+  widget->setProperty(kAccessibleRoleKey, static_cast<int>(QAccessible::Link));
+  new LinkPress(std::move(press), widget);
+}
+
+void SetAccessibleTexts(QWidget* widget, const QString& name, const QString& description) {
+  if (widget->accessibleName() != name) {
+    widget->setAccessibleName(name);
+    QAccessibleEvent event(widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+  }
+  if (widget->accessibleDescription() != description) {
+    widget->setAccessibleDescription(description);
+    QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+QString FigureName(const lesson::LessonSession& session) {
+  QString name = session.lessonName();
+  if (name.isEmpty()) name = QStringLiteral("Korvela");
+  return WindowText(QT_TRANSLATE_NOOP("window", "Figura: %1")).arg(name);
+}
+
+QString FigureDescription(const lesson::LessonSession& session) {
+  QStringList parts;
+  if (const QString data = dataInWords(session); !data.isEmpty()) parts << data;
+  const lesson::Playback& playback = session.playback();
+  if (playback.isOn() && playback.stepCount() > 0)
+    if (const QString caption = playback.caption(); !caption.isEmpty()) parts << caption;
+  return parts.join(QStringLiteral(". "));
+}
+
+QString TrackBarName(const lesson::LessonSession& session, bool first) {
+  QStringList names;
+  for (const constructions::Datum& datum : session.data())
+    if (first ? datum.setByFirst : datum.setBySecond) {
+      const QString name = constructions::Shown(datum.name);
+      if (!names.contains(name)) names << name;
+    }
+  if (names.isEmpty())
+    return first ? WindowText(QT_TRANSLATE_NOOP("window", "Barra horizontal"))
+                 : WindowText(QT_TRANSLATE_NOOP("window", "Barra vertical"));
+  QString joined = names.first();
+  for (qsizetype i = 1; i < names.size(); ++i)
+    joined = WindowText(QT_TRANSLATE_NOOP("window", "%1 y %2")).arg(joined, names[i]);
+  return joined;
+}
+
+}  // namespace app
