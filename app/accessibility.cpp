@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <QWidget>
-
 #include <utility>
 
 #include "app/shown_texts.h"
@@ -48,8 +47,8 @@ class AccessibleLink : public QAccessibleWidget {
       QAccessibleWidget::doAction(action);
       return;
     }
-    if (auto* press = dynamic_cast<LinkPress*>(
-            widget()->findChild<QObject*>(QLatin1String(kLinkPressName), Qt::FindDirectChildrenOnly)))
+    if (auto* press = dynamic_cast<LinkPress*>(widget()->findChild<QObject*>(
+            QLatin1String(kLinkPressName), Qt::FindDirectChildrenOnly)))
       press->press();
   }
 };

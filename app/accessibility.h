@@ -6,7 +6,6 @@
 
 #include <QAccessible>
 #include <QString>
-
 #include <functional>
 
 class QWidget;

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-
 #include <memory>
 #include <vector>
 
@@ -127,10 +126,10 @@ class AccessibilityTest : public QObject {
     QCOMPARE(figure->text(QAccessible::Name), QStringLiteral("Figura: ") + lessonOf(kind).name());
     const QString description = figure->text(QAccessible::Description);
     for (const constructions::Datum& datum : form->session().data())
-      QVERIFY2(description.contains(QStringLiteral("%1 %2 px")
-                                        .arg(constructions::Shown(datum.name))
-                                        .arg(datum.value)),
-               qPrintable(description));
+      QVERIFY2(
+          description.contains(
+              QStringLiteral("%1 %2 px").arg(constructions::Shown(datum.name)).arg(datum.value)),
+          qPrintable(description));
     QVERIFY(!description.contains(QStringLiteral("Paso")));
     QCOMPARE(form->PaintBox1->focusPolicy(), Qt::StrongFocus);
   }
@@ -162,7 +161,8 @@ class AccessibilityTest : public QObject {
           QVERIFY2(name.contains(constructions::Shown(datum.name)), qPrintable(name));
         }
       if (!any)
-        QCOMPARE(name, first ? QStringLiteral("Barra horizontal") : QStringLiteral("Barra vertical"));
+        QCOMPARE(name,
+                 first ? QStringLiteral("Barra horizontal") : QStringLiteral("Barra vertical"));
       QCOMPARE(descriptionOf(bar), form->status());
     }
   }
