@@ -2,8 +2,10 @@
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QStringList>
 #include <QWidget>
+
 #include <utility>
 
 #include "app/shown_texts.h"
@@ -38,6 +40,13 @@ class LinkPress : public QObject {
 class AccessibleLink : public QAccessibleWidget {
  public:
   explicit AccessibleLink(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Link) {}
+
+  QString text(QAccessible::Text t) const override {
+    QString said = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && said.isEmpty())
+      if (auto* label = qobject_cast<const QLabel*>(widget())) said = label->text();
+    return said;
+  }
 
   QStringList actionNames() const override {
     return QStringList{pressAction()} + QAccessibleWidget::actionNames();
@@ -78,6 +87,15 @@ QString dataInWords(const lesson::LessonSession& session) {
   return data.join(QStringLiteral(", "));
 }
 
+// Qt keeps the interface it made for a widget: one made before the widget
+// was given its role (when its text was set) is dropped, so that the next
+// query makes it with the role.
+void forgetPlainInterface(QWidget* widget, QAccessible::Role role) {
+  if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+      made != nullptr && made->role() != role)
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 }  // namespace
 
 void InstallAccessibleControls() {
@@ -87,11 +105,13 @@ void InstallAccessibleControls() {
 
 void ShowAsGraphic(QWidget* widget) {
   widget->setProperty(kAccessibleRoleKey, static_cast<int>(QAccessible::Graphic));
+  forgetPlainInterface(widget, QAccessible::Graphic);
 }
 
 void ShowAsLink(QWidget* widget, std::function<void()> press) {
   widget->setProperty(kAccessibleRoleKey, static_cast<int>(QAccessible::Link));
   new LinkPress(std::move(press), widget);
+  forgetPlainInterface(widget, QAccessible::Link);
 }
 
 void SetAccessibleTexts(QWidget* widget, const QString& name, const QString& description) {

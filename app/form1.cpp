@@ -195,6 +195,7 @@ void TForm1::retranslate() {
     }
   fitCaption(BitBtn1);
   showAccessibleTexts();
+  describePictures();
 }
 
 void TForm1::fitCaption(QPushButton* button) {

@@ -165,6 +165,9 @@ class TForm1 : public QWidget {
   [[nodiscard]] windows::TForm2* gallery();
   [[nodiscard]] windows::TAboutComponent* aboutWindow();
   void connectOwnWindows();
+  // The pictures' names for a screen reader (the gallery's and the about
+  // window's, once made), in the language in force.
+  void describePictures();
   // "Ejercicio resuelto": the gallery beside this window, on the page of
   // the current construction.
   void BitBtn1Click();

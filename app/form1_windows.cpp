@@ -1,9 +1,12 @@
 // The buttons that open the gallery and the about window, and the web link.
+#include <QCoreApplication>
 #include <QEvent>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include "app/form1.h"
@@ -98,14 +101,40 @@ windows::TForm2* TForm1::gallery() {
     Form2 = MakeForm2();
     // Before it is first shown, so that its first activation is seen.
     if (Form2 != nullptr) registerOwnWindow(Form2);
+    describePictures();
   }
   return Form2;
+}
+
+void TForm1::describePictures() {
+  // What a screen reader says of the pictures: each gallery page and its
+  // drawings by the lesson they solve, the about window's by what they are.
+  if (Form2 != nullptr) {
+    for (const constructions::Lesson& lesson : constructions::Lessons()) {
+      const int page = lesson.gallerySheet - 1;
+      if (page < 0 || page >= windows::TForm2::kPageCount) continue;
+      Form2->PageControl1->tabBar()->setAccessibleTabName(page, lesson.name());
+      QWidget* sheet = Form2->TabSheets[static_cast<std::size_t>(page)];
+      sheet->setAccessibleName(lesson.name());
+      for (QLabel* picture : sheet->findChildren<QLabel*>())
+        if (!picture->pixmap().isNull())
+          picture->setAccessibleName(
+              QCoreApplication::translate("window", "%1, resuelto a mano").arg(lesson.name()));
+    }
+  }
+  if (AboutComponent != nullptr) {
+    AboutComponent->Image1->setAccessibleName(
+        QCoreApplication::translate("window", "Logotipo de Velmora"));
+    AboutComponent->Back->setAccessibleName(
+        QCoreApplication::translate("window", "Fondo de mármol"));
+  }
 }
 
 windows::TAboutComponent* TForm1::aboutWindow() {
   if (AboutComponent == nullptr && MakeAboutComponent) {
     AboutComponent = MakeAboutComponent();
     if (AboutComponent != nullptr) registerOwnWindow(AboutComponent);
+    describePictures();
   }
   return AboutComponent;
 }

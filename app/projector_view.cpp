@@ -10,15 +10,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/accessibility.h"
 #include "app/figure_export.h"
 #include "app/form1.h"
 #include "app/handle_grip.h"
 #include "app/main_window.h"
 #include "app/paint_box.h"
-#include "lesson/playback.h"
 #include "app/track_bar.h"
 #include "app/triangle_panel.h"
 #include "graph/projector_colours.h"
+#include "lesson/playback.h"
 
 namespace app {
 
@@ -41,6 +42,13 @@ ProjectorView::ProjectorView(MainWindow& window)
   // Repainted whenever what the area shows changes.
   connect(&form_, &TForm1::shownChanged, this, qOverload<>(&QWidget::update));
   connect(&form_.session(), &lesson::LessonSession::changed, this, qOverload<>(&QWidget::update));
+  // Told to a screen reader as the area is: the figure, its data, its step.
+  auto tell = [this] {
+    SetAccessibleTexts(this, FigureName(form_.session()), FigureDescription(form_.session()));
+  };
+  connect(&form_.session(), &lesson::LessonSession::changed, this, tell);
+  connect(&form_.playback(), &lesson::Playback::changed, this, tell);
+  tell();
   setMouseTracking(true);
   connect(&form_.grip(), &HandleGrip::markChanged, this, &ProjectorView::showGrip);
 }
@@ -51,7 +59,9 @@ QTransform ProjectorView::areaToView() const {
   return QTransform(step, 0, 0, step, figure.left(), figure.top());
 }
 
-double ProjectorView::screenScale() const { return factor(); }
+double ProjectorView::screenScale() const {
+  return factor();
+}
 
 void ProjectorView::showGrip() {
   HandleGrip& grip = form_.grip();
@@ -99,7 +109,9 @@ int ProjectorView::factorFor(QSize size, qreal pixelRatio) {
   return std::max(1, std::min(across, down));
 }
 
-int ProjectorView::factor() const { return factorFor(size(), devicePixelRatioF()); }
+int ProjectorView::factor() const {
+  return factorFor(size(), devicePixelRatioF());
+}
 
 QRectF ProjectorView::figureRectF() const {
   // Placed on whole screen pixels, so that every block is exact.
@@ -110,7 +122,9 @@ QRectF ProjectorView::figureRectF() const {
   return {left / ratio, top / ratio, enlarged.width() / ratio, enlarged.height() / ratio};
 }
 
-QRect ProjectorView::figureRect() const { return figureRectF().toAlignedRect(); }
+QRect ProjectorView::figureRect() const {
+  return figureRectF().toAlignedRect();
+}
 
 QWidget* ProjectorView::chooserPanel() const {
   QWidget* panel = form_.chooserPanel();
@@ -124,8 +138,8 @@ QFont ProjectorView::captionFont(const QString& caption, QSize room) const {
   for (; pixels > 12; --pixels) {
     font.setPixelSize(pixels);
     const QFontMetrics metrics(font);
-    const QRect needed =
-        metrics.boundingRect(QRect(0, 0, room.width() - 2 * pixels, 100000), Qt::TextWordWrap, caption);
+    const QRect needed = metrics.boundingRect(QRect(0, 0, room.width() - 2 * pixels, 100000),
+                                              Qt::TextWordWrap, caption);
     if (needed.height() <= std::min(room.height(), 2 * metrics.lineSpacing())) break;
   }
   font.setPixelSize(pixels);
@@ -152,7 +166,8 @@ void ProjectorView::paintEvent(QPaintEvent*) {
     over.drawImage(panel->pos() - form_.PaintBox1->pos(), list);
   }
   const int f = factor();
-  if (f > 1) picture = picture.scaled(picture.size() * f, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  if (f > 1)
+    picture = picture.scaled(picture.size() * f, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   picture.setDevicePixelRatio(devicePixelRatioF());
   const QRectF target = figureRectF();
   painter.drawImage(target.topLeft(), picture);
@@ -189,14 +204,21 @@ void ProjectorView::keyPressEvent(QKeyEvent* event) {
   // closes the list, not the view).
   if (QWidget* panel = chooserPanel()) {
     switch (event->key()) {
-      case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Home: case Qt::Key_End:
-      case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Space: case Qt::Key_Escape: {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_Home:
+      case Qt::Key_End:
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+      case Qt::Key_Space:
+      case Qt::Key_Escape: {
         QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text());
         QCoreApplication::sendEvent(panel, &copy);
         update();
         return;
       }
-      default: break;
+      default:
+        break;
     }
   }
   if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_F11) {
@@ -206,8 +228,14 @@ void ProjectorView::keyPressEvent(QKeyEvent* event) {
   // The track bars' keys go to the track bar the window had in focus (the
   // first one when neither had it), as there.
   switch (event->key()) {
-    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
-    case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End: {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End: {
       QWidget* focus = form_.focusWidget();
       TTrackBar* bar = focus == form_.TrackBar2 ? form_.TrackBar2 : form_.TrackBar1;
       QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text());

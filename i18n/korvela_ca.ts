@@ -1667,6 +1667,18 @@ mediatrius dels costats.</translation>
         <source>&amp;Atajos de teclado</source>
         <translation>&amp;Dreceres de teclat</translation>
     </message>
+    <message>
+        <source>%1, resuelto a mano</source>
+        <translation>%1, resolt a mà</translation>
+    </message>
+    <message>
+        <source>Logotipo de Velmora</source>
+        <translation>Logotip de Velmora</translation>
+    </message>
+    <message>
+        <source>Fondo de mármol</source>
+        <translation>Fons de marbre</translation>
+    </message>
 </context>
 <context>
     <name>windows::TAboutComponent</name>

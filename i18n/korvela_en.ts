@@ -1670,6 +1670,18 @@ the sides meet.</translation>
         <source>&amp;Atajos de teclado</source>
         <translation>&amp;Keyboard shortcuts</translation>
     </message>
+    <message>
+        <source>%1, resuelto a mano</source>
+        <translation>%1, solved by hand</translation>
+    </message>
+    <message>
+        <source>Logotipo de Velmora</source>
+        <translation>Velmora logo</translation>
+    </message>
+    <message>
+        <source>Fondo de mármol</source>
+        <translation>Marble background</translation>
+    </message>
 </context>
 <context>
     <name>windows::TAboutComponent</name>

@@ -1679,6 +1679,18 @@ ebakiduran lortzen da.</translation>
         <source>&amp;Atajos de teclado</source>
         <translation>Laster-&amp;teklak</translation>
     </message>
+    <message>
+        <source>%1, resuelto a mano</source>
+        <translation>%1, eskuz ebatzia</translation>
+    </message>
+    <message>
+        <source>Logotipo de Velmora</source>
+        <translation>Velmoraren logotipoa</translation>
+    </message>
+    <message>
+        <source>Fondo de mármol</source>
+        <translation>Marmolezko atzealdea</translation>
+    </message>
 </context>
 <context>
     <name>windows::TAboutComponent</name>

@@ -1663,6 +1663,18 @@ mediatrices dos lados.</translation>
         <source>&amp;Atajos de teclado</source>
         <translation>&amp;Atallos de teclado</translation>
     </message>
+    <message>
+        <source>%1, resuelto a mano</source>
+        <translation>%1, resolto á man</translation>
+    </message>
+    <message>
+        <source>Logotipo de Velmora</source>
+        <translation>Logotipo de Velmora</translation>
+    </message>
+    <message>
+        <source>Fondo de mármol</source>
+        <translation>Fondo de mármore</translation>
+    </message>
 </context>
 <context>
     <name>windows::TAboutComponent</name>

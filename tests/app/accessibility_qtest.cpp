@@ -8,8 +8,11 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+
 #include <memory>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "app/main_window.h"
 #include "app/paint_box.h"
 #include "app/program.h"
+#include "app/projector_view.h"
 #include "app/track_bar.h"
 #include "app/triangle_panel.h"
 #include "constructions/handles.h"
@@ -28,6 +32,8 @@
 #include "tests/support/main_window.h"
 #include "tests/support/qtest_registry.h"
 #include "tests/support/recording_opener.h"
+#include "windows/about.h"
+#include "windows/gallery.h"
 
 // Each test file keeps its helpers to itself: the folder's files are
 // compiled together.
@@ -248,6 +254,53 @@ class AccessibilityTest : public QObject {
     QVERIFY(!program->form1->aboutVisible());
     about->trigger();
     QVERIFY(program->form1->aboutVisible());
+  }
+
+  // Every picture of the gallery and the about window is named, each
+  // gallery page and its tab by the lesson it solves; the projector view is
+  // told as the area is.
+  void thePicturesThePagesAndTheProjectorAreNamed() {
+    auto recording = std::make_unique<testing_support::RecordingOpener>();
+    std::unique_ptr<app::Program> program = app::startProgram(std::move(recording));
+    QVERIFY(QTest::qWaitForWindowExposed(program->window.get()));
+    app::TForm1& main = *program->form1;
+    for (QWidget* window : std::initializer_list<QWidget*>{main.gallery(), main.aboutWindow()}) {
+      QVERIFY(window != nullptr);
+      for (QLabel* label : window->findChildren<QLabel*>())
+        if (!label->pixmap().isNull())
+          QVERIFY2(!label->accessibleName().isEmpty(), qPrintable(label->objectName()));
+    }
+    windows::TForm2& gallery = *main.gallery();
+    for (const constructions::Lesson& lesson : constructions::Lessons()) {
+      const int page = lesson.gallerySheet - 1;
+      QCOMPARE(gallery.PageControl1->tabBar()->accessibleTabName(page), lesson.name());
+    }
+    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("Button8")), Qt::LeftButton);
+    program->window->setProjecting(true);
+    QWidget* view = program->window->projectorView();
+    QVERIFY(view != nullptr);
+    QCOMPARE(view->accessibleName(), main.PaintBox1->accessibleName());
+    QCOMPARE(view->accessibleDescription(), main.PaintBox1->accessibleDescription());
+    QVERIFY(view->accessibleName().startsWith(QStringLiteral("Figura: ")));
+    program->window->setProjecting(false);
+  }
+
+  // The web address is a link a screen reader can press: it opens the page
+  // as a click does.
+  void theWebAddressIsALinkWithAPressAction() {
+    auto recording = std::make_unique<testing_support::RecordingOpener>();
+    testing_support::RecordingOpener& opener = *recording;
+    std::unique_ptr<app::Program> program = app::startProgram(std::move(recording));
+    QVERIFY(QTest::qWaitForWindowExposed(program->window.get()));
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(program->form1->Label5);
+    QVERIFY(link != nullptr);
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), program->form1->Label5->text());
+    QAccessibleActionInterface* actions = link->actionInterface();
+    QVERIFY(actions != nullptr);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(!opener.tries.isEmpty());
   }
 };
 
