@@ -73,6 +73,8 @@ QAccessibleInterface* korvelaAccessibleControl(const QString& className, QObject
       return new AccessibleLink(widget);
     case QAccessible::Graphic:
       return new QAccessibleWidget(widget, QAccessible::Graphic);
+    case QAccessible::Window:
+      return new QAccessibleWidget(widget, QAccessible::Window);
     default:
       return nullptr;
   }
@@ -106,6 +108,11 @@ void InstallAccessibleControls() {
 void ShowAsGraphic(QWidget* widget) {
   widget->setProperty(kAccessibleRoleKey, static_cast<int>(QAccessible::Graphic));
   forgetPlainInterface(widget, QAccessible::Graphic);
+}
+
+void ShowAsWindow(QWidget* widget) {
+  widget->setProperty(kAccessibleRoleKey, static_cast<int>(QAccessible::Window));
+  forgetPlainInterface(widget, QAccessible::Window);
 }
 
 void ShowAsLink(QWidget* widget, std::function<void()> press) {

@@ -24,6 +24,8 @@ void InstallAccessibleControls();
 // (QAccessible::Link, whose press action runs `press`).
 void ShowAsGraphic(QWidget* widget);
 void ShowAsLink(QWidget* widget, std::function<void()> press);
+// A top-level widget told as a window (a frame), not a plain area.
+void ShowAsWindow(QWidget* widget);
 
 // The name and the description given to `widget`, each told to the screen
 // reader only when it changed.

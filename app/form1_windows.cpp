@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "app/accessibility.h"
 #include "app/form1.h"
 #include "app/triangle_panel.h"
 #include "constructions/lessons.h"
@@ -100,7 +101,10 @@ windows::TForm2* TForm1::gallery() {
   if (Form2 == nullptr && MakeForm2) {
     Form2 = MakeForm2();
     // Before it is first shown, so that its first activation is seen.
-    if (Form2 != nullptr) registerOwnWindow(Form2);
+    if (Form2 != nullptr) {
+      registerOwnWindow(Form2);
+      ShowAsWindow(Form2);
+    }
     describePictures();
   }
   return Form2;

@@ -271,6 +271,8 @@ class AccessibilityTest : public QObject {
           QVERIFY2(!label->accessibleName().isEmpty(), qPrintable(label->objectName()));
     }
     windows::TForm2& gallery = *main.gallery();
+    QCOMPARE(QAccessible::queryAccessibleInterface(&gallery)->role(), QAccessible::Window);
+    QCOMPARE(QAccessible::queryAccessibleInterface(program->window.get())->role(), QAccessible::Window);
     for (const constructions::Lesson& lesson : constructions::Lessons()) {
       const int page = lesson.gallerySheet - 1;
       QCOMPARE(gallery.PageControl1->tabBar()->accessibleTabName(page), lesson.name());
