@@ -108,6 +108,12 @@ MainWindow::~MainWindow() {
     projectorView_->disconnect(this);
     delete projectorView_;
   }
+  // A data window still open goes first: its going tells this window, which
+  // must still be whole then.
+  if (dataDialog_ != nullptr) {
+    dataDialog_->disconnect(this);
+    delete dataDialog_;
+  }
 }
 
 QSize MainWindow::sizeForClientArea(QSize size) const {
