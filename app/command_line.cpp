@@ -346,11 +346,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   return result;
 }
 
-bool UseLanguageAsked(const CommandLine& command) {
+bool UseLanguageAsked(const CommandLine& command, bool toolkit) {
   // None asked: the environment's (the window may then put the one chosen
   // last in force).
-  if (command.language.isEmpty()) return i18n::SetLanguage(i18n::SystemLanguage());
-  return i18n::FixLanguage(command.language);
+  if (command.language.isEmpty()) return i18n::SetLanguage(i18n::SystemLanguage(), toolkit);
+  return i18n::FixLanguage(command.language, toolkit);
 }
 
 int PrintAnswer(const CommandLine& command, const char* version) {

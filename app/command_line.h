@@ -63,7 +63,8 @@ void ReportBadRequest(const QString& problem);
 // The language --lang asks for put in force (kept for the run), before
 // anything is printed or drawn; none asked, the environment's. Needs the
 // application object.
-bool UseLanguageAsked(const CommandLine& command);
+// `toolkit`: Qt's own dialogs' translations too (not for an export).
+bool UseLanguageAsked(const CommandLine& command, bool toolkit = true);
 // The runs that only print: the error (and the usage line) on standard
 // error, exit status 2; the help or "Korvela VERSION" on standard output,
 // exit status 0.

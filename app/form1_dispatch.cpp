@@ -70,7 +70,7 @@ void TForm1::showTitle(const QString& title) {
   // caption longer than the room before the explanation's panel (a
   // translation) is set smaller until it fits.
   QFont font = titleFont_;
-  Label1->setFont(font);
+  if (Label1->font() != font) Label1->setFont(font);
   const int room = Panel1->x() - Label1->x();
   while (Label1->sizeHint().width() > room && font.pixelSize() > kSmallestTitle) {
     font.setPixelSize(font.pixelSize() - 1);

@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
         widgets ? std::make_unique<QApplication>(argc, argv)
                 : std::make_unique<QGuiApplication>(argc, argv);
     nameApplication();
-    app::UseLanguageAsked(command);
+    // No dialog of Qt's shows in an export.
+    app::UseLanguageAsked(command, false);
     return app::RunExport(command.exportRequest);
   }
   QApplication application(argc, argv);

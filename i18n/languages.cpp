@@ -78,7 +78,7 @@ QString SystemLanguage() {
                                  qEnvironmentVariable("LC_MESSAGES"), qEnvironmentVariable("LANG"));
 }
 
-bool SetLanguage(const QString& code) {
+bool SetLanguage(const QString& code, bool toolkit) {
   if (LanguageOf(code) == nullptr) return false;
   Installed& now = installed();
   auto* app = QCoreApplication::instance();
@@ -95,7 +95,7 @@ bool SetLanguage(const QString& code) {
         QCoreApplication::installTranslator(own.get()))
       now.own = std::move(own);
   }
-  if (app != nullptr) {
+  if (app != nullptr && toolkit) {
     auto qt = std::make_unique<QTranslator>();
     if (qt->load(QStringLiteral("qtbase_%1").arg(qtLanguageFor(code)),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
@@ -109,8 +109,8 @@ bool SetLanguage(const QString& code) {
 
 QString CurrentLanguage() { return installed().code; }
 
-bool FixLanguage(const QString& code) {
-  if (!SetLanguage(code)) return false;
+bool FixLanguage(const QString& code, bool toolkit) {
+  if (!SetLanguage(code, toolkit)) return false;
   installed().fixed = true;
   return true;
 }

@@ -33,12 +33,14 @@ inline constexpr const char* kSourceLanguage = "es";
 
 // Puts `code`'s translations in place (Spanish: none). False, and nothing
 // changed, for a code Korvela does not speak. Needs the application object.
-bool SetLanguage(const QString& code);
+// `toolkit`: Qt's own translations too (dialogs, buttons); a run that
+// shows none (an export) leaves them out and starts sooner.
+bool SetLanguage(const QString& code, bool toolkit = true);
 // The language in force ("es" until one is set).
 [[nodiscard]] QString CurrentLanguage();
 // The language asked for on the command line: set, and kept for the run
 // over the one the settings or the environment would give.
-bool FixLanguage(const QString& code);
+bool FixLanguage(const QString& code, bool toolkit = true);
 [[nodiscard]] bool LanguageFixed();
 
 }  // namespace i18n
