@@ -209,6 +209,30 @@ TEST(CommandLine, DataTypedSetTheBarsAsTheDataWindowDoes) {
   EXPECT_TRUE(QFile::exists(dir.filePath("f.png")));
 }
 
+// What a value typed becomes is said with the value the figure uses: the
+// one the status line shows, never the end of an extent the bars cannot
+// give with the other datum; a name typed with its accent apart or a
+// no-break space is the same name.
+TEST(CommandLine, DataTypedSayTheValueDrawn) {
+  QTemporaryDir dir;
+  const Finished run = korvela({"--export", dir.filePath("e.png"), "--lesson", "8", "--value",
+                                "Diámetro mayor=150", "--value", "Distancia focal=50"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 2) << run.err.toStdString();
+  EXPECT_TRUE(lines[0].endsWith(QStringLiteral("se toma 204"))) << run.err.toStdString();
+  EXPECT_TRUE(lines[1].endsWith(QStringLiteral("se toma 136"))) << run.err.toStdString();
+  const Finished shown = driver({"click", "Button8", "state"});
+  EXPECT_TRUE(shown.out.contains(QStringLiteral("Diámetro mayor: 204 - Distancia focal: 136")));
+
+  for (const QString& name : {QStringLiteral("Dia\u0301metro mayor"), QStringLiteral("Diámetro\u00A0mayor")}) {
+    const Finished alike =
+        korvela({"--export", dir.filePath("n.png"), "--lesson", "8", "--value", name + "=204"});
+    EXPECT_EQ(alike.exitCode, 0) << alike.err.toStdString();
+    EXPECT_TRUE(alike.err.isEmpty()) << alike.err.toStdString();
+  }
+}
+
 struct Bad {
   const char* name;
   QStringList arguments;  // a file named "out.*" in a fresh folder is added where "@" stands
@@ -277,6 +301,13 @@ INSTANTIATE_TEST_SUITE_P(
             "no tiene ese dato", 2},
         Bad{"ValueOfTheTriangle", {"--export", "@out.png", "--lesson", "13", "--value", "Lado=3"},
             "no tiene datos", 2},
+        Bad{"ValueGivenTwice",
+            {"--export", "@out.png", "--lesson", "8", "--value", "Diámetro mayor=204", "--value",
+             "diámetro  mayor=300"},
+            "dos veces", 2},
+        Bad{"NewlineAndEscapeInAValue",
+            {"--export", "@out.png", "--lesson", "8", "--value", "Di\x1b[31mámetro\nmayor"},
+            "Di\\u001b[31mámetro\\nmayor", 2},
         Bad{"ValueWithoutExport", {"--lesson", "8", "--value", "Diámetro mayor=204"}, "--value", 2},
         Bad{"UnwritableFolder", {"--export", "/nonexistent/folder/out.png", "--lesson", "2"},
             "/nonexistent/folder/out.png", 1},
