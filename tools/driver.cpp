@@ -59,6 +59,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -210,8 +211,10 @@ class Driver {
     QTimer watcher;
     watcher.setInterval(10);
     QObject::connect(&watcher, &QTimer::timeout, [&dialog] {
+      // Only a window that holds the command in an event loop of its own
+      // (exec); one merely shown (the about window) lets the script go on.
       QWidget* modal = QApplication::activeModalWidget();
-      if (modal == nullptr) return;
+      if (modal == nullptr || QThread::currentThread()->loopLevel() == 0) return;
       if (dialog.isEmpty()) dialog = modal->windowTitle().isEmpty() ? modal->objectName() : modal->windowTitle();
       if (auto* box = qobject_cast<QDialog*>(modal))
         box->reject();
