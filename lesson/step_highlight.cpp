@@ -38,7 +38,7 @@ constexpr double kBandWidening = 5.0;
 constexpr double kFamilyBandWidening = 2.0;
 // The dark edge that keeps a label or a marked point readable above the
 // highlight.
-constexpr double kHaloWidth = 3.0;
+constexpr double kHaloWidth = 4.0;
 
 // Under the figure: the step draws nothing with these data (a circle of
 // radius 0, a construction with no solution), and what it would draw.

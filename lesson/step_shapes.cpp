@@ -184,8 +184,7 @@ void StepHighlights::Shapes::findRepeats(int steps) {
   // What the steps before drew: the shapes by their place, the dots on a
   // grid of the area.
   std::unordered_multimap<std::size_t, std::size_t> drawn;
-  // (a dot's colour; 0, which no opaque colour is, for none)
-  std::vector<QRgb> dotted(static_cast<std::size_t>(kShownArea.width() * kShownArea.height()), 0);
+  std::vector<bool> dotted(static_cast<std::size_t>(kShownArea.width() * kShownArea.height()), false);
   auto cell = [](const Dot& dot) {
     return static_cast<std::size_t>(dot.y) * kShownArea.width() + static_cast<std::size_t>(dot.x);
   };
@@ -196,14 +195,14 @@ void StepHighlights::Shapes::findRepeats(int steps) {
     for (std::size_t i = first; i < end; ++i) {
       const auto [from, to] = drawn.equal_range(placeOf(shapes[i]));
       shapes[i].again = std::any_of(from, to, [&](const auto& entry) {
-        return shapes[entry.second].step < step && shapes[entry.second].sameDrawing(shapes[i]);
+        return shapes[entry.second].step < step && shapes[entry.second].sameAs(shapes[i]);
       });
       anyNew = anyNew || !shapes[i].again;
     }
     const auto firstDot = static_cast<std::size_t>(dotsOf(step).data() - dots.data());
     const std::size_t endDot = firstDot + dotsOf(step).size();
     for (std::size_t i = firstDot; i < endDot; ++i) {
-      dotAgain[i] = dotted[cell(dots[i])] == dots[i].colour;
+      dotAgain[i] = dotted[cell(dots[i])];
       anyNew = anyNew || !dotAgain[i];
     }
     // A step that only goes over what earlier steps drew (a circle gone
@@ -213,7 +212,7 @@ void StepHighlights::Shapes::findRepeats(int steps) {
       for (std::size_t i = firstDot; i < endDot; ++i) dotAgain[i] = false;
     }
     for (std::size_t i = first; i < end; ++i) drawn.emplace(placeOf(shapes[i]), i);
-    for (std::size_t i = firstDot; i < endDot; ++i) dotted[cell(dots[i])] = dots[i].colour;
+    for (std::size_t i = firstDot; i < endDot; ++i) dotted[cell(dots[i])] = true;
   }
 }
 

@@ -65,12 +65,6 @@ struct StepHighlights::Shapes {
       return kind == other.kind && points == other.points && box == other.box &&
              text == other.text;
     }
-    // The same, in the same colours: drawn again, not drawn anew (a shape
-    // drawn again in another colour is what its step shows).
-    [[nodiscard]] bool sameDrawing(const Shape& other) const {
-      return sameAs(other) && colour == other.colour && filled == other.filled &&
-             (!filled || fill == other.fill);
-    }
   };
   struct Dot {  // small: a family of tangents plotted point by point has many
     std::int16_t x = 0;
@@ -140,9 +134,9 @@ struct StepHighlights::Shapes {
 
   // Orders the shapes and dots by step.
   void sort(int steps);
-  // Marks what a step draws again that an earlier step drew the same, in
-  // the same colours; a step that only goes over earlier drawing keeps it
-  // all as its own.
+  // Marks what a step draws again where an earlier step drew it (in its
+  // colour or another: the axes gone over in red); a step that only goes
+  // over earlier drawing keeps it all as its own.
   void findRepeats(int steps);
   void findMarks(int steps);
   void findLabels();

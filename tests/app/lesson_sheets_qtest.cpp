@@ -85,8 +85,10 @@ PaintedPage paintPage(Sheet sheet, const LessonSheets& sheets, int index, double
 
 // `figure` painted by itself into `box` of a white page the size of
 // `like`, as a sheet paints its figures (with the step's highlight when
-// `highlight`).
-QImage figureAlone(const QImage& like, QRectF box, const lesson::Figure& figure, bool highlight) {
+// `highlight`, with the labels ahead at least `leastLabelPixels` high when
+// given, as the worksheet's first page).
+QImage figureAlone(const QImage& like, QRectF box, const lesson::Figure& figure, bool highlight,
+                   double leastLabelPixels = 0) {
   QImage image(like.size(), QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
@@ -99,6 +101,10 @@ QImage figureAlone(const QImage& like, QRectF box, const lesson::Figure& figure,
   if (highlight) {
     painter.setClipRect(app::kShownArea);
     lesson::PaintStepHighlight(painter, figure, true);
+  }
+  if (leastLabelPixels > 0) {
+    painter.setClipRect(app::kShownArea);
+    lesson::PaintLabelsAhead(painter, figure, true, leastLabelPixels);
   }
   return image;
 }
@@ -259,7 +265,11 @@ class LessonSheetsTest : public QObject {
     const PaintedPage exercise = paintPage(Sheet::Worksheet, sheets, 0, dotsPerInch);
     QCOMPARE(static_cast<int>(exercise.boxes.size()), 1);
     const QRectF box = exercise.boxes.front();
-    const QImage atGiven = figureAlone(exercise.image, box, session().figureAtStep(given), false);
+    // The given figure with the labels of its points, which the finished
+    // figure writes only at its end.
+    const QImage atGiven =
+        figureAlone(exercise.image, box, session().figureAtStep(given), false,
+                    app::kWorksheetLeastLabelMillimetres / app::kWorksheetMillimetresPerPixel);
     const QImage finished = figureAlone(exercise.image, box, session().figureAtStep(steps), false);
     QVERIFY(!sameInside(atGiven, finished, box));
     QVERIFY(sameInside(exercise.image, atGiven, box));
