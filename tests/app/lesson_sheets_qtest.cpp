@@ -282,6 +282,46 @@ class LessonSheetsTest : public QObject {
         solution.boxes.front()));
   }
 
+  void theFiguresStayInTheirFrames_data() { everyLesson_data(); }
+
+  // Every figure of both sheets, at the bars' ends too, stays inside its
+  // frame: nothing is drawn in a strip just outside it.
+  void theFiguresStayInTheirFrames() {
+    QFETCH(int, kind);
+    QVERIFY(shown.pressButton(lessonOf(kind)));
+    std::vector<lesson::LessonSession::Positions> positions{session().positions()};
+    if (kind != constructions::kTriangleKind)
+      positions.insert(positions.end(),
+                       {{0, 0},
+                        {session().range(lesson::LessonSession::kFirst).maximum,
+                         session().range(lesson::LessonSession::kSecond).maximum}});
+    for (const lesson::LessonSession::Positions at : positions) {
+      session().setPositions(at);
+      if (!app::SheetsAvailable(session())) continue;
+      const LessonSheets sheets = app::SheetsOf(session());
+      for (const Sheet sheet : {Sheet::Steps, Sheet::Worksheet})
+        for (int index = 0; index < app::SheetPageCount(sheet, sheets); ++index) {
+          const PaintedPage page = paintPage(sheet, sheets, index, 100);
+          for (const QRectF& box : page.boxes) {
+            const QRect frame = box.toAlignedRect();
+            int inked = 0;
+            for (const QRect strip : {QRect(frame.left() - 8, frame.top(), 6, frame.height()),
+                                      QRect(frame.right() + 3, frame.top(), 6, frame.height()),
+                                      QRect(frame.left(), frame.top() - 4, frame.width(), 2),
+                                      QRect(frame.left(), frame.bottom() + 3, frame.width(), 2)})
+              for (int y = strip.top(); y <= strip.bottom(); ++y)
+                for (int x = strip.left(); x <= strip.right(); ++x)
+                  inked += qGray(page.image.pixel(x, y)) < 230;
+            QVERIFY2(inked == 0, qPrintable(QStringLiteral("%1,%2 page %3: %4 pixels outside")
+                                                .arg(at.first)
+                                                .arg(at.second)
+                                                .arg(index + 1)
+                                                .arg(inked)));
+          }
+        }
+    }
+  }
+
   // Printed from the PDF at 100 % the worksheet's figure is 553 × 0.3 mm
   // wide: the PDF's page is A4 and the figure is drawn at that size on it.
   void theWorksheetIsAtTrueScale() {
