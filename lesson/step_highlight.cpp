@@ -98,7 +98,9 @@ void paintText(QPainter& painter, const Shape& shape, const QColor& fill, bool t
 }
 
 // The highlight's line for a step of `count` new shapes.
-double coreWidth(long count) { return count > kFewShapes ? kFamilyPenWidth : kPenWidth; }
+double coreWidth(long count) {
+  return count > kFewShapes ? kFamilyPenWidth : kPenWidth;
+}
 
 QPen bandPen(const QPen& core, long count) {
   QPen band = core;
@@ -180,9 +182,10 @@ const QImage& StepHighlights::coverOf(int step, bool white) const {
     const long count = shapes_->newShapes(step);
     const QPen core(Qt::black, coreWidth(count), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     const QPen pen = white ? bandPen(core, count) : core;
-    paintStepShapes(painter, step, QPen(QColor(0, 0, 0, 255), pen.widthF(), Qt::SolidLine,
-                                        Qt::RoundCap, Qt::RoundJoin),
-                    white, {});
+    paintStepShapes(
+        painter, step,
+        QPen(QColor(0, 0, 0, 255), pen.widthF(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin), white,
+        {});
     painter.setPen(pen);
     for (const Shapes::Mark& mark : shapes_->marks)
       if (mark.step == step) painter.drawEllipse(mark.centre, mark.radius, mark.radius);
@@ -223,13 +226,24 @@ void StepHighlights::paintAbove(QPainter& painter, int step, bool white,
         painter.setBrush(shape.filled && pass == 1 ? QBrush(own(shape.fill, graph::kMinContrast))
                                                    : QBrush(Qt::NoBrush));
         switch (shape.kind) {
-          case Shape::Kind::Line: painter.drawLine(shape.points.first(), shape.points.last()); break;
-          case Shape::Kind::Polyline: painter.drawPolyline(shape.points); break;
-          case Shape::Kind::Polygon: painter.drawPolygon(shape.points); break;
-          case Shape::Kind::Ellipse: painter.drawEllipse(shape.box); break;
+          case Shape::Kind::Line:
+            painter.drawLine(shape.points.first(), shape.points.last());
+            break;
+          case Shape::Kind::Polyline:
+            painter.drawPolyline(shape.points);
+            break;
+          case Shape::Kind::Polygon:
+            painter.drawPolygon(shape.points);
+            break;
+          case Shape::Kind::Ellipse:
+            painter.drawEllipse(shape.box);
+            break;
           case Shape::Kind::Rectangle:
-          case Shape::Kind::Fill: painter.drawRect(shape.box); break;
-          case Shape::Kind::Text: break;
+          case Shape::Kind::Fill:
+            painter.drawRect(shape.box);
+            break;
+          case Shape::Kind::Text:
+            break;
         }
       }
       for (const Dot& dot : shapes_->dotsOf(mark.step)) {
@@ -327,8 +341,9 @@ void StepHighlights::paintLabelsAhead(QPainter& painter, int step, bool white,
     if (pixels > 0 && pixels < leastPixels) {
       // Larger, it grows away from the point it names.
       const double grow = leastPixels / pixels;
-      font.setPixelSize(std::max(1, static_cast<int>(std::lround(
-                                        (font.pixelSize() > 0 ? font.pixelSize() : pixels) * grow))));
+      font.setPixelSize(
+          std::max(1, static_cast<int>(
+                          std::lround((font.pixelSize() > 0 ? font.pixelSize() : pixels) * grow))));
       const QSizeF size(box.width() * grow, box.height() * grow);
       const QPointF fixed(label.at.x() < box.center().x() ? box.left() : box.right(),
                           label.at.y() < box.center().y() ? box.top() : box.bottom());

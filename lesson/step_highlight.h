@@ -14,9 +14,9 @@
 // recording and the exports stay as drawn.
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPen>
-#include <QFont>
 #include <QPointF>
 #include <QRect>
 #include <QString>

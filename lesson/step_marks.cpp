@@ -51,10 +51,13 @@ void StepHighlights::Shapes::findMarks(int steps) {
     auto put = [&](const QRectF& bounds, std::size_t call) {
       const QRectF shown = bounds.intersected(QRectF(kShownArea));
       if (shown.isEmpty() && !bounds.isEmpty()) return;
-      const int left = std::clamp(static_cast<int>(std::floor(bounds.left())) / kCell, 0, kColumns - 1);
-      const int right = std::clamp(static_cast<int>(std::floor(bounds.right())) / kCell, 0, kColumns - 1);
+      const int left =
+          std::clamp(static_cast<int>(std::floor(bounds.left())) / kCell, 0, kColumns - 1);
+      const int right =
+          std::clamp(static_cast<int>(std::floor(bounds.right())) / kCell, 0, kColumns - 1);
       const int top = std::clamp(static_cast<int>(std::floor(bounds.top())) / kCell, 0, kRows - 1);
-      const int bottom = std::clamp(static_cast<int>(std::floor(bounds.bottom())) / kCell, 0, kRows - 1);
+      const int bottom =
+          std::clamp(static_cast<int>(std::floor(bounds.bottom())) / kCell, 0, kRows - 1);
       for (int row = top; row <= bottom; ++row)
         for (int column = left; column <= right; ++column) {
           Cell& cell = cells[static_cast<std::size_t>(row * kColumns + column)];

@@ -21,9 +21,13 @@ namespace {
 constexpr double kLargestFill = 0.125;
 
 // Pixel (x, y)'s centre.
-QPointF pixelCentre(graph::Point p) { return {p.x + 0.5, p.y + 0.5}; }
+QPointF pixelCentre(graph::Point p) {
+  return {p.x + 0.5, p.y + 0.5};
+}
 
-QRgb opaque(graph::ColorRef c) { return graph::colorRefToRgb(c) | 0xFF000000u; }
+QRgb opaque(graph::ColorRef c) {
+  return graph::colorRefToRgb(c) | 0xFF000000u;
+}
 
 // Gathers what each call of a replay draws, with the step it belongs to.
 class ShapeCollector final : public graph::CanvasSink {
@@ -76,7 +80,8 @@ class ShapeCollector final : public graph::CanvasSink {
     Shape& shape = add(Shape::Kind::Fill, state, {}, box);
     shape.colour = opaque(state.brushColor);
   }
-  void text(int x, int y, const QString& text, QSize extent, const graph::DeviceState& state) override {
+  void text(int x, int y, const QString& text, QSize extent,
+            const graph::DeviceState& state) override {
     if (text.trimmed().isEmpty()) return;
     Shape& shape = add(Shape::Kind::Text, state, {}, QRectF(QPointF(x, y), QSizeF(extent)));
     shape.text = text;
@@ -155,11 +160,13 @@ void StepHighlights::Shapes::sort(int steps) {
   // be many).
   {
     std::vector<std::size_t> count(static_cast<std::size_t>(steps) + 2, 0);
-    for (const Dot& dot : dots) ++count[static_cast<std::size_t>(std::clamp(dot.step, 0, steps + 1))];
+    for (const Dot& dot : dots)
+      ++count[static_cast<std::size_t>(std::clamp(dot.step, 0, steps + 1))];
     std::vector<std::size_t> at(count.size(), 0);
     for (std::size_t k = 1; k < count.size(); ++k) at[k] = at[k - 1] + count[k - 1];
     std::vector<Dot> byStep(dots.size());
-    for (const Dot& dot : dots) byStep[at[static_cast<std::size_t>(std::clamp(dot.step, 0, steps + 1))]++] = dot;
+    for (const Dot& dot : dots)
+      byStep[at[static_cast<std::size_t>(std::clamp(dot.step, 0, steps + 1))]++] = dot;
     dots = std::move(byStep);
   }
   shapeStart.assign(static_cast<std::size_t>(steps) + 2, shapes.size());
@@ -184,7 +191,8 @@ void StepHighlights::Shapes::findRepeats(int steps) {
   // What the steps before drew: the shapes by their place, the dots on a
   // grid of the area.
   std::unordered_multimap<std::size_t, std::size_t> drawn;
-  std::vector<bool> dotted(static_cast<std::size_t>(kShownArea.width() * kShownArea.height()), false);
+  std::vector<bool> dotted(static_cast<std::size_t>(kShownArea.width() * kShownArea.height()),
+                           false);
   auto cell = [](const Dot& dot) {
     return static_cast<std::size_t>(dot.y) * kShownArea.width() + static_cast<std::size_t>(dot.x);
   };
@@ -250,8 +258,8 @@ StepHighlights::StepHighlights(const graph::Recording& recording, int steps)
   shapes_->findLabels();
 }
 
-StepHighlights StepHighlights::ofDrawing(
-    const std::function<void(graph::CanvasSink&, int)>& draw, int steps) {
+StepHighlights StepHighlights::ofDrawing(const std::function<void(graph::CanvasSink&, int)>& draw,
+                                         int steps) {
   StepHighlights highlights;
   highlights.shapes_ = std::make_unique<Shapes>();
   highlights.steps_ = std::max(steps, 0);
@@ -271,9 +279,9 @@ StepHighlights StepHighlights::ofDrawing(
       if (!old) kept.shapes.push_back(shape);
     }
     for (const Shapes::Dot& dot : now.dots) {
-      const bool old = std::any_of(before.dots.begin(), before.dots.end(), [&](const Shapes::Dot& b) {
-        return b.x == dot.x && b.y == dot.y;
-      });
+      const bool old =
+          std::any_of(before.dots.begin(), before.dots.end(),
+                      [&](const Shapes::Dot& b) { return b.x == dot.x && b.y == dot.y; });
       if (!old) kept.dots.push_back(dot);
     }
     before = std::move(now);
@@ -289,6 +297,8 @@ StepHighlights::~StepHighlights() = default;
 StepHighlights::StepHighlights(StepHighlights&&) noexcept = default;
 StepHighlights& StepHighlights::operator=(StepHighlights&&) noexcept = default;
 
-int StepHighlights::steps() const { return steps_; }
+int StepHighlights::steps() const {
+  return steps_;
+}
 
 }  // namespace lesson

@@ -62,8 +62,7 @@ struct StepHighlights::Shapes {
     }
     // The same drawing in the same place (its colour aside).
     [[nodiscard]] bool sameAs(const Shape& other) const {
-      return kind == other.kind && points == other.points && box == other.box &&
-             text == other.text;
+      return kind == other.kind && points == other.points && box == other.box && text == other.text;
     }
   };
   struct Dot {  // small: a family of tangents plotted point by point has many

@@ -27,7 +27,9 @@ using lesson::LessonSession;
 
 constexpr QRgb kOrange = lesson::kHighlightOnBlack;
 
-bool isOrange(QRgb p) { return (p | 0xFF000000u) == kOrange; }
+bool isOrange(QRgb p) {
+  return (p | 0xFF000000u) == kOrange;
+}
 
 // How many pixels of `image` in `box` pass `test`.
 template <typename Test>
@@ -140,8 +142,8 @@ TEST_F(StepHighlightTest, OnGreyPaperTheStepsPartStandsInClearPaper) {
       auto at = [&](double r) {
         const int x = static_cast<int>(std::floor(centre.x() + r * std::cos(t)));
         const int y = static_cast<int>(std::floor(centre.y() - r * std::sin(t)));
-        return qGray(grey.pixel(std::clamp(x, 0, grey.width() - 1),
-                                std::clamp(y, 0, grey.height() - 1)));
+        return qGray(
+            grey.pixel(std::clamp(x, 0, grey.width() - 1), std::clamp(y, 0, grey.height() - 1)));
       };
       ++samples;
       const bool dark = std::min({at(radius - 0.5), at(radius), at(radius + 0.5)}) < 160;
