@@ -25,7 +25,9 @@
 #include "app/triangle_panel.h"
 #include "constructions/lessons.h"
 #include "controls/triangle_shape.h"
+#include "graph/projector_colours.h"
 #include "lesson/playback.h"
+#include "lesson/step_highlight.h"
 
 namespace app {
 
@@ -188,6 +190,12 @@ void TForm1::bindGrip() {
     return true;
   };
   PaintBox1->overlay = [this](QPainter& painter) {
+    // Beside the bright highlight, what earlier steps drew in a dark colour
+    // (a navy dotted focal circle) is lightened to read on the black ground;
+    // the projector's colours read already.
+    if (!PaintBox1->shownColours && playback().highlightedStep() > 0)
+      painter.drawImage(QPoint(0, 0), graph::ImageOnBlack(shownImage().copy(lesson::kShownArea),
+                                                          lesson::kMinContrastBesideHighlight));
     // The step being taught stands out under the handle's ring.
     playback().paintHighlight(painter);
     grip_->paintRing(painter, QTransform());

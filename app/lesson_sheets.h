@@ -34,6 +34,9 @@ namespace app {
 // millimetres on paper (the 553-pixel area, 165.9 mm, fits A4's width with
 // margins of 22 mm).
 inline constexpr double kWorksheetMillimetresPerPixel = 0.3;
+// On the worksheet's first page the given points carry their labels, each
+// line of them at least this high on the paper (type of some 9 points).
+inline constexpr double kWorksheetLeastLabelMillimetres = 3.5;
 
 // What the sheets say and show, read from a session at once.
 struct LessonSheets {

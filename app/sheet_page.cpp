@@ -124,7 +124,8 @@ double PaintFooter(const Page& page, double left, double right, const QString& s
   return top - page.mm(1.5);
 }
 
-void PaintFigureInBox(const Page& page, const lesson::Figure& figure, QRectF box, bool highlight) {
+void PaintFigureInBox(const Page& page, const lesson::Figure& figure, QRectF box, bool highlight,
+                      double leastLabelPixels) {
   QPainter& painter = page.painter();
   const double scale = box.width() / kShownArea.width();
   painter.save();
@@ -135,6 +136,12 @@ void PaintFigureInBox(const Page& page, const lesson::Figure& figure, QRectF box
     painter.save();
     painter.setClipRect(kShownArea);
     lesson::PaintStepHighlight(painter, figure, true);
+    painter.restore();
+  }
+  if (leastLabelPixels > 0) {
+    painter.save();
+    painter.setClipRect(kShownArea);
+    lesson::PaintLabelsAhead(painter, figure, true, leastLabelPixels);
     painter.restore();
   }
   painter.restore();

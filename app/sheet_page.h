@@ -61,9 +61,12 @@ double PaintFooter(const Page& page, double left, double right, const QString& s
                    int count);
 
 // The figure in vectors on white filling `box` (the shown area's shape);
-// the highlight of the step it shows over it when `highlight`; a thin grey
-// frame around it.
-void PaintFigureInBox(const Page& page, const lesson::Figure& figure, QRectF box, bool highlight);
+// the highlight of the step it shows over it when `highlight`; with
+// `leastLabelPixels`, the labels the finished figure writes later beside
+// the points it shows, each at least that high (in the area's pixels); a
+// thin grey frame around it.
+void PaintFigureInBox(const Page& page, const lesson::Figure& figure, QRectF box, bool highlight,
+                      double leastLabelPixels = 0);
 
 // The data as the status line names them, with their unit: "Diámetro
 // mayor 204 px, Distancia focal 136 px"; with `millimetresPerPixel`, each

@@ -61,7 +61,10 @@ std::vector<QRectF> paintExercise(const Page& page, const LessonSheets& sheets, 
                  QPointF(left, y), width) +
        page.mm(2.5);
   const QRectF box = trueScaleBox(page, y);
-  PaintFigureInBox(page, sheets.given, box, false);
+  // The given points carry the names the steps call them by (F1, F2, P),
+  // which the finished figure writes only at its end, large enough to read.
+  PaintFigureInBox(page, sheets.given, box, false,
+                   kWorksheetLeastLabelMillimetres / kWorksheetMillimetresPerPixel);
   y = box.bottom() + page.mm(6);
 
   y += PaintText(page, Text{QCoreApplication::translate("sheets", "Pasos"), page.font(11, true)},

@@ -67,19 +67,19 @@ QRgb OnBlack(QRgb colour, double minContrast) {
 
 namespace {
 
-QRgb blendedOnBlack(QRgb c) {
+QRgb blendedOnBlack(QRgb c, double minContrast) {
   QRgb source = 0;
   double t = 0;
-  if (!BlendOfPalette(c, source, t)) return OnBlack(c);
-  const QRgb mapped = OnBlack(source);
+  if (!BlendOfPalette(c, source, t)) return OnBlack(c, minContrast);
+  const QRgb mapped = OnBlack(source, minContrast);
   auto part = [t](int m) { return static_cast<int>(std::lround(t * m)); };
   return qRgb(part(qRed(mapped)), part(qGreen(mapped)), part(qBlue(mapped)));
 }
 
 }  // namespace
 
-QImage ImageOnBlack(const QImage& image) {
-  return MapImageColours(image, blendedOnBlack);
+QImage ImageOnBlack(const QImage& image, double minContrast) {
+  return MapImageColours(image, [minContrast](QRgb c) { return blendedOnBlack(c, minContrast); });
 }
 
 }  // namespace graph

@@ -22,6 +22,6 @@ inline constexpr double kMinProjectorContrast = 4.5;
 // that is not a colour of the default palette but a palette colour blended
 // with the black ground (the soft edge of a letter) becomes the same blend
 // of the mapped colour with the ground, so letters keep a clean edge.
-[[nodiscard]] QImage ImageOnBlack(const QImage& image);
+[[nodiscard]] QImage ImageOnBlack(const QImage& image, double minContrast = kMinProjectorContrast);
 
 }  // namespace graph

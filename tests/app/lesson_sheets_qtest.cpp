@@ -85,8 +85,10 @@ PaintedPage paintPage(Sheet sheet, const LessonSheets& sheets, int index, double
 
 // `figure` painted by itself into `box` of a white page the size of
 // `like`, as a sheet paints its figures (with the step's highlight when
-// `highlight`).
-QImage figureAlone(const QImage& like, QRectF box, const lesson::Figure& figure, bool highlight) {
+// `highlight`, with the labels ahead at least `leastLabelPixels` high when
+// given, as the worksheet's first page).
+QImage figureAlone(const QImage& like, QRectF box, const lesson::Figure& figure, bool highlight,
+                   double leastLabelPixels = 0) {
   QImage image(like.size(), QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
@@ -99,6 +101,10 @@ QImage figureAlone(const QImage& like, QRectF box, const lesson::Figure& figure,
   if (highlight) {
     painter.setClipRect(app::kShownArea);
     lesson::PaintStepHighlight(painter, figure, true);
+  }
+  if (leastLabelPixels > 0) {
+    painter.setClipRect(app::kShownArea);
+    lesson::PaintLabelsAhead(painter, figure, true, leastLabelPixels);
   }
   return image;
 }
@@ -259,7 +265,11 @@ class LessonSheetsTest : public QObject {
     const PaintedPage exercise = paintPage(Sheet::Worksheet, sheets, 0, dotsPerInch);
     QCOMPARE(static_cast<int>(exercise.boxes.size()), 1);
     const QRectF box = exercise.boxes.front();
-    const QImage atGiven = figureAlone(exercise.image, box, session().figureAtStep(given), false);
+    // The given figure with the labels of its points, which the finished
+    // figure writes only at its end.
+    const QImage atGiven =
+        figureAlone(exercise.image, box, session().figureAtStep(given), false,
+                    app::kWorksheetLeastLabelMillimetres / app::kWorksheetMillimetresPerPixel);
     const QImage finished = figureAlone(exercise.image, box, session().figureAtStep(steps), false);
     QVERIFY(!sameInside(atGiven, finished, box));
     QVERIFY(sameInside(exercise.image, atGiven, box));
@@ -270,6 +280,46 @@ class LessonSheetsTest : public QObject {
         solution.image,
         figureAlone(solution.image, solution.boxes.front(), session().figureAtStep(steps), false),
         solution.boxes.front()));
+  }
+
+  void theFiguresStayInTheirFrames_data() { everyLesson_data(); }
+
+  // Every figure of both sheets, at the bars' ends too, stays inside its
+  // frame: nothing is drawn in a strip just outside it.
+  void theFiguresStayInTheirFrames() {
+    QFETCH(int, kind);
+    QVERIFY(shown.pressButton(lessonOf(kind)));
+    std::vector<lesson::LessonSession::Positions> positions{session().positions()};
+    if (kind != constructions::kTriangleKind)
+      positions.insert(positions.end(),
+                       {{0, 0},
+                        {session().range(lesson::LessonSession::kFirst).maximum,
+                         session().range(lesson::LessonSession::kSecond).maximum}});
+    for (const lesson::LessonSession::Positions at : positions) {
+      session().setPositions(at);
+      if (!app::SheetsAvailable(session())) continue;
+      const LessonSheets sheets = app::SheetsOf(session());
+      for (const Sheet sheet : {Sheet::Steps, Sheet::Worksheet})
+        for (int index = 0; index < app::SheetPageCount(sheet, sheets); ++index) {
+          const PaintedPage page = paintPage(sheet, sheets, index, 100);
+          for (const QRectF& box : page.boxes) {
+            const QRect frame = box.toAlignedRect();
+            int inked = 0;
+            for (const QRect strip : {QRect(frame.left() - 8, frame.top(), 6, frame.height()),
+                                      QRect(frame.right() + 3, frame.top(), 6, frame.height()),
+                                      QRect(frame.left(), frame.top() - 4, frame.width(), 2),
+                                      QRect(frame.left(), frame.bottom() + 3, frame.width(), 2)})
+              for (int y = strip.top(); y <= strip.bottom(); ++y)
+                for (int x = strip.left(); x <= strip.right(); ++x)
+                  inked += qGray(page.image.pixel(x, y)) < 230;
+            QVERIFY2(inked == 0, qPrintable(QStringLiteral("%1,%2 page %3: %4 pixels outside")
+                                                .arg(at.first)
+                                                .arg(at.second)
+                                                .arg(index + 1)
+                                                .arg(inked)));
+          }
+        }
+    }
   }
 
   // Printed from the PDF at 100 % the worksheet's figure is 553 × 0.3 mm

@@ -7,12 +7,14 @@
 #include <QPainter>
 #include <QTest>
 
+#include <tuple>
 #include <vector>
 
 #include "app/form1.h"
 #include "app/main_window.h"
 #include "app/paint_box.h"
 #include "constructions/lessons.h"
+#include "graph/white_ground.h"
 #include "lesson/lesson_session.h"
 #include "lesson/playback.h"
 #include "lesson/step_highlight.h"
@@ -177,6 +179,40 @@ class StepHighlightTest : public QObject {
     // Nothing orange far from the axis: rings, not a blot.
     QCOMPARE(orangeNear(QRect(0, 0, 553, 200)), 0);
     QCOMPARE(orangeNear(QRect(0, 262, 553, 187)), 0);
+  }
+
+  // The hyperbola's focal circle, dotted in navy (0,0,168), stands out from
+  // the black ground only 1.6 : 1: once past its step, beside the bright
+  // highlight, it shows at least 3 : 1; with the highlight off, as drawn.
+  void earlierStepsStayReadableBesideTheHighlight() {
+    QVERIFY(shown.pressButton(*constructions::LessonByKind(11)));
+    playback().showStep(4);
+    const QImage frame =
+        form->shownImage().copy(lesson::kShownArea).convertToFormat(QImage::Format_RGB32);
+    const QRgb navy = qRgb(0, 0, 168);
+    auto faintAndAll = [&] {
+      const QImage screen = form->shownOnScreen();
+      int all = 0;
+      int faint = 0;
+      int asDrawn = 0;
+      for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+          if ((frame.pixel(x, y) | 0xFF000000u) != navy) continue;
+          ++all;
+          const QRgb p = screen.pixel(x, y) | 0xFF000000u;
+          faint += graph::ContrastRatio(p, qRgb(0, 0, 0)) < lesson::kMinContrastBesideHighlight;
+          asDrawn += p == navy;
+        }
+      return std::tuple{all, faint, asDrawn};
+    };
+    const auto [all, faint, asDrawn] = faintAndAll();
+    QVERIFY2(all > 100, qPrintable(QString::number(all)));
+    QCOMPARE(faint, 0);
+    QCOMPARE(asDrawn, 0);
+    window->highlightStep->setChecked(false);
+    const auto [allOff, faintOff, asDrawnOff] = faintAndAll();
+    QCOMPARE(faintOff, allOff);
+    QCOMPARE(asDrawnOff, allOff);
   }
 };
 
