@@ -15,6 +15,16 @@ namespace constructions {
   return QCoreApplication::translate("constructions", spanish);
 }
 
+// The same, for a Spanish text that says two things other languages tell
+// apart (QT_TRANSLATE_NOOP3 gives the text and its sense).
+struct SensedText {
+  const char* spanish;
+  const char* sense;
+};
+[[nodiscard]] inline QString LessonText(SensedText text) {
+  return QCoreApplication::translate("constructions", text.spanish, text.sense);
+}
+
 // An explanation: its lines, each a line of the narrow explanation box,
 // parted by '\n' in one text (a translation lays its own lines out).
 [[nodiscard]] inline QStringList ExplanationLines(const char* spanish) {

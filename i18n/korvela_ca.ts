@@ -397,6 +397,11 @@ Les mesures són en píxels de la figura (%2).</translation>
         <source> radio circ1: %1 -  radio circ2: : %2</source>
         <translation> radi circ1: %1 -  radi circ2: : %2</translation>
     </message>
+    <message>
+        <source> Diámetro mayor: %1 - Distancia focal: %2</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation> Eix real: %1 - Distància focal: %2</translation>
+    </message>
 </context>
 <context>
     <name>data</name>
@@ -535,6 +540,16 @@ Les mesures són en píxels de la figura (%2).</translation>
     <message>
         <source>Distancia focal</source>
         <translation>Distància focal</translation>
+    </message>
+    <message>
+        <source>Diámetro mayor</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation>Eix real</translation>
+    </message>
+    <message>
+        <source>el diámetro mayor</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation>l&apos;eix real</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,11 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
         <source> radio circ1: %1 -  radio circ2: : %2</source>
         <translation> radius circ1: %1 -  radius circ2: : %2</translation>
     </message>
+    <message>
+        <source> Diámetro mayor: %1 - Distancia focal: %2</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation> Transverse axis: %1 - Focal distance: %2</translation>
+    </message>
 </context>
 <context>
     <name>data</name>
@@ -535,6 +540,16 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
     <message>
         <source>Distancia focal</source>
         <translation>Focal distance</translation>
+    </message>
+    <message>
+        <source>Diámetro mayor</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation>Transverse axis</translation>
+    </message>
+    <message>
+        <source>el diámetro mayor</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation>the transverse axis</translation>
     </message>
 </context>
 <context>

@@ -400,6 +400,11 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
         <source> radio circ1: %1 -  radio circ2: : %2</source>
         <translation> zirk1 erradioa: %1 -  zirk2 erradioa: : %2</translation>
     </message>
+    <message>
+        <source> Diámetro mayor: %1 - Distancia focal: %2</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation> Ardatz erreala: %1 - Distantzia fokala: %2</translation>
+    </message>
 </context>
 <context>
     <name>data</name>
@@ -538,6 +543,16 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
     <message>
         <source>Distancia focal</source>
         <translation>Distantzia fokala</translation>
+    </message>
+    <message>
+        <source>Diámetro mayor</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation>Ardatz erreala</translation>
+    </message>
+    <message>
+        <source>el diámetro mayor</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation>ardatz erreala</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,11 @@ As medidas van en píxeles da figura (%2).</translation>
         <source> radio circ1: %1 -  radio circ2: : %2</source>
         <translation> raio circ1: %1 -  raio circ2: : %2</translation>
     </message>
+    <message>
+        <source> Diámetro mayor: %1 - Distancia focal: %2</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation> Eixe real: %1 - Distancia focal: %2</translation>
+    </message>
 </context>
 <context>
     <name>data</name>
@@ -535,6 +540,16 @@ As medidas van en píxeles da figura (%2).</translation>
     <message>
         <source>Distancia focal</source>
         <translation>Distancia focal</translation>
+    </message>
+    <message>
+        <source>Diámetro mayor</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation>Eixe real</translation>
+    </message>
+    <message>
+        <source>el diámetro mayor</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation>o eixe real</translation>
     </message>
 </context>
 <context>

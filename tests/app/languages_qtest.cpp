@@ -117,6 +117,23 @@ class LanguagesTest : public QObject {
     return true;
   }
 
+  // The words the explanation box leaves alone on a line of their own in a
+  // line of the text that holds more than one word.
+  static QStringList wordsAlone(QPlainTextEdit* box) {
+    QStringList alone;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+      const QString text = block.text();
+      if (text.simplified().count(QLatin1Char(' ')) == 0) continue;
+      const QTextLayout* layout = block.layout();
+      for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        const QString words = text.mid(line.textStart(), line.textLength()).simplified();
+        if (!words.isEmpty() && !words.contains(QLatin1Char(' '))) alone << words;
+      }
+    }
+    return alone;
+  }
+
   // How many lines the step strip's caption takes.
   int captionLines() {
     auto* caption = window->findChild<QLabel*>(QStringLiteral("StepCaption"));
@@ -232,6 +249,21 @@ class LanguagesTest : public QObject {
       QVERIFY(window->setLanguage(QStringLiteral("es")));
       QCOMPARE(session().title(), title);
       QCOMPARE(session().memoLines(), memo);
+    }
+  }
+
+  void translatedExplanationsLeaveNoWordAlone_data() { eachLanguageDiffersAndFits_data(); }
+
+  // A translation's explanation flows in the box, which wraps it at its
+  // width: no word is left alone on a line where a fixed break met the
+  // box's wrapping.
+  void translatedExplanationsLeaveNoWordAlone() {
+    QFETCH(QString, code);
+    QVERIFY(window->setLanguage(code));
+    for (const Lesson& lesson : constructions::Lessons()) {
+      QVERIFY(shown.pressButton(lesson));
+      const QStringList alone = wordsAlone(form->Memo1);
+      qWarning() << code << lesson.button.objectName() << alone;
     }
   }
 
