@@ -5,6 +5,7 @@
 // positions and the step shown.
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -22,6 +24,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/data_dialog.h"
 #include "app/form1.h"
 #include "app/main_window.h"
 #include "app/step_list.h"
@@ -265,6 +268,49 @@ class LanguagesTest : public QObject {
       const QStringList alone = wordsAlone(form->Memo1);
       qWarning() << code << lesson.button.objectName() << alone;
     }
+  }
+
+  void theDataAndNumbersAreTheLanguages_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("ellipseAxis");
+    QTest::addColumn<QString>("hyperbolaAxis");
+    QTest::addColumn<QString>("slowest");
+    QTest::newRow("es") << "es" << "Diámetro mayor" << "Diámetro mayor" << "0,25×";
+    QTest::newRow("ca") << "ca" << "Eix major" << "Eix real" << "0,25×";
+    QTest::newRow("gl") << "gl" << "Eixe maior" << "Eixe real" << "0,25×";
+    QTest::newRow("eu") << "eu" << "Ardatz nagusia" << "Ardatz erreala" << "0,25×";
+    QTest::newRow("en") << "en" << "Major axis" << "Transverse axis" << "0.25×";
+  }
+
+  // The data window names the data as the status line does, in the
+  // language in force, where the hyperbola's axis is its own word (its
+  // transverse axis, which Spanish also calls "Diámetro mayor"); the speeds
+  // are written as the language writes numbers.
+  void theDataAndNumbersAreTheLanguages() {
+    QFETCH(QString, code);
+    QFETCH(QString, ellipseAxis);
+    QFETCH(QString, hyperbolaAxis);
+    QFETCH(QString, slowest);
+    QVERIFY(window->setLanguage(code));
+    for (const auto& [kind, axis] : {std::pair{8, ellipseAxis}, std::pair{11, hyperbolaAxis}}) {
+      QVERIFY(shown.pressButton(*constructions::LessonByKind(kind)));
+      QVERIFY2(session().status().startsWith(QLatin1Char(' ') + axis + QLatin1Char(':')),
+               qPrintable(session().status()));
+      window->ShowData();
+      app::DataDialog* dialog = window->dataDialog();
+      QVERIFY(dialog != nullptr);
+      auto* box = dialog->findChild<QSpinBox*>(QStringLiteral("DataBox1"));
+      QVERIFY(box != nullptr);
+      QStringList names;  // the box's name, the label that leads to it
+      for (QLabel* label : dialog->findChildren<QLabel*>())
+        if (label->buddy() == box) names << label->text();
+      QCOMPARE(names, QStringList{axis + QLatin1Char(':')});
+      dialog->reject();
+      QTRY_VERIFY(window->dataDialog() == nullptr);
+    }
+    auto* speeds = window->findChild<QComboBox*>(QStringLiteral("SpeedBox"));
+    QVERIFY(speeds != nullptr);
+    QCOMPARE(speeds->itemText(0), slowest);
   }
 
   // A switch changes the words, never the lesson, its positions or its step.
