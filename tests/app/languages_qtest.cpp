@@ -120,23 +120,6 @@ class LanguagesTest : public QObject {
     return true;
   }
 
-  // The words the explanation box leaves alone on a line of their own in a
-  // line of the text that holds more than one word.
-  static QStringList wordsAlone(QPlainTextEdit* box) {
-    QStringList alone;
-    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
-      const QString text = block.text();
-      if (text.simplified().count(QLatin1Char(' ')) == 0) continue;
-      const QTextLayout* layout = block.layout();
-      for (int i = 0; i < layout->lineCount(); ++i) {
-        const QTextLine line = layout->lineAt(i);
-        const QString words = text.mid(line.textStart(), line.textLength()).simplified();
-        if (!words.isEmpty() && !words.contains(QLatin1Char(' '))) alone << words;
-      }
-    }
-    return alone;
-  }
-
   // How many lines the step strip's caption takes.
   int captionLines() {
     auto* caption = window->findChild<QLabel*>(QStringLiteral("StepCaption"));
@@ -255,18 +238,31 @@ class LanguagesTest : public QObject {
     }
   }
 
-  void translatedExplanationsLeaveNoWordAlone_data() { eachLanguageDiffersAndFits_data(); }
+  void translatedExplanationsFlow_data() { eachLanguageDiffersAndFits_data(); }
 
-  // A translation's explanation flows in the box, which wraps it at its
-  // width: no word is left alone on a line where a fixed break met the
-  // box's wrapping.
-  void translatedExplanationsLeaveNoWordAlone() {
+  // A translated explanation flows in its box, which wraps it at its width:
+  // each line of its text ends a paragraph (the next is blank or a
+  // heading), and none ends where the words go on. Fixed breaks inside a
+  // sentence met the box's wrapping and left a word alone on a line
+  // ("SEGMENT", "EDOZEIN"). The Spanish keeps its lines.
+  void translatedExplanationsFlow() {
     QFETCH(QString, code);
-    QVERIFY(window->setLanguage(code));
+    const auto heading = [](const QString& line) { return line.trimmed().endsWith(QLatin1Char(':')); };
     for (const Lesson& lesson : constructions::Lessons()) {
       QVERIFY(shown.pressButton(lesson));
-      const QStringList alone = wordsAlone(form->Memo1);
-      qWarning() << code << lesson.button.objectName() << alone;
+      const QStringList spanish = form->memoLines();
+      QVERIFY(window->setLanguage(code));
+      const QStringList lines = form->memoLines();
+      for (int i = 0; i + 1 < lines.size(); ++i) {
+        const bool ends = lines[i].trimmed().isEmpty() || heading(lines[i]) ||
+                          lines[i + 1].trimmed().isEmpty() || heading(lines[i + 1]);
+        QVERIFY2(ends, qPrintable(code + QStringLiteral(" ") + lesson.button.objectName() +
+                                  QStringLiteral(": \"") + lines[i] + QStringLiteral("\" goes on in \"") +
+                                  lines[i + 1] + QLatin1Char('"')));
+      }
+      QVERIFY2(fitsWidth(form->Memo1), qPrintable(code + lesson.button.objectName()));
+      QVERIFY(window->setLanguage(QStringLiteral("es")));
+      QCOMPARE(form->memoLines(), spanish);
     }
   }
 
