@@ -123,7 +123,7 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
     </message>
     <message>
         <source>Korvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos notables del triángulo.</source>
-        <translation>Korvelak marrazketa teknikoa irakasten du: ukitze-eraikuntzak, konikak eta hirukiaren puntu nabarmenak.</translation>
+        <translation>Korvelak marrazketa teknikoa irakasten du: ukitze-eraikuntzak, konikak eta triangeluaren puntu nabarmenak.</translation>
     </message>
     <message>
         <source>  --lesson N        empieza en la lección N (su número o su nombre corto, como en la
@@ -259,7 +259,7 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
     </message>
     <message>
         <source>--%1: el triángulo no tiene barras (su vértice se arrastra)</source>
-        <translation>--%1: hirukiak ez du barrarik (haren erpina arrastatzen da)</translation>
+        <translation>--%1: triangeluak ez du barrarik (haren erpina arrastatzen da)</translation>
     </message>
     <message>
         <source>--tb1: no es un número: %1</source>
@@ -366,7 +366,7 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
     </message>
     <message>
         <source>   envolvente </source>
-        <translation>   bilgura </translation>
+        <translation>   ebolbentea </translation>
     </message>
     <message>
         <source>radio del circulo: %1</source>
@@ -661,6 +661,7 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
  UKITZEN DITUEN ZIRK.,
  UKITZE-PUNTU BAT (T)
  EZAGUTUTA
+ 
  Zuzenarekiko perp. den
  diametroaren mutur bat
  (IZ) T puntuarekin
@@ -805,7 +806,7 @@ de la circunferencia
  
 Ejemplo: 1/8 por el 1º pto,
 2/8 por el segundo, etc.</source>
-        <translation>Zirkuluaren bilgura:
+        <translation>Zirkuluaren ebolbentea:
  
 Zirkunferentzia zati
 berdinetan zatitzen da, eta
@@ -1026,7 +1027,7 @@ lerrokatuta daude</translation>
     <name>lesson::LessonSession</name>
     <message>
         <source>   Incentro y Circuncentro  </source>
-        <translation>   Barren- eta zirkunzentroa  </translation>
+        <translation>   Inzentroa eta zirkunzentroa  </translation>
     </message>
     <message>
         <source>Puntos notables
@@ -1046,8 +1047,8 @@ las mediatrices de los
 lados.</source>
         <translation>Puntu nabarmenak
  
-Barren- eta zirkunzentroa:
-Barrenzentroa edo
+Inzentroa eta zirkunzentroa:
+Inzentroa edo
 zirkunferentzia
 inskribatuaren zentroa
 angeluen erdikarien
@@ -1095,11 +1096,11 @@ ebakiduran lortzen da.</translation>
     </message>
     <message>
         <source>envolvente</source>
-        <translation>bilgura</translation>
+        <translation>ebolbentea</translation>
     </message>
     <message>
         <source>   envolvente </source>
-        <translation>   bilgura </translation>
+        <translation>   ebolbentea </translation>
     </message>
     <message>
         <source>Ejerc.1</source>
@@ -1183,7 +1184,7 @@ ebakiduran lortzen da.</translation>
     </message>
     <message>
         <source>Triángulo</source>
-        <translation>Hirukia</translation>
+        <translation>Triangelua</translation>
     </message>
 </context>
 <context>
@@ -1261,7 +1262,7 @@ ebakiduran lortzen da.</translation>
     </message>
     <message>
         <source>Se une T2 con O1: el radio que termina en T2 es perpendicular a la tangente</source>
-        <translation>T2 eta O1 lotzen dira: T2-n amaitzen den erradioa ukitzailearekiko perpendikularra da</translation>
+        <translation>T2 eta O1 lotzen dira: T2an amaitzen den erradioa ukitzailearekiko perpendikularra da</translation>
     </message>
     <message>
         <source>Se traza la circunferencia dada, de centro O</source>
@@ -1273,7 +1274,7 @@ ebakiduran lortzen da.</translation>
     </message>
     <message>
         <source>Se unen los extremos de las tangentes: la curva que forman es la envolvente</source>
-        <translation>Ukitzaileen muturrak lotzen dira: osatzen duten kurba bilgura da</translation>
+        <translation>Ukitzaileen muturrak lotzen dira: osatzen duten kurba ebolbentea da</translation>
     </message>
     <message>
         <source>Se repasa la circunferencia y se acota su radio</source>
@@ -1457,11 +1458,11 @@ ebakiduran lortzen da.</translation>
     </message>
     <message>
         <source>Se dibuja el triángulo; su vértice superior se arrastra con el ratón</source>
-        <translation>Hirukia marrazten da; haren goiko erpina saguarekin arrasta daiteke</translation>
+        <translation>Triangelua marrazten da; haren goiko erpina saguarekin arrasta daiteke</translation>
     </message>
     <message>
         <source>Se trazan las bisectrices de los ángulos: se cortan en el incentro I</source>
-        <translation>Angeluen erdikariak marrazten dira: I barrenzentroan ebakitzen dira</translation>
+        <translation>Angeluen erdikariak marrazten dira: I inzentroan ebakitzen dira</translation>
     </message>
     <message>
         <source>Con centro en I se traza la circunferencia inscrita, tangente a los tres lados</source>
@@ -1747,7 +1748,7 @@ ebakiduran lortzen da.</translation>
     </message>
     <message>
         <source> Por último, la polaridad, la potencia y la inversión ofrecen soluciones a </source>
-        <translation> Azkenik, polaritateak, berreturak eta inbertsioak ariketa </translation>
+        <translation> Azkenik, polaritateak, potentziak eta inbertsioak ariketa </translation>
     </message>
     <message>
         <source>los ejercicios más complejos de una forma a veces más simple.</source>
@@ -1826,7 +1827,7 @@ ebakiduran lortzen da.</translation>
     </message>
     <message>
         <source>Incentro= punto que equidista de los lados (circunferencia inscrita)</source>
-        <translation>Barrenzentroa= aldeekiko puntu ekidistantea (zirk. inskribatua)</translation>
+        <translation>Inzentroa= aldeekiko puntu ekidistantea (zirk. inskribatua)</translation>
     </message>
     <message>
         <source>Circuncentro= punto que equidista de los vértices(circ. circunscrita)</source>

@@ -363,7 +363,7 @@ As medidas van en píxeles da figura (%2).</translation>
     </message>
     <message>
         <source>   envolvente </source>
-        <translation>   envolvente </translation>
+        <translation>   evolvente </translation>
     </message>
     <message>
         <source>radio del circulo: %1</source>
@@ -654,6 +654,7 @@ As medidas van en píxeles da figura (%2).</translation>
  TANX. Á DADA E Á
  RECTA, COÑECENDO UN
  PUNTO DE TANXENCIA (T)
+ 
  Únese un extremo do
  diámetro (C.I.) perp.
  á recta co punto T.
@@ -792,7 +793,7 @@ de la circunferencia
  
 Ejemplo: 1/8 por el 1º pto,
 2/8 por el segundo, etc.</source>
-        <translation>Envolvente do círculo:
+        <translation>Evolvente do círculo:
  
 Divídese a circ. en
 partes iguais e trázase
@@ -1079,11 +1080,11 @@ mediatrices dos lados.</translation>
     </message>
     <message>
         <source>envolvente</source>
-        <translation>envolvente</translation>
+        <translation>evolvente</translation>
     </message>
     <message>
         <source>   envolvente </source>
-        <translation>   envolvente </translation>
+        <translation>   evolvente </translation>
     </message>
     <message>
         <source>Ejerc.1</source>
@@ -1257,7 +1258,7 @@ mediatrices dos lados.</translation>
     </message>
     <message>
         <source>Se unen los extremos de las tangentes: la curva que forman es la envolvente</source>
-        <translation>Únense os extremos das tanxentes: a curva que forman é a envolvente</translation>
+        <translation>Únense os extremos das tanxentes: a curva que forman é a evolvente</translation>
     </message>
     <message>
         <source>Se repasa la circunferencia y se acota su radio</source>
