@@ -1258,7 +1258,7 @@ ebakiduran lortzen da.</translation>
     </message>
     <message>
         <source>Se repasa la primera circunferencia y se traza su tangente en T2, igual al arco T1T2</source>
-        <translation>Lehen zirkunferentzia berriz marrazten da, baita T2-ko ukitzailea ere, T1T2 arkuaren luzerakoa</translation>
+        <translation>Lehen zirkunferentzia berriz marrazten da, baita T2ko ukitzailea ere, T1T2 arkuaren luzerakoa</translation>
     </message>
     <message>
         <source>Se une T2 con O1: el radio que termina en T2 es perpendicular a la tangente</source>
