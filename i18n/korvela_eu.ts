@@ -1784,7 +1784,7 @@ ebakiduran lortzen da.</translation>
     </message>
     <message>
         <source>Este producto es Freeware</source>
-        <translation>Produktu hau doakoa da (freeware)</translation>
+        <translation>Produktu hau doakoa da</translation>
     </message>
     <message>
         <source>Visita mi página Web en</source>

@@ -266,6 +266,55 @@ class LanguagesTest : public QObject {
     }
   }
 
+  void theAboutWindowShowsEachCaptionWhole_data() {
+    QTest::addColumn<QString>("code");
+    for (const i18n::Language& language : i18n::Languages())
+      QTest::newRow(language.code) << QString::fromLatin1(language.code);
+  }
+
+  // Each translated caption of the about window is shown whole, in a place
+  // of its own inside the window ("Produktu hau doakoa da (free…" was cut
+  // off); the Spanish window is as it was made.
+  void theAboutWindowShowsEachCaptionWhole() {
+    QFETCH(QString, code);
+    QVERIFY(window->setLanguage(code));
+    struct NoWeb final : windows::WebOpener {
+      bool openWithDesktop(const QUrl&) override { return true; }
+      bool startBrowser(const QString&, const QString&) override { return true; }
+      void reportNoBrowser(QWidget*, const QString&) override {}
+    } noWeb;
+    windows::TAboutComponent about(form->Timer1, noWeb);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    std::vector<QWidget*> others;
+    for (QWidget* child : about.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (child->isVisible() && child->objectName() != QLatin1String("Bevel2")) others.push_back(child);
+    if (code == QLatin1String("es")) {
+      QCOMPARE(about.findChild<QLabel*>(QStringLiteral("Shareware"))->geometry(), QRect(144, 72, 153, 13));
+      QCOMPARE(about.findChild<QLabel*>(QStringLiteral("More"))->geometry(), QRect(360, 56, 138, 13));
+      QCOMPARE(about.findChild<QLabel*>(QStringLiteral("ProductName"))->geometry(), QRect(144, 16, 326, 29));
+      return;
+    }
+    // The text below flows in its box: each of its lines is a paragraph,
+    // which the box wraps (a fixed line longer than the box left a word
+    // or two alone on the next).
+    auto* memo = about.findChild<QPlainTextEdit*>(QStringLiteral("Memo"));
+    QVERIFY(memo != nullptr);
+    for (QTextBlock block = memo->document()->begin(); block.next().isValid(); block = block.next())
+      QVERIFY2(block.text().trimmed().isEmpty() || block.next().text().trimmed().isEmpty(),
+               qPrintable(code + QStringLiteral(": ") + block.text()));
+    for (QLabel* label : about.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+      if (!label->isVisible() || label->text().isEmpty()) continue;
+      const QString what = code + QStringLiteral(" ") + label->objectName() + QStringLiteral(": ") + label->text();
+      QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(), qPrintable(what));
+      QVERIFY2(about.rect().contains(label->geometry()), qPrintable(what));
+      for (QWidget* other : others)
+        if (other != label)
+          QVERIFY2(!other->geometry().intersects(label->geometry()),
+                   qPrintable(what + QStringLiteral(" over ") + other->objectName()));
+    }
+  }
+
   void theDataAndNumbersAreTheLanguages_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("ellipseAxis");
