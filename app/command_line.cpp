@@ -30,61 +30,115 @@ std::optional<int> wholeNumber(const QString& text) {
   return value;
 }
 
+// A datum's name as typed or as shown, in one form: composed accents (a
+// "´" typed apart from its letter joins it), any run of blanks (a no-break
+// space among them) one space.
+QString comparableName(const QString& name) {
+  return name.normalized(QString::NormalizationForm_C).simplified();
+}
+
 // The values the command line gives the lesson's data, the others as they
-// stand; a value past a datum's extent is taken at its end, and said so. No
-// values when a name is not one of the lesson's data (said so).
+// stand. No values when a name is not one of the lesson's data, or names a
+// datum given before (said so).
+// `given` tells which were typed.
 std::optional<std::vector<double>> typedData(const lesson::LessonSession& session,
-                                             const ExportRequest& request) {
+                                             const ExportRequest& request,
+                                             std::vector<bool>& given) {
   const auto data = session.data();
-  const auto extents = session.dataExtents();
   std::vector<double> values;
+  given.assign(data.size(), false);
   QStringList names;
   for (const constructions::Datum& datum : data) {
     values.push_back(datum.value);
     names << constructions::Shown(datum.name);
   }
   for (const auto& entry : request.values) {
-    // (Named, not bound: a lambda below reads the name.)
-    const QString& name = entry.first;
+    const QString name = comparableName(entry.first);
     const double typed = entry.second;
     const auto at = std::find_if(data.begin(), data.end(), [&](const constructions::Datum& d) {
       // By its name in the language in force, or in Spanish.
-      return constructions::Shown(d.name).compare(name, Qt::CaseInsensitive) == 0 ||
-             d.name.toString().compare(name, Qt::CaseInsensitive) == 0;
+      return comparableName(constructions::Shown(d.name)).compare(name, Qt::CaseInsensitive) == 0 ||
+             comparableName(d.name.toString()).compare(name, Qt::CaseInsensitive) == 0;
     });
     if (at == data.end()) {
       ReportBadRequest(
           names.isEmpty()
               ? QCoreApplication::translate("command line",
                                             "--value %1: la lección %2 no tiene datos")
-                    .arg(name)
+                    .arg(entry.first)
                     .arg(request.lesson)
               : QCoreApplication::translate(
                     "command line", "--value %1: la lección %2 no tiene ese dato (tiene: %3)")
-                    .arg(name)
+                    .arg(entry.first)
                     .arg(request.lesson)
                     .arg(names.join(QStringLiteral(", "))));
       return std::nullopt;
     }
     const auto i = static_cast<std::size_t>(at - data.begin());
-    const double taken = std::clamp(typed, extents[i].least, extents[i].most);
-    if (taken != typed)
-      std::fprintf(
-          stderr, "korvela: %s\n",
-          qPrintable(QCoreApplication::translate("command line",
-                                                 "--value %1=%2: fuera de %3..%4 %5, se toma %6")
-                         .arg(names[static_cast<qsizetype>(i)], QString::number(typed),
-                              QString::number(extents[i].least), QString::number(extents[i].most),
-                              constructions::kDataUnit.toString(), QString::number(taken))));
-    values[i] = taken;
+    if (given[i]) {
+      ReportBadRequest(QCoreApplication::translate("command line", "--value %1: el dato se da dos veces")
+                           .arg(names[static_cast<qsizetype>(i)]));
+      return std::nullopt;
+    }
+    given[i] = true;
+    values[i] = typed;
   }
   return values;
 }
 
+// After the bars have taken the data typed: one line for each datum typed
+// and drawn otherwise, with the value the figure uses.
+void reportDataTaken(const lesson::LessonSession& session, const std::vector<double>& typed,
+                     const std::vector<bool>& given,
+                     const std::vector<lesson::LessonSession::Extent>& extents) {
+  const auto drawn = session.data();
+  for (std::size_t i = 0; i < drawn.size() && i < typed.size(); ++i) {
+    if (!given[i] || std::abs(drawn[i].value - typed[i]) < 0.5) continue;
+    const QString name = constructions::Shown(drawn[i].name);
+    const QString unit = constructions::kDataUnit.toString();
+    const bool outside = typed[i] < extents[i].least || typed[i] > extents[i].most;
+    PrintError(outside ? QCoreApplication::translate(
+                             "command line", "--value %1=%2: fuera de %3..%4 %5, se toma %6")
+                             .arg(name, QString::number(typed[i]), QString::number(extents[i].least),
+                                  QString::number(extents[i].most), unit,
+                                  QString::number(drawn[i].value))
+                       : QCoreApplication::translate(
+                             "command line",
+                             "--value %1=%2: las barras no llegan a ese valor, se toma %3")
+                             .arg(name, QString::number(typed[i]), QString::number(drawn[i].value)));
+  }
+}
+
 }  // namespace
 
+QString OneLine(const QString& text) {
+  QString line;
+  line.reserve(text.size());
+  for (const QChar c : text) {
+    const auto category = c.category();
+    if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+        category == QChar::Separator_Paragraph || category == QChar::Other_Format) {
+      switch (c.unicode()) {
+        case '\n': line += QStringLiteral("\\n"); break;
+        case '\r': line += QStringLiteral("\\r"); break;
+        case '\t': line += QStringLiteral("\\t"); break;
+        default:
+          line += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+      }
+    } else {
+      line += c;
+    }
+  }
+  return line;
+}
+
+void PrintError(const QString& problem) {
+  std::fprintf(stderr, "korvela: %s\n", qPrintable(OneLine(problem)));
+}
+
 void ReportBadRequest(const QString& problem) {
-  std::fprintf(stderr, "korvela: %s\n%s\n", qPrintable(problem), qPrintable(UsageLine()));
+  PrintError(problem);
+  std::fprintf(stderr, "%s\n", qPrintable(UsageLine()));
 }
 
 QString UsageLine() {
@@ -412,13 +466,16 @@ int RunExport(const ExportRequest& request) {
     if (!move(lesson::LessonSession::kSecond, "tb2", request.trackBar2)) return 2;
     if (!move(lesson::LessonSession::kFirst, "tb1", request.trackBar1)) return 2;
     if (!request.values.empty()) {
-      const std::optional<std::vector<double>> values = typedData(session, request);
+      std::vector<bool> given;
+      const std::optional<std::vector<double>> values = typedData(session, request, given);
       if (!values) return 2;
+      const auto extents = session.dataExtents();
       session.setPositions(session.positionsGiving(*values));
+      reportDataTaken(session, *values, given, extents);
     }
   } catch (const std::exception& error) {
     // A construction that fails says so, as the window's error box would.
-    std::fprintf(stderr, "korvela: %s\n", error.what());
+    PrintError(QString::fromLocal8Bit(error.what()));
     return 1;
   }
   if (request.step) {
@@ -440,7 +497,7 @@ int RunExport(const ExportRequest& request) {
                             : WriteFigure(request.file, session.figure(),
                                           {request.white, request.scale}, session.figureTitle());
   if (!error.isEmpty()) {
-    std::fprintf(stderr, "korvela: %s\n", qPrintable(error));
+    PrintError(error);
     return 1;
   }
   return 0;

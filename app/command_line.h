@@ -58,6 +58,10 @@ struct CommandLine {
 [[nodiscard]] QString UsageLine();
 // A bad request on standard error: "korvela: PROBLEM", then the usage line.
 void ReportBadRequest(const QString& problem);
+// "korvela: PROBLEM" on standard error, always one line: a control
+// character (a newline, an escape) typed into an argument is shown escaped.
+void PrintError(const QString& problem);
+[[nodiscard]] QString OneLine(const QString& text);
 [[nodiscard]] QString HelpText();
 
 // The language --lang asks for put in force (kept for the run), before

@@ -1,9 +1,16 @@
 #pragma once
 // Files the program writes (figures, printed pages) are written whole or not
 // at all: into a temporary file beside the target, flushed to the disk, then
-// renamed over it. A target that exists and is not a regular file (a
-// device, a FIFO, a folder, a link to one of those) is refused and left as
-// it is; a link to a regular file writes that file and stays a link.
+// renamed over it. The target is the file the system resolves: links are
+// followed as the system follows them, so "sub/../x.pdf" with "sub" a link
+// names the file beside the link's end, never a path tidied as text. A
+// target that exists and is not a regular file (a device, a FIFO, a folder,
+// a link to one of those) is refused and left as it is; so is a file the
+// user may not write. A link to a regular file writes that file and stays a
+// link. The written file keeps the old one's owner, group and mode; where
+// the old file has other names (hard links) or an owner the user cannot
+// give the new one, the finished content is written into the old file
+// itself, its room taken on the disk first, so that every name sees it.
 // Failures are said in Spanish, in the program's words.
 
 #include <QByteArray>
@@ -16,10 +23,12 @@ namespace app {
 [[nodiscard]] QString SystemErrorText(int error);
 
 // A file being written: open() makes the temporary file beside the target
-// (and removes the temporaries earlier runs left there when killed), the
-// caller writes it (through write() or through its path), commit() puts it
-// in the target's place. Destroyed uncommitted, the temporary goes and the
-// target is as it was.
+// (where the file system can, one with no name at all, which a killed run
+// cannot leave behind; else a named one, marked as this program's, and the
+// marked temporaries of killed runs are removed there), the caller writes it
+// (through write() or through its path), commit() puts it in the target's
+// place. Destroyed uncommitted, the temporary goes and the target is as it
+// was.
 class WholeFile {
  public:
   explicit WholeFile(QString target);
@@ -40,11 +49,19 @@ class WholeFile {
   // system's reason.
   [[nodiscard]] QString failure(const QString& what, int error) const;
 
+  // Puts the finished temporary's content into the existing target itself.
+  [[nodiscard]] QString writeIntoTarget();
+
   QString target_;     // as given, for messages
   QString resolved_;   // the file really written (links followed)
-  QString temporary_;  // empty once committed or removed
+  QString temporary_;  // its path for writers; empty once committed or removed
+  QByteArray named_;   // the temporary's name on the disk, empty while it has none
   int fd_ = -1;
   int mode_ = 0;  // the permissions the written file gets
+  bool exists_ = false;  // the target was there: its owner and links to keep
+  unsigned owner_ = 0;
+  unsigned group_ = 0;
+  unsigned long links_ = 1;
 };
 
 // Writes `bytes` to `file` whole or not at all. Returns an error message in

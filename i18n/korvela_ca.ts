@@ -298,6 +298,14 @@ Les mesures són en píxels de la figura (%2).</translation>
         <source>--step %1: la lección %2 tiene %3 pasos</source>
         <translation>--step %1: la lliçó %2 té %3 passos</translation>
     </message>
+    <message>
+        <source>--value %1: el dato se da dos veces</source>
+        <translation>--value %1: la dada es dona dues vegades</translation>
+    </message>
+    <message>
+        <source>--value %1=%2: las barras no llegan a ese valor, se toma %3</source>
+        <translation>--value %1=%2: les barres no arriben a aquest valor, es pren %3</translation>
+    </message>
 </context>
 <context>
     <name>constructions</name>

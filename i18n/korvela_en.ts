@@ -298,6 +298,14 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
         <source>--step %1: la lección %2 tiene %3 pasos</source>
         <translation>--step %1: lesson %2 has %3 steps</translation>
     </message>
+    <message>
+        <source>--value %1: el dato se da dos veces</source>
+        <translation>--value %1: the datum is given twice</translation>
+    </message>
+    <message>
+        <source>--value %1=%2: las barras no llegan a ese valor, se toma %3</source>
+        <translation>--value %1=%2: the track bars cannot reach that value, %3 is used</translation>
+    </message>
 </context>
 <context>
     <name>constructions</name>

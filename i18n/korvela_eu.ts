@@ -301,6 +301,14 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
         <source>--step %1: la lección %2 tiene %3 pasos</source>
         <translation>--step %1: %2. ikasgaiak %3 urrats ditu</translation>
     </message>
+    <message>
+        <source>--value %1: el dato se da dos veces</source>
+        <translation>--value %1: datua bi aldiz ematen da</translation>
+    </message>
+    <message>
+        <source>--value %1=%2: las barras no llegan a ese valor, se toma %3</source>
+        <translation>--value %1=%2: barrek ez dute balio horretara iristen, %3 hartzen da</translation>
+    </message>
 </context>
 <context>
     <name>constructions</name>

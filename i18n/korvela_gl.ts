@@ -298,6 +298,14 @@ As medidas van en píxeles da figura (%2).</translation>
         <source>--step %1: la lección %2 tiene %3 pasos</source>
         <translation>--step %1: a lección %2 ten %3 pasos</translation>
     </message>
+    <message>
+        <source>--value %1: el dato se da dos veces</source>
+        <translation>--value %1: o dato dáse dúas veces</translation>
+    </message>
+    <message>
+        <source>--value %1=%2: las barras no llegan a ese valor, se toma %3</source>
+        <translation>--value %1=%2: as barras non chegan a ese valor, tómase %3</translation>
+    </message>
 </context>
 <context>
     <name>constructions</name>

@@ -42,9 +42,12 @@
 // with its value and the least and most it can take) | values V1 [V2] (sets
 // them as the data window's OK does).
 // Coordinates are the main window's inside, as for `window`. Bad input: one
-// line on standard error, exit status 2.
+// line on standard error, exit status 2; so is a command that opens a
+// dialog waiting for an answer (closed unanswered, named).
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QMimeData>
 #include <QElapsedTimer>
@@ -56,6 +59,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -70,6 +74,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/figure_export.h"
 #include "app/form1.h"
 #include "app/handle_grip.h"
@@ -81,6 +86,7 @@
 #include "app/program.h"
 #include "app/track_bar.h"
 #include "app/triangle_panel.h"
+#include "app/whole_file.h"
 #include "graph/graph.h"
 #include "app/headless_screen.h"
 #include "windows/about.h"
@@ -104,8 +110,42 @@ std::filesystem::path& scratchFolder() {
 }
 
 [[noreturn]] void fail(const QString& command, const QString& problem) {
-  std::fprintf(stderr, "korvela-driver: %s: %s\n", qPrintable(command), qPrintable(problem));
+  std::fprintf(stderr, "korvela-driver: %s: %s\n", qPrintable(app::OneLine(command)),
+               qPrintable(app::OneLine(problem)));
   finish(2);
+}
+
+// The platform's notes on what it cannot do ("This plugin does not support
+// raise()") are not the program's: they stay off standard error.
+void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  const QLatin1String category(context.category != nullptr ? context.category : "");
+  if (type != QtFatalMsg &&
+      (category.startsWith(QLatin1String("qt.qpa")) ||
+       message.startsWith(QLatin1String("This plugin does not support"))))
+    return;
+  std::fprintf(stderr, "%s\n", qPrintable(message));
+  if (type == QtFatalMsg) std::abort();
+}
+
+// Saves `image` as a PNG file through the program's safe writer: whole or
+// not at all, and never into a FIFO or a device.
+QString savePng(const QImage& image, const QString& file) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) return QStringLiteral("cannot make the PNG image");
+  return app::WriteWholeFile(file, bytes);
+}
+
+// The driver's commands, to tell a command from a missing argument.
+bool isCommand(const QString& word) {
+  static const char* const kCommands[] = {
+      "click", "tb1", "tb2", "press", "move", "release", "wait", "trace", "state", "handles",
+      "values", "area", "window", "shown", "frame", "fullscreen", "projector-colours", "copy",
+      "export", "print", "stepsheet", "worksheet", "playback", "lang", "highlight", "step",
+      "play", "pause", "speed", "steps", "key", "close", "tab", "resize", "links", "quit-on-card"};
+  return std::any_of(std::begin(kCommands), std::end(kCommands),
+                     [&word](const char* command) { return word == QLatin1String(command); });
 }
 
 QString jsonString(const QString& text) {
@@ -149,15 +189,45 @@ class Driver {
   void run() {
     while (next_ < words_.size()) {
       const QString command = words_[next_++];
-      execute(command);
+      executeAnswered(command);
       QCoreApplication::processEvents();
     }
   }
 
  private:
+  // The next word; a command's name there means the argument is missing
+  // (a file of such a name is written ./NAME).
   QString argument(const QString& command) {
-    if (next_ >= words_.size()) fail(command, QStringLiteral("missing argument"));
+    if (next_ >= words_.size() || isCommand(words_[next_]))
+      fail(command, QStringLiteral("missing argument"));
     return words_[next_++];
+  }
+
+  // A command that opens a window waiting for an answer (a save or print
+  // dialog, a question) would hold the script there: the dialog is closed
+  // as its Cancel does, and the command fails naming it.
+  void executeAnswered(const QString& command) {
+    QString dialog;
+    QTimer watcher;
+    watcher.setInterval(10);
+    QObject::connect(&watcher, &QTimer::timeout, [&dialog] {
+      // Only a window that holds the command in an event loop of its own
+      // (exec); one merely shown (the about window) lets the script go on.
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || QThread::currentThread()->loopLevel() == 0) return;
+      if (dialog.isEmpty()) dialog = modal->windowTitle().isEmpty() ? modal->objectName() : modal->windowTitle();
+      if (auto* box = qobject_cast<QDialog*>(modal))
+        box->reject();
+      else
+        modal->close();
+    });
+    watcher.start();
+    execute(command);
+    watcher.stop();
+    if (!dialog.isEmpty())
+      fail(command, QStringLiteral("opened a dialog that waits for an answer (%1), closed unanswered;"
+                                   " use export, print, stepsheet or worksheet")
+                        .arg(dialog));
   }
 
   int number(const QString& command) {
@@ -304,21 +374,22 @@ class Driver {
         form_.setData(values);
     } else if (command == QLatin1String("area")) {
       const QString file = argument(command);
-      if (!form_.shownImage().copy(0, 0, 553, 449).save(file, "PNG"))
-        fail(command, QStringLiteral("cannot write ") + file);
+      if (const QString error = savePng(form_.shownImage().copy(0, 0, 553, 449), file); !error.isEmpty())
+        fail(command, error);
     } else if (command == QLatin1String("window")) {
       const QString file = argument(command);
-      if (!form_.grab().save(file, "PNG")) fail(command, QStringLiteral("cannot write ") + file);
+      if (const QString error = savePng(form_.grab().toImage(), file); !error.isEmpty())
+        fail(command, error);
     } else if (command == QLatin1String("shown")) {
       // The drawing area as the screen shows it: the step's highlight, a
       // handle's ring and the triangle's panel over the figure.
       const QString file = argument(command);
-      if (!form_.shownOnScreen().save(file, "PNG"))
-        fail(command, QStringLiteral("cannot write ") + file);
+      if (const QString error = savePng(form_.shownOnScreen(), file); !error.isEmpty())
+        fail(command, error);
     } else if (command == QLatin1String("frame")) {
       const QString file = argument(command);
-      if (!form_.window()->grab().save(file, "PNG"))
-        fail(command, QStringLiteral("cannot write ") + file);
+      if (const QString error = savePng(form_.window()->grab().toImage(), file); !error.isEmpty())
+        fail(command, error);
     } else if (command == QLatin1String("fullscreen")) {
       const QString mode = argument(command);
       if (mode != QLatin1String("on") && mode != QLatin1String("off"))
@@ -409,6 +480,12 @@ class Driver {
       if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown ||
           !typeableKey(sequence[0].key()))
         fail(command, QStringLiteral("not a key: ") + text);
+      // As a window manager gives the focus back when a window above it
+      // closes: keys go to the main window again once its dialogs are gone.
+      if (QApplication::activeWindow() == nullptr && QApplication::activeModalWidget() == nullptr) {
+        form_.window()->activateWindow();
+        QCoreApplication::processEvents();
+      }
       QWidget* target = QApplication::focusWidget();
       if (target == nullptr) target = form_.window();
       QTest::keyClick(target, sequence[0].key(), sequence[0].keyboardModifiers());
@@ -583,6 +660,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "korvela-driver: start: %s\n", error.what());
     return 2;
   }
+  qInstallMessageHandler(quietPlatform);
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Korvela"));
   auto webOpener = std::make_unique<DriverWebOpener>();

@@ -8,8 +8,10 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -40,10 +42,15 @@ Finished korvela(const QStringList& arguments, const QStringList& environmentCha
     else
       environment.insert(change.left(equals), change.mid(equals + 1));
   }
+  // KORVELA_RUN_AS: a program that runs korvela (its path among the
+  // arguments), such as setpriv for another user.
+  const QString runAs = environment.value(QStringLiteral("KORVELA_RUN_AS"));
+  environment.remove(QStringLiteral("KORVELA_RUN_AS"));
   process.setProcessEnvironment(environment);
-  process.start(
-      QString::fromStdString(testing_support::besideThisProgram(KORVELA_FROM_PROGRAM).string()),
-      arguments);
+  process.start(runAs.isEmpty() ? QString::fromStdString(
+                                      testing_support::besideThisProgram(KORVELA_FROM_PROGRAM).string())
+                                : runAs,
+                arguments);
   EXPECT_TRUE(process.waitForFinished(60000)) << "korvela timed out";
   Finished run;
   run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -202,6 +209,30 @@ TEST(CommandLine, DataTypedSetTheBarsAsTheDataWindowDoes) {
   EXPECT_TRUE(QFile::exists(dir.filePath("f.png")));
 }
 
+// What a value typed becomes is said with the value the figure uses: the
+// one the status line shows, never the end of an extent the bars cannot
+// give with the other datum; a name typed with its accent apart or a
+// no-break space is the same name.
+TEST(CommandLine, DataTypedSayTheValueDrawn) {
+  QTemporaryDir dir;
+  const Finished run = korvela({"--export", dir.filePath("e.png"), "--lesson", "8", "--value",
+                                "Diámetro mayor=150", "--value", "Distancia focal=50"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 2) << run.err.toStdString();
+  EXPECT_TRUE(lines[0].endsWith(QStringLiteral("se toma 204"))) << run.err.toStdString();
+  EXPECT_TRUE(lines[1].endsWith(QStringLiteral("se toma 136"))) << run.err.toStdString();
+  const Finished shown = driver({"click", "Button8", "state"});
+  EXPECT_TRUE(shown.out.contains(QStringLiteral("Diámetro mayor: 204 - Distancia focal: 136")));
+
+  for (const QString& name : {QStringLiteral("Dia\u0301metro mayor"), QStringLiteral("Diámetro\u00A0mayor")}) {
+    const Finished alike =
+        korvela({"--export", dir.filePath("n.png"), "--lesson", "8", "--value", name + "=204"});
+    EXPECT_EQ(alike.exitCode, 0) << alike.err.toStdString();
+    EXPECT_TRUE(alike.err.isEmpty()) << alike.err.toStdString();
+  }
+}
+
 struct Bad {
   const char* name;
   QStringList arguments;  // a file named "out.*" in a fresh folder is added where "@" stands
@@ -270,6 +301,13 @@ INSTANTIATE_TEST_SUITE_P(
             "no tiene ese dato", 2},
         Bad{"ValueOfTheTriangle", {"--export", "@out.png", "--lesson", "13", "--value", "Lado=3"},
             "no tiene datos", 2},
+        Bad{"ValueGivenTwice",
+            {"--export", "@out.png", "--lesson", "8", "--value", "Diámetro mayor=204", "--value",
+             "diámetro  mayor=300"},
+            "dos veces", 2},
+        Bad{"NewlineAndEscapeInAValue",
+            {"--export", "@out.png", "--lesson", "8", "--value", "Di\x1b[31mámetro\nmayor"},
+            "Di\\u001b[31mámetro\\nmayor", 2},
         Bad{"ValueWithoutExport", {"--lesson", "8", "--value", "Diámetro mayor=204"}, "--value", 2},
         Bad{"UnwritableFolder", {"--export", "/nonexistent/folder/out.png", "--lesson", "2"},
             "/nonexistent/folder/out.png", 1},
@@ -482,26 +520,170 @@ TEST(CommandLine, SheetTargets) {
   }
 }
 
-// A run killed before its rename leaves its temporary; the next export of
-// the same file removes it (its process is gone), never a live run's.
-TEST(CommandLine, ExportRemovesTheTemporariesOfKilledRuns) {
+// Temporaries left beside a target: only one this program made, named as
+// its own and marked by a run that is gone, is removed; a person's file
+// that looks like one, a live run's, or an unmarked one stays.
+TEST(CommandLine, ExportRemovesOnlyTheTemporariesOfKilledRuns) {
   QTemporaryDir scratch;
   const QDir dir(scratch.path());
-  auto make = [&](const QString& name) {
+  auto make = [&](const QString& name, std::optional<qint64> markedBy = std::nullopt) {
     QFile f(dir.filePath(name));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("a teacher's notes");
+    f.close();
+    if (markedBy) {
+      const QByteArray pid = QByteArray::number(*markedBy);
+      ASSERT_EQ(setxattr(QFile::encodeName(f.fileName()).constData(), "user.korvela.part",
+                         pid.constData(), pid.size(), 0),
+                0);
+    }
   };
   // A process id that is no process: above the kernel's largest.
-  const QString dead = QStringLiteral(".out.png.%1.Ab12Cd").arg(4194304 + 7);
-  const QString alive = QStringLiteral(".out.png.%1.Ab12Cd").arg(getpid());
-  const QString other = QStringLiteral(".notes.txt.%1.Ab12Cd").arg(4194304 + 7);
-  make(dead);
-  make(alive);
-  make(other);
+  const qint64 dead = 4194304 + 7;
+  const QString killedRun = QStringLiteral(".out.png.korvela-part-%1-Ab12Cd~").arg(dead);
+  const QStringList kept = {
+      QStringLiteral(".out.png.%1.Ab12Cd").arg(dead),  // the shape of a name, nothing more
+      QStringLiteral(".out.png.2024.notes1"),
+      QStringLiteral(".korvela.4242.report"),
+      QStringLiteral(".out.png.korvela-part-%1-Xy12Zw~").arg(dead),  // not marked
+      QStringLiteral(".out.png.korvela-part-%1-Qq12Rr~").arg(getpid()),  // a live run's
+  };
+  make(killedRun, dead);
+  for (const QString& name : kept) make(name, name.contains("Qq12") ? getpid() : std::optional<qint64>());
   ASSERT_EQ(korvela({"--export", dir.filePath("out.png"), "--lesson", "2"}).exitCode, 0);
-  EXPECT_FALSE(dir.exists(dead));
-  EXPECT_TRUE(dir.exists(alive));
-  EXPECT_TRUE(dir.exists(other));
+  EXPECT_FALSE(dir.exists(killedRun));
+  for (const QString& name : kept) EXPECT_TRUE(dir.exists(name)) << name.toStdString();
+}
+
+// Whose file the target is, and what names it has: the file the system
+// resolves is written; a file the user may not write is refused and left
+// whole; the new file keeps the old one's owner, group and mode; every hard
+// link sees the new figure. As root the cases of another user run the
+// program as "nobody".
+TEST(CommandLine, ExportTargetsByOwnerAndName) {
+  const bool root = geteuid() == 0;
+  struct Target {
+    const char* name;
+    bool needsRoot;
+    std::function<void(const QDir& dir)> make;
+    const char* written;  // the path the export names
+    int exitCode;
+    std::function<void(const QDir& dir)> check;
+  };
+  auto put = [](const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  };
+  auto read = [](const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  auto isFigure = [](const QString& path) { return QImage(path).size() == QSize(553, 449); };
+  auto statOf = [](const QString& path) {
+    struct stat info {};
+    EXPECT_EQ(stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+    return info;
+  };
+  const Target targets[] = {
+      {"'..' after a linked folder", false,
+       [&](const QDir& d) {
+         ASSERT_TRUE(d.mkpath("real/inner"));
+         ASSERT_TRUE(QFile::link("real/inner", d.filePath("sub")));
+         put(d.filePath("x.png"), "old");
+       },
+       "sub/../x.png", 0,
+       [&](const QDir& d) {
+         EXPECT_TRUE(isFigure(d.filePath("real/x.png")));
+         EXPECT_EQ(read(d.filePath("x.png")), QByteArray("old"));
+       }},
+      {"read-only file", false,
+       [&](const QDir& d) {
+         put(d.filePath("out.png"), "old");
+         ASSERT_EQ(chmod(QFile::encodeName(d.filePath("out.png")).constData(), 0444), 0);
+       },
+       "out.png", 1,
+       [&](const QDir& d) {
+         EXPECT_EQ(read(d.filePath("out.png")), QByteArray("old"));
+         EXPECT_EQ(statOf(d.filePath("out.png")).st_mode & 07777, 0444u);
+       }},
+      {"another's file the user may not write", true,
+       [&](const QDir& d) {
+         put(d.filePath("out.png"), "old");
+         ASSERT_EQ(chmod(QFile::encodeName(d.filePath("out.png")).constData(), 0644), 0);
+       },
+       "out.png", 1,
+       [&](const QDir& d) {
+         EXPECT_EQ(read(d.filePath("out.png")), QByteArray("old"));
+         EXPECT_EQ(statOf(d.filePath("out.png")).st_uid, 0u);
+       }},
+      {"another's file the user's group may write", true,
+       [&](const QDir& d) {
+         put(d.filePath("out.png"), "old");
+         const QByteArray path = QFile::encodeName(d.filePath("out.png"));
+         ASSERT_EQ(chown(path.constData(), 0, 65534), 0);
+         ASSERT_EQ(chmod(path.constData(), 0664), 0);
+       },
+       "out.png", 0,
+       [&](const QDir& d) {
+         EXPECT_TRUE(isFigure(d.filePath("out.png")));
+         const struct stat info = statOf(d.filePath("out.png"));
+         EXPECT_EQ(info.st_uid, 0u);
+         EXPECT_EQ(info.st_gid, 65534u);
+         EXPECT_EQ(info.st_mode & 07777, 0664u);
+       }},
+      {"file with a second hard link", false,
+       [&](const QDir& d) {
+         put(d.filePath("out.png"), "old");
+         ASSERT_EQ(link(QFile::encodeName(d.filePath("out.png")).constData(),
+                        QFile::encodeName(d.filePath("other.png")).constData()),
+                   0);
+       },
+       "out.png", 0,
+       [&](const QDir& d) {
+         EXPECT_TRUE(isFigure(d.filePath("out.png")));
+         EXPECT_TRUE(isFigure(d.filePath("other.png")));
+         EXPECT_EQ(statOf(d.filePath("out.png")).st_nlink, 2u);
+       }},
+  };
+  for (const Target& target : targets) {
+    SCOPED_TRACE(target.name);
+    if (target.needsRoot && !root) continue;
+    QTemporaryDir scratch;
+    const QDir dir(scratch.path());
+    target.make(dir);
+    QStringList arguments = {"--export", dir.filePath(target.written), "--lesson", "8"};
+    QStringList environment;
+    if (root && QString(target.name) != "'..' after a linked folder") {
+      // An ordinary user in a folder of their own, with the files made
+      // theirs but for the cases of another's file.
+      ASSERT_EQ(chown(QFile::encodeName(dir.path()).constData(), 65534, 65534), 0);
+      if (!target.needsRoot)
+        for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+          ASSERT_EQ(lchown(QFile::encodeName(dir.filePath(name)).constData(), 65534, 65534), 0);
+      arguments = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups",
+                              QString::fromStdString(testing_support::besideThisProgram(
+                                                         KORVELA_FROM_PROGRAM)
+                                                         .string())} +
+                  arguments;
+      environment = {"HOME=" + dir.path(), "XDG_CONFIG_HOME=" + dir.path(),
+                     "XDG_RUNTIME_DIR", "KORVELA_RUN_AS=/usr/bin/setpriv"};
+    }
+    const QStringList before = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const Finished run = korvela(arguments, environment);
+    EXPECT_EQ(run.exitCode, target.exitCode) << run.err.toStdString();
+    if (target.exitCode != 0) {
+      EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    } else {
+      EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    }
+    target.check(dir);
+    // No temporary left beside it.
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+      EXPECT_FALSE(name.startsWith('.')) << name.toStdString();
+    if (target.exitCode != 0)
+      EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+  }
 }
 
 // A full disk: the old file stays whole, nothing else is left, and the

@@ -158,8 +158,13 @@ class Form1Test : public QObject {
     const auto cell = [&](QIcon::Mode mode) {
       return icon.pixmap(QSize(18, 18), 1.0, mode).toImage().convertToFormat(QImage::Format_ARGB32);
     };
-    QCOMPARE(cell(QIcon::Normal), strip.copy(0, 0, 18, 18));
-    QCOMPARE(cell(QIcon::Disabled), strip.copy(18, 0, 18, 18));
+    // Through a pixmap as the icon's cells go: its premultiplied alpha
+    // rounds a half-transparent edge's colour by one on some processors.
+    const auto asPixmap = [](const QImage& image) {
+      return QPixmap::fromImage(image).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    QCOMPARE(cell(QIcon::Normal), asPixmap(strip.copy(0, 0, 18, 18)));
+    QCOMPARE(cell(QIcon::Disabled), asPixmap(strip.copy(18, 0, 18, 18)));
   }
 
   void activationBindsTheLayerAndBlackensTheArea() {

@@ -13,6 +13,8 @@
 
 #include <utility>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "graph/projector_colours.h"
@@ -276,6 +278,27 @@ TEST(Driver, ShowsTheProjectorsColoursInTheWindowOnly) {
   EXPECT_EQ(after.readAll(), before.readAll());
 }
 
+// Keys reach the window again once a window over it closes, as a window
+// manager gives the focus back; the platform's own notes stay off standard
+// error; a picture is never written into a FIFO (nor waits on one).
+TEST(Driver, KeysAfterADialogAndPicturesIntoAFifo) {
+  const DriverRun run = drive({"click", "Button8", "key", "F1", "key", "Escape", "key", "F5", "state"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+  const QJsonObject state = QJsonDocument::fromJson(run.out.last().toUtf8()).object();
+  EXPECT_TRUE(state["playback"].toObject()["on"].toBool());
+
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath("pipe.png");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+  for (const char* command : {"area", "shown", "window", "frame"}) {
+    const DriverRun into = drive({"click", "Button8", command, fifo});
+    EXPECT_EQ(into.exitCode, 2) << command;
+    EXPECT_EQ(into.err.count('\n'), 1) << into.err.toStdString();
+    EXPECT_TRUE(into.err.contains(fifo)) << into.err.toStdString();
+  }
+}
+
 struct BadInput {
   const char* name;
   QStringList commands;
@@ -341,6 +364,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{"SheetNotToPdf", {"click", "Button2", "stepsheet", "/tmp/f.png"},
                                "stepsheet"},
                       BadInput{"SheetWithNoLesson", {"worksheet", "/tmp/f.pdf"}, "lesson"},
+                      BadInput{"KeyOpeningTheSaveDialog", {"click", "Button8", "key", "Ctrl+S"},
+                               "Guardar figura"},
+                      BadInput{"KeyOpeningThePrintDialog", {"click", "Button8", "key", "Ctrl+P"},
+                               "dialog"},
+                      BadInput{"KeyWithoutItsKey", {"key"}, "missing argument"},
+                      BadInput{"ControlCharactersInAName", {"click", "Button\n\x1b[2J"},
+                               "Button\\n\\u001b[2J"},
                       BadInput{"SheetUnwritable",
                                {"click", "Button2", "worksheet", "/nonexistent/dir/f.pdf"},
                                "worksheet"}),
