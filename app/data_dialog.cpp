@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "constructions/handles.h"
+#include "i18n/languages.h"
 #include "lesson/lesson_session.h"
 
 namespace app {
@@ -19,6 +20,7 @@ DataDialog::DataDialog(const lesson::LessonSession& session, QWidget* parent) : 
   setObjectName(QStringLiteral("DataDialog"));
   setWindowTitle(tr("Datos de la construcción"));
   const QString unit = constructions::kDataUnit.toString();
+  const QLocale locale = i18n::CurrentLocale();
   auto* column = new QVBoxLayout(this);
   auto* heading = new QLabel(
       tr("%1\nLas medidas van en píxeles de la figura (%2).").arg(session.lessonName(), unit),
@@ -43,22 +45,22 @@ DataDialog::DataDialog(const lesson::LessonSession& session, QWidget* parent) : 
     row.note = new QLabel(this);
     row.note->setObjectName(QStringLiteral("DataNote%1").arg(i + 1));
     const QString extent =
-        tr("de %1 a %2 %3").arg(QString::number(row.least), QString::number(row.most), unit);
+        tr("de %1 a %2 %3").arg(locale.toString(row.least), locale.toString(row.most), unit);
     row.note->setText(extent);
     auto* line = new QHBoxLayout;
     line->addWidget(row.box);
     line->addWidget(row.note, 1);
     auto* name =
-        new QLabel(tr("%1:", "a datum's name before its box").arg(data[i].name.toString()), this);
+        new QLabel(tr("%1:", "a datum's name before its box").arg(constructions::Shown(data[i].name)), this);
     name->setBuddy(row.box);
     form->addRow(name, line);
     connect(row.box, &QSpinBox::valueChanged, row.note,
-            [note = row.note, row, extent, unit](int v) {
+            [note = row.note, row, extent, unit, locale](int v) {
               if (v < row.least || v > row.most)
                 // "fuera de 0 a 140 px: se tomará 140 px"
                 note->setText(DataDialog::tr("fuera %1: se tomará %2 %3")
                                   .arg(extent,
-                                       QString::number(std::clamp<double>(v, row.least, row.most)),
+                                       locale.toString(std::clamp<double>(v, row.least, row.most)),
                                        unit));
               else
                 note->setText(extent);

@@ -52,9 +52,9 @@ std::optional<bool> soundFlag(const QVariant& value) {
   return std::nullopt;
 }
 
+// "0,25×" as the language in force writes the number ("0.25×" in English).
 QString speedText(double speed) {
-  return QString::number(speed, 'g', 3).replace(QLatin1Char('.'), QLatin1Char(',')) +
-         QStringLiteral("×");
+  return i18n::CurrentLocale().toString(speed, 'g', 3) + QStringLiteral("×");
 }
 
 }  // namespace
@@ -318,6 +318,8 @@ void MainWindow::retranslate() {
     lessonActions[i]->setText(lessons[i]->name());
   for (QAction* action : languageActions)
     action->setChecked(action->objectName().endsWith(i18n::CurrentLanguage()));
+  for (int i = 0; i < speedBox->count(); ++i)
+    speedBox->setItemText(i, speedText(speedBox->itemData(i).toDouble()));
   form_.retranslate();
   showPlaybackState();
   // The words drawn in the figure, the title, explanation and status line.

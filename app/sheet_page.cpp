@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "app/figure_export.h"
+#include "i18n/languages.h"
 #include "lesson/step_highlight.h"
 
 namespace app::sheet_page {
@@ -153,15 +154,16 @@ void PaintFigureInBox(const Page& page, const lesson::Figure& figure, QRectF box
 }
 
 QString DataText(const std::vector<constructions::Datum>& data, double millimetresPerPixel) {
-  const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+  // The data by their names and numbers in the language in force.
+  const QLocale locale = i18n::CurrentLocale();
   QStringList items;
   for (const constructions::Datum& datum : data) {
     QString item = QStringLiteral("%1 %2 %3")
-                       .arg(datum.name.toString(), QString::number(datum.value),
+                       .arg(constructions::Shown(datum.name), locale.toString(datum.value),
                             constructions::kDataUnit.toString());
     if (millimetresPerPixel > 0)
       item += QStringLiteral(" (%1 mm)")
-                  .arg(spanish.toString(datum.value * millimetresPerPixel, 'f', 1));
+                  .arg(locale.toString(datum.value * millimetresPerPixel, 'f', 1));
     items << item;
   }
   return items.join(QStringLiteral(", "));

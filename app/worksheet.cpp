@@ -11,6 +11,7 @@
 
 #include "app/figure_export.h"
 #include "app/sheet_page.h"
+#include "i18n/languages.h"
 
 namespace app::sheet_page {
 
@@ -56,7 +57,7 @@ std::vector<QRectF> paintExercise(const Page& page, const LessonSheets& sheets, 
                           "sheets",
                           "Escala: 1 px = %1 mm. Imprímase a tamaño real (100 %), sin "
                           "ajustar a la página.")
-                          .arg(QLocale(QLocale::Spanish).toString(kWorksheetMillimetresPerPixel)),
+                          .arg(i18n::CurrentLocale().toString(kWorksheetMillimetresPerPixel)),
                       page.font(8.5), Qt::darkGray},
                  QPointF(left, y), width) +
        page.mm(2.5);

@@ -25,7 +25,7 @@ QPointF At(PixelPoint p) {
 }
 
 // A datum; the status line shows every number as a whole number.
-Datum Number(QUtf8StringView name, int value, bool setByFirst, bool setBySecond) {
+Datum Number(Term name, int value, bool setByFirst, bool setBySecond) {
   return {name, static_cast<double>(value), setByFirst, setBySecond};
 }
 
@@ -128,8 +128,9 @@ std::vector<Handle> LessonHandles(std::int32_t kind, int p1, int p2) {
       std::vector<Handle> handles;
       if (h.hasVertices)
         handles.push_back({QT_TRANSLATE_NOOP("data", "A"),
-                           QT_TRANSLATE_NOOP("data", "el diámetro mayor"), At(h.vertexA), false,
-                           true});
+                           QT_TRANSLATE_NOOP3("data", "el diámetro mayor",
+                                              "the hyperbola's transverse axis"),
+                           At(h.vertexA), false, true});
       handles.push_back(FocusF1(h.f1x));
       return handles;
     }
@@ -186,7 +187,8 @@ std::vector<Datum> LessonData(std::int32_t kind, int p1, int p2) {
       // The axis is shown 5 shorter where it would equal the focal
       // distance: there TrackBar1 changes it too.
       const HyperbolaData h = HyperbolaAt(p1, p2);
-      return {Number(QT_TRANSLATE_NOOP("data", "Diámetro mayor"), h.axis, true, true),
+      return {Number(QT_TRANSLATE_NOOP3("data", "Diámetro mayor", "the hyperbola's transverse axis"),
+                     h.axis, true, true),
               Number(QT_TRANSLATE_NOOP("data", "Distancia focal"), h.focalDistance, true, false)};
     }
     default:
@@ -197,6 +199,11 @@ std::vector<Datum> LessonData(std::int32_t kind, int p1, int p2) {
 QString Shown(QUtf8StringView spanish) {
   return QCoreApplication::translate("data",
                                      QByteArray(spanish.data(), spanish.size()).constData());
+}
+
+QString Shown(const Term& term) {
+  return QCoreApplication::translate(
+      "data", QByteArray(term.spanish.data(), term.spanish.size()).constData(), term.sense);
 }
 
 }  // namespace constructions

@@ -23,18 +23,33 @@
 
 namespace constructions {
 
+// A word of the lessons' data as the code writes it in Spanish, and the
+// sense that parts a word two lessons share in Spanish but not in every
+// language: the ellipse's "Diámetro mayor" is its major axis, the
+// hyperbola's its transverse axis.
+struct Term {
+  QUtf8StringView spanish;
+  const char* sense = nullptr;
+
+  constexpr Term() = default;
+  constexpr Term(const char* text, const char* textSense = nullptr)
+      : spanish(text), sense(textSense) {}
+  [[nodiscard]] QString toString() const { return spanish.toString(); }
+  [[nodiscard]] bool isEmpty() const { return spanish.isEmpty(); }
+};
+
 struct Handle {
   QUtf8StringView name;  // "F1", "P", "radio" (Spanish: Shown() translates)
   // What dragging it changes, to finish "Arrastre F1 para cambiar …":
   // "la distancia focal".
-  QUtf8StringView changes;
+  Term changes;
   QPointF at;          // in the drawing area's pixels (the 640 × 480 canvas)
   bool movesFirst = false;   // the horizontal track bar (1)
   bool movesSecond = false;  // the vertical track bar (2)
 };
 
 struct Datum {
-  QUtf8StringView name;  // as the status line names it: "Diámetro mayor" (Spanish)
+  Term name;  // as the status line names it: "Diámetro mayor" (Spanish)
   double value = 0;  // as the status line shows it
   bool setByFirst = false;   // which track bar(s) its value follows
   bool setBySecond = false;
@@ -43,6 +58,7 @@ struct Datum {
 // A handle's name or what it changes, a datum's name, in the language in
 // force.
 [[nodiscard]] QString Shown(QUtf8StringView spanish);
+[[nodiscard]] QString Shown(const Term& term);
 
 // The unit of the lessons' numbers: the figure's own pixels.
 inline constexpr QStringView kDataUnit = u"px";

@@ -120,7 +120,8 @@ void DrawHyperbola(Board& board, std::uint8_t mode) {
   DrawAxesAndFoci(h.f1x, h.f2x);
 
   QString status =
-      LessonText(QT_TRANSLATE_NOOP("constructions", " Diámetro mayor: %1 - Distancia focal: %2"))
+      LessonText(QT_TRANSLATE_NOOP3("constructions", " Diámetro mayor: %1 - Distancia focal: %2",
+                                    "the hyperbola's transverse axis"))
           .arg(h.axis)
           .arg(h.focalDistance);
   if (!h.hasVertices)

@@ -31,7 +31,7 @@ Les mesures són en píxels de la figura (%2).</translation>
     <name>app::HandleGrip</name>
     <message>
         <source>Arrastre %1 para cambiar %2 (en %3)</source>
-        <translation>Arrossegueu %1 per canviar %2 (en %3)</translation>
+        <translation>Arrossega %1 per canviar %2 (en %3)</translation>
     </message>
 </context>
 <context>
@@ -405,6 +405,11 @@ Les mesures són en píxels de la figura (%2).</translation>
         <source> radio circ1: %1 -  radio circ2: : %2</source>
         <translation> radi circ1: %1 -  radi circ2: : %2</translation>
     </message>
+    <message>
+        <source> Diámetro mayor: %1 - Distancia focal: %2</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation> Eix real: %1 - Distància focal: %2</translation>
+    </message>
 </context>
 <context>
     <name>data</name>
@@ -544,6 +549,16 @@ Les mesures són en píxels de la figura (%2).</translation>
         <source>Distancia focal</source>
         <translation>Distància focal</translation>
     </message>
+    <message>
+        <source>Diámetro mayor</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation>Eix real</translation>
+    </message>
+    <message>
+        <source>el diámetro mayor</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation>l&apos;eix real</translation>
+    </message>
 </context>
 <context>
     <name>explanations</name>
@@ -648,6 +663,7 @@ Les mesures són en píxels de la figura (%2).</translation>
  TANG. A LA DONADA I
  A LA RECTA, CONEGUT UN
  PUNT DE TANGÈNCIA (T)
+ 
  S&apos;uneix un extrem del
  diàmetre (C.I.) perp.
  a la recta amb el punt
@@ -1211,7 +1227,7 @@ mediatrius dels costats.</translation>
     </message>
     <message>
         <source>Escala: 1 px = %1 mm. Imprímase a tamaño real (100 %), sin ajustar a la página.</source>
-        <translation>Escala: 1 px = %1 mm. Imprimiu a mida real (100 %), sense ajustar a la pàgina.</translation>
+        <translation>Escala: 1 px = %1 mm. Imprimeix a mida real (100 %), sense ajustar a la pàgina.</translation>
     </message>
     <message>
         <source>Pasos</source>
@@ -1593,7 +1609,7 @@ mediatrius dels costats.</translation>
     </message>
     <message>
         <source>Elija una lección para verla paso a paso.</source>
-        <translation>Trieu una lliçó per veure-la pas a pas.</translation>
+        <translation>Tria una lliçó per veure-la pas a pas.</translation>
     </message>
     <message>
         <source>Lista de pasos</source>

@@ -123,7 +123,7 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
     </message>
     <message>
         <source>Korvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos notables del triángulo.</source>
-        <translation>Korvela teaches technical drawing: tangency constructions, conics and the triangle&apos;s notable points.</translation>
+        <translation>Korvela teaches technical drawing: tangency constructions, conics and triangle centres.</translation>
     </message>
     <message>
         <source>  --lesson N        empieza en la lección N (su número o su nombre corto, como en la
@@ -355,7 +355,7 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
     </message>
     <message>
         <source>   Tangentes exteriores </source>
-        <translation>   Exterior tangents </translation>
+        <translation>   Tangents from an external point </translation>
     </message>
     <message>
         <source>radio de la circ.: %1 - Distancia punto/centro: %2</source>
@@ -404,6 +404,11 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
     <message>
         <source> radio circ1: %1 -  radio circ2: : %2</source>
         <translation> radius circ1: %1 -  radius circ2: : %2</translation>
+    </message>
+    <message>
+        <source> Diámetro mayor: %1 - Distancia focal: %2</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation> Transverse axis: %1 - Focal distance: %2</translation>
     </message>
 </context>
 <context>
@@ -544,6 +549,16 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
         <source>Distancia focal</source>
         <translation>Focal distance</translation>
     </message>
+    <message>
+        <source>Diámetro mayor</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation>Transverse axis</translation>
+    </message>
+    <message>
+        <source>el diámetro mayor</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation>the transverse axis</translation>
+    </message>
 </context>
 <context>
     <name>explanations</name>
@@ -568,7 +583,7 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
  OF CIRCLES PASSING
  THROUGH ONE FOCUS
  AND TANGENT TO THE
- DIRECTOR CIRCLE OF
+ FOCAL CIRCLE OF
  THE OTHER FOCUS  
  (geometric definition
  of the ellipse)  </translation>
@@ -592,7 +607,7 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
  PERPENDICULAR BISECTOR
  OF THE SEGMENT JOINING
  ONE FOCUS AND ANY
- POINT OF THE DIRECTOR
+ POINT OF THE FOCAL
  CIRCLE OF THE OTHER
  FOCUS  
  (reflection of the focus
@@ -650,6 +665,7 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
  GIVEN ONE AND TO THE
  LINE, GIVEN ONE POINT
  OF TANGENCY (T)
+ 
  Join T to the end (IC)
  of the diameter perp.
  to the line. Where this
@@ -659,9 +675,9 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
  Joining it to O gives
  the centre of the
  solution (Os1) on the
- perpendicular through T
+ perpendicular through T.
  T and T´ are inverse in
- the inversion of centre
+ the inversion with centre
  I.C.</translation>
     </message>
     <message>
@@ -710,7 +726,7 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
  puntos de tang. T1 y T2
  (radios perpendiculares
  a las tangentes)</source>
-        <translation> Exterior tangents: 
+        <translation> Tangents from an external point: 
  DRAW THE TANGENTS
  FROM A POINT P  
  TO A GIVEN CIRCLE
@@ -749,7 +765,7 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
  PASSING THROUGH
  ONE FOCUS AND
  TANGENT TO THE
- DIRECTOR CIRCLE OF
+ FOCAL CIRCLE OF
  THE OTHER FOCUS  
  (geometric definition
  of the hyperbola)  </translation>
@@ -773,7 +789,7 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
  PERPENDICULAR BISECTOR
  OF THE SEGMENT JOINING
  ONE FOCUS AND ANY
- POINT OF THE DIRECTOR
+ POINT OF THE FOCAL
  CIRCLE OF THE OTHER
  FOCUS  
  (reflection of the focus
@@ -1029,7 +1045,7 @@ circunscrita se obtiene
 por la intersección de 
 las mediatrices de los 
 lados.</source>
-        <translation>Notable points
+        <translation>Triangle centres
  
 Incentre and circumcentre:
 The incentre, or centre of
@@ -1111,11 +1127,11 @@ the sides meet.</translation>
     </message>
     <message>
         <source>Tang.Exteriores</source>
-        <translation>Ext. tangents</translation>
+        <translation>Tangents from P</translation>
     </message>
     <message>
         <source>   Tangentes exteriores </source>
-        <translation>   Exterior tangents </translation>
+        <translation>   Tangents from an external point </translation>
     </message>
     <message>
         <source>parábola foco-dir</source>
@@ -1381,15 +1397,15 @@ the sides meet.</translation>
     </message>
     <message>
         <source>Se trazan las circunferencias focales de centros F1 y F2 y radio 2a</source>
-        <translation>Draw the director circles with centres F1 and F2 and radius 2a</translation>
+        <translation>Draw the focal circles with centres F1 and F2 and radius 2a</translation>
     </message>
     <message>
         <source>Cada punto de la elipse es centro de una circunferencia por F1 tangente a la focal de F2</source>
-        <translation>Each point of the ellipse is the centre of a circle through F1 tangent to F2&apos;s director circle</translation>
+        <translation>Each point of the ellipse is the centre of a circle through F1 tangent to F2&apos;s focal circle</translation>
     </message>
     <message>
         <source>El último punto es A: su circunferencia pasa por F1 y es tangente a la focal de F2</source>
-        <translation>The last point is A: its circle passes through F1 and is tangent to F2&apos;s director circle</translation>
+        <translation>The last point is A: its circle passes through F1 and is tangent to F2&apos;s focal circle</translation>
     </message>
     <message>
         <source>Se resaltan los focos y se rotulan el punto A y los focos F1 y F2</source>
@@ -1401,11 +1417,11 @@ the sides meet.</translation>
     </message>
     <message>
         <source>Se une F2 con puntos de la focal de F1: la mediatriz de cada segmento es una tangente</source>
-        <translation>Join F2 to points of F1&apos;s director circle: each segment&apos;s perpendicular bisector is a tangent</translation>
+        <translation>Join F2 to points of F1&apos;s focal circle: each segment&apos;s perpendicular bisector is a tangent</translation>
     </message>
     <message>
         <source>Igual con F1 y los puntos de la focal de F2: las tangentes envuelven la elipse</source>
-        <translation>The same with F1 and the points of F2&apos;s director circle: the tangents envelop the ellipse</translation>
+        <translation>The same with F1 and the points of F2&apos;s focal circle: the tangents envelop the ellipse</translation>
     </message>
     <message>
         <source>Se rotulan los focos F1 y F2</source>
@@ -1421,15 +1437,15 @@ the sides meet.</translation>
     </message>
     <message>
         <source>Se traza la circunferencia focal de centro F1 y radio 2a</source>
-        <translation>Draw the director circle with centre F1 and radius 2a</translation>
+        <translation>Draw the focal circle with centre F1 and radius 2a</translation>
     </message>
     <message>
         <source>Se traza la circunferencia focal de centro F2 y radio 2a</source>
-        <translation>Draw the director circle with centre F2 and radius 2a</translation>
+        <translation>Draw the focal circle with centre F2 and radius 2a</translation>
     </message>
     <message>
         <source>Igual con F1 y los puntos de la focal de F2: las tangentes envuelven la hipérbola</source>
-        <translation>The same with F1 and the points of F2&apos;s director circle: the tangents envelop the hyperbola</translation>
+        <translation>The same with F1 and the points of F2&apos;s focal circle: the tangents envelop the hyperbola</translation>
     </message>
     <message>
         <source>Se rotulan los vértices A y A´ y los focos F1 y F2</source>
@@ -1437,7 +1453,7 @@ the sides meet.</translation>
     </message>
     <message>
         <source>Cada punto de las ramas es centro de una circunferencia por F2 tangente a la focal de F1</source>
-        <translation>Each point of the branches is the centre of a circle through F2 tangent to F1&apos;s director circle</translation>
+        <translation>Each point of the branches is the centre of a circle through F2 tangent to F1&apos;s focal circle</translation>
     </message>
     <message>
         <source>Se dibuja el triángulo; su vértice superior se arrastra con el ratón</source>

@@ -123,7 +123,7 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
     </message>
     <message>
         <source>Korvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos notables del triángulo.</source>
-        <translation>Korvelak marrazketa teknikoa irakasten du: ukitze-eraikuntzak, konikak eta hirukiaren puntu nabarmenak.</translation>
+        <translation>Korvelak marrazketa teknikoa irakasten du: ukitze-eraikuntzak, konikak eta triangeluaren puntu nabarmenak.</translation>
     </message>
     <message>
         <source>  --lesson N        empieza en la lección N (su número o su nombre corto, como en la
@@ -259,7 +259,7 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
     </message>
     <message>
         <source>--%1: el triángulo no tiene barras (su vértice se arrastra)</source>
-        <translation>--%1: hirukiak ez du barrarik (haren erpina arrastatzen da)</translation>
+        <translation>--%1: triangeluak ez du barrarik (haren erpina arrastatzen da)</translation>
     </message>
     <message>
         <source>--tb1: no es un número: %1</source>
@@ -374,7 +374,7 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
     </message>
     <message>
         <source>   envolvente </source>
-        <translation>   bilgura </translation>
+        <translation>   ebolbentea </translation>
     </message>
     <message>
         <source>radio del circulo: %1</source>
@@ -407,6 +407,11 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
     <message>
         <source> radio circ1: %1 -  radio circ2: : %2</source>
         <translation> zirk1 erradioa: %1 -  zirk2 erradioa: : %2</translation>
+    </message>
+    <message>
+        <source> Diámetro mayor: %1 - Distancia focal: %2</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation> Ardatz erreala: %1 - Distantzia fokala: %2</translation>
     </message>
 </context>
 <context>
@@ -547,6 +552,16 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
         <source>Distancia focal</source>
         <translation>Distantzia fokala</translation>
     </message>
+    <message>
+        <source>Diámetro mayor</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation>Ardatz erreala</translation>
+    </message>
+    <message>
+        <source>el diámetro mayor</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation>ardatz erreala</translation>
+    </message>
 </context>
 <context>
     <name>explanations</name>
@@ -654,6 +669,7 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
  UKITZEN DITUEN ZIRK.,
  UKITZE-PUNTU BAT (T)
  EZAGUTUTA
+ 
  Zuzenarekiko perp. den
  diametroaren mutur bat
  (IZ) T puntuarekin
@@ -798,7 +814,7 @@ de la circunferencia
  
 Ejemplo: 1/8 por el 1º pto,
 2/8 por el segundo, etc.</source>
-        <translation>Zirkuluaren bilgura:
+        <translation>Zirkuluaren ebolbentea:
  
 Zirkunferentzia zati
 berdinetan zatitzen da, eta
@@ -1019,7 +1035,7 @@ lerrokatuta daude</translation>
     <name>lesson::LessonSession</name>
     <message>
         <source>   Incentro y Circuncentro  </source>
-        <translation>   Barren- eta zirkunzentroa  </translation>
+        <translation>   Inzentroa eta zirkunzentroa  </translation>
     </message>
     <message>
         <source>Puntos notables
@@ -1039,8 +1055,8 @@ las mediatrices de los
 lados.</source>
         <translation>Puntu nabarmenak
  
-Barren- eta zirkunzentroa:
-Barrenzentroa edo
+Inzentroa eta zirkunzentroa:
+Inzentroa edo
 zirkunferentzia
 inskribatuaren zentroa
 angeluen erdikarien
@@ -1088,11 +1104,11 @@ ebakiduran lortzen da.</translation>
     </message>
     <message>
         <source>envolvente</source>
-        <translation>bilgura</translation>
+        <translation>ebolbentea</translation>
     </message>
     <message>
         <source>   envolvente </source>
-        <translation>   bilgura </translation>
+        <translation>   ebolbentea </translation>
     </message>
     <message>
         <source>Ejerc.1</source>
@@ -1176,7 +1192,7 @@ ebakiduran lortzen da.</translation>
     </message>
     <message>
         <source>Triángulo</source>
-        <translation>Hirukia</translation>
+        <translation>Triangelua</translation>
     </message>
 </context>
 <context>
@@ -1250,11 +1266,11 @@ ebakiduran lortzen da.</translation>
     </message>
     <message>
         <source>Se repasa la primera circunferencia y se traza su tangente en T2, igual al arco T1T2</source>
-        <translation>Lehen zirkunferentzia berriz marrazten da, baita T2-ko ukitzailea ere, T1T2 arkuaren luzerakoa</translation>
+        <translation>Lehen zirkunferentzia berriz marrazten da, baita T2ko ukitzailea ere, T1T2 arkuaren luzerakoa</translation>
     </message>
     <message>
         <source>Se une T2 con O1: el radio que termina en T2 es perpendicular a la tangente</source>
-        <translation>T2 eta O1 lotzen dira: T2-n amaitzen den erradioa ukitzailearekiko perpendikularra da</translation>
+        <translation>T2 eta O1 lotzen dira: T2an amaitzen den erradioa ukitzailearekiko perpendikularra da</translation>
     </message>
     <message>
         <source>Se traza la circunferencia dada, de centro O</source>
@@ -1266,7 +1282,7 @@ ebakiduran lortzen da.</translation>
     </message>
     <message>
         <source>Se unen los extremos de las tangentes: la curva que forman es la envolvente</source>
-        <translation>Ukitzaileen muturrak lotzen dira: osatzen duten kurba bilgura da</translation>
+        <translation>Ukitzaileen muturrak lotzen dira: osatzen duten kurba ebolbentea da</translation>
     </message>
     <message>
         <source>Se repasa la circunferencia y se acota su radio</source>
@@ -1450,11 +1466,11 @@ ebakiduran lortzen da.</translation>
     </message>
     <message>
         <source>Se dibuja el triángulo; su vértice superior se arrastra con el ratón</source>
-        <translation>Hirukia marrazten da; haren goiko erpina saguarekin arrasta daiteke</translation>
+        <translation>Triangelua marrazten da; haren goiko erpina saguarekin arrasta daiteke</translation>
     </message>
     <message>
         <source>Se trazan las bisectrices de los ángulos: se cortan en el incentro I</source>
-        <translation>Angeluen erdikariak marrazten dira: I barrenzentroan ebakitzen dira</translation>
+        <translation>Angeluen erdikariak marrazten dira: I inzentroan ebakitzen dira</translation>
     </message>
     <message>
         <source>Con centro en I se traza la circunferencia inscrita, tangente a los tres lados</source>
@@ -1740,7 +1756,7 @@ ebakiduran lortzen da.</translation>
     </message>
     <message>
         <source> Por último, la polaridad, la potencia y la inversión ofrecen soluciones a </source>
-        <translation> Azkenik, polaritateak, berreturak eta inbertsioak ariketa </translation>
+        <translation> Azkenik, polaritateak, potentziak eta inbertsioak ariketa </translation>
     </message>
     <message>
         <source>los ejercicios más complejos de una forma a veces más simple.</source>
@@ -1776,7 +1792,7 @@ ebakiduran lortzen da.</translation>
     </message>
     <message>
         <source>Este producto es Freeware</source>
-        <translation>Produktu hau doakoa da (freeware)</translation>
+        <translation>Produktu hau doakoa da</translation>
     </message>
     <message>
         <source>Visita mi página Web en</source>
@@ -1819,7 +1835,7 @@ ebakiduran lortzen da.</translation>
     </message>
     <message>
         <source>Incentro= punto que equidista de los lados (circunferencia inscrita)</source>
-        <translation>Barrenzentroa= aldeekiko puntu ekidistantea (zirk. inskribatua)</translation>
+        <translation>Inzentroa= aldeekiko puntu ekidistantea (zirk. inskribatua)</translation>
     </message>
     <message>
         <source>Circuncentro= punto que equidista de los vértices(circ. circunscrita)</source>

@@ -371,7 +371,7 @@ As medidas van en píxeles da figura (%2).</translation>
     </message>
     <message>
         <source>   envolvente </source>
-        <translation>   envolvente </translation>
+        <translation>   evolvente </translation>
     </message>
     <message>
         <source>radio del circulo: %1</source>
@@ -404,6 +404,11 @@ As medidas van en píxeles da figura (%2).</translation>
     <message>
         <source> radio circ1: %1 -  radio circ2: : %2</source>
         <translation> raio circ1: %1 -  raio circ2: : %2</translation>
+    </message>
+    <message>
+        <source> Diámetro mayor: %1 - Distancia focal: %2</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation> Eixe real: %1 - Distancia focal: %2</translation>
     </message>
 </context>
 <context>
@@ -544,6 +549,16 @@ As medidas van en píxeles da figura (%2).</translation>
         <source>Distancia focal</source>
         <translation>Distancia focal</translation>
     </message>
+    <message>
+        <source>Diámetro mayor</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation>Eixe real</translation>
+    </message>
+    <message>
+        <source>el diámetro mayor</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation>o eixe real</translation>
+    </message>
 </context>
 <context>
     <name>explanations</name>
@@ -647,6 +662,7 @@ As medidas van en píxeles da figura (%2).</translation>
  TANX. Á DADA E Á
  RECTA, COÑECENDO UN
  PUNTO DE TANXENCIA (T)
+ 
  Únese un extremo do
  diámetro (C.I.) perp.
  á recta co punto T.
@@ -785,7 +801,7 @@ de la circunferencia
  
 Ejemplo: 1/8 por el 1º pto,
 2/8 por el segundo, etc.</source>
-        <translation>Envolvente do círculo:
+        <translation>Evolvente do círculo:
  
 Divídese a circ. en
 partes iguais e trázase
@@ -1072,11 +1088,11 @@ mediatrices dos lados.</translation>
     </message>
     <message>
         <source>envolvente</source>
-        <translation>envolvente</translation>
+        <translation>evolvente</translation>
     </message>
     <message>
         <source>   envolvente </source>
-        <translation>   envolvente </translation>
+        <translation>   evolvente </translation>
     </message>
     <message>
         <source>Ejerc.1</source>
@@ -1250,7 +1266,7 @@ mediatrices dos lados.</translation>
     </message>
     <message>
         <source>Se unen los extremos de las tangentes: la curva que forman es la envolvente</source>
-        <translation>Únense os extremos das tanxentes: a curva que forman é a envolvente</translation>
+        <translation>Únense os extremos das tanxentes: a curva que forman é a evolvente</translation>
     </message>
     <message>
         <source>Se repasa la circunferencia y se acota su radio</source>

@@ -109,6 +109,20 @@ bool SetLanguage(const QString& code, bool toolkit) {
 
 QString CurrentLanguage() { return installed().code; }
 
+QLocale LocaleOf(const QString& code) {
+  // The regions the classrooms are in; English as written in Britain, as
+  // its translation is ("centre").
+  QLocale locale(QLocale::Spanish, QLocale::Spain);
+  if (code == QLatin1String("ca")) locale = QLocale(QLocale::Catalan, QLocale::Spain);
+  else if (code == QLatin1String("gl")) locale = QLocale(QLocale::Galician, QLocale::Spain);
+  else if (code == QLatin1String("eu")) locale = QLocale(QLocale::Basque, QLocale::Spain);
+  else if (code == QLatin1String("en")) locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale;
+}
+
+QLocale CurrentLocale() { return LocaleOf(CurrentLanguage()); }
+
 bool FixLanguage(const QString& code, bool toolkit) {
   if (!SetLanguage(code, toolkit)) return false;
   installed().fixed = true;

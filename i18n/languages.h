@@ -5,6 +5,7 @@
 // puts its translations (Korvela's and Qt's own dialogs') in place, and
 // every window retranslates itself on the LanguageChange event Qt sends.
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +39,11 @@ inline constexpr const char* kSourceLanguage = "es";
 bool SetLanguage(const QString& code, bool toolkit = true);
 // The language in force ("es" until one is set).
 [[nodiscard]] QString CurrentLanguage();
+// How the language writes numbers ("0,3" in Spanish, "0.3" in English),
+// with no thousands separator: the figure's numbers are a few hundred at
+// most, and a separator would only set them apart from the status line's.
+[[nodiscard]] QLocale LocaleOf(const QString& code);
+[[nodiscard]] QLocale CurrentLocale();
 // The language asked for on the command line: set, and kept for the run
 // over the one the settings or the environment would give.
 bool FixLanguage(const QString& code, bool toolkit = true);

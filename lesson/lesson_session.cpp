@@ -6,6 +6,7 @@
 
 #include "constructions/by_kind.h"
 #include "constructions/lessons.h"
+#include "constructions/texts.h"
 #include "graph/graph.h"
 #include "graph/recording.h"
 #include "lesson/playback.h"
@@ -227,23 +228,25 @@ void LessonSession::drawKind(std::int32_t kind) {
 
 void LessonSession::showTriangleTexts() {
   setTitle(tr("   Incentro y Circuncentro  "));
-  // The explanation's lines, each a line of the narrow box.
-  setMemoLines(tr("Puntos notables\n"
-                  " \n"
-                  "Incentro y circuncentro:\n"
-                  "El incentro o centro de\n"
-                  "la circunferencia inscrita\n"
-                  "se obtiene por intersección\n"
-                  "de las bisectrices de los  \n"
-                  "ángulos.\n"
-                  " \n"
-                  "El circuncentro o centro \n"
-                  "de la circunferencia \n"
-                  "circunscrita se obtiene \n"
-                  "por la intersección de \n"
-                  "las mediatrices de los \n"
-                  "lados.")
-                   .split(QLatin1Char('\n')));
+  // The explanation's lines, each a line of the narrow box (a translation
+  // flows).
+  const char* const explanation = QT_TR_NOOP(
+      "Puntos notables\n"
+      " \n"
+      "Incentro y circuncentro:\n"
+      "El incentro o centro de\n"
+      "la circunferencia inscrita\n"
+      "se obtiene por intersección\n"
+      "de las bisectrices de los  \n"
+      "ángulos.\n"
+      " \n"
+      "El circuncentro o centro \n"
+      "de la circunferencia \n"
+      "circunscrita se obtiene \n"
+      "por la intersección de \n"
+      "las mediatrices de los \n"
+      "lados.");
+  setMemoLines(constructions::ExplanationLayout(tr(explanation), explanation));
 }
 
 void LessonSession::retranslate() {

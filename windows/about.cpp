@@ -1,6 +1,7 @@
 #include "windows/about.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -9,6 +10,8 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "controls/styled_label.h"
 #include "windows/browser.h"
@@ -58,38 +61,99 @@ class BevelPanel : public QFrame {
   }
 };
 
+// The labels' places and face as the window is made; a translation
+// wider than its place takes the room beside it, then a smaller size.
+constexpr QRect kProductNamePlace{144, 16, 326, 29};
+constexpr QRect kSharewarePlace{144, 72, 153, 13};
+constexpr QRect kMorePlace{360, 56, 138, 13};
+constexpr int kSmallestCaption = 8;
+
+// `label` at `place` in `font`, showing `spanish` in the language in force.
+// A translation wider than that widens it up to `room` pixels and then is
+// set smaller until it fits, so that no word is cut off; the Spanish stays
+// as the window was made.
+void setCaption(QLabel* label, const char* spanish, QRect place, const QFont& font, int room) {
+  label->setText(TAboutComponent::tr(spanish));
+  label->setGeometry(place);
+  label->setFont(font);
+  const auto wide = [label] {
+    return QFontMetrics(label->font()).horizontalAdvance(label->text());
+  };
+  if (label->text() == QString::fromUtf8(spanish) || wide() <= place.width()) return;
+  label->resize(std::min(room, wide()), place.height());
+  QFont smaller = font;
+  while (wide() > label->width() && smaller.pixelSize() > kSmallestCaption) {
+    smaller.setPixelSize(smaller.pixelSize() - 1);
+    label->setFont(smaller);
+  }
+}
+
 }  // namespace
 
-QStringList TAboutComponent::memoText() {
-  // The lines as the box breaks them; each is translated on its own, about
-  // as long as the Spanish one.
+std::vector<const char*> TAboutComponent::memoSources() {
+  // The lines as the box breaks the Spanish; a blank line ends a paragraph.
   return {
-      tr(" La mayor parte de los ejercicios de korvela tienen diversas soluciones"),
-      tr(" dependiendo del enfoque utilizado:"),
-      QString(),
-      tr(" En algunos casos se utiliza simplemente la intersección de lugares "),
-      tr(" geométricos (distancia a una recta, arco con el valor del radio, etc)"),
-      QStringLiteral(" "),
-      tr(" En otros se aplica la dilatación positiva o negativa de los elementos que"),
-      tr(" intervienen (incremento o decremento del radio de la circunferencia "),
-      tr(" dada, desplazamiento de la recta un valor igual al radio de la solución,etc)"),
-      QString(),
-      tr(" La homotecia soluciona a veces el problema de la forma más rápida "),
-      tr(" considerando que dos circunferencias son siempre homotéticas."),
-      QString(),
-      tr(" Por último, la polaridad, la potencia y la inversión ofrecen soluciones a "),
-      tr("los ejercicios más complejos de una forma a veces más simple."),
-      QString(),
-      tr(" Este programa tiene como objetivo un acercamiento a estos temas con"),
-      tr(" la ventaja de poder manipular los distintos elementos de una forma"),
-      tr(" rápida y sin necesidad de construcciones geométricas previas."),
-      QString(),
-      tr(" Ver los resultados del problema de forma inmediata al variar los parámetros"),
-      tr(" del ejercicio puede facilitar al alumno la comprensión de los ejercicios."),
-      QString(),
-      QString(),
-      QString(),
+      QT_TR_NOOP(" La mayor parte de los ejercicios de korvela tienen diversas soluciones"),
+      QT_TR_NOOP(" dependiendo del enfoque utilizado:"),
+      "",
+      QT_TR_NOOP(" En algunos casos se utiliza simplemente la intersección de lugares "),
+      QT_TR_NOOP(" geométricos (distancia a una recta, arco con el valor del radio, etc)"),
+      " ",
+      QT_TR_NOOP(" En otros se aplica la dilatación positiva o negativa de los elementos que"),
+      QT_TR_NOOP(" intervienen (incremento o decremento del radio de la circunferencia "),
+      QT_TR_NOOP(" dada, desplazamiento de la recta un valor igual al radio de la solución,etc)"),
+      "",
+      QT_TR_NOOP(" La homotecia soluciona a veces el problema de la forma más rápida "),
+      QT_TR_NOOP(" considerando que dos circunferencias son siempre homotéticas."),
+      "",
+      QT_TR_NOOP(" Por último, la polaridad, la potencia y la inversión ofrecen soluciones a "),
+      QT_TR_NOOP("los ejercicios más complejos de una forma a veces más simple."),
+      "",
+      QT_TR_NOOP(" Este programa tiene como objetivo un acercamiento a estos temas con"),
+      QT_TR_NOOP(" la ventaja de poder manipular los distintos elementos de una forma"),
+      QT_TR_NOOP(" rápida y sin necesidad de construcciones geométricas previas."),
+      "",
+      QT_TR_NOOP(" Ver los resultados del problema de forma inmediata al variar los parámetros"),
+      QT_TR_NOOP(" del ejercicio puede facilitar al alumno la comprensión de los ejercicios."),
+      "",
+      "",
+      "",
   };
+}
+
+QStringList TAboutComponent::memoText() {
+  // Each line is translated on its own.
+  QStringList lines;
+  for (const char* line : memoSources())
+    lines << (QByteArrayView(line).trimmed().isEmpty() ? QString::fromUtf8(line) : tr(line));
+  return lines;
+}
+
+QString TAboutComponent::memoShown() {
+  // Spanish keeps its lines, each a line of the box. A translation flows:
+  // the lines of a paragraph run together, and the box wraps them at its
+  // width, so that no fixed break meets its wrapping and leaves a word
+  // alone on a line.
+  const QStringList lines = memoText();
+  QStringList spanish;
+  for (const char* line : memoSources()) spanish << QString::fromUtf8(line);
+  if (lines == spanish) return lines.join(QLatin1Char('\n'));
+  QStringList flowed;
+  QString paragraph;
+  for (const QString& line : lines) {
+    if (line.trimmed().isEmpty()) {
+      if (!paragraph.isEmpty()) flowed << paragraph;
+      paragraph.clear();
+      flowed << line;
+    } else if (paragraph.isEmpty()) {
+      // The paragraph's first line keeps its indent.
+      paragraph = line.left(line.indexOf(line.trimmed())) + line.simplified();
+    } else {
+      paragraph += QLatin1Char(' ') + line.simplified();
+    }
+  }
+  if (!paragraph.isEmpty()) flowed << paragraph;
+  return flowed.join(QLatin1Char('\n'));
 }
 
 TAboutComponent::TAboutComponent(QTimer* introTimer, WebOpener& opener)
@@ -128,11 +192,11 @@ TAboutComponent::TAboutComponent(QTimer* introTimer, WebOpener& opener)
   Image1->setGeometry(QRect(QPoint(5, 5), Image1->pixmap().size()));
 
   ProductName =
-      makeLabel(this, "ProductName", QString(), {144, 16, 326, 29}, boldFont(24), kProductBlue);
+      makeLabel(this, "ProductName", QString(), kProductNamePlace, boldFont(24), kProductBlue);
   Copyright = makeLabel(this, "Copyright", QStringLiteral("Copyright © 2026 Velmora"),
                         {144, 56, 186, 13}, boldFont(11), kTeal);
-  Shareware = makeLabel(this, "Shareware", QString(), {144, 72, 153, 13}, boldFont(11), kTeal);
-  More = makeLabel(this, "More", QString(), {360, 56, 138, 13}, boldFont(11), kTeal);
+  Shareware = makeLabel(this, "Shareware", QString(), kSharewarePlace, boldFont(11), kTeal);
+  More = makeLabel(this, "More", QString(), kMorePlace, boldFont(11), kTeal);
 
   WebBrower = new QPushButton(QStringLiteral("WWW.VELMORA.ES"), this);
   WebBrower->setObjectName(QStringLiteral("WebBrower"));
@@ -162,11 +226,17 @@ TAboutComponent::~TAboutComponent() = default;
 
 void TAboutComponent::retranslateUi() {
   setWindowTitle(tr("Información y ayuda"));
-  ProductName->setText(tr("Ejercicios de KORVELA"));
-  Shareware->setText(tr("Este producto es Freeware"));
-  More->setText(tr("Visita mi página Web en"));
+  // The name up to the bevel's inner edge; "Freeware" up to the web
+  // button; "Visita…" above the button, up to the bevel's inner edge.
+  const int inside = Bevel2->geometry().right() - 8;
+  setCaption(ProductName, QT_TR_NOOP("Ejercicios de KORVELA"), kProductNamePlace, boldFont(24),
+             inside - kProductNamePlace.x());
+  setCaption(Shareware, QT_TR_NOOP("Este producto es Freeware"), kSharewarePlace, boldFont(11),
+             WebBrower->x() - 4 - kSharewarePlace.x());
+  setCaption(More, QT_TR_NOOP("Visita mi página Web en"), kMorePlace, boldFont(11),
+             inside - kMorePlace.x());
   WebBrower->setToolTip(tr("Load your web browser with my web site"));
-  Memo->setPlainText(memoText().join(QLatin1Char('\n')));
+  Memo->setPlainText(memoShown());
   BitBtn1->setText(tr("OK"));
 }
 

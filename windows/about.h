@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <vector>
+
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -26,8 +28,12 @@ class TAboutComponent : public QDialog {
   TAboutComponent(QTimer* introTimer, WebOpener& opener);
   ~TAboutComponent() override;
 
-  // The 25 lines of the text box, blanks included.
+  // The 25 lines of the text box, blanks included, in the language in
+  // force, each translated on its own.
   [[nodiscard]] static QStringList memoText();
+  // The box's text: the Spanish lines as they are, a translation's
+  // paragraphs flowing for the box to wrap.
+  [[nodiscard]] static QString memoShown();
 
   // "OK": closes the window, then restarts the title-card timer.
   void BitBtn1Click();
@@ -57,6 +63,8 @@ class TAboutComponent : public QDialog {
  private:
   // The window's texts in the language in force.
   void retranslateUi();
+  // The Spanish of the text box's lines ("" and " " for blank ones).
+  [[nodiscard]] static std::vector<const char*> memoSources();
 
   QTimer* introTimer_;
   WebOpener* opener_;

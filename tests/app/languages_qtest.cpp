@@ -5,6 +5,7 @@
 // positions and the step shown.
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -22,6 +24,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/data_dialog.h"
 #include "app/form1.h"
 #include "app/main_window.h"
 #include "app/step_list.h"
@@ -233,6 +236,126 @@ class LanguagesTest : public QObject {
       QCOMPARE(session().title(), title);
       QCOMPARE(session().memoLines(), memo);
     }
+  }
+
+  void translatedExplanationsFlow_data() { eachLanguageDiffersAndFits_data(); }
+
+  // A translated explanation flows in its box, which wraps it at its width:
+  // each line of its text ends a paragraph (the next is blank or a
+  // heading), and none ends where the words go on. Fixed breaks inside a
+  // sentence met the box's wrapping and left a word alone on a line
+  // ("SEGMENT", "EDOZEIN"). The Spanish keeps its lines.
+  void translatedExplanationsFlow() {
+    QFETCH(QString, code);
+    const auto heading = [](const QString& line) { return line.trimmed().endsWith(QLatin1Char(':')); };
+    for (const Lesson& lesson : constructions::Lessons()) {
+      QVERIFY(shown.pressButton(lesson));
+      const QStringList spanish = form->memoLines();
+      QVERIFY(window->setLanguage(code));
+      const QStringList lines = form->memoLines();
+      for (int i = 0; i + 1 < lines.size(); ++i) {
+        const bool ends = lines[i].trimmed().isEmpty() || heading(lines[i]) ||
+                          lines[i + 1].trimmed().isEmpty() || heading(lines[i + 1]);
+        QVERIFY2(ends, qPrintable(code + QStringLiteral(" ") + lesson.button.objectName() +
+                                  QStringLiteral(": \"") + lines[i] + QStringLiteral("\" goes on in \"") +
+                                  lines[i + 1] + QLatin1Char('"')));
+      }
+      QVERIFY2(fitsWidth(form->Memo1), qPrintable(code + lesson.button.objectName()));
+      QVERIFY(window->setLanguage(QStringLiteral("es")));
+      QCOMPARE(form->memoLines(), spanish);
+    }
+  }
+
+  void theAboutWindowShowsEachCaptionWhole_data() {
+    QTest::addColumn<QString>("code");
+    for (const i18n::Language& language : i18n::Languages())
+      QTest::newRow(language.code) << QString::fromLatin1(language.code);
+  }
+
+  // Each translated caption of the about window is shown whole, in a place
+  // of its own inside the window ("Produktu hau doakoa da (free…" was cut
+  // off); the Spanish window is as it was made.
+  void theAboutWindowShowsEachCaptionWhole() {
+    QFETCH(QString, code);
+    QVERIFY(window->setLanguage(code));
+    struct NoWeb final : windows::WebOpener {
+      bool openWithDesktop(const QUrl&) override { return true; }
+      bool startBrowser(const QString&, const QString&) override { return true; }
+      void reportNoBrowser(QWidget*, const QString&) override {}
+    } noWeb;
+    windows::TAboutComponent about(form->Timer1, noWeb);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    std::vector<QWidget*> others;
+    for (QWidget* child : about.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (child->isVisible() && child->objectName() != QLatin1String("Bevel2")) others.push_back(child);
+    if (code == QLatin1String("es")) {
+      QCOMPARE(about.findChild<QLabel*>(QStringLiteral("Shareware"))->geometry(), QRect(144, 72, 153, 13));
+      QCOMPARE(about.findChild<QLabel*>(QStringLiteral("More"))->geometry(), QRect(360, 56, 138, 13));
+      QCOMPARE(about.findChild<QLabel*>(QStringLiteral("ProductName"))->geometry(), QRect(144, 16, 326, 29));
+      return;
+    }
+    // The text below flows in its box: each of its lines is a paragraph,
+    // which the box wraps (a fixed line longer than the box left a word
+    // or two alone on the next).
+    auto* memo = about.findChild<QPlainTextEdit*>(QStringLiteral("Memo"));
+    QVERIFY(memo != nullptr);
+    for (QTextBlock block = memo->document()->begin(); block.next().isValid(); block = block.next())
+      QVERIFY2(block.text().trimmed().isEmpty() || block.next().text().trimmed().isEmpty(),
+               qPrintable(code + QStringLiteral(": ") + block.text()));
+    for (QLabel* label : about.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+      if (!label->isVisible() || label->text().isEmpty()) continue;
+      const QString what = code + QStringLiteral(" ") + label->objectName() + QStringLiteral(": ") + label->text();
+      QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(), qPrintable(what));
+      QVERIFY2(about.rect().contains(label->geometry()), qPrintable(what));
+      for (QWidget* other : others)
+        if (other != label)
+          QVERIFY2(!other->geometry().intersects(label->geometry()),
+                   qPrintable(what + QStringLiteral(" over ") + other->objectName()));
+    }
+  }
+
+  void theDataAndNumbersAreTheLanguages_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("ellipseAxis");
+    QTest::addColumn<QString>("hyperbolaAxis");
+    QTest::addColumn<QString>("slowest");
+    QTest::newRow("es") << "es" << "Diámetro mayor" << "Diámetro mayor" << "0,25×";
+    QTest::newRow("ca") << "ca" << "Eix major" << "Eix real" << "0,25×";
+    QTest::newRow("gl") << "gl" << "Eixe maior" << "Eixe real" << "0,25×";
+    QTest::newRow("eu") << "eu" << "Ardatz nagusia" << "Ardatz erreala" << "0,25×";
+    QTest::newRow("en") << "en" << "Major axis" << "Transverse axis" << "0.25×";
+  }
+
+  // The data window names the data as the status line does, in the
+  // language in force, where the hyperbola's axis is its own word (its
+  // transverse axis, which Spanish also calls "Diámetro mayor"); the speeds
+  // are written as the language writes numbers.
+  void theDataAndNumbersAreTheLanguages() {
+    QFETCH(QString, code);
+    QFETCH(QString, ellipseAxis);
+    QFETCH(QString, hyperbolaAxis);
+    QFETCH(QString, slowest);
+    QVERIFY(window->setLanguage(code));
+    for (const auto& [kind, axis] : {std::pair{8, ellipseAxis}, std::pair{11, hyperbolaAxis}}) {
+      QVERIFY(shown.pressButton(*constructions::LessonByKind(kind)));
+      QVERIFY2(session().status().startsWith(QLatin1Char(' ') + axis + QLatin1Char(':')),
+               qPrintable(session().status()));
+      window->ShowData();
+      app::DataDialog* dialog = window->dataDialog();
+      QVERIFY(dialog != nullptr);
+      auto* box = dialog->findChild<QSpinBox*>(QStringLiteral("DataBox1"));
+      QVERIFY(box != nullptr);
+      QStringList names;  // the box's name, the label that leads to it
+      for (QLabel* label : dialog->findChildren<QLabel*>())
+        if (label->buddy() == box) names << label->text();
+      QCOMPARE(names, QStringList{axis + QLatin1Char(':')});
+      dialog->reject();
+      QTRY_VERIFY(window->dataDialog() == nullptr);
+    }
+    auto* speeds = window->findChild<QComboBox*>(QStringLiteral("SpeedBox"));
+    QVERIFY(speeds != nullptr);
+    QCOMPARE(speeds->itemText(0), slowest);
   }
 
   // A switch changes the words, never the lesson, its positions or its step.

@@ -174,7 +174,10 @@ class LessonSheetsTest : public QObject {
     window = shown.window.get();
   }
 
-  void cleanup() { shown.stop(); }
+  void cleanup() {
+    window->setLanguage(QStringLiteral("es"));
+    shown.stop();
+  }
 
   void everyLesson_data() {
     QTest::addColumn<int>("kind");
@@ -320,6 +323,51 @@ class LessonSheetsTest : public QObject {
           }
         }
     }
+  }
+
+  void theDataSpeakTheLanguageInForce_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("scale");
+    // Spanish exactly as it was; the others name the data in their words and
+    // write the numbers as they do. The hyperbola's axis is not the
+    // ellipse's major axis but its transverse axis.
+    QTest::newRow("es ellipse") << "es" << 8
+                                << "Diámetro mayor 204 px (61,2 mm), Distancia focal 136 px (40,8 mm)"
+                                << "Escala: 1 px = 0,3 mm.";
+    QTest::newRow("en ellipse") << "en" << 8
+                                << "Major axis 204 px (61.2 mm), Focal distance 136 px (40.8 mm)"
+                                << "Scale: 1 px = 0.3 mm.";
+    QTest::newRow("ca ellipse") << "ca" << 8
+                                << "Eix major 204 px (61,2 mm), Distància focal 136 px (40,8 mm)"
+                                << "Escala: 1 px = 0,3 mm.";
+    QTest::newRow("es hyperbola") << "es" << 11
+                                  << "Diámetro mayor 100 px (30,0 mm), Distancia focal 200 px (60,0 mm)"
+                                  << "Escala: 1 px = 0,3 mm.";
+    QTest::newRow("en hyperbola") << "en" << 11
+                                  << "Transverse axis 100 px (30.0 mm), Focal distance 200 px (60.0 mm)"
+                                  << "Scale: 1 px = 0.3 mm.";
+    QTest::newRow("gl hyperbola") << "gl" << 11
+                                  << "Eixe real 100 px (30,0 mm), Distancia focal 200 px (60,0 mm)"
+                                  << "Escala: 1 px = 0,3 mm.";
+  }
+
+  // The worksheet names the data and writes their numbers and the scale in
+  // the language in force, as the step sheet's heading does.
+  void theDataSpeakTheLanguageInForce() {
+    QFETCH(QString, code);
+    QFETCH(int, kind);
+    QFETCH(QString, data);
+    QFETCH(QString, scale);
+    QVERIFY(window->setLanguage(code));
+    QVERIFY(shown.pressButton(lessonOf(kind)));
+    const LessonSheets sheets = app::SheetsOf(session());
+    const QString file = dir.filePath(QStringLiteral("data-%1.pdf").arg(code));
+    QCOMPARE(app::WriteSheet(file, Sheet::Worksheet, sheets), QString());
+    const QString text = pdfText(file);
+    QVERIFY2(text.contains(comparable(data)), qPrintable(text));
+    QVERIFY2(text.contains(comparable(scale)), qPrintable(text));
   }
 
   // Printed from the PDF at 100 % the worksheet's figure is 553 × 0.3 mm
