@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "constructions/by_kind.h"
+#include "constructions/handles.h"
 #include "constructions/lessons.h"
 #include "graph/graph.h"
 #include "graph/recording.h"
@@ -307,13 +308,18 @@ QString LessonSession::lessonName() const {
   return lesson != nullptr ? lesson->name() : title_.trimmed();
 }
 
+QString LessonSession::lessonStatus() const {
+  // The triangle writes no status line of its own: what the line shows is
+  // the last construction's.
+  return kind_ == constructions::kTriangleKind ? QString() : status_;
+}
+
 PrintedPage LessonSession::printedPage() const {
   PrintedPage page;
   page.title = lessonName();
   page.explanation = memoLines_;
-  // The triangle writes no status line of its own: what the line shows is
-  // the last construction's.
-  if (kind_ != constructions::kTriangleKind) page.status = status_;
+  page.status = lessonStatus();
+  page.note = brokenRelation();
   // The step shown, when the figure is not the whole construction.
   const Playback& playback = *playback_;
   if (playback.isOn() && playback.stepCount() > 0 && playback.step() < playback.stepCount())
@@ -327,10 +333,12 @@ QString LessonSession::figureFileName() const {
   if (kind_ == constructions::kTriangleKind && triangleShown_)
     lesson = constructions::LessonByKind(constructions::kTriangleKind);
   if (lesson == nullptr) return QStringLiteral("korvela");
-  QString name = QStringLiteral("korvela-%1-%2-%3")
-                     .arg(lesson->fileSlug())
-                     .arg(first_.position)
-                     .arg(second_.position);
+  // The data, as the exported title gives them (the bars' positions would
+  // mean nothing to whoever opens the file).
+  QString name = QStringLiteral("korvela-") + lesson->fileSlug();
+  for (const constructions::Datum& datum :
+       constructions::LessonData(lesson->kind, first_.position, second_.position))
+    name += QLatin1Char('-') + QString::number(datum.value);
   if (playback.isOn() && playback.stepCount() > 0 && playback.step() < playback.stepCount())
     name += tr("-paso-%1").arg(playback.step());
   return name;
