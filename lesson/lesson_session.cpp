@@ -254,6 +254,10 @@ void LessonSession::retranslate() {
     drawIntro();
   } else if (kind_ == constructions::kTriangleKind) {
     showTriangleTexts();
+    // The status line still holds the words the last construction wrote,
+    // in the language it wrote them in: they go rather than stay in the
+    // wrong one (the triangle writes none of its own).
+    if (!status_.isEmpty()) setStatus(QString());
     emit changed();
   } else {
     redrawCurrent();

@@ -239,6 +239,12 @@ TEST_F(LessonSessionTest, TheTriangleFigureComesFromItsPanel) {
   EXPECT_EQ(session.status(), status);
   EXPECT_TRUE(session.lessonStatus().isEmpty());
   EXPECT_TRUE(session.printedPage().status.isEmpty());
+  // A change of language leaves no words of the last construction there in
+  // the language they were written in.
+  statuses.clear();
+  session.retranslate();
+  EXPECT_TRUE(session.status().isEmpty());
+  EXPECT_EQ(statuses, QStringList{QString()});
   EXPECT_TRUE(session.figure().panel.has_value());
   EXPECT_EQ(panel.asked, 1);
   // At a step, from the panel too, the step kept within the lesson's.
