@@ -28,6 +28,16 @@ class FlagScope {
   bool saved_;
 };
 
+// The data of lesson `kind` at (p1, p2) as a file's name carries them,
+// each after a hyphen, as the exported title gives them: the bars'
+// positions would mean nothing to whoever opens the file.
+QString dataSuffix(std::int32_t kind, int p1, int p2) {
+  QString suffix;
+  for (const constructions::Datum& datum : constructions::LessonData(kind, p1, p2))
+    suffix += QLatin1Char('-') + QString::number(datum.value);
+  return suffix;
+}
+
 }  // namespace
 
 LessonSession::LessonSession(QObject* parent)
@@ -331,18 +341,18 @@ PrintedPage LessonSession::printedPage() const {
   return page;
 }
 
+QString LessonSession::dataInFileName() const {
+  return dataSuffix(kind_, first_.position, second_.position);
+}
+
 QString LessonSession::figureFileName() const {
   const Playback& playback = *playback_;
   const constructions::Lesson* lesson = constructions::LessonByKind(playback.kind());
   if (kind_ == constructions::kTriangleKind && triangleShown_)
     lesson = constructions::LessonByKind(constructions::kTriangleKind);
   if (lesson == nullptr) return QStringLiteral("korvela");
-  // The data, as the exported title gives them (the bars' positions would
-  // mean nothing to whoever opens the file).
-  QString name = QStringLiteral("korvela-") + lesson->fileSlug();
-  for (const constructions::Datum& datum :
-       constructions::LessonData(lesson->kind, first_.position, second_.position))
-    name += QLatin1Char('-') + QString::number(datum.value);
+  QString name = QStringLiteral("korvela-") + lesson->fileSlug() +
+                 dataSuffix(lesson->kind, first_.position, second_.position);
   if (playback.isOn() && playback.stepCount() > 0 && playback.step() < playback.stepCount())
     name += tr("-paso-%1").arg(playback.step());
   return name;

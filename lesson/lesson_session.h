@@ -171,6 +171,9 @@ class LessonSession : public QObject, public constructions::Board {
   // status line shows them, "-paso-3" added while a step short of the last
   // is shown.
   [[nodiscard]] QString figureFileName() const;
+  // The data of the lesson shown as a file's name carries them: "-204-136"
+  // (empty for the triangle and before any lesson).
+  [[nodiscard]] QString dataInFileName() const;
   // The name of the lesson shown, as the lessons' table has it ("Elipse
   // (focos y diámetro M)"); before any lesson, the title shown.
   [[nodiscard]] QString lessonName() const;

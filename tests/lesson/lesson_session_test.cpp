@@ -254,6 +254,8 @@ TEST_F(LessonSessionTest, TheTriangleFigureComesFromItsPanel) {
             static_cast<int>(LessonByKind(constructions::kTriangleKind)->steps.size()));
   EXPECT_TRUE(session.figureFileName().startsWith(
       QStringLiteral("korvela-") + LessonByKind(constructions::kTriangleKind)->slug()));
+  // No data: no numbers of the bars, which the triangle does not read.
+  EXPECT_TRUE(session.dataInFileName().isEmpty());
 
   session.choose(*LessonByKind(2));
   EXPECT_FALSE(shown);
@@ -281,6 +283,7 @@ TEST_F(LessonSessionTest, AHyperbolaItsDataMakeNoneIsSaidToBeNone) {
   EXPECT_EQ(session.status(), QStringLiteral(" Diámetro mayor: 100 - Distancia focal: 60"));
   EXPECT_EQ(session.figureFileName(),
             QStringLiteral("korvela-") + LessonByKind(12)->fileSlug() + QStringLiteral("-100-60"));
+  EXPECT_EQ(session.dataInFileName(), QStringLiteral("-100-60"));
 
   // Left for the title card (a choice cancelled): no lesson drawn, no note.
   session.chooseRow(0);
