@@ -19,8 +19,7 @@ void PaintRelationNote(QPainter& painter, const QString& note) {
   const QRectF room(0, 0, kWidth, 400);
   const QRectF noteBox =
       QFontMetricsF(font).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, note);
-  const QRectF box((kShownArea.width() - kWidth - 20) / 2, 10, kWidth + 20,
-                   noteBox.height() + 16);
+  const QRectF box((kShownArea.width() - kWidth - 20) / 2, 10, kWidth + 20, noteBox.height() + 16);
   const QColor colour = QColor::fromRgb(kHighlightOnBlack);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);

@@ -161,7 +161,8 @@ class AccessibilityTest : public QObject {
     choose(lessonOf(12));
     QVERIFY(!descriptionOf(form->PaintBox1).contains(note));
     form->TrackBar1->setValue(30);
-    QVERIFY2(descriptionOf(form->PaintBox1).contains(note), qPrintable(descriptionOf(form->PaintBox1)));
+    QVERIFY2(descriptionOf(form->PaintBox1).contains(note),
+             qPrintable(descriptionOf(form->PaintBox1)));
     form->TrackBar1->setValue(100);
     QVERIFY(!descriptionOf(form->PaintBox1).contains(note));
   }

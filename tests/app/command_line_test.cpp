@@ -161,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GoodSheet{"StepsOfSixSteps", "--steps-sheet", {"--lesson", "8"}, 1},
         // (An axis of 100 against a focal distance of 80: asked anyway.)
-        GoodSheet{"StepsOfSevenSteps", "--steps-sheet", {"--lesson", "11", "--tb1", "40", "--force"}, 2},
+        GoodSheet{"StepsOfSevenSteps", "--steps-sheet",
+                  {"--lesson", "11", "--tb1", "40", "--force"}, 2},
         GoodSheet{"StepsByValue", "--steps-sheet",
                   {"--lesson", "elipse-focos-y-diametro-m", "--value", "Diámetro mayor=204",
                    "--value", "Distancia focal=136"}, 1},
@@ -179,9 +180,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLine, ExportsWhatTheWindowShowsAfterTheSameMoves) {
   QTemporaryDir dir;
   const QString exported = dir.filePath("e.png");
-  ASSERT_EQ(korvela({"--export", exported, "--lesson", "12", "--tb1", "40", "--tb2", "60", "--force"})
-                .exitCode,
-            0);
+  ASSERT_EQ(
+      korvela({"--export", exported, "--lesson", "12", "--tb1", "40", "--tb2", "60", "--force"})
+          .exitCode,
+      0);
   const Finished shown =
       driver({"click", "Button13", "tb2", "60", "tb1", "40", "area", dir.filePath("a.png")});
   ASSERT_EQ(shown.exitCode, 0) << shown.err.toStdString();
@@ -355,7 +357,8 @@ INSTANTIATE_TEST_SUITE_P(
             "no hay hipérbola", 1},
         Bad{"NoHyperbolaOnASheet", {"--worksheet", "@out.pdf", "--lesson", "12", "--tb1", "30"},
             "no hay hipérbola", 1},
-        Bad{"NoHyperbolaInEnglish", {"--lang", "en", "--export", "@out.pdf", "--lesson", "11", "--tb1", "0"},
+        Bad{"NoHyperbolaInEnglish",
+            {"--lang", "en", "--export", "@out.pdf", "--lesson", "11", "--tb1", "0"},
             "there is no hyperbola", 1},
         Bad{"ForceWithoutExport", {"--lesson", "12", "--force"}, "--force", 2},
         Bad{"SheetInAMissingFolder",
@@ -383,9 +386,11 @@ TEST(CommandLine, NoHyperbolaIsWrittenOnlyWhenForced) {
   QFile written(file);
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
   const QString svg = QString::fromUtf8(written.readAll());
-  EXPECT_TRUE(svg.contains(QStringLiteral("Distancia focal 60 px. ") + note)) << svg.left(800).toStdString();
+  EXPECT_TRUE(svg.contains(QStringLiteral("Distancia focal 60 px. ") + note))
+      << svg.left(800).toStdString();
 
-  const Finished kept = korvela({"--export", dir.filePath("k.png"), "--lesson", "12", "--tb1", "50"});
+  const Finished kept =
+      korvela({"--export", dir.filePath("k.png"), "--lesson", "12", "--tb1", "50"});
   EXPECT_EQ(kept.exitCode, 0) << kept.err.toStdString();
   EXPECT_TRUE(kept.err.isEmpty()) << kept.err.toStdString();
 }
