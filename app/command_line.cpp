@@ -489,7 +489,7 @@ int RunExport(const ExportRequest& request) {
   // the foci between the vertices) are not written as if they did, unless
   // asked.
   if (const QString broken = session.brokenRelation(); !broken.isEmpty() && !request.force) {
-    std::fprintf(stderr, "korvela: %s\n", qPrintable(broken));
+    PrintError(broken);
     return 1;
   }
   if (request.step) {
