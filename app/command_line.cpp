@@ -146,9 +146,9 @@ QString UsageLine() {
       "command line",
       "Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N "
       "[--tb1 P] [--tb2 P] [--value \"DATO=V\"]... [--step K] [--white] [--scale F] [--force] | "
-      "--steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value \"DATO=V\"]... | "
-      "--worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value \"DATO=V\"]... | --help | "
-      "--version");
+      "--steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value \"DATO=V\"]... "
+      "[--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value \"DATO=V\"]... "
+      "[--force] | --help | --version");
 }
 
 QString HelpText() {

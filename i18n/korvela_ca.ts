@@ -118,8 +118,8 @@ Les mesures són en píxels de la figura (%2).</translation>
         <translation>--value %1=%2: fora de %3..%4 %5, es pren %6</translation>
     </message>
     <message>
-        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --help | --version</source>
-        <translation>Ús: korvela [--lang CODI] [--lesson N] [--fullscreen] | --export FITXER --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FITXER.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... | --worksheet FITXER.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... | --help | --version</translation>
+        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --help | --version</source>
+        <translation>Ús: korvela [--lang CODI] [--lesson N] [--fullscreen] | --export FITXER --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FITXER.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--force] | --worksheet FITXER.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--force] | --help | --version</translation>
     </message>
     <message>
         <source>Korvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos notables del triángulo.</source>

@@ -118,8 +118,8 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
         <translation>--value %1=%2: outside %3..%4 %5, %6 is used</translation>
     </message>
     <message>
-        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --help | --version</source>
-        <translation>Usage: korvela [--lang CODE] [--lesson N] [--fullscreen] | --export FILE --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... | --worksheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... | --help | --version</translation>
+        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --help | --version</source>
+        <translation>Usage: korvela [--lang CODE] [--lesson N] [--fullscreen] | --export FILE --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--force] | --worksheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--force] | --help | --version</translation>
     </message>
     <message>
         <source>Korvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos notables del triángulo.</source>

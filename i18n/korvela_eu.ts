@@ -118,8 +118,8 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
         <translation>--value %1=%2: %3..%4 %5 tartetik kanpo, %6 hartzen da</translation>
     </message>
     <message>
-        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --help | --version</source>
-        <translation>Erabilera: korvela [--lang KODEA] [--lesson N] [--fullscreen] | --export FITXATEGIA --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FITXATEGIA.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... | --worksheet FITXATEGIA.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... | --help | --version</translation>
+        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --help | --version</source>
+        <translation>Erabilera: korvela [--lang KODEA] [--lesson N] [--fullscreen] | --export FITXATEGIA --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FITXATEGIA.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--force] | --worksheet FITXATEGIA.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--force] | --help | --version</translation>
     </message>
     <message>
         <source>Korvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos notables del triángulo.</source>
