@@ -143,6 +143,8 @@ QString FigureName(const lesson::LessonSession& session) {
 QString FigureDescription(const lesson::LessonSession& session) {
   QStringList parts;
   if (const QString data = dataInWords(session); !data.isEmpty()) parts << data;
+  // Data that make no figure of what the lesson names are said at once.
+  if (const QString broken = session.brokenRelation(); !broken.isEmpty()) parts << broken;
   const lesson::Playback& playback = session.playback();
   if (playback.isOn() && playback.stepCount() > 0)
     if (const QString caption = playback.caption(); !caption.isEmpty()) parts << caption;

@@ -34,8 +34,9 @@ void SetAccessibleTexts(QWidget* widget, const QString& name, const QString& des
 // "Figura: Elipse (focos y diámetro M)"; before any lesson "Figura: Korvela".
 [[nodiscard]] QString FigureName(const lesson::LessonSession& session);
 // The lesson's data with their values and units ("Diámetro mayor 204 px,
-// Distancia focal 136 px"), then with step by step on the step shown and
-// its caption.
+// Distancia focal 136 px"), what they break when they make no figure of
+// what the lesson names ("Con estos datos no hay hipérbola: …"), then with
+// step by step on the step shown and its caption.
 [[nodiscard]] QString FigureDescription(const lesson::LessonSession& session);
 // What a track bar sets in the lesson shown: the names of the data it
 // moves ("Diámetro mayor y Distancia focal"), or "Barra horizontal" /

@@ -145,10 +145,10 @@ QString UsageLine() {
   return QCoreApplication::translate(
       "command line",
       "Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N "
-      "[--tb1 P] [--tb2 P] [--value \"DATO=V\"]... [--step K] [--white] [--scale F] | "
-      "--steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value \"DATO=V\"]... | "
-      "--worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value \"DATO=V\"]... | --help | "
-      "--version");
+      "[--tb1 P] [--tb2 P] [--value \"DATO=V\"]... [--step K] [--white] [--scale F] [--force] | "
+      "--steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value \"DATO=V\"]... "
+      "[--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value \"DATO=V\"]... "
+      "[--force] | --help | --version");
 }
 
 QString HelpText() {
@@ -188,6 +188,11 @@ QString HelpText() {
           "                    eu o en (vale con todo lo demás)\n"
           "  --help            esta ayuda\n"
           "  --version         la versión\n") +
+      QCoreApplication::translate(
+          "command line",
+          "  --force           escribe la figura o la hoja aunque los datos no den la curva\n"
+          "                    que nombra la lección (una hipérbola con el eje no menor que\n"
+          "                    la distancia focal); sin él no se escribe nada y se sale con 1\n") +
       QStringLiteral("\n") +
       QCoreApplication::translate("command line",
                                   "Lecciones (número, nombre corto, tecla del menú Lección):") +
@@ -226,8 +231,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption worksheet(QStringLiteral("worksheet"), QString(),
                                      QStringLiteral("ARCHIVO"));
   const QCommandLineOption language(QStringLiteral("lang"), QString(), QStringLiteral("CODE"));
+  const QCommandLineOption force(QStringLiteral("force"), QString());
   parser.addOptions({help, version, exportTo, lesson, tb1, tb2, step, white, scale, fullscreen,
-                     value, stepsSheet, worksheet, language});
+                     value, stepsSheet, worksheet, language, force});
 
   CommandLine result;
   auto fail = [&result](const QString& error) {
@@ -307,7 +313,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                             "%1 no van juntas: se escribe una cosa cada vez")
                     .arg(outputs.join(QCoreApplication::translate("command line", " y "))));
   if (outputs.isEmpty()) {
-    for (const QCommandLineOption* option : {&tb1, &tb2, &step, &white, &scale, &value})
+    for (const QCommandLineOption* option : {&tb1, &tb2, &step, &white, &scale, &value, &force})
       if (parser.isSet(*option))
         return fail(QCoreApplication::translate("command line", "--%1 solo vale con --export")
                         .arg(option->names().first()));
@@ -387,6 +393,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     request.values.emplace_back(name, number);
   }
   request.white = parser.isSet(white);
+  request.force = parser.isSet(force);
   if (parser.isSet(scale)) {
     const auto f = wholeNumber(parser.value(scale));
     if (!f || *f < 1 || *f > 4)
@@ -476,6 +483,13 @@ int RunExport(const ExportRequest& request) {
   } catch (const std::exception& error) {
     // A construction that fails says so, as the window's error box would.
     PrintError(QString::fromLocal8Bit(error.what()));
+    return 1;
+  }
+  // Data that make no figure of what the lesson names (two "branches" with
+  // the foci between the vertices) are not written as if they did, unless
+  // asked.
+  if (const QString broken = session.brokenRelation(); !broken.isEmpty() && !request.force) {
+    PrintError(broken);
     return 1;
   }
   if (request.step) {

@@ -2,7 +2,7 @@
 // The program's command line:
 //   korvela [--lesson N] [--fullscreen]
 //   korvela --export FILE --lesson N [--tb1 P] [--tb2 P] [--value "NAME=V"]... [--step K]
-//           [--white] [--scale F]
+//           [--white] [--scale F] [--force]
 //   korvela --steps-sheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value "NAME=V"]...
 //   korvela --worksheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value "NAME=V"]...
 //   korvela --help | --version
@@ -33,6 +33,10 @@ struct ExportRequest {
   std::vector<std::pair<QString, double>> values;
   bool white = false;
   int scale = 1;
+  // Written even where the data break a relation the figure needs (a
+  // hyperbola's axis not shorter than its focal distance): refused
+  // otherwise.
+  bool force = false;
   // Instead of the figure, one of the lesson's sheets (always on white
   // paper, every step in it).
   std::optional<Sheet> sheet;
@@ -77,7 +81,8 @@ bool UseLanguageAsked(const CommandLine& command, bool toolkit = true);
 // Draws the requested lesson with no window shown, as the window would after
 // the lesson's button, TrackBar2 and TrackBar1 were moved and its data typed
 // in the data window, and writes the figure (or the sheet asked for). Returns the exit status (0
-// written; 2 a bad request, 1 a file that could not be written), having printed one line on
+// written; 2 a bad request, 1 a file that could not be written, or data that make no figure of
+// what the lesson names without `force`, nothing written), having printed one line on
 // standard error when it is not 0. Needs a QGuiApplication (a QApplication for the triangle).
 [[nodiscard]] int RunExport(const ExportRequest& request);
 

@@ -259,6 +259,8 @@ void PaintPrintedPage(QPainter& painter, QRectF page, const Figure& figure,
   y += 36 * unit;
 
   y = PaintStudentLines(painter, font(10), left, y, width, unit) + 14 * unit;
+  // Data that make no figure of what the lesson names: said over the figure.
+  if (!text.note.isEmpty()) paragraph(text.note, font(10, true), 8 * unit);
 
   // The figure, as wide as the text, on white.
   const double scale = width / kShownArea.width();

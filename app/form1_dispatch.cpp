@@ -27,6 +27,7 @@
 #include "controls/triangle_shape.h"
 #include "graph/projector_colours.h"
 #include "lesson/playback.h"
+#include "lesson/relation_note.h"
 #include "lesson/step_highlight.h"
 
 namespace app {
@@ -61,8 +62,9 @@ void TForm1::bindSession() {
 
 void TForm1::showAccessibleTexts() {
   SetAccessibleTexts(PaintBox1, FigureName(session_), FigureDescription(session_));
-  SetAccessibleTexts(TrackBar1, TrackBarName(session_, true), session_.status());
-  SetAccessibleTexts(TrackBar2, TrackBarName(session_, false), session_.status());
+  // Described by the lesson's own status line: under the triangle, none.
+  SetAccessibleTexts(TrackBar1, TrackBarName(session_, true), session_.lessonStatus());
+  SetAccessibleTexts(TrackBar2, TrackBarName(session_, false), session_.lessonStatus());
   Panel2->describe();
 }
 
@@ -198,6 +200,7 @@ void TForm1::bindGrip() {
                                                           lesson::kMinContrastBesideHighlight));
     // The step being taught stands out under the handle's ring.
     playback().paintHighlight(painter);
+    lesson::PaintRelationNote(painter, session_.brokenRelation());
     grip_->paintRing(painter, QTransform());
   };
   connect(grip_.get(), &HandleGrip::markChanged, this, &TForm1::showGrip);

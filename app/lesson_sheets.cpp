@@ -34,6 +34,7 @@ LessonSheets SheetsOf(const lesson::LessonSession& session) {
   const lesson::PrintedPage page = session.printedPage();
   sheets.explanation = page.explanation;
   sheets.status = page.status;
+  sheets.note = page.note;
   const constructions::Lesson* lesson = constructions::LessonByKind(session.kind());
   if (lesson == nullptr) return sheets;
   const lesson::Playback& playback = session.playback();
@@ -88,9 +89,11 @@ void PaintSheet(QPagedPaintDevice& device, Sheet sheet, const LessonSheets& shee
 }
 
 QString SheetTitle(Sheet sheet, const LessonSheets& sheets) {
-  return (sheet == Sheet::Steps ? QCoreApplication::translate("sheets", "Hoja de pasos: %1")
-                                : QCoreApplication::translate("sheets", "Ficha del alumno: %1"))
-      .arg(sheets.title.trimmed());
+  const QString title =
+      (sheet == Sheet::Steps ? QCoreApplication::translate("sheets", "Hoja de pasos: %1")
+                             : QCoreApplication::translate("sheets", "Ficha del alumno: %1"))
+          .arg(sheets.title.trimmed());
+  return sheets.note.isEmpty() ? title : title + QStringLiteral(". ") + sheets.note;
 }
 
 QString WriteSheet(const QString& file, Sheet sheet, const LessonSheets& sheets) {

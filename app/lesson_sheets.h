@@ -49,6 +49,9 @@ struct LessonSheets {
   lesson::Figure whole;                    // the finished figure
   QStringList explanation;
   QString status;
+  // The relation the data break ("Con estos datos no hay hipérbola: …"),
+  // or empty: said under the header of every page.
+  QString note;
 };
 
 // Whether the session shows a lesson whose sheets can be made: a
@@ -82,7 +85,8 @@ std::vector<QRectF> PaintSheetPage(QPainter& painter, const SheetGeometry& geome
 // printer set to print the full page): A4 portrait, exactly.
 void PaintSheet(QPagedPaintDevice& device, Sheet sheet, const LessonSheets& sheets);
 // The sheet's title in a document's properties and in its window:
-// "Hoja de pasos: Elipse (focos y diámetro M)".
+// "Hoja de pasos: Elipse (focos y diámetro M)", and what the data break
+// when they break a relation the figure needs.
 [[nodiscard]] QString SheetTitle(Sheet sheet, const LessonSheets& sheets);
 // Writes the sheet as a PDF file, whole or not at all. Returns an error
 // message in Spanish, empty when written.

@@ -205,12 +205,12 @@ void MainWindow::SaveSheet(Sheet sheet, const LessonSheets& sheets, QWidget* par
                              : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   const lesson::LessonSession& session = form_.session();
   const constructions::Lesson* lesson = constructions::LessonByKind(session.kind());
+  // The lesson and its data, as the figure's name has them.
   const QString name =
-      QStringLiteral("korvela-%1-%2-%3-%4.pdf")
-          .arg(lesson != nullptr ? lesson->slug() : QStringLiteral("leccion"))
-          .arg(session.positions().first)
-          .arg(session.positions().second)
-          .arg(sheet == Sheet::Steps ? QStringLiteral("hoja-de-pasos") : QStringLiteral("ficha"));
+      QStringLiteral("korvela-%1%2-%3.pdf")
+          .arg(lesson != nullptr ? lesson->slug() : QStringLiteral("leccion"),
+               session.dataInFileName(),
+               sheet == Sheet::Steps ? QStringLiteral("hoja-de-pasos") : QStringLiteral("ficha"));
   QString file = QFileDialog::getSaveFileName(
       parent, sheet == Sheet::Steps ? tr("Guardar hoja de pasos") : tr("Guardar ficha del alumno"),
       QDir(folder).filePath(name), tr("Documento PDF (*.pdf)"));

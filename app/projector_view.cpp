@@ -20,6 +20,7 @@
 #include "app/triangle_panel.h"
 #include "graph/projector_colours.h"
 #include "lesson/playback.h"
+#include "lesson/relation_note.h"
 
 namespace app {
 
@@ -175,6 +176,7 @@ void ProjectorView::paintEvent(QPaintEvent*) {
   painter.setClipRect(target);
   painter.setTransform(areaToView());
   form_.playback().paintHighlight(painter);
+  lesson::PaintRelationNote(painter, form_.session().brokenRelation());
   painter.restore();
   form_.grip().paintRing(painter, areaToView());
   const QString title = form_.session().lessonName();

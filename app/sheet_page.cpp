@@ -103,6 +103,13 @@ double PaintHeader(const Page& page, double left, double right, double top, cons
   return y + page.mm(0.3);
 }
 
+double PaintNote(const Page& page, const QString& note, QPointF topLeft, double width) {
+  if (note.isEmpty()) return 0;
+  return PaintText(page, Text{note, page.font(10, true), QColor(0x90, 0x10, 0x10)}, topLeft,
+                   width) +
+         page.mm(3);
+}
+
 double PaintFooter(const Page& page, double left, double right, const QString& sheetName, int index,
                    int count) {
   QPainter& painter = page.painter();

@@ -55,6 +55,10 @@ double PaintText(const Page& page, const Text& text, QPointF topLeft, double wid
 // rule. Returns the height below it.
 double PaintHeader(const Page& page, double left, double right, double top, const QString& title,
                    const QString& sheetName, const QString& data);
+// The relation the data break (`note`), in bold from `topLeft` across
+// `width`, with the room after it; nothing (0) when there is none. Returns
+// the height it takes.
+double PaintNote(const Page& page, const QString& note, QPointF topLeft, double width);
 // The footer above the bottom margin: a rule, "Korvela · NAME" at the left
 // and "página i de n" at the right. Returns its top.
 double PaintFooter(const Page& page, double left, double right, const QString& sheetName, int index,

@@ -30,9 +30,10 @@ std::vector<QRectF> PaintStepSheetPage(const Page& page, const LessonSheets& she
   const QString name = QCoreApplication::translate("sheets", "Hoja de pasos");
   const double left = page.mm(15);
   const double right = page.width() - page.mm(15);
-  const double top =
+  double top =
       PaintHeader(page, left, right, page.mm(14), sheets.title, name, DataText(sheets.data)) +
       page.mm(5);
+  top += PaintNote(page, sheets.note, QPointF(left, top), right - left);
   const double bottom = PaintFooter(page, left, right, name, index, count) - page.mm(3);
 
   // Each row holds a frame, then its caption: the frames as large as the

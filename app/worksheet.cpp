@@ -52,6 +52,7 @@ std::vector<QRectF> paintExercise(const Page& page, const LessonSheets& sheets, 
                    QPointF(left, y), width) +
          page.mm(1);
   }
+  y += PaintNote(page, sheets.note, QPointF(left, y), width);
   y += PaintText(page,
                  Text{QCoreApplication::translate(
                           "sheets",
@@ -110,9 +111,11 @@ std::vector<QRectF> PaintWorksheetPage(const Page& page, const LessonSheets& she
   const double left = column.left();
   const double right = column.right();
   PaintFooter(page, left, right, worksheetName(), index, count);
-  const double top = PaintHeader(page, left, right, page.mm(14), sheets.title, worksheetName(),
-                                 index == 0 ? QString() : DataText(sheets.data)) +
-                     page.mm(4);
+  double top = PaintHeader(page, left, right, page.mm(14), sheets.title, worksheetName(),
+                           index == 0 ? QString() : DataText(sheets.data)) +
+               page.mm(4);
+  // The first page says it under the data.
+  if (index > 0) top += PaintNote(page, sheets.note, QPointF(left, top), right - left);
   return index == 0 ? paintExercise(page, sheets, left, right, top)
                     : paintSolution(page, sheets, left, right, top);
 }

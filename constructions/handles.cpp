@@ -196,6 +196,14 @@ std::vector<Datum> LessonData(std::int32_t kind, int p1, int p2) {
   }
 }
 
+QString BrokenRelation(std::int32_t kind, int p1, int p2) {
+  if ((kind == 11 || kind == 12) && !HyperbolaExists(HyperbolaAt(p1, p2)))
+    return QCoreApplication::translate("data",
+                                       "Con estos datos no hay hipérbola: el eje (2a) debe ser "
+                                       "menor que la distancia focal (2c)");
+  return {};
+}
+
 QString Shown(QUtf8StringView spanish) {
   return QCoreApplication::translate("data",
                                      QByteArray(spanish.data(), spanish.size()).constData());

@@ -73,4 +73,10 @@ inline constexpr QStringView kDataUnit = u"px";
 // order; none for a kind with no construction.
 [[nodiscard]] std::vector<Datum> LessonData(std::int32_t kind, int p1, int p2);
 
+// The relation between its data that the figure of lesson `kind` needs to be
+// what it names (a hyperbola's axis shorter than its focal distance): when
+// the data at positions (p1, p2) break it, the sentence that says so, in the
+// language in force; empty while they keep it, and for a lesson with none.
+[[nodiscard]] QString BrokenRelation(std::int32_t kind, int p1, int p2);
+
 }  // namespace constructions

@@ -23,6 +23,14 @@ struct HyperbolaData {
 };
 [[nodiscard]] HyperbolaData HyperbolaAt(int p1, int p2);
 
+// A hyperbola has its vertices between its foci: its axis 2a (as the status
+// line shows it) shorter than the focal distance 2c. The drawing does not
+// check it: with 2a >= 2c the same formulas still draw two "branches", with
+// the foci between the vertices, which no hyperbola has.
+[[nodiscard]] constexpr bool HyperbolaExists(const HyperbolaData& h) {
+  return h.axis < h.focalDistance;
+}
+
 // The hyperbola of foci (320 ∓ TrackBar1, 240) and axis 2a = 200 − TrackBar2
 // between its vertices. Both modes draw the axes, the foci and the focal
 // segment and name the vertices and the foci. Mode 0 plots both branches

@@ -118,8 +118,8 @@ Les mesures són en píxels de la figura (%2).</translation>
         <translation>--value %1=%2: fora de %3..%4 %5, es pren %6</translation>
     </message>
     <message>
-        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --help | --version</source>
-        <translation>Ús: korvela [--lang CODI] [--lesson N] [--fullscreen] | --export FITXER --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--step K] [--white] [--scale F] | --steps-sheet FITXER.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... | --worksheet FITXER.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... | --help | --version</translation>
+        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --help | --version</source>
+        <translation>Ús: korvela [--lang CODI] [--lesson N] [--fullscreen] | --export FITXER --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FITXER.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--force] | --worksheet FITXER.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--force] | --help | --version</translation>
     </message>
     <message>
         <source>Korvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos notables del triángulo.</source>
@@ -180,6 +180,17 @@ Les mesures són en píxels de la figura (%2).</translation>
                     es, ca, gl, eu o en (val amb tota la resta)
   --help            aquesta ajuda
   --version         la versió
+</translation>
+    </message>
+    <message>
+        <source>  --force           escribe la figura o la hoja aunque los datos no den la curva
+                    que nombra la lección (una hipérbola con el eje no menor que
+                    la distancia focal); sin él no se escribe nada y se sale con 1
+</source>
+        <translation>  --force           escriu la figura o el full encara que les dades no donin la
+                    corba que anomena la lliçó (una hipèrbola amb l&apos;eix real no
+                    menor que la distància focal); sense aquesta opció no s&apos;escriu
+                    res i se surt amb 1
 </translation>
     </message>
     <message>
@@ -558,6 +569,10 @@ Les mesures són en píxels de la figura (%2).</translation>
         <source>el diámetro mayor</source>
         <comment>the hyperbola&apos;s transverse axis</comment>
         <translation>l&apos;eix real</translation>
+    </message>
+    <message>
+        <source>Con estos datos no hay hipérbola: el eje (2a) debe ser menor que la distancia focal (2c)</source>
+        <translation>Amb aquestes dades no hi ha hipèrbola: l&apos;eix real (2a) ha de ser menor que la distància focal (2c)</translation>
     </message>
 </context>
 <context>

@@ -118,8 +118,8 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
         <translation>--value %1=%2: outside %3..%4 %5, %6 is used</translation>
     </message>
     <message>
-        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --help | --version</source>
-        <translation>Usage: korvela [--lang CODE] [--lesson N] [--fullscreen] | --export FILE --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--step K] [--white] [--scale F] | --steps-sheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... | --worksheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... | --help | --version</translation>
+        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --help | --version</source>
+        <translation>Usage: korvela [--lang CODE] [--lesson N] [--fullscreen] | --export FILE --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--force] | --worksheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--force] | --help | --version</translation>
     </message>
     <message>
         <source>Korvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos notables del triángulo.</source>
@@ -180,6 +180,17 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
                     es, ca, gl, eu or en (works with everything else)
   --help            this help
   --version         the version
+</translation>
+    </message>
+    <message>
+        <source>  --force           escribe la figura o la hoja aunque los datos no den la curva
+                    que nombra la lección (una hipérbola con el eje no menor que
+                    la distancia focal); sin él no se escribe nada y se sale con 1
+</source>
+        <translation>  --force           write the figure or the sheet even when the data do not give
+                    the curve the lesson names (a hyperbola whose transverse axis is
+                    not shorter than its focal distance); without it nothing is
+                    written and the exit status is 1
 </translation>
     </message>
     <message>
@@ -558,6 +569,10 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
         <source>el diámetro mayor</source>
         <comment>the hyperbola&apos;s transverse axis</comment>
         <translation>the transverse axis</translation>
+    </message>
+    <message>
+        <source>Con estos datos no hay hipérbola: el eje (2a) debe ser menor que la distancia focal (2c)</source>
+        <translation>With these data there is no hyperbola: the transverse axis (2a) must be shorter than the focal distance (2c)</translation>
     </message>
 </context>
 <context>

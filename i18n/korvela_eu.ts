@@ -118,8 +118,8 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
         <translation>--value %1=%2: %3..%4 %5 tartetik kanpo, %6 hartzen da</translation>
     </message>
     <message>
-        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --help | --version</source>
-        <translation>Erabilera: korvela [--lang KODEA] [--lesson N] [--fullscreen] | --export FITXATEGIA --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--step K] [--white] [--scale F] | --steps-sheet FITXATEGIA.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... | --worksheet FITXATEGIA.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... | --help | --version</translation>
+        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --help | --version</source>
+        <translation>Erabilera: korvela [--lang KODEA] [--lesson N] [--fullscreen] | --export FITXATEGIA --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FITXATEGIA.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--force] | --worksheet FITXATEGIA.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--force] | --help | --version</translation>
     </message>
     <message>
         <source>Korvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos notables del triángulo.</source>
@@ -183,6 +183,17 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
                     edo en (gainerako guztiarekin balio du)
   --help            laguntza hau
   --version         bertsioa
+</translation>
+    </message>
+    <message>
+        <source>  --force           escribe la figura o la hoja aunque los datos no den la curva
+                    que nombra la lección (una hipérbola con el eje no menor que
+                    la distancia focal); sin él no se escribe nada y se sale con 1
+</source>
+        <translation>  --force           irudia edo orria idazten du datuek ikasgaiak izendatzen duen
+                    kurba ematen ez badute ere (ardatz erreala distantzia fokala
+                    baino txikiagoa ez duen hiperbola bat); hura gabe ez da ezer
+                    idazten eta 1 egoerarekin irteten da
 </translation>
     </message>
     <message>
@@ -561,6 +572,10 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
         <source>el diámetro mayor</source>
         <comment>the hyperbola&apos;s transverse axis</comment>
         <translation>ardatz erreala</translation>
+    </message>
+    <message>
+        <source>Con estos datos no hay hipérbola: el eje (2a) debe ser menor que la distancia focal (2c)</source>
+        <translation>Datu hauekin ez dago hiperbolarik: ardatz errealak (2a) distantzia fokala (2c) baino txikiagoa izan behar du</translation>
     </message>
 </context>
 <context>

@@ -118,8 +118,8 @@ As medidas van en píxeles da figura (%2).</translation>
         <translation>--value %1=%2: fóra de %3..%4 %5, tómase %6</translation>
     </message>
     <message>
-        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --help | --version</source>
-        <translation>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export FICHEIRO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] | --steps-sheet FICHEIRO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --worksheet FICHEIRO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... | --help | --version</translation>
+        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --help | --version</source>
+        <translation>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export FICHEIRO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FICHEIRO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet FICHEIRO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --help | --version</translation>
     </message>
     <message>
         <source>Korvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos notables del triángulo.</source>
@@ -180,6 +180,16 @@ As medidas van en píxeles da figura (%2).</translation>
                     gl, eu ou en (vale con todo o demais)
   --help            esta axuda
   --version         a versión
+</translation>
+    </message>
+    <message>
+        <source>  --force           escribe la figura o la hoja aunque los datos no den la curva
+                    que nombra la lección (una hipérbola con el eje no menor que
+                    la distancia focal); sin él no se escribe nada y se sale con 1
+</source>
+        <translation>  --force           escribe a figura ou a folla aínda que os datos non dean a curva
+                    que nomea a lección (unha hipérbola co eixe real non menor ca
+                    distancia focal); sen el non se escribe nada e sáese con 1
 </translation>
     </message>
     <message>
@@ -558,6 +568,10 @@ As medidas van en píxeles da figura (%2).</translation>
         <source>el diámetro mayor</source>
         <comment>the hyperbola&apos;s transverse axis</comment>
         <translation>o eixe real</translation>
+    </message>
+    <message>
+        <source>Con estos datos no hay hipérbola: el eje (2a) debe ser menor que la distancia focal (2c)</source>
+        <translation>Con estes datos non hai hipérbola: o eixe real (2a) debe ser menor ca distancia focal (2c)</translation>
     </message>
 </context>
 <context>

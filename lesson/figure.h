@@ -59,6 +59,9 @@ struct PrintedPage {
   QStringList explanation;
   QString status;
   QString caption;  // "Paso 3 de 6: …", or empty
+  // The relation the data break ("Con estos datos no hay hipérbola: …"), or
+  // empty.
+  QString note;
 };
 
 }  // namespace lesson

@@ -12,6 +12,7 @@
 #include "constructions/handles.h"
 #include "constructions/lessons.h"
 #include "lesson/lesson_session.h"
+#include "lesson/playback.h"
 
 namespace lesson {
 
@@ -113,7 +114,17 @@ QString LessonSession::figureTitle() const {
                 .arg(constructions::Shown(datum.name), QString::number(datum.value),
                      constructions::kDataUnit.toString());
   const QString name = lessonName();
-  return data.isEmpty() ? name : name + QStringLiteral(": ") + data.join(QStringLiteral(", "));
+  const QString title =
+      data.isEmpty() ? name : name + QStringLiteral(": ") + data.join(QStringLiteral(", "));
+  const QString broken = brokenRelation();
+  return broken.isEmpty() ? title : title + QStringLiteral(". ") + broken;
+}
+
+QString LessonSession::brokenRelation() const {
+  // Only over the lesson's own drawing: not over the title card a cancelled
+  // choice leaves, nor the triangle's panel.
+  if (triangleShown_ || playback_->kind() != kind_ || !playback_->recordingCurrent()) return {};
+  return constructions::BrokenRelation(kind_, first_.position, second_.position);
 }
 
 std::vector<LessonSession::Extent> LessonSession::dataExtents() const {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "constructions/by_kind.h"
+#include "constructions/handles.h"
 #include "constructions/lessons.h"
 #include "constructions/texts.h"
 #include "graph/graph.h"
@@ -27,6 +28,16 @@ class FlagScope {
   bool& flag_;
   bool saved_;
 };
+
+// The data of lesson `kind` at (p1, p2) as a file's name carries them,
+// each after a hyphen, as the exported title gives them: the bars'
+// positions would mean nothing to whoever opens the file.
+QString dataSuffix(std::int32_t kind, int p1, int p2) {
+  QString suffix;
+  for (const constructions::Datum& datum : constructions::LessonData(kind, p1, p2))
+    suffix += QLatin1Char('-') + QString::number(datum.value);
+  return suffix;
+}
 
 }  // namespace
 
@@ -256,6 +267,10 @@ void LessonSession::retranslate() {
     drawIntro();
   } else if (kind_ == constructions::kTriangleKind) {
     showTriangleTexts();
+    // The status line still holds the words the last construction wrote,
+    // in the language it wrote them in: they go rather than stay in the
+    // wrong one (the triangle writes none of its own).
+    if (!status_.isEmpty()) setStatus(QString());
     emit changed();
   } else {
     redrawCurrent();
@@ -310,18 +325,27 @@ QString LessonSession::lessonName() const {
   return lesson != nullptr ? lesson->name() : title_.trimmed();
 }
 
+QString LessonSession::lessonStatus() const {
+  // The triangle writes no status line of its own: what the line shows is
+  // the last construction's.
+  return kind_ == constructions::kTriangleKind ? QString() : status_;
+}
+
 PrintedPage LessonSession::printedPage() const {
   PrintedPage page;
   page.title = lessonName();
   page.explanation = memoLines_;
-  // The triangle writes no status line of its own: what the line shows is
-  // the last construction's.
-  if (kind_ != constructions::kTriangleKind) page.status = status_;
+  page.status = lessonStatus();
+  page.note = brokenRelation();
   // The step shown, when the figure is not the whole construction.
   const Playback& playback = *playback_;
   if (playback.isOn() && playback.stepCount() > 0 && playback.step() < playback.stepCount())
     page.caption = playback.caption();
   return page;
+}
+
+QString LessonSession::dataInFileName() const {
+  return dataSuffix(kind_, first_.position, second_.position);
 }
 
 QString LessonSession::figureFileName() const {
@@ -330,10 +354,8 @@ QString LessonSession::figureFileName() const {
   if (kind_ == constructions::kTriangleKind && triangleShown_)
     lesson = constructions::LessonByKind(constructions::kTriangleKind);
   if (lesson == nullptr) return QStringLiteral("korvela");
-  QString name = QStringLiteral("korvela-%1-%2-%3")
-                     .arg(lesson->fileSlug())
-                     .arg(first_.position)
-                     .arg(second_.position);
+  QString name = QStringLiteral("korvela-") + lesson->fileSlug() +
+                 dataSuffix(lesson->kind, first_.position, second_.position);
   if (playback.isOn() && playback.stepCount() > 0 && playback.step() < playback.stepCount())
     name += tr("-paso-%1").arg(playback.step());
   return name;

@@ -85,6 +85,10 @@ class LessonSession : public QObject, public constructions::Board {
   [[nodiscard]] QString title() const { return title_; }
   [[nodiscard]] QStringList memoLines() const { return memoLines_; }
   [[nodiscard]] QString status() const { return status_; }
+  // The status line of the lesson shown, for whatever tells or prints the
+  // lesson: empty for the triangle, which writes none (the window's line
+  // keeps the last construction's words under it).
+  [[nodiscard]] QString lessonStatus() const;
 
   // Board: what the constructions read and write.
   [[nodiscard]] int trackBar1Position() const override { return first_.position; }
@@ -163,16 +167,27 @@ class LessonSession : public QObject, public constructions::Board {
   // show a lesson step by step. A figure with no recorded drawing (the
   // title card) is the figure shown.
   [[nodiscard]] Figure figureAtStep(int step) const;
-  // "korvela-elipse-por-tangentes-51-51", "-paso-3" added while a step
-  // short of the last is shown.
+  // "korvela-elipse-por-focos-204-136": the lesson and its data as the
+  // status line shows them, "-paso-3" added while a step short of the last
+  // is shown.
   [[nodiscard]] QString figureFileName() const;
+  // The data of the lesson shown as a file's name carries them: "-204-136"
+  // (empty for the triangle and before any lesson).
+  [[nodiscard]] QString dataInFileName() const;
   // The name of the lesson shown, as the lessons' table has it ("Elipse
   // (focos y diámetro M)"); before any lesson, the title shown.
   [[nodiscard]] QString lessonName() const;
   // The title of what leaves the program: the lesson's name and its data
   // with their unit ("Elipse (focos y diámetro M): Diámetro mayor 204 px,
-  // Distancia focal 136 px").
+  // Distancia focal 136 px"), and what the data break when they break a
+  // relation the figure needs.
   [[nodiscard]] QString figureTitle() const;
+  // When the data of the lesson drawn break a relation its figure needs (a
+  // hyperbola's axis not shorter than its focal distance), the sentence that
+  // says so; empty otherwise, and while the area shows no lesson's drawing
+  // (the title card, the triangle). The figure is drawn all the same: the
+  // sentence goes over it, beside it, never into it.
+  [[nodiscard]] QString brokenRelation() const;
   [[nodiscard]] PrintedPage printedPage() const;
 
  signals:

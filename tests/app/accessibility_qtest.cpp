@@ -152,6 +152,33 @@ class AccessibilityTest : public QObject {
              qPrintable(descriptionOf(form->PaintBox1)));
   }
 
+  // Data that make no hyperbola are told with the figure (a change of the
+  // description, announced as every change is); data that make one are not
+  // said to break anything.
+  void aHyperbolaItsDataMakeNoneIsToldSo() {
+    const QString note = QStringLiteral(
+        "Con estos datos no hay hipérbola: el eje (2a) debe ser menor que la distancia focal (2c)");
+    choose(lessonOf(12));
+    QVERIFY(!descriptionOf(form->PaintBox1).contains(note));
+    form->TrackBar1->setValue(30);
+    QVERIFY2(descriptionOf(form->PaintBox1).contains(note),
+             qPrintable(descriptionOf(form->PaintBox1)));
+    form->TrackBar1->setValue(100);
+    QVERIFY(!descriptionOf(form->PaintBox1).contains(note));
+  }
+
+  // The triangle writes no status line: its track bars are not described
+  // by the words the last construction left in the window's line.
+  void theTrackBarsTellNoStatusTheTriangleDidNotWrite() {
+    choose(lessonOf(12));
+    QVERIFY(!form->status().isEmpty());
+    QCOMPARE(descriptionOf(form->TrackBar1), form->status());
+    choose(lessonOf(constructions::kTriangleKind));
+    QVERIFY(!form->status().isEmpty());  // the window's line keeps them, as it always has
+    QCOMPARE(descriptionOf(form->TrackBar1), QString());
+    QCOMPARE(descriptionOf(form->TrackBar2), QString());
+  }
+
   void theTrackBarsAreNamedByWhatTheySet_data() { addLessonRows(); }
   void theTrackBarsAreNamedByWhatTheySet() {
     QFETCH(int, kind);

@@ -160,7 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
     Calls, CommandLineSheet,
     ::testing::Values(
         GoodSheet{"StepsOfSixSteps", "--steps-sheet", {"--lesson", "8"}, 1},
-        GoodSheet{"StepsOfSevenSteps", "--steps-sheet", {"--lesson", "11", "--tb1", "40"}, 2},
+        // (An axis of 100 against a focal distance of 80: asked anyway.)
+        GoodSheet{"StepsOfSevenSteps", "--steps-sheet",
+                  {"--lesson", "11", "--tb1", "40", "--force"}, 2},
         GoodSheet{"StepsByValue", "--steps-sheet",
                   {"--lesson", "elipse-focos-y-diametro-m", "--value", "Diámetro mayor=204",
                    "--value", "Distancia focal=136"}, 1},
@@ -173,11 +175,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The same positions as the window after the same moves: the exported PNG
-// is the area the driver saves.
+// is the area the driver saves (there the axis, 140, is not shorter than
+// the focal distance, 80: asked with --force, the figure is the same).
 TEST(CommandLine, ExportsWhatTheWindowShowsAfterTheSameMoves) {
   QTemporaryDir dir;
   const QString exported = dir.filePath("e.png");
-  ASSERT_EQ(korvela({"--export", exported, "--lesson", "12", "--tb1", "40", "--tb2", "60"}).exitCode, 0);
+  ASSERT_EQ(
+      korvela({"--export", exported, "--lesson", "12", "--tb1", "40", "--tb2", "60", "--force"})
+          .exitCode,
+      0);
   const Finished shown =
       driver({"click", "Button13", "tb2", "60", "tb1", "40", "area", dir.filePath("a.png")});
   ASSERT_EQ(shown.exitCode, 0) << shown.err.toStdString();
@@ -343,19 +349,60 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{"BadOptionInAnotherLanguage", {"--lang", "en", "--bogus"}, "--bogus", 2},
         Bad{"BadLessonInAnotherLanguage", {"--lang", "ca", "--export", "@out.png", "--lesson", "99"},
             "99", 2},
+        // An axis (100) not shorter than the focal distance (60): no hyperbola,
+        // however the data are given and whatever is written.
+        Bad{"NoHyperbolaTyped",
+            {"--export", "@out.svg", "--lesson", "11", "--value", "Diámetro mayor=150", "--value",
+             "Distancia focal=50"},
+            "no hay hipérbola", 1},
+        Bad{"NoHyperbolaOnASheet", {"--worksheet", "@out.pdf", "--lesson", "12", "--tb1", "30"},
+            "no hay hipérbola", 1},
+        Bad{"NoHyperbolaInEnglish",
+            {"--lang", "en", "--export", "@out.pdf", "--lesson", "11", "--tb1", "0"},
+            "there is no hyperbola", 1},
+        Bad{"ForceWithoutExport", {"--lesson", "12", "--force"}, "--force", 2},
         Bad{"SheetInAMissingFolder",
             {"--steps-sheet", "/nonexistent/folder/out.pdf", "--lesson", "2"},
             "/nonexistent/folder/out.pdf", 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Data that make no hyperbola are refused in one line; --force writes the
+// figure all the same, its title saying what the data break; at the
+// shortened axis (95 against 100) the data keep the relation.
+TEST(CommandLine, NoHyperbolaIsWrittenOnlyWhenForced) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("h.svg");
+  const QStringList asked{"--export", file, "--lesson", "12", "--tb1", "30", "--tb2", "100"};
+  const QString note = QStringLiteral(
+      "Con estos datos no hay hipérbola: el eje (2a) debe ser menor que la distancia focal (2c)");
+  const Finished refused = korvela(asked);
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(refused.err, QStringLiteral("korvela: ") + note + QLatin1Char('\n'));
+  EXPECT_FALSE(QFile::exists(file));
+
+  const Finished forced = korvela(asked + QStringList{"--force"});
+  ASSERT_EQ(forced.exitCode, 0) << forced.err.toStdString();
+  EXPECT_TRUE(forced.err.isEmpty()) << forced.err.toStdString();
+  QFile written(file);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  const QString svg = QString::fromUtf8(written.readAll());
+  EXPECT_TRUE(svg.contains(QStringLiteral("Distancia focal 60 px. ") + note))
+      << svg.left(800).toStdString();
+
+  const Finished kept =
+      korvela({"--export", dir.filePath("k.png"), "--lesson", "12", "--tb1", "50"});
+  EXPECT_EQ(kept.exitCode, 0) << kept.err.toStdString();
+  EXPECT_TRUE(kept.err.isEmpty()) << kept.err.toStdString();
+}
 
 TEST(CommandLine, HelpAndVersion) {
   const Finished help = korvela({"--help"});
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_TRUE(help.out.startsWith("Uso: korvela")) << help.out.toStdString();
   EXPECT_TRUE(help.out.contains("--export")) << help.out.toStdString();
-  for (const char* sheet : {"--steps-sheet", "--worksheet"}) {
-    EXPECT_TRUE(help.out.contains(sheet)) << sheet;
-    EXPECT_TRUE(help.out.section('\n', 0, 0).contains(sheet)) << "usage line: " << sheet;
+  for (const char* option : {"--steps-sheet", "--worksheet", "--force"}) {
+    EXPECT_TRUE(help.out.contains(QStringLiteral("  ") + option)) << option;
+    EXPECT_TRUE(help.out.section('\n', 0, 0).contains(option)) << "usage line: " << option;
   }
   EXPECT_TRUE(help.out.contains("Elipse (por tangentes)")) << help.out.toStdString();
   // Every lesson with its number, short name and menu key on one line.

@@ -240,9 +240,10 @@ class FigureExportTest : public QObject {
     pressButton(10);
     form->TrackBar2->setSliderPosition(51);
     form->TrackBar1->setSliderPosition(51);
-    QCOMPARE(form->session().figureFileName(), QStringLiteral("korvela-elipse-por-tangentes-51-51-paso-0"));
+    // Named by the data (major axis 308, focal distance 90), not the bars.
+    QCOMPARE(form->session().figureFileName(), QStringLiteral("korvela-elipse-por-tangentes-308-90-paso-0"));
     form->playback().last();
-    QCOMPARE(form->session().figureFileName(), QStringLiteral("korvela-elipse-por-tangentes-51-51"));
+    QCOMPARE(form->session().figureFileName(), QStringLiteral("korvela-elipse-por-tangentes-308-90"));
     const Figure figure = form->session().figure();
     for (const char* name : {"f.png", "f.svg", "f.pdf", "F.PDF"})
       QVERIFY2(app::WriteFigure(dir.filePath(QString::fromLatin1(name)), figure, {}).isEmpty(), name);

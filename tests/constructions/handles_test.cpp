@@ -368,6 +368,45 @@ TEST(LessonHandles, NoneWithoutAConstruction) {
   for (const std::int32_t kind : {0, constructions::kTriangleKind, 14}) {
     EXPECT_TRUE(LessonHandles(kind, 100, 40).empty()) << kind;
     EXPECT_TRUE(LessonData(kind, 100, 40).empty()) << kind;
+    EXPECT_TRUE(constructions::BrokenRelation(kind, 0, 0).isEmpty()) << kind;
+  }
+}
+
+// A hyperbola needs its axis shorter than its focal distance, both as the
+// status line shows them; past that the formulas still draw two "branches"
+// with the foci between the vertices, and the lesson says there is none.
+struct Relation {
+  Position at;
+  bool broken;
+  const char* why;
+};
+const Relation kHyperbolaRelations[] = {
+    {{100, 100}, false, "axis 100, focal distance 200: the lesson's start"},
+    {{30, 100}, true, "axis 100, focal distance 60"},
+    {{49, 100}, true, "axis 100, focal distance 98"},
+    {{50, 100}, false, "axis 100 = focal distance: drawn and shown 5 shorter, 95 < 100"},
+    {{51, 100}, false, "axis 100, focal distance 102"},
+    {{50, 99}, true, "axis 101, focal distance 100"},
+    {{0, 0}, true, "both foci at the centre, axis 200"},
+    {{0, 199}, true, "axis 1, focal distance 0 (and no vertices)"},
+    {{100, 210}, false, "an axis of -10: no vertices, the status line says so"},
+    {{150, 0}, false, "axis 200, focal distance 300"},
+};
+
+TEST(LessonHandles, TheHyperbolasSayWhenTheirDataMakeNone) {
+  for (const std::int32_t kind : {11, 12})
+    for (const Relation& r : kHyperbolaRelations) {
+      const QString note = constructions::BrokenRelation(kind, r.at.p1, r.at.p2);
+      EXPECT_EQ(!note.isEmpty(), r.broken) << Where(kind, r.at) << ": " << r.why;
+      if (r.broken)
+        EXPECT_EQ(note, QStringLiteral("Con estos datos no hay hipérbola: el eje (2a) debe ser "
+                                       "menor que la distancia focal (2c)"));
+    }
+  // The other lessons have no such relation, wherever their bars stand.
+  for (std::int32_t kind = kFirstKind; kind <= kLastKind; ++kind) {
+    if (kind == 11 || kind == 12) continue;
+    for (const Position at : Positions(kind))
+      EXPECT_TRUE(constructions::BrokenRelation(kind, at.p1, at.p2).isEmpty()) << Where(kind, at);
   }
 }
 

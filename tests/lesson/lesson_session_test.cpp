@@ -147,11 +147,12 @@ TEST_F(LessonSessionTest, TheFigureAndItsPageFollowTheStepShown) {
   playback.setOn(true);
   session.choose(*LessonByKind(8));
   session.setPositions(51, 51);
-  // Chosen, a lesson starts from its first step.
-  EXPECT_TRUE(session.figureFileName().endsWith(QStringLiteral("-51-51-paso-0")));
+  // Chosen, a lesson starts from its first step. The name carries the data
+  // (major axis 308, focal distance 90 at these positions).
+  EXPECT_TRUE(session.figureFileName().endsWith(QStringLiteral("-308-90-paso-0")));
   playback.last();
   const QString whole = session.figureFileName();
-  EXPECT_TRUE(whole.endsWith(QStringLiteral("-51-51"))) << whole.toStdString();
+  EXPECT_TRUE(whole.endsWith(QStringLiteral("-308-90"))) << whole.toStdString();
   playback.showStep(2);
   lesson::Figure figure = session.figure();
   ASSERT_NE(figure.recording, nullptr);
@@ -236,7 +237,14 @@ TEST_F(LessonSessionTest, TheTriangleFigureComesFromItsPanel) {
   EXPECT_TRUE(shown);
   EXPECT_TRUE(session.triangleShown());
   EXPECT_EQ(session.status(), status);
+  EXPECT_TRUE(session.lessonStatus().isEmpty());
   EXPECT_TRUE(session.printedPage().status.isEmpty());
+  // A change of language leaves no words of the last construction there in
+  // the language they were written in.
+  statuses.clear();
+  session.retranslate();
+  EXPECT_TRUE(session.status().isEmpty());
+  EXPECT_EQ(statuses, QStringList{QString()});
   EXPECT_TRUE(session.figure().panel.has_value());
   EXPECT_EQ(panel.asked, 1);
   // At a step, from the panel too, the step kept within the lesson's.
@@ -246,10 +254,47 @@ TEST_F(LessonSessionTest, TheTriangleFigureComesFromItsPanel) {
             static_cast<int>(LessonByKind(constructions::kTriangleKind)->steps.size()));
   EXPECT_TRUE(session.figureFileName().startsWith(
       QStringLiteral("korvela-") + LessonByKind(constructions::kTriangleKind)->slug()));
+  // No data: no numbers of the bars, which the triangle does not read.
+  EXPECT_TRUE(session.dataInFileName().isEmpty());
 
   session.choose(*LessonByKind(2));
   EXPECT_FALSE(shown);
   EXPECT_FALSE(session.figure().panel.has_value());
+}
+
+// Data that make no hyperbola (an axis not shorter than the focal
+// distance) are said wherever the lesson leaves the program, beside the
+// figure; only over the lesson's own drawing.
+TEST_F(LessonSessionTest, AHyperbolaItsDataMakeNoneIsSaidToBeNone) {
+  const QString note = QStringLiteral(
+      "Con estos datos no hay hipérbola: el eje (2a) debe ser menor que la distancia focal (2c)");
+  session.choose(*LessonByKind(12));
+  EXPECT_TRUE(session.brokenRelation().isEmpty());
+  EXPECT_TRUE(session.printedPage().note.isEmpty());
+  EXPECT_FALSE(session.figureTitle().contains(note));
+
+  session.setPosition(LessonSession::kFirst, 30);
+  EXPECT_EQ(session.brokenRelation(), note);
+  EXPECT_EQ(session.printedPage().note, note);
+  EXPECT_EQ(session.figureTitle(),
+            LessonByKind(12)->name() +
+                QStringLiteral(": Diámetro mayor 100 px, Distancia focal 60 px. ") + note);
+  // The status line is the lesson's, word for word.
+  EXPECT_EQ(session.status(), QStringLiteral(" Diámetro mayor: 100 - Distancia focal: 60"));
+  EXPECT_EQ(session.figureFileName(),
+            QStringLiteral("korvela-") + LessonByKind(12)->fileSlug() + QStringLiteral("-100-60"));
+  EXPECT_EQ(session.dataInFileName(), QStringLiteral("-100-60"));
+
+  // Left for the title card (a choice cancelled): no lesson drawn, no note.
+  session.chooseRow(0);
+  EXPECT_TRUE(session.brokenRelation().isEmpty());
+  EXPECT_TRUE(session.printedPage().note.isEmpty());
+  session.choose(*LessonByKind(11));
+  session.setPosition(LessonSession::kFirst, 30);
+  EXPECT_EQ(session.brokenRelation(), note);
+  session.choose(*LessonByKind(constructions::kTriangleKind));
+  EXPECT_TRUE(session.brokenRelation().isEmpty());
+  EXPECT_FALSE(session.figureTitle().contains(note));
 }
 
 }  // namespace
