@@ -27,6 +27,7 @@ class QDockWidget;
 class QComboBox;
 class QLabel;
 class QMenuBar;
+class QScrollArea;
 class QToolButton;
 
 namespace app {
@@ -130,6 +131,11 @@ class MainWindow : public QMainWindow {
   void ShowShortcuts();
   [[nodiscard]] QDialog* shortcutsWindow() const { return shortcutsWindow_; }
 
+  // Makes the window (not maximised) fit its screen's available area,
+  // frame included: no larger than the room, and moved onto it with its
+  // title bar on the screen. The client area scrolls in what is left.
+  void fitToScreen();
+
   // The position kept from the last run, when a screen shows it.
   [[nodiscard]] std::optional<QPoint> savedPosition() const;
 
@@ -141,6 +147,8 @@ class MainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -179,8 +187,11 @@ class MainWindow : public QMainWindow {
   lesson::Playback& playback_;
   KeptSettings settings_;
   QMenuBar* menuBar_ = nullptr;
-  // The central widget: the form and the strip under it, centred in a
-  // window larger than they are.
+  // The central widget, which scrolls `client_` in a window smaller than
+  // it.
+  QScrollArea* scroller_ = nullptr;
+  // The form and the strip under it, centred in a window larger than they
+  // are.
   QWidget* client_ = nullptr;
   QWidget* strip_ = nullptr;
   QDockWidget* stepDock_ = nullptr;
@@ -194,6 +205,10 @@ class MainWindow : public QMainWindow {
   int movedForList_ = 0;
   // Back from maximised: the list's room to be fitted at the next resize.
   bool fitWhenResized_ = false;
+  // Shown and not yet seen in the frame the window manager gives it: fitted
+  // to the screen again once framed.
+  bool fitWhenFramed_ = false;
+  void fitOnceFramed();
   QDialog* shortcutsWindow_ = nullptr;
   DataDialog* dataDialog_ = nullptr;
   ProjectorView* projectorView_ = nullptr;
