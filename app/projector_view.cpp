@@ -28,6 +28,9 @@ namespace {
 // The least room for each of the lines of text above and below, in screen
 // pixels (the type is sized to the room there is).
 constexpr int kLeastTextHeight = 48;
+// On a screen less than twice the area, the share of its height for each of
+// them.
+constexpr double kFractionalTextShare = 0.05;
 
 }  // namespace
 
@@ -116,9 +119,13 @@ int ProjectorView::factor() const {
 double ProjectorView::scaleFor(QSize size, qreal pixelRatio) {
   const int whole = factorFor(size, pixelRatio);
   if (whole >= 2) return whole;
+  // Less than twice the area: the figure takes the whole width, or nine
+  // tenths of the height with a twentieth above and below for the title and
+  // the caption.
   const qreal ratio = pixelRatio > 0 ? pixelRatio : 1.0;
   const double across = size.width() * ratio / kShownArea.width();
-  const double down = (size.height() * ratio - 2 * kLeastTextHeight) / kShownArea.height();
+  const double down =
+      std::ceil(size.height() * ratio * (1 - 2 * kFractionalTextShare)) / kShownArea.height();
   const double fit = std::min(across, down);
   return fit > 0 ? fit : 1.0;
 }

@@ -31,8 +31,9 @@ class ProjectorView : public QWidget {
   [[nodiscard]] int factor() const;
   // The enlargement the view shows, in screen pixels: the whole factor
   // when it is 2 or more; on a smaller screen the fractional factor at
-  // which the area, with the room for the text, just fits (a whole 1 only
-  // when that is exactly 1).
+  // which the area fills the screen's width or nine tenths of its height
+  // (the rest for the text), whichever is less (a whole 1 only when that is
+  // exactly 1).
   [[nodiscard]] static double scaleFor(QSize size, qreal pixelRatio = 1.0);
   [[nodiscard]] double scale() const;
   // Whether the area is shown as whole blocks of its pixels (else as
