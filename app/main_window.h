@@ -1,8 +1,9 @@
 #pragma once
 // The program's window: a QMainWindow whose menu bar Qt lays out, and whose
 // central widget holds the main form (the lessons' client area, every control
-// at its place) with the step-by-step strip below it. The form's own
-// coordinates stay those of the client area.
+// at its place) with the step-by-step strip below it, scrolled in a window
+// smaller than they are. The form's own coordinates stay those of the client
+// area.
 // main_window.cpp lays it out and holds the lessons', step-by-step and view
 // actions and the settings; main_window_figure.cpp copy, save, print and the
 // sheets; main_window_keys.cpp the F1 list; main_window_steps.cpp the list of
