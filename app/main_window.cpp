@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QWindow>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -395,6 +396,21 @@ void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   fitWhenFramed_ = true;
   QMetaObject::invokeMethod(this, &MainWindow::fitToScreen, Qt::QueuedConnection);
+  // Fitted again when its screen changes, or changes its size (a projector
+  // plugged in).
+  if (QWindow* handle = windowHandle(); handle != nullptr && !watchingScreens_) {
+    watchingScreens_ = true;
+    auto watch = [this](QScreen* where) {
+      if (where != nullptr)
+        connect(where, &QScreen::availableGeometryChanged, this, &MainWindow::fitToScreen,
+                Qt::UniqueConnection);
+    };
+    watch(handle->screen());
+    connect(handle, &QWindow::screenChanged, this, [this, watch](QScreen* where) {
+      watch(where);
+      fitToScreen();
+    });
+  }
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {

@@ -210,6 +210,7 @@ class MainWindow : public QMainWindow {
   // to the screen again once framed.
   bool fitWhenFramed_ = false;
   void fitOnceFramed();
+  bool watchingScreens_ = false;
   QDialog* shortcutsWindow_ = nullptr;
   DataDialog* dataDialog_ = nullptr;
   ProjectorView* projectorView_ = nullptr;

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -358,6 +359,39 @@ class KeyboardTest : public QObject {
     form->playback().setHighlights(true);
     window->setProjecting(false);
     QTRY_VERIFY(window->projectorView() == nullptr);
+  }
+
+  // The window never stands past its screen: too large, it is made as large
+  // as the free area; partly off it, moved back onto it, its title bar
+  // first. Smaller than the client area, the client area keeps its size and
+  // places and scrolls: Tab brings the strip's controls into view.
+  void theWindowFitsItsScreenAndScrollsItsClientArea() {
+    const QRect room = window->screen()->availableGeometry();
+    window->resize(room.width() + 300, room.height() + 200);
+    window->move(room.left() - 50, room.top() - 80);
+    QTRY_COMPARE(window->size(), QSize(room.width() + 300, room.height() + 200));
+    window->fitToScreen();
+    QTRY_VERIFY(room.contains(window->frameGeometry()));
+    QCOMPARE(window->frameGeometry().topLeft(), room.topLeft());
+
+    window->resize(500, 300);
+    QTRY_COMPARE(window->size(), QSize(500, 300));
+    QCOMPARE(form->size(), QSize(874, 548));
+    auto* box = window->findChild<QWidget*>(QStringLiteral("StepByStepBox"));
+    QVERIFY(box != nullptr);
+    auto* scroller = qobject_cast<QScrollArea*>(window->centralWidget());
+    QVERIFY(scroller != nullptr);
+    const QWidget* viewport = scroller->viewport();
+    const auto inView = [viewport](const QWidget* control) {
+      return viewport->rect().contains(
+          QRect(control->mapTo(viewport, QPoint(0, 0)), control->size()));
+    };
+    QVERIFY(!inView(box));
+    form->Button1->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 40 && QApplication::focusWidget() != box; ++i)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTRY_VERIFY(inView(box));
   }
 
   // On a screen of pixel ratio 2 the factor counts the screen's pixels: never
