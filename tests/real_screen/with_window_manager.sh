@@ -40,7 +40,8 @@ unset WAYLAND_DISPLAY
 
 openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
 manager=$!
-for _ in $(seq 100); do
+# Up to 30 s: a loaded machine (a parallel build beside) starts it slowly.
+for _ in $(seq 300); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
 done
