@@ -274,15 +274,18 @@ class KeyboardTest : public QObject {
   void theProjectorFillsASmallScreenWithTheFigure_data() {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<int>("step");
-    QTest::newRow("1024 x 768") << QSize(1024, 768) << -1;
-    QTest::newRow("1280 x 800") << QSize(1280, 800) << -1;
-    QTest::newRow("1280 x 800, step 3") << QSize(1280, 800) << 3;
-    QTest::newRow("800 x 600") << QSize(800, 600) << -1;
+    QTest::addColumn<bool>("playing");  // half way through the step after
+    QTest::newRow("1024 x 768") << QSize(1024, 768) << -1 << false;
+    QTest::newRow("1280 x 800") << QSize(1280, 800) << -1 << false;
+    QTest::newRow("1280 x 800, step 3") << QSize(1280, 800) << 3 << false;
+    QTest::newRow("1280 x 800, playing step 4") << QSize(1280, 800) << 3 << true;
+    QTest::newRow("800 x 600") << QSize(800, 600) << -1 << false;
   }
 
   void theProjectorFillsASmallScreenWithTheFigure() {
     QFETCH(QSize, screen);
     QFETCH(int, step);
+    QFETCH(bool, playing);
     QCOMPARE(app::ProjectorView::factorFor(screen), 1);
     QTest::mouseClick(form->Button8, Qt::LeftButton);
     if (step >= 0) {
@@ -298,6 +301,14 @@ class KeyboardTest : public QObject {
     view->resize(screen);
     QTRY_COMPARE(view->size(), screen);
     QVERIFY(!view->showsBlocks());
+    if (playing) {
+      // Half the circles of the family drawn: the area's frame shows them,
+      // and so must the view (read at once, before the timer moves on).
+      form->playback().play();
+      form->playback().advance(lesson::Playback::kStepMilliseconds / 2);
+      QVERIFY(form->playback().isPlaying());
+      QCOMPARE(form->playback().step(), step);
+    }
     const QRect figure = view->figureRect();
     const double scale = figure.width() / double(app::kShownArea.width());
     QVERIFY2(figure.width() >= 0.9 * screen.width() || figure.height() >= 0.9 * screen.height(),
@@ -405,11 +416,24 @@ class KeyboardTest : public QObject {
 
   // The projector shows the triangle's panel; showing it must not make the
   // view paint again and again (reading the panel paints the triangle).
+  void theProjectorRestsOverTheTriangle_data() {
+    QTest::addColumn<QSize>("screen");  // empty: the whole screen
+    QTest::newRow("whole factor") << QSize();
+    QTest::newRow("1024 x 768, as vectors") << QSize(1024, 768);
+  }
+
   void theProjectorRestsOverTheTriangle() {
+    QFETCH(QSize, screen);
     QTest::mouseClick(form->Button15, Qt::LeftButton);
     window->setProjecting(true);
     app::ProjectorView* view = window->projectorView();
     QVERIFY(view != nullptr);
+    if (screen.isValid()) {
+      view->showNormal();
+      view->resize(screen);
+      QTRY_COMPARE(view->size(), screen);
+      QVERIFY(!view->showsBlocks());
+    }
     PaintCounter paints;
     view->installEventFilter(&paints);
     QVERIFY(QTest::qWaitForWindowExposed(view));
