@@ -14,6 +14,7 @@
 
 #include "app/whole_file.h"
 #include "graph/canvas.h"
+#include "graph/projector_colours.h"
 #include "graph/raster_canvas.h"
 #include "graph/recording.h"
 #include "graph/vector_sink.h"
@@ -62,13 +63,19 @@ QImage FigurePicture(const Figure& figure, const ExportOptions& options) {
   return picture;
 }
 
-void PaintFigureVectors(QPainter& painter, const Figure& figure, bool white) {
+void PaintFigureVectors(QPainter& painter, const Figure& figure, VectorGround ground) {
+  const bool white = ground == VectorGround::White;
+  const bool projector = ground == VectorGround::Projector;
   painter.save();
   painter.setClipRect(kShownArea);
   painter.setRenderHint(QPainter::Antialiasing, false);
-  auto colours = [white](graph::ColorRef c) { return paintColour(c, white); };
-  auto textColours = [white](graph::ColorRef c) {
-    return paintColour(c, white, graph::kMinTextContrast);
+  auto colours = [white, projector](graph::ColorRef c) {
+    return projector ? QColor::fromRgb(graph::OnBlack(graph::colorRefToRgb(c)))
+                     : paintColour(c, white);
+  };
+  auto textColours = [white, projector](graph::ColorRef c) {
+    return projector ? QColor::fromRgb(graph::OnBlack(graph::colorRefToRgb(c)))
+                     : paintColour(c, white, graph::kMinTextContrast);
   };
   if (const auto& panel = figure.panel) {
     if (white) {
@@ -91,6 +98,9 @@ void PaintFigureVectors(QPainter& painter, const Figure& figure, bool white) {
       painter.translate(panel->control.topLeft());
       graph::VectorSink::ColourMap lines = colours;
       graph::VectorSink::ColourMap text = textColours;
+      // Drawn dark on its light panel, the triangle reads on a projector as
+      // it is.
+      if (projector) lines = text = [](graph::ColorRef c) { return paintColour(c, false); };
       if (white) {
         lines = [](graph::ColorRef c) { return paperColour(c); };
         text = [](graph::ColorRef c) { return paperColour(c, graph::kMinTextContrast); };
@@ -101,21 +111,22 @@ void PaintFigureVectors(QPainter& painter, const Figure& figure, bool white) {
   } else if (figure.recording == nullptr) {
     // No drawing to make vectors of: the pixels as a picture.
     const QImage picture = FigurePicture(figure, {white, 1});
-    painter.drawImage(QPoint(0, 0), picture);
+    painter.drawImage(QPoint(0, 0), projector ? graph::ImageOnBlack(picture) : picture);
   } else {
     const graph::Recording& recording = *figure.recording;
     // The ground the drawing started from: one colour after a solid clear.
-    if (const auto ground = recording.startGround())
-      painter.fillRect(kShownArea, paintColour(*ground, white));
+    if (const auto start = recording.startGround())
+      painter.fillRect(kShownArea, colours(*start));
     else if (!recording.startImage().isNull())
-      painter.drawImage(QPoint(0, 0), white ? graph::ImageOnWhite(recording.startImage())
-                                            : recording.startImage());
+      painter.drawImage(QPoint(0, 0), white       ? graph::ImageOnWhite(recording.startImage())
+                                      : projector ? graph::ImageOnBlack(recording.startImage())
+                                                  : recording.startImage());
     const QSize size = recording.startSize().isEmpty() ? kShownArea.size() : recording.startSize();
     graph::RasterCanvas raster(size.width(), size.height());
     graph::Canvas canvas(raster);
     graph::VectorSink sink(painter, kShownArea, colours, textColours);
     canvas.setSink(&sink);
-    recording.replaySteps(canvas, figure.step, figure.steps);
+    recording.replaySteps(canvas, figure.step, figure.steps, figure.fraction);
     canvas.setSink(nullptr);
     sink.flush();
   }

@@ -43,9 +43,16 @@ enum class FigureFormat { Png, Svg, Pdf };
 // The figure as a one-page PDF document, the page the figure's size.
 [[nodiscard]] QByteArray FigurePdf(const Figure& figure, const ExportOptions& options,
                                    const QString& title = {});
+// The ground a figure's vectors are painted for: the screen's black, white
+// paper, or a projector's black (every colour too dark there lightened, as
+// graph::OnBlack does).
+enum class VectorGround { Black, White, Projector };
 // Paints the figure's vectors in area coordinates (clipped to the shown
 // area) on `painter`.
-void PaintFigureVectors(QPainter& painter, const Figure& figure, bool white);
+void PaintFigureVectors(QPainter& painter, const Figure& figure, VectorGround ground);
+inline void PaintFigureVectors(QPainter& painter, const Figure& figure, bool white) {
+  PaintFigureVectors(painter, figure, white ? VectorGround::White : VectorGround::Black);
+}
 
 // Writes the figure to `file` in the format of its extension. Returns an
 // error message in Spanish, empty when written.

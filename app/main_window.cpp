@@ -8,6 +8,8 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QWindow>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -20,6 +22,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/data_dialog.h"
@@ -79,10 +82,17 @@ MainWindow::MainWindow(TForm1& form) : form_(form), playback_(form.playback()) {
   menuBar_->setObjectName(QStringLiteral("MenuBar"));
   menuBar_->setNativeMenuBar(false);
   setMenuBar(menuBar_);
-  client_ = new QWidget(this);
+  // The client area scrolls in a window smaller than it (a small screen, a
+  // window made small): every control stays within reach.
+  scroller_ = new QScrollArea(this);
+  scroller_->setObjectName(QStringLiteral("ClientScroller"));
+  scroller_->setFrameShape(QFrame::NoFrame);
+  scroller_->setFocusPolicy(Qt::NoFocus);
+  scroller_->setWidgetResizable(true);
+  client_ = new QWidget(scroller_);
   client_->setObjectName(QStringLiteral("ClientArea"));
   client_->installEventFilter(this);
-  setCentralWidget(client_);
+  setCentralWidget(scroller_);
   form.setParent(client_);
   form.move(0, 0);
   buildLessonActions();
@@ -93,9 +103,13 @@ MainWindow::MainWindow(TForm1& form) : form_(form), playback_(form.playback()) {
   buildHelpActions();
   buildStrip();
   clientSize_ = form.size();
+  // Never less than the client area and the strip under it: a smaller
+  // window scrolls them.
+  client_->setMinimumSize(clientSize_.width(), clientSize_.height() + kStripHeight);
+  scroller_->setWidget(client_);
   buildStepList();
-  // No least size from the layout: a window smaller than the client area
-  // shows its top-left part, as the form's fixed places allow.
+  // No least size from the layout: the window may be smaller than the
+  // client area (a small screen), which then scrolls.
   layout()->setSizeConstraint(QLayout::SetNoConstraint);
   resize(sizeForClientArea(clientSize_));
   restoreSettings();
@@ -129,7 +143,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::layOutClient() {
   // The client area's controls stand at fixed places: a window larger than
   // it (maximised) centres it, with the strip right under it; a smaller
-  // one shows its top-left part.
+  // one scrolls it.
   const QSize room(client_->width(), std::max(0, client_->height() - kStripHeight));
   const QSize client(std::min(room.width(), clientSize_.width()),
                      std::min(room.height(), clientSize_.height()));
@@ -378,6 +392,72 @@ void MainWindow::restoreSettings() {
             settings_.setValues(
                 {{Key::Speed, speed}, {Key::StepByStep, on}, {Key::Highlight, highlight}});
           });
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  fitWhenFramed_ = true;
+  QMetaObject::invokeMethod(this, &MainWindow::fitToScreen, Qt::QueuedConnection);
+  // Fitted again when its screen changes, or changes its size (a projector
+  // plugged in).
+  if (QWindow* handle = windowHandle(); handle != nullptr && !watchingScreens_) {
+    watchingScreens_ = true;
+    auto watch = [this](QScreen* where) {
+      if (where != nullptr)
+        connect(where, &QScreen::availableGeometryChanged, this, &MainWindow::fitToScreen,
+                Qt::UniqueConnection);
+    };
+    watch(handle->screen());
+    connect(handle, &QWindow::screenChanged, this, [this, watch](QScreen* where) {
+      watch(where);
+      fitToScreen();
+    });
+  }
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  fitOnceFramed();
+}
+
+void MainWindow::fitOnceFramed() {
+  // A window manager frames a window some time after it is shown (its
+  // title bar may then stand above the screen): fitted again once, when
+  // the frame is first seen (it moves the window, or activates it).
+  if (fitWhenFramed_ && frameGeometry() != geometry()) {
+    fitWhenFramed_ = false;
+    QMetaObject::invokeMethod(this, &MainWindow::fitToScreen, Qt::QueuedConnection);
+  }
+}
+
+void MainWindow::fitToScreen() {
+  if (isMaximized() || isFullScreen()) return;
+  const QScreen* where = screen();
+  if (where == nullptr) return;
+  const QRect room = where->availableGeometry();
+  // The frame the window manager puts around the window (none before it is
+  // shown, or without a window manager).
+  const QRect frame = frameGeometry();
+  const QRect inside = geometry();
+  const QSize edges(frame.width() - inside.width(), frame.height() - inside.height());
+  QSize wanted = size();
+  // Cut short, the client area scrolls down: its scroll bar is given room
+  // across where the screen has it, so that it does not scroll across too.
+  const QSize most = room.size() - edges;
+  const QSize whole = sizeForClientArea(clientSize_);
+  if (wanted.height() > most.height() && wanted.width() >= whole.width())
+    wanted.setWidth(whole.width() +
+                    style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_));
+  const QSize fitted = wanted.boundedTo(most);
+  if (fitted != size()) resize(fitted);
+  // On the screen, its title bar first: a window taller than the room
+  // keeps its top on it.
+  const QSize framed = fitted + edges;
+  const int x = std::clamp(frame.left(), room.left(),
+                           std::max(room.left(), room.left() + room.width() - framed.width()));
+  const int y = std::clamp(frame.top(), room.top(),
+                           std::max(room.top(), room.top() + room.height() - framed.height()));
+  if (QPoint(x, y) != frame.topLeft()) move(x, y);
 }
 
 std::optional<QPoint> MainWindow::savedPosition() const {

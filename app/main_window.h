@@ -1,8 +1,9 @@
 #pragma once
 // The program's window: a QMainWindow whose menu bar Qt lays out, and whose
 // central widget holds the main form (the lessons' client area, every control
-// at its place) with the step-by-step strip below it. The form's own
-// coordinates stay those of the client area.
+// at its place) with the step-by-step strip below it, scrolled in a window
+// smaller than they are. The form's own coordinates stay those of the client
+// area.
 // main_window.cpp lays it out and holds the lessons', step-by-step and view
 // actions and the settings; main_window_figure.cpp copy, save, print and the
 // sheets; main_window_keys.cpp the F1 list; main_window_steps.cpp the list of
@@ -27,6 +28,7 @@ class QDockWidget;
 class QComboBox;
 class QLabel;
 class QMenuBar;
+class QScrollArea;
 class QToolButton;
 
 namespace app {
@@ -130,6 +132,11 @@ class MainWindow : public QMainWindow {
   void ShowShortcuts();
   [[nodiscard]] QDialog* shortcutsWindow() const { return shortcutsWindow_; }
 
+  // Makes the window (not maximised) fit its screen's available area,
+  // frame included: no larger than the room, and moved onto it with its
+  // title bar on the screen. The client area scrolls in what is left.
+  void fitToScreen();
+
   // The position kept from the last run, when a screen shows it.
   [[nodiscard]] std::optional<QPoint> savedPosition() const;
 
@@ -141,6 +148,8 @@ class MainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -179,8 +188,11 @@ class MainWindow : public QMainWindow {
   lesson::Playback& playback_;
   KeptSettings settings_;
   QMenuBar* menuBar_ = nullptr;
-  // The central widget: the form and the strip under it, centred in a
-  // window larger than they are.
+  // The central widget, which scrolls `client_` in a window smaller than
+  // it.
+  QScrollArea* scroller_ = nullptr;
+  // The form and the strip under it, centred in a window larger than they
+  // are.
   QWidget* client_ = nullptr;
   QWidget* strip_ = nullptr;
   QDockWidget* stepDock_ = nullptr;
@@ -194,6 +206,11 @@ class MainWindow : public QMainWindow {
   int movedForList_ = 0;
   // Back from maximised: the list's room to be fitted at the next resize.
   bool fitWhenResized_ = false;
+  // Shown and not yet seen in the frame the window manager gives it: fitted
+  // to the screen again once framed.
+  bool fitWhenFramed_ = false;
+  void fitOnceFramed();
+  bool watchingScreens_ = false;
   QDialog* shortcutsWindow_ = nullptr;
   DataDialog* dataDialog_ = nullptr;
   ProjectorView* projectorView_ = nullptr;

@@ -110,13 +110,23 @@ void MainWindow::fitStepListRoom() {
   // own size.
   if (isMaximized() || isFullScreen()) return;
   if (stepListShown()) {
-    const int missing = clientSize_.width() + stepListRoom() - width();
+    int missing = clientSize_.width() + stepListRoom() - width();
     if (missing <= 0) return;
     // Room given before is forgotten once the window has another width
     // (resized since): that width is the one it comes back to.
     if (width() != grownTo_) {
       grownForList_ = 0;
       movedForList_ = 0;
+    }
+    // Never past the screen: what it cannot grow, the list takes from
+    // the client area, which then scrolls across.
+    const QScreen* screenNow = screen();
+    if (isVisible() && screenNow != nullptr)
+      missing = std::min(missing, std::max(0, screenNow->availableGeometry().width() -
+                                                  frameGeometry().width()));
+    if (missing <= 0) {
+      resizeDocks({stepDock_}, {stepListWidth_}, Qt::Horizontal);
+      return;
     }
     grownForList_ += missing;
     resize(width() + missing, height());
@@ -146,6 +156,7 @@ void MainWindow::fitStepListRoom() {
 
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange) fitOnceFramed();
   // Back from maximised or full screen: the list's room is fitted now, and
   // again once the window has its own size back (which may come later).
   if (event->type() == QEvent::WindowStateChange && !isMaximized() && !isFullScreen()) {

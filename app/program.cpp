@@ -75,6 +75,9 @@ std::unique_ptr<Program> startProgram(std::unique_ptr<windows::WebOpener> webOpe
   form.WebOpener = program->webOpener.get();
   form.connectOwnWindows();
 
+  // No larger than the screen leaves room for (the client area scrolls in
+  // it).
+  window.fitToScreen();
   if (const auto at = window.savedPosition()) {
     window.move(*at);
   } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -29,6 +29,9 @@ namespace {
 // The least room for each of the lines of text above and below, in screen
 // pixels (the type is sized to the room there is).
 constexpr int kLeastTextHeight = 48;
+// On a screen less than twice the area, the share of its height for each of
+// them.
+constexpr double kFractionalTextShare = 0.05;
 
 }  // namespace
 
@@ -61,7 +64,7 @@ QTransform ProjectorView::areaToView() const {
 }
 
 double ProjectorView::screenScale() const {
-  return factor();
+  return scale();
 }
 
 void ProjectorView::showGrip() {
@@ -114,10 +117,35 @@ int ProjectorView::factor() const {
   return factorFor(size(), devicePixelRatioF());
 }
 
+double ProjectorView::scaleFor(QSize size, qreal pixelRatio) {
+  const int whole = factorFor(size, pixelRatio);
+  if (whole >= 2) return whole;
+  // Less than twice the area: the figure takes the whole width, or nine
+  // tenths of the height with a twentieth above and below for the title and
+  // the caption.
+  const qreal ratio = pixelRatio > 0 ? pixelRatio : 1.0;
+  const double across = size.width() * ratio / kShownArea.width();
+  const double down =
+      std::ceil(size.height() * ratio * (1 - 2 * kFractionalTextShare)) / kShownArea.height();
+  const double fit = std::min(across, down);
+  return fit > 0 ? fit : 1.0;
+}
+
+double ProjectorView::scale() const {
+  return scaleFor(size(), devicePixelRatioF());
+}
+
+bool ProjectorView::showsBlocks() const {
+  const double s = scale();
+  return s == std::floor(s);
+}
+
 QRectF ProjectorView::figureRectF() const {
   // Placed on whole screen pixels, so that every block is exact.
   const qreal ratio = devicePixelRatioF();
-  const QSize enlarged = kShownArea.size() * factor();
+  const double s = scale();
+  const QSize enlarged(static_cast<int>(std::lround(kShownArea.width() * s)),
+                       static_cast<int>(std::lround(kShownArea.height() * s)));
   const int left = (static_cast<int>(width() * ratio) - enlarged.width()) / 2;
   const int top = (static_cast<int>(height() * ratio) - enlarged.height()) / 2;
   return {left / ratio, top / ratio, enlarged.width() / ratio, enlarged.height() / ratio};
@@ -147,9 +175,46 @@ QFont ProjectorView::captionFont(const QString& caption, QSize room) const {
   return font;
 }
 
+void ProjectorView::paintVectors(QPainter& painter, const QRectF& target) const {
+  Figure figure = form_.session().figure();
+  // While playing, the part of the next step drawn so far, as the area
+  // shows it.
+  if (figure.recording != nullptr && form_.playback().isPlaying() && figure.step < figure.steps)
+    figure.fraction = form_.playback().progress();
+  painter.save();
+  painter.setClipRect(target);
+  painter.setTransform(areaToView());
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  PaintFigureVectors(painter, figure, VectorGround::Projector);
+  if (QWidget* panel = chooserPanel()) {
+    QImage list = panel->grab().toImage();
+    list.setDevicePixelRatio(1.0);
+    if (list.size() != panel->size()) list = list.scaled(panel->size(), Qt::IgnoreAspectRatio,
+                                                         Qt::SmoothTransformation);
+    painter.drawImage(panel->pos() - form_.PaintBox1->pos(), list);
+  }
+  painter.restore();
+}
+
 void ProjectorView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::black);
+  const QRectF target = figureRectF();
+  if (showsBlocks())
+    paintBlocks(painter, target);
+  else
+    paintVectors(painter, target);
+  painter.save();
+  painter.setClipRect(target);
+  painter.setTransform(areaToView());
+  form_.playback().paintHighlight(painter);
+  lesson::PaintRelationNote(painter, form_.session().brokenRelation());
+  painter.restore();
+  form_.grip().paintRing(painter, areaToView());
+  paintTexts(painter, target);
+}
+
+void ProjectorView::paintBlocks(QPainter& painter, const QRectF& target) const {
   // The triangle's panel stands over the area: it is what the area shows
   // (drawn dark on its light panel, it reads on a projector as it is). The
   // figure on the black ground is shown in the projector's colours.
@@ -170,15 +235,10 @@ void ProjectorView::paintEvent(QPaintEvent*) {
   if (f > 1)
     picture = picture.scaled(picture.size() * f, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   picture.setDevicePixelRatio(devicePixelRatioF());
-  const QRectF target = figureRectF();
   painter.drawImage(target.topLeft(), picture);
-  painter.save();
-  painter.setClipRect(target);
-  painter.setTransform(areaToView());
-  form_.playback().paintHighlight(painter);
-  lesson::PaintRelationNote(painter, form_.session().brokenRelation());
-  painter.restore();
-  form_.grip().paintRing(painter, areaToView());
+}
+
+void ProjectorView::paintTexts(QPainter& painter, const QRectF& target) const {
   const QString title = form_.session().lessonName();
   const QString caption = form_.playback().caption();
 

@@ -4,6 +4,7 @@
 
 #include <QPixmap>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -22,6 +23,21 @@ QString rowText(int step, const QString& caption) {
   return StepList::tr("Paso %1: %2").arg(step).arg(caption);
 }
 
+// A row as tall as its caption needs wrapped to the width it is painted at:
+// the list's width less its spacing on either side (the list asks the size
+// of a row for a wider place, and a caption then painted narrower loses its
+// last line to "…"), in the row's own type (the marked row's is bold).
+class RowDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem row(option);
+    if (const auto* view = qobject_cast<const QListView*>(option.widget))
+      row.rect.setWidth(view->viewport()->width() - 2 * view->spacing());
+    return QStyledItemDelegate::sizeHint(row, index);
+  }
+};
+
 }  // namespace
 
 StepList::StepList(lesson::Playback& playback, QWidget* parent)
@@ -33,6 +49,7 @@ StepList::StepList(lesson::Playback& playback, QWidget* parent)
   setTextElideMode(Qt::ElideNone);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setResizeMode(QListView::Adjust);
+  setItemDelegate(new RowDelegate(this));
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setFocusPolicy(Qt::StrongFocus);
@@ -98,6 +115,8 @@ void StepList::mark(int row) {
   bold.setBold(true);
   now->setFont(bold);
   now->setIcon(markIcon_);
+  // The bold row may need another line, and the row it leaves one less.
+  doItemsLayout();
   setCurrentItem(now);
   scrollToItem(now);
 }

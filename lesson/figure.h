@@ -35,6 +35,9 @@ struct Figure {
   // panel's own.)
   int step = 0;
   int steps = 0;
+  // While a step is being played, the part of step + 1 drawn so far (0 to
+  // 1).
+  double fraction = 0;
   // A figure drawn by a control of its own on a raised panel over the area
   // (the triangle exercise); unset for the area's own drawing.
   struct PanelFigure {

@@ -95,6 +95,9 @@ class Playback : public QObject {
   [[nodiscard]] int step() const { return step_; }
   [[nodiscard]] bool isPlaying() const { return playing_; }
   [[nodiscard]] double speed() const { return speed_; }
+  // While playing, the part of the step after step() drawn so far (0 to 1);
+  // 0 otherwise.
+  [[nodiscard]] double progress() const { return playing_ ? progress_ : 0.0; }
   // "Paso 3 de 6: …", or empty with the mode off or no lesson shown.
   [[nodiscard]] QString caption() const;
   // The caption of step `k` alone (step 0: the cleared area).

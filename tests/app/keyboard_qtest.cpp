@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -220,7 +222,6 @@ class KeyboardTest : public QObject {
     QTest::addColumn<int>("factor");
     QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 2;
     QTest::newRow("1280 x 1024") << QSize(1280, 1024) << 2;
-    QTest::newRow("1024 x 768") << QSize(1024, 768) << 1;
     QTest::newRow("3840 x 2160") << QSize(3840, 2160) << 4;
   }
 
@@ -264,6 +265,146 @@ class KeyboardTest : public QObject {
     QVERIFY(window->isVisible());
   }
 
+  // A screen less than twice the area (a classroom projector's 1024 × 768,
+  // 1280 × 800) is filled all the same: the figure, drawn as vectors at the
+  // fractional factor, takes at least nine tenths of the limiting side,
+  // centred, in the projector's colours wherever the area has a colour of
+  // the palette, each line where the area has it; where the area is black
+  // the view is black (no blur of a picture stretched).
+  void theProjectorFillsASmallScreenWithTheFigure_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("playing");  // half way through the step after
+    QTest::newRow("1024 x 768") << QSize(1024, 768) << -1 << false;
+    QTest::newRow("1280 x 800") << QSize(1280, 800) << -1 << false;
+    QTest::newRow("1280 x 800, step 3") << QSize(1280, 800) << 3 << false;
+    QTest::newRow("1280 x 800, playing step 4") << QSize(1280, 800) << 3 << true;
+    QTest::newRow("800 x 600") << QSize(800, 600) << -1 << false;
+  }
+
+  void theProjectorFillsASmallScreenWithTheFigure() {
+    QFETCH(QSize, screen);
+    QFETCH(int, step);
+    QFETCH(bool, playing);
+    QCOMPARE(app::ProjectorView::factorFor(screen), 1);
+    QTest::mouseClick(form->Button8, Qt::LeftButton);
+    if (step >= 0) {
+      // The step's drawing alone, without its highlight over it.
+      window->stepByStep->setChecked(true);
+      form->playback().setHighlights(false);
+      form->playback().showStep(step);
+    }
+    window->setProjecting(true);
+    app::ProjectorView* view = window->projectorView();
+    QVERIFY(view != nullptr);
+    view->showNormal();
+    view->resize(screen);
+    QTRY_COMPARE(view->size(), screen);
+    QVERIFY(!view->showsBlocks());
+    if (playing) {
+      // Half the circles of the family drawn: the area's frame shows them,
+      // and so must the view (read at once, before the timer moves on).
+      form->playback().play();
+      form->playback().advance(lesson::Playback::kStepMilliseconds / 2);
+      QVERIFY(form->playback().isPlaying());
+      QCOMPARE(form->playback().step(), step);
+    }
+    const QRect figure = view->figureRect();
+    const double scale = figure.width() / double(app::kShownArea.width());
+    QVERIFY2(figure.width() >= 0.9 * screen.width() || figure.height() >= 0.9 * screen.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(figure.width()).arg(figure.height())));
+    QVERIFY(QRect(QPoint(0, 0), screen).contains(figure));
+    QVERIFY(qAbs(figure.center().x() - screen.width() / 2) <= 1);
+    QVERIFY(qAbs(figure.center().y() - screen.height() / 2) <= 1);
+
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage area = form->shownImage().convertToFormat(QImage::Format_RGB32);
+    QSet<QRgb> palette;
+    for (int c = 0; c < 16; ++c)
+      palette << (graph::colorRefToRgb(graph::PaletteColor(static_cast<std::uint8_t>(c))) & 0xFFFFFFu);
+    auto at = [&](int x, int y) { return area.pixel(x, y) & 0xFFFFFFu; };
+    int lit = 0;
+    for (int y = 1; y < app::kShownArea.height() - 1; ++y) {
+      for (int x = 1; x < app::kShownArea.width() - 1; ++x) {
+        const QRgb colour = at(x, y);
+        // Where the area pixel falls in the view, a few pixels round it (a
+        // dotted line's dots fall a little apart at another scale).
+        const QRect block = QRectF(figure.left() + x * scale, figure.top() + y * scale, scale, scale)
+                                .toAlignedRect()
+                                .adjusted(-3, -3, 3, 3)
+                                .intersected(figure);
+        bool blackAround = true;
+        for (int d = 0; d < 9; ++d) blackAround &= at(x - 1 + d % 3, y - 1 + d / 3) == 0;
+        if (blackAround) {
+          const QPoint centre = QRectF(figure.left() + x * scale, figure.top() + y * scale, scale, scale)
+                                    .center()
+                                    .toPoint();
+          QCOMPARE(shown.pixel(centre) & 0xFFFFFFu, 0u);
+          continue;
+        }
+        if (colour == 0 || !palette.contains(colour)) continue;
+        // Where lines of other colours cross, which is drawn over which at
+        // another scale is left to the drawing order.
+        bool alone = true;
+        for (int d = 0; d < 25; ++d) {
+          const int u = std::clamp(x - 2 + d % 5, 0, app::kShownArea.width() - 1);
+          const int v = std::clamp(y - 2 + d / 5, 0, app::kShownArea.height() - 1);
+          alone &= at(u, v) == 0 || at(u, v) == colour;
+        }
+        if (!alone) continue;
+        const QRgb wanted = graph::OnBlack(colour) & 0xFFFFFFu;
+        bool found = false;
+        for (int v = block.top(); v <= block.bottom() && !found; ++v)
+          for (int u = block.left(); u <= block.right() && !found; ++u)
+            found = (shown.pixel(u, v) & 0xFFFFFFu) == wanted;
+        QVERIFY2(found, qPrintable(QStringLiteral("area (%1, %2) #%3 not at (%4, %5)")
+                                       .arg(x)
+                                       .arg(y)
+                                       .arg(colour, 6, 16, QLatin1Char('0'))
+                                       .arg(block.left())
+                                       .arg(block.top())));
+        ++lit;
+      }
+    }
+    QVERIFY(lit > 0);
+    form->playback().setHighlights(true);
+    window->setProjecting(false);
+    QTRY_VERIFY(window->projectorView() == nullptr);
+  }
+
+  // The window never stands past its screen: too large, it is made as large
+  // as the free area; partly off it, moved back onto it, its title bar
+  // first. Smaller than the client area, the client area keeps its size and
+  // places and scrolls: Tab brings the strip's controls into view.
+  void theWindowFitsItsScreenAndScrollsItsClientArea() {
+    const QRect room = window->screen()->availableGeometry();
+    window->resize(room.width() + 300, room.height() + 200);
+    window->move(room.left() - 50, room.top() - 80);
+    QTRY_COMPARE(window->size(), QSize(room.width() + 300, room.height() + 200));
+    window->fitToScreen();
+    QTRY_VERIFY(room.contains(window->frameGeometry()));
+    QCOMPARE(window->frameGeometry().topLeft(), room.topLeft());
+
+    window->resize(500, 300);
+    QTRY_COMPARE(window->size(), QSize(500, 300));
+    QCOMPARE(form->size(), QSize(874, 548));
+    auto* box = window->findChild<QWidget*>(QStringLiteral("StepByStepBox"));
+    QVERIFY(box != nullptr);
+    auto* scroller = qobject_cast<QScrollArea*>(window->centralWidget());
+    QVERIFY(scroller != nullptr);
+    const QWidget* viewport = scroller->viewport();
+    const auto inView = [viewport](const QWidget* control) {
+      return viewport->rect().contains(
+          QRect(control->mapTo(viewport, QPoint(0, 0)), control->size()));
+    };
+    QVERIFY(!inView(box));
+    form->Button1->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 40 && QApplication::focusWidget() != box; ++i)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTRY_VERIFY(inView(box));
+  }
+
   // On a screen of pixel ratio 2 the factor counts the screen's pixels: never
   // fewer blocks than the same screen at ratio 1 gives.
   void theProjectorsFactorOnHighDensityScreens() {
@@ -275,11 +416,24 @@ class KeyboardTest : public QObject {
 
   // The projector shows the triangle's panel; showing it must not make the
   // view paint again and again (reading the panel paints the triangle).
+  void theProjectorRestsOverTheTriangle_data() {
+    QTest::addColumn<QSize>("screen");  // empty: the whole screen
+    QTest::newRow("whole factor") << QSize();
+    QTest::newRow("1024 x 768, as vectors") << QSize(1024, 768);
+  }
+
   void theProjectorRestsOverTheTriangle() {
+    QFETCH(QSize, screen);
     QTest::mouseClick(form->Button15, Qt::LeftButton);
     window->setProjecting(true);
     app::ProjectorView* view = window->projectorView();
     QVERIFY(view != nullptr);
+    if (screen.isValid()) {
+      view->showNormal();
+      view->resize(screen);
+      QTRY_COMPARE(view->size(), screen);
+      QVERIFY(!view->showsBlocks());
+    }
     PaintCounter paints;
     view->installEventFilter(&paints);
     QVERIFY(QTest::qWaitForWindowExposed(view));

@@ -277,8 +277,17 @@ class Session {
     return top->rect().contains(p) && top->childAt(p) == control;
   }
 
+  // The part of the form the window shows (a window smaller than the
+  // client area scrolls it).
+  QRect shownPart() {
+    QRect part = form().rect();
+    for (QWidget* w = form().parentWidget(); w != nullptr && !w->isWindow(); w = w->parentWidget())
+      part &= QRect(form().mapFrom(w, QPoint(0, 0)), w->size());
+    return part;
+  }
+
   QPoint randomPointIn(QRect r) {
-    r = r.intersected(form().rect());
+    r = r.intersected(shownPart());
     if (r.isEmpty()) return {0, 0};
     return {uniform(r.left(), r.right()), uniform(r.top(), r.bottom())};
   }
@@ -428,7 +437,7 @@ class Session {
   controls::TSelPanel* randomVisiblePanel() {
     QList<controls::TSelPanel*> panels;
     for (auto* panel : livePanels())
-      if (panel->isVisible() && !panel->geometry().intersected(form().rect()).isEmpty())
+      if (panel->isVisible() && !panel->geometry().intersected(shownPart()).isEmpty())
         panels << panel;
     if (panels.isEmpty()) return nullptr;
     return panels[uniform(0, static_cast<int>(panels.size()) - 1)];
@@ -441,7 +450,7 @@ class Session {
     const int row = uniform(0, rows - 1);
     const QPoint local(uniform(2, panel->width() - 3), (2 * row + 1) * panel->height() / (2 * rows));
     const QPoint p = panel->mapTo(&form(), local);
-    if (!form().rect().contains(p)) return;
+    if (!shownPart().contains(p)) return;
     const bool lands = !blocked() && form().childAt(p) == panel;
     const QPointer<controls::TSelPanel> target(panel);
     reports_.clear();
@@ -505,8 +514,10 @@ class Session {
     const constructions::Handle& handle = handles[static_cast<std::size_t>(
         uniform(0, static_cast<int>(handles.size()) - 1))];
     const QPoint start = form().PaintBox1->pos() + handle.at.toPoint();
-    // A handle under a control standing over the area cannot be reached.
-    if (form().childAt(start) != form().PaintBox1) return moveTrackBar();
+    // A handle under a control standing over the area, or scrolled out of
+    // a small window, cannot be reached.
+    if (!shownPart().contains(start) || form().childAt(start) != form().PaintBox1)
+      return moveTrackBar();
     const lesson::LessonSession::Positions before = form().session().positions();
     // A bar the drag moves redraws the construction, which writes its title
     // again, as a track-bar move does.
@@ -599,7 +610,7 @@ class Session {
   }
 
   void pressAnywhere() {
-    const QPoint p = randomPointIn(form().rect());
+    const QPoint p = randomPointIn(shownPart());
     // Buttons and the link have actions of their own.
     if (QWidget* hit = form().childAt(p);
         qobject_cast<QAbstractButton*>(hit) != nullptr || hit == form().Label5)

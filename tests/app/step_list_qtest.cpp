@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 #include <memory>
@@ -29,6 +30,23 @@ namespace step_list_qtest {
 using app::TForm1;
 using constructions::Lesson;
 using lesson::Playback;
+
+// Hands the painting to the list's own delegate and keeps the place and the
+// type each row was painted with.
+class PaintWatch : public QStyledItemDelegate {
+ public:
+  explicit PaintWatch(QAbstractItemDelegate* delegate) : real(delegate) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    painted[index.row()] = option;
+    real->paint(painter, option, index);
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return real->sizeHint(option, index);
+  }
+  QAbstractItemDelegate* real;
+  mutable QMap<int, QStyleOptionViewItem> painted;
+};
 
 class StepListTest : public QObject {
   Q_OBJECT
@@ -265,6 +283,49 @@ class StepListTest : public QObject {
     QTRY_COMPARE(window->size(), grown);
     QTRY_COMPARE(window->centralWidget()->width(), 874);
     expectClientWhole();
+  }
+
+  // However narrow the list (a small screen leaves it little room), every
+  // row is as tall as its caption needs wrapped to the list's width, the
+  // marked row's bold type too: no row is cut short and ended in "…".
+  void theRowsWrapWholeAtAnyWidth_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("step");
+    QTest::newRow("120, step 0") << 120 << 0;
+    QTest::newRow("140, step 3") << 140 << 3;
+    QTest::newRow("200, step 5") << 200 << 5;
+    QTest::newRow("300, step 2") << 300 << 2;
+  }
+
+  void theRowsWrapWholeAtAnyWidth() {
+    QFETCH(int, width);
+    QFETCH(int, step);
+    chooseStepByStep(8);
+    QTRY_VERIFY(window->stepListDock()->isVisible());
+    window->resizeDocks({window->stepListDock()}, {width}, Qt::Horizontal);
+    playback().showStep(step);
+    QTRY_COMPARE(list().markedRow(), step);
+    QTest::qWait(200);  // the list's own layout, once settled
+    // Each row as the list paints it, and what the style needs to paint its
+    // caption whole in that place.
+    PaintWatch watch(list().itemDelegate());
+    list().setItemDelegate(&watch);
+    const QSize viewport = list().viewport()->size();
+    list().viewport()->resize(viewport.width(), 100000);  // every row painted
+    (void)list().viewport()->grab();
+    list().viewport()->resize(viewport);
+    list().setItemDelegate(watch.real);
+    QCOMPARE(watch.painted.size(), list().count());
+    const QStyledItemDelegate plain;
+    for (auto [row, option] : watch.painted.asKeyValueRange()) {
+      const QSize needed = plain.sizeHint(option, list().model()->index(row, 0));
+      QVERIFY2(needed.height() <= option.rect.height(),
+               qPrintable(QStringLiteral("row %1 needs %2 px, has %3 at width %4")
+                              .arg(row)
+                              .arg(needed.height())
+                              .arg(option.rect.height())
+                              .arg(option.rect.width())));
+    }
   }
 
   // The keyboard reaches the list: Tab from the strip, and Ctrl+L, which

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs a command on a private X server (Xvfb, 2560 × 1600) managed by
-# openbox, as a classroom machine's desktop is: windows are activated, framed
-# and maximised by the window manager, not at once by the toolkit.
+# Runs a command on a private X server (Xvfb, 2560 × 1600, or the size
+# KORVELA_SCREEN_SIZE gives as WIDTHxHEIGHT) managed by openbox, as a
+# classroom machine's desktop is: windows are activated, framed and
+# maximised by the window manager, not at once by the toolkit.
 #   with_window_manager.sh COMMAND [ARGS...]
 # Exits 77 (skipped) when Xvfb, openbox or xdotool is missing.
 set -euo pipefail
@@ -24,7 +25,7 @@ cleanup() {
 trap cleanup EXIT
 
 # A display number of its own, told by the server once it listens.
-Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${KORVELA_SCREEN_SIZE:-2560x1600}x24" -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 server=$!
 for _ in $(seq 100); do
   [ -s "$scratch/display" ] && break
@@ -39,7 +40,8 @@ unset WAYLAND_DISPLAY
 
 openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
 manager=$!
-for _ in $(seq 100); do
+# Up to 30 s: a loaded machine (a parallel build beside) starts it slowly.
+for _ in $(seq 300); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
 done

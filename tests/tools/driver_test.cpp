@@ -98,10 +98,11 @@ TEST(Driver, SavesTheAreaAndTheWindow) {
 TEST(Driver, TabsCloseBoxesResizesAndCountedLinks) {
   QTemporaryDir dir;
   const QString window = dir.filePath("window.png");
+  const QString frame = dir.filePath("frame.png");
   const DriverRun run = drive({"links", "off", "click", "Label5", "click", "BitBtn1", "tab", "3",
                                "state", "close", "Form2", "click", "SpeedButton1", "close",
-                               "AboutComponent", "resize", "300", "200", "window", window, "state",
-                               "close", "Form1", "state"});
+                               "AboutComponent", "resize", "300", "200", "window", window, "frame",
+                               frame, "state", "close", "Form1", "state"});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   ASSERT_EQ(run.out.size(), 2) << run.out.join('\n').toStdString();
   const QJsonObject open = QJsonDocument::fromJson(run.out[0].toUtf8()).object();
@@ -111,7 +112,9 @@ TEST(Driver, TabsCloseBoxesResizesAndCountedLinks) {
   const QJsonObject closed = QJsonDocument::fromJson(run.out[1].toUtf8()).object();
   EXPECT_FALSE(closed["gallery"].toObject()["visible"].toBool(true));
   EXPECT_FALSE(closed["about"].toObject()["visible"].toBool(true));
-  EXPECT_EQ(QImage(window).size(), QSize(300, 200));
+  // The window made that small; the client area in it whole, scrolled.
+  EXPECT_EQ(QImage(frame).width(), 300);
+  EXPECT_EQ(QImage(window).size(), QSize(874, 548));
 }
 
 // The run's private folder (screen description, runtime folder) is made new
