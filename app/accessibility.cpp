@@ -122,16 +122,10 @@ void ShowAsLink(QWidget* widget, std::function<void()> press) {
 }
 
 void SetAccessibleTexts(QWidget* widget, const QString& name, const QString& description) {
-  if (widget->accessibleName() != name) {
-    widget->setAccessibleName(name);
-    QAccessibleEvent event(widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-  }
-  if (widget->accessibleDescription() != description) {
-    widget->setAccessibleDescription(description);
-    QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
-  }
+  // The widget's setters tell the screen reader of the change themselves
+  // (one NameChanged, one DescriptionChanged); a text that stays is not told.
+  if (widget->accessibleName() != name) widget->setAccessibleName(name);
+  if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
 }
 
 QString FigureName(const lesson::LessonSession& session) {
