@@ -167,6 +167,12 @@ void MainWindow::buildActions() {
                       QKeySequence(Qt::CTRL | Qt::Key_Left), QStyle::SP_MediaSeekBackward);
   playPause = make("actionReproducir", QT_TRANSLATE_NOOP("window", "&Reproducir"),
                    QKeySequence(Qt::CTRL | Qt::Key_Space), QStyle::SP_MediaPlay);
+  // Off, Ctrl+Space is still the program's and does nothing: left to the
+  // focused control, a button would take it as Space and be pressed. In no
+  // menu; the F1 list shows it beside "Reproducir".
+  playKeyWhileOff = make("actionReproducirSinPasos",
+                         QT_TRANSLATE_NOOP("window", "Sin paso a paso: nada"),
+                         QKeySequence(Qt::CTRL | Qt::Key_Space), QStyle::SP_CustomBase);
   nextStep = make("actionPasoSiguiente", QT_TRANSLATE_NOOP("window", "Paso &siguiente"),
                   QKeySequence(Qt::CTRL | Qt::Key_Right), QStyle::SP_MediaSeekForward);
   lastStep = make("actionUltimoPaso", QT_TRANSLATE_NOOP("window", "Ú&ltimo paso"),
@@ -449,6 +455,8 @@ void MainWindow::showPlaybackState() {
   for (QAction* action :
        {firstStep, previousStep, playPause, nextStep, lastStep, faster, slower, listOfSteps})
     action->setEnabled(on);
+  // One of the two holds Ctrl+Space at any time.
+  playKeyWhileOff->setEnabled(!on);
   showStepList();
   const bool playing = playback_.isPlaying();
   SetText(playPause, playing ? QT_TRANSLATE_NOOP("window", "&Pausa")

@@ -1679,6 +1679,10 @@ mediatrius dels costats.</translation>
         <source>Fondo de mármol</source>
         <translation>Fons de marbre</translation>
     </message>
+    <message>
+        <source>Sin paso a paso: nada</source>
+        <translation>Sense pas a pas: res</translation>
+    </message>
 </context>
 <context>
     <name>windows::TAboutComponent</name>

@@ -1682,6 +1682,10 @@ the sides meet.</translation>
         <source>Fondo de mármol</source>
         <translation>Marble background</translation>
     </message>
+    <message>
+        <source>Sin paso a paso: nada</source>
+        <translation>Without step by step: nothing</translation>
+    </message>
 </context>
 <context>
     <name>windows::TAboutComponent</name>

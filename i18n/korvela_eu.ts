@@ -1691,6 +1691,10 @@ ebakiduran lortzen da.</translation>
         <source>Fondo de mármol</source>
         <translation>Marmolezko atzealdea</translation>
     </message>
+    <message>
+        <source>Sin paso a paso: nada</source>
+        <translation>Urratsez urrats gabe: ezer ez</translation>
+    </message>
 </context>
 <context>
     <name>windows::TAboutComponent</name>

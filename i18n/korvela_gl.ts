@@ -1675,6 +1675,10 @@ mediatrices dos lados.</translation>
         <source>Fondo de mármol</source>
         <translation>Fondo de mármore</translation>
     </message>
+    <message>
+        <source>Sin paso a paso: nada</source>
+        <translation>Sen paso a paso: nada</translation>
+    </message>
 </context>
 <context>
     <name>windows::TAboutComponent</name>
