@@ -54,12 +54,12 @@ struct Best {
 }  // namespace
 
 std::vector<constructions::Handle> LessonSession::handles() const {
-  if (triangleShown_) return {};
+  if (triangleShown_ || !lessonShown()) return {};
   return constructions::LessonHandles(kind_, first_.position, second_.position);
 }
 
 std::vector<constructions::Datum> LessonSession::data() const {
-  if (triangleShown_) return {};
+  if (triangleShown_ || !lessonShown()) return {};
   return constructions::LessonData(kind_, first_.position, second_.position);
 }
 

@@ -81,6 +81,14 @@ class LessonSession : public QObject, public constructions::Board {
   [[nodiscard]] std::int32_t kind() const { return kind_; }
   // Whether the triangle's panel covers the area.
   [[nodiscard]] bool triangleShown() const { return triangleShown_; }
+  // Whether the area shows the lesson of kind(): false before any lesson,
+  // and while the title card (or the area cleared by a binding) stands in
+  // its place, the lesson kept for the next track-bar move. What Korvela
+  // adds (handles, data, exports, the names a screen reader is told) then
+  // acts as with no lesson.
+  [[nodiscard]] bool lessonShown() const {
+    return kind_ != 0 && (triangleShown_ || areaShows_ == AreaShows::Lesson);
+  }
   [[nodiscard]] Range range(Parameter parameter) const;
   [[nodiscard]] QString title() const { return title_; }
   [[nodiscard]] QStringList memoLines() const { return memoLines_; }
@@ -123,7 +131,8 @@ class LessonSession : public QObject, public constructions::Board {
   void setRangeMaximum(Parameter parameter, int maximum);
 
   // The lesson's handles and data where its bars stand (lesson_handles.cpp):
-  // none while the triangle's panel covers the area.
+  // none while no lesson is shown or the triangle's panel covers the area.
+  // Step by step, only the handles the step shown has drawn.
   [[nodiscard]] std::vector<constructions::Handle> handles() const;
   [[nodiscard]] std::vector<constructions::Datum> data() const;
   // Where `handle` (known by its name) stands at every setting of the bars
@@ -212,6 +221,10 @@ class LessonSession : public QObject, public constructions::Board {
   std::unique_ptr<Playback> playback_;
   std::int32_t kind_ = 0;
   bool triangleShown_ = false;
+  // What the area holds: a bare clear (the binding's), the title card, or
+  // the lesson's redraw.
+  enum class AreaShows { Cleared, TitleCard, Lesson };
+  AreaShows areaShows_ = AreaShows::Cleared;
   Range first_{150, 4};
   Range second_{100, 100};
   QString title_ = QStringLiteral("Korvela");
