@@ -136,6 +136,8 @@ QString FigureName(const lesson::LessonSession& session) {
 
 QString FigureDescription(const lesson::LessonSession& session) {
   QStringList parts;
+  // The title card over a lesson is no figure of it.
+  if (!session.lessonShown()) return {};
   if (const QString data = dataInWords(session); !data.isEmpty()) parts << data;
   const lesson::Playback& playback = session.playback();
   if (playback.isOn() && playback.stepCount() > 0)

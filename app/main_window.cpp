@@ -248,14 +248,18 @@ void MainWindow::buildLessonActions() {
   SetText(dataAction, QT_TRANSLATE_NOOP("window", "&Datos de la construcción…"));
   menu->addAction(dataAction);
   connect(dataAction, &QAction::triggered, this, &MainWindow::ShowData);
-  // Only a lesson with data has them to type.
-  auto follow = [this] { dataAction->setEnabled(!form_.session().data().empty()); };
+  // Only a lesson shown with data has them to type (not one under the title
+  // card).
+  auto follow = [this] {
+    dataAction->setEnabled(form_.session().lessonShown() && !form_.session().data().empty());
+  };
   connect(&form_.session(), &lesson::LessonSession::changed, this, follow);
   follow();
 }
 
 void MainWindow::ShowData() {
-  if (dataDialog_ != nullptr || form_.session().data().empty()) return;
+  if (dataDialog_ != nullptr || !form_.session().lessonShown() || form_.session().data().empty())
+    return;
   dataDialog_ = new DataDialog(form_.session(), this);
   dataDialog_->setAttribute(Qt::WA_DeleteOnClose);
   connect(dataDialog_, &QDialog::accepted, this, [this] {

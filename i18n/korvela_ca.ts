@@ -536,6 +536,18 @@ Les mesures són en píxels de la figura (%2).</translation>
         <source>Distancia focal</source>
         <translation>Distància focal</translation>
     </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Os2</source>
+        <translation>Os2</translation>
+    </message>
+    <message>
+        <source>A´</source>
+        <translation>A´</translation>
+    </message>
 </context>
 <context>
     <name>explanations</name>
@@ -1682,6 +1694,10 @@ mediatrius dels costats.</translation>
     <message>
         <source>Sin paso a paso: nada</source>
         <translation>Sense pas a pas: res</translation>
+    </message>
+    <message>
+        <source>Arrastre el vértice para cambiar el triángulo</source>
+        <translation>Arrossegueu el vèrtex per canviar el triangle</translation>
     </message>
 </context>
 <context>

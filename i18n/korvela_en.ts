@@ -536,6 +536,18 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
         <source>Distancia focal</source>
         <translation>Focal distance</translation>
     </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Os2</source>
+        <translation>Os2</translation>
+    </message>
+    <message>
+        <source>A´</source>
+        <translation>A´</translation>
+    </message>
 </context>
 <context>
     <name>explanations</name>
@@ -1685,6 +1697,10 @@ the sides meet.</translation>
     <message>
         <source>Sin paso a paso: nada</source>
         <translation>Without step by step: nothing</translation>
+    </message>
+    <message>
+        <source>Arrastre el vértice para cambiar el triángulo</source>
+        <translation>Drag the vertex to change the triangle</translation>
     </message>
 </context>
 <context>

@@ -539,6 +539,18 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
         <source>Distancia focal</source>
         <translation>Distantzia fokala</translation>
     </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Os2</source>
+        <translation>Os2</translation>
+    </message>
+    <message>
+        <source>A´</source>
+        <translation>A´</translation>
+    </message>
 </context>
 <context>
     <name>explanations</name>
@@ -1694,6 +1706,10 @@ ebakiduran lortzen da.</translation>
     <message>
         <source>Sin paso a paso: nada</source>
         <translation>Urratsez urrats gabe: ezer ez</translation>
+    </message>
+    <message>
+        <source>Arrastre el vértice para cambiar el triángulo</source>
+        <translation>Arrastatu erpina triangelua aldatzeko</translation>
     </message>
 </context>
 <context>

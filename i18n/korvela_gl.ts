@@ -536,6 +536,18 @@ As medidas van en píxeles da figura (%2).</translation>
         <source>Distancia focal</source>
         <translation>Distancia focal</translation>
     </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Os2</source>
+        <translation>Os2</translation>
+    </message>
+    <message>
+        <source>A´</source>
+        <translation>A´</translation>
+    </message>
 </context>
 <context>
     <name>explanations</name>
@@ -1678,6 +1690,10 @@ mediatrices dos lados.</translation>
     <message>
         <source>Sin paso a paso: nada</source>
         <translation>Sen paso a paso: nada</translation>
+    </message>
+    <message>
+        <source>Arrastre el vértice para cambiar el triángulo</source>
+        <translation>Arrastre o vértice para cambiar o triángulo</translation>
     </message>
 </context>
 <context>

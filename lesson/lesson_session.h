@@ -84,8 +84,8 @@ class LessonSession : public QObject, public constructions::Board {
   // Whether the area shows the lesson of kind(): false before any lesson,
   // and while the title card (or the area cleared by a binding) stands in
   // its place, the lesson kept for the next track-bar move. What Korvela
-  // adds (handles, data, exports, the names a screen reader is told) then
-  // acts as with no lesson.
+  // adds (handles, the data window, exports, the figure a screen reader is
+  // told of) then acts as with no lesson.
   [[nodiscard]] bool lessonShown() const {
     return kind_ != 0 && (triangleShown_ || areaShows_ == AreaShows::Lesson);
   }
@@ -131,8 +131,10 @@ class LessonSession : public QObject, public constructions::Board {
   void setRangeMaximum(Parameter parameter, int maximum);
 
   // The lesson's handles and data where its bars stand (lesson_handles.cpp):
-  // none while no lesson is shown or the triangle's panel covers the area.
-  // Step by step, only the handles the step shown has drawn.
+  // none while the triangle's panel covers the area. No handle while no
+  // lesson is shown, and step by step only those the step shown has drawn;
+  // the data of a lesson under the title card are those its track bars
+  // still set.
   [[nodiscard]] std::vector<constructions::Handle> handles() const;
   [[nodiscard]] std::vector<constructions::Datum> data() const;
   // Where `handle` (known by its name) stands at every setting of the bars

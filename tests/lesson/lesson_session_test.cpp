@@ -61,8 +61,8 @@ TEST_F(LessonSessionTest, StartsWhereTheWindowStarts) {
 }
 
 // The title card over a lesson (the chooser left without a choice, the
-// start-up timer again) shows no lesson: no handle, no datum, the card's
-// name on what leaves the program. A track-bar move draws the lesson again,
+// start-up timer again, a bare binding) shows no lesson: no handle, the
+// card's name and no data on what leaves the program. A track-bar move draws the lesson again,
 // and with it all comes back.
 TEST_F(LessonSessionTest, TheTitleCardOverALessonShowsNoLesson) {
   const auto cards = {
@@ -82,7 +82,8 @@ TEST_F(LessonSessionTest, TheTitleCardOverALessonShowsNoLesson) {
     EXPECT_EQ(session.kind(), 8);
     EXPECT_FALSE(session.lessonShown());
     EXPECT_TRUE(session.handles().empty());
-    EXPECT_TRUE(session.data().empty());
+    // The track bars still set the lesson kept: its data stay.
+    EXPECT_FALSE(session.data().empty());
     const QString shown = session.title().trimmed().isEmpty() ? QStringLiteral("Korvela")
                                                               : session.title().trimmed();
     EXPECT_EQ(session.lessonName(), shown);
@@ -100,6 +101,34 @@ TEST_F(LessonSessionTest, TheTitleCardOverALessonShowsNoLesson) {
     EXPECT_EQ(session.lessonName(), LessonByKind(8)->name());
     EXPECT_EQ(session.title(), title);
   }
+}
+
+// Step by step, a handle is live once the step shown has drawn its point:
+// none at step 0 (the cleared area), the foci from their step, "A" from the
+// step that rings it; with the mode off, every one.
+TEST_F(LessonSessionTest, AHandleIsLiveOnceItsStepIsShown) {
+  auto names = [this] {
+    QStringList shown;
+    for (const constructions::Handle& h : session.handles()) shown << h.name.toString();
+    return shown;
+  };
+  lesson::Playback& playback = session.playback();
+  playback.setOn(true);
+  session.choose(*LessonByKind(8));
+  ASSERT_EQ(playback.step(), 0);
+  EXPECT_TRUE(session.handles().empty());
+  playback.showStep(1);
+  EXPECT_TRUE(session.handles().empty());
+  playback.showStep(2);
+  EXPECT_EQ(names(), (QStringList{QStringLiteral("F1"), QStringLiteral("F2")}));
+  playback.showStep(4);
+  EXPECT_EQ(names(), (QStringList{QStringLiteral("F1"), QStringLiteral("F2")}));
+  playback.showStep(5);
+  EXPECT_EQ(names(), (QStringList{QStringLiteral("A"), QStringLiteral("F1"), QStringLiteral("F2")}));
+  playback.showStep(0);
+  EXPECT_TRUE(session.handles().empty());
+  playback.setOn(false);
+  EXPECT_EQ(names(), (QStringList{QStringLiteral("A"), QStringLiteral("F1"), QStringLiteral("F2")}));
 }
 
 // A language switched over the title card keeps the card: the hidden lesson
