@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
-
 #include <algorithm>
 #include <vector>
 

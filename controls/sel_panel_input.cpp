@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
-
 #include <algorithm>
 
 #include "controls/sel_panel.h"
@@ -86,10 +85,18 @@ void TSelPanel::keyPressEvent(QKeyEvent* event) {
   const int current = std::clamp(hoverTop_ / rowH, 0, rows - 1);
   auto centre = [rowH](int row) { return row * rowH + rowH / 2; };
   switch (event->key()) {
-    case Qt::Key_Up: MouseMove(0, centre(std::max(0, current - 1))); break;
-    case Qt::Key_Down: MouseMove(0, centre(std::min(rows - 1, current + 1))); break;
-    case Qt::Key_Home: MouseMove(0, centre(0)); break;
-    case Qt::Key_End: MouseMove(0, centre(rows - 1)); break;
+    case Qt::Key_Up:
+      MouseMove(0, centre(std::max(0, current - 1)));
+      break;
+    case Qt::Key_Down:
+      MouseMove(0, centre(std::min(rows - 1, current + 1)));
+      break;
+    case Qt::Key_Home:
+      MouseMove(0, centre(0));
+      break;
+    case Qt::Key_End:
+      MouseMove(0, centre(rows - 1));
+      break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space: {
@@ -98,8 +105,12 @@ void TSelPanel::keyPressEvent(QKeyEvent* event) {
       if (alive) MouseUp(Qt::LeftButton, 0, centre(current));
       break;
     }
-    case Qt::Key_Escape: CMMouseLeave(); break;
-    default: QWidget::keyPressEvent(event); return;
+    case Qt::Key_Escape:
+      CMMouseLeave();
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
   }
   event->accept();
 }
