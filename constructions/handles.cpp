@@ -106,11 +106,23 @@ std::vector<Handle> LessonHandles(std::int32_t kind, int p1, int p2) {
     }
     case 6: {
       const ExteriorTangentsFigure f = ExteriorTangentsAt(p1, p2);
-      return {{QT_TRANSLATE_NOOP("data", "radio"),
-               QT_TRANSLATE_NOOP("data", "el radio de la circunferencia"), At(f.circlePoint), false,
-               true},
-              {QT_TRANSLATE_NOOP("data", "P"), QT_TRANSLATE_NOOP("data", "la posición de P"),
-               At(f.p), true, false, 2}};
+      std::vector<Handle> handles{
+          {QT_TRANSLATE_NOOP("data", "radio"),
+           QT_TRANSLATE_NOOP("data", "el radio de la circunferencia"), At(f.circlePoint), false,
+           true},
+          {QT_TRANSLATE_NOOP("data", "P"), QT_TRANSLATE_NOOP("data", "la posición de P"), At(f.p),
+           true, false, 2}};
+      // The points of tangency, each with its own step; drawn only when P
+      // is outside the circle.
+      if (f.hasTangents) {
+        handles.push_back({QT_TRANSLATE_NOOP("data", "T1"),
+                           QT_TRANSLATE_NOOP("data", "el radio y la posición de P"), At(f.t1), true,
+                           true, 4});
+        handles.push_back({QT_TRANSLATE_NOOP("data", "T2"),
+                           QT_TRANSLATE_NOOP("data", "el radio y la posición de P"), At(f.t2), true,
+                           true, 5});
+      }
+      return handles;
     }
     case 7:
     case 9:

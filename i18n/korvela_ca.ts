@@ -548,6 +548,10 @@ Les mesures són en píxels de la figura (%2).</translation>
         <source>A´</source>
         <translation>A´</translation>
     </message>
+    <message>
+        <source>el radio y la posición de P</source>
+        <translation>el radi i la posició de P</translation>
+    </message>
 </context>
 <context>
     <name>explanations</name>

@@ -548,6 +548,10 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
         <source>A´</source>
         <translation>A´</translation>
     </message>
+    <message>
+        <source>el radio y la posición de P</source>
+        <translation>the radius and the position of P</translation>
+    </message>
 </context>
 <context>
     <name>explanations</name>

@@ -551,6 +551,10 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
         <source>A´</source>
         <translation>A´</translation>
     </message>
+    <message>
+        <source>el radio y la posición de P</source>
+        <translation>erradioa eta P-ren posizioa</translation>
+    </message>
 </context>
 <context>
     <name>explanations</name>

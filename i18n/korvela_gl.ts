@@ -548,6 +548,10 @@ As medidas van en píxeles da figura (%2).</translation>
         <source>A´</source>
         <translation>A´</translation>
     </message>
+    <message>
+        <source>el radio y la posición de P</source>
+        <translation>o raio e a posición de P</translation>
+    </message>
 </context>
 <context>
     <name>explanations</name>

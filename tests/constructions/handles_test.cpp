@@ -153,6 +153,11 @@ Drawn RightEnd(std::int32_t kind, QStringView name, bool onlyWithSolution = fals
   d.onlyWithSolution = onlyWithSolution;
   return d;
 }
+Drawn TangencyPoint(std::int32_t kind, QStringView name) {
+  Drawn d = Marked(kind, name, Mark::LineEnd);
+  d.onlyWithSolution = true;
+  return d;
+}
 Drawn Labelled(std::int32_t kind, QStringView name, const char* text, QPoint offset) {
   Drawn d = Marked(kind, name, Mark::Label);
   d.text = text;
@@ -180,9 +185,12 @@ const Drawn kDrawn[] = {
     RightEnd(5, u"radio"),
     Crossed(5, u"Os1"),
     Crossed(5, u"Os2"),
-    // The given circle, and P ringed.
+    // The given circle, and P ringed; the radii end at the points of
+    // tangency, drawn only when P is outside the circle.
     RightEnd(6, u"radio"),
     Ringed(6, u"P", 3),
+    TangencyPoint(6, u"T1"),
+    TangencyPoint(6, u"T2"),
     Crossed(7, u"Foco"),
     Crossed(9, u"Foco"),
     // The last plotted point "A", ringed in red; the focus ringed.
