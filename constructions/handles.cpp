@@ -80,11 +80,24 @@ std::vector<Handle> LessonHandles(std::int32_t kind, int p1, int p2) {
     }
     case 4: {
       const Exercise2Figure f = Exercise2At(p1, p2);
-      return {{QT_TRANSLATE_NOOP("data", "C.I."),
-               QT_TRANSLATE_NOOP("data", "el radio de la circunferencia"), At(f.inversionCentre),
-               false, true},
-              {QT_TRANSLATE_NOOP("data", "T"), QT_TRANSLATE_NOOP("data", "la posición de T"),
-               At(f.t), true, false, 2}};
+      std::vector<Handle> handles{
+          {QT_TRANSLATE_NOOP("data", "C.I."),
+           QT_TRANSLATE_NOOP("data", "el radio de la circunferencia"), At(f.inversionCentre),
+           false, true},
+          {QT_TRANSLATE_NOOP("data", "T"), QT_TRANSLATE_NOOP("data", "la posición de T"), At(f.t),
+           true, false, 2}};
+      // The solutions' centres and points of tangency, ringed with their
+      // solution's step; by inversion both are named, with T at O only
+      // the lower centre Os1.
+      const char* both = QT_TRANSLATE_NOOP("data", "la posición de T y el radio");
+      if (f.byInversion) {
+        handles.push_back({QT_TRANSLATE_NOOP("data", "T´"), both, At(f.firstTangency), true, true, 3});
+        handles.push_back({QT_TRANSLATE_NOOP("data", "Os2"), both, At(f.firstCentre), true, true, 3});
+        handles.push_back(
+            {QT_TRANSLATE_NOOP("data", "T2´"), both, At(f.secondTangency), true, true, 4});
+      }
+      handles.push_back({QT_TRANSLATE_NOOP("data", "Os1"), both, At(f.secondCentre), true, true, 4});
+      return handles;
     }
     case 5: {
       // The centre Os1 lies at R from the line and at R plus the given

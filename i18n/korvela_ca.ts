@@ -552,6 +552,18 @@ Les mesures són en píxels de la figura (%2).</translation>
         <source>el radio y la posición de P</source>
         <translation>el radi i la posició de P</translation>
     </message>
+    <message>
+        <source>la posición de T y el radio</source>
+        <translation>la posició de T i el radi</translation>
+    </message>
+    <message>
+        <source>T´</source>
+        <translation>T´</translation>
+    </message>
+    <message>
+        <source>T2´</source>
+        <translation>T2´</translation>
+    </message>
 </context>
 <context>
     <name>explanations</name>

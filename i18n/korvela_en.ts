@@ -552,6 +552,18 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
         <source>el radio y la posición de P</source>
         <translation>the radius and the position of P</translation>
     </message>
+    <message>
+        <source>la posición de T y el radio</source>
+        <translation>the position of T and the radius</translation>
+    </message>
+    <message>
+        <source>T´</source>
+        <translation>T´</translation>
+    </message>
+    <message>
+        <source>T2´</source>
+        <translation>T2´</translation>
+    </message>
 </context>
 <context>
     <name>explanations</name>

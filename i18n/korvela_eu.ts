@@ -555,6 +555,18 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
         <source>el radio y la posición de P</source>
         <translation>erradioa eta P-ren posizioa</translation>
     </message>
+    <message>
+        <source>la posición de T y el radio</source>
+        <translation>T-ren posizioa eta erradioa</translation>
+    </message>
+    <message>
+        <source>T´</source>
+        <translation>T´</translation>
+    </message>
+    <message>
+        <source>T2´</source>
+        <translation>T2´</translation>
+    </message>
 </context>
 <context>
     <name>explanations</name>

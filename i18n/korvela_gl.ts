@@ -552,6 +552,18 @@ As medidas van en píxeles da figura (%2).</translation>
         <source>el radio y la posición de P</source>
         <translation>o raio e a posición de P</translation>
     </message>
+    <message>
+        <source>la posición de T y el radio</source>
+        <translation>a posición de T e o raio</translation>
+    </message>
+    <message>
+        <source>T´</source>
+        <translation>T´</translation>
+    </message>
+    <message>
+        <source>T2´</source>
+        <translation>T2´</translation>
+    </message>
 </context>
 <context>
     <name>explanations</name>

@@ -180,6 +180,11 @@ const Drawn kDrawn[] = {
     // C.I., ringed on top of the given circle.
     Ringed(4, u"C.I.", 3),
     Crossed(4, u"T"),
+    // The solutions' points of tangency and centres, ringed.
+    Ringed(4, u"T´", 3),
+    Ringed(4, u"Os2", 3),
+    Ringed(4, u"T2´", 3),
+    Ringed(4, u"Os1", 3),
     // The given circle, and the centre of the first solution, crossed where
     // the loci meet.
     RightEnd(5, u"radio"),
