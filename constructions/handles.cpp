@@ -76,6 +76,15 @@ std::vector<Handle> LessonHandles(std::int32_t kind, int p1, int p2) {
                            At(f.arcPoint), true, true, 2});
       handles.push_back({QT_TRANSLATE_NOOP("data", "P"),
                          QT_TRANSLATE_NOOP("data", "la posición de P"), At(f.p), false, true});
+      // The two centres, both labelled "O", told apart by their side.
+      if (f.centres.count > 0) {
+        handles.push_back({QT_TRANSLATE_NOOP("data", "O (izquierda)"),
+                           QT_TRANSLATE_NOOP("data", "el radio y la posición de P"),
+                           QPointF(f.centres.x1, f.centres.parallelY), true, true, 4});
+        handles.push_back({QT_TRANSLATE_NOOP("data", "O (derecha)"),
+                           QT_TRANSLATE_NOOP("data", "el radio y la posición de P"),
+                           QPointF(f.centres.x2, f.centres.parallelY), true, true, 4});
+      }
       return handles;
     }
     case 4: {

@@ -564,6 +564,14 @@ Les mesures són en píxels de la figura (%2).</translation>
         <source>T2´</source>
         <translation>T2´</translation>
     </message>
+    <message>
+        <source>O (izquierda)</source>
+        <translation>O (esquerra)</translation>
+    </message>
+    <message>
+        <source>O (derecha)</source>
+        <translation>O (dreta)</translation>
+    </message>
 </context>
 <context>
     <name>explanations</name>

@@ -564,6 +564,14 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
         <source>T2´</source>
         <translation>T2´</translation>
     </message>
+    <message>
+        <source>O (izquierda)</source>
+        <translation>O (left)</translation>
+    </message>
+    <message>
+        <source>O (derecha)</source>
+        <translation>O (right)</translation>
+    </message>
 </context>
 <context>
     <name>explanations</name>

@@ -567,6 +567,14 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
         <source>T2´</source>
         <translation>T2´</translation>
     </message>
+    <message>
+        <source>O (izquierda)</source>
+        <translation>O (ezkerrekoa)</translation>
+    </message>
+    <message>
+        <source>O (derecha)</source>
+        <translation>O (eskuinekoa)</translation>
+    </message>
 </context>
 <context>
     <name>explanations</name>

@@ -564,6 +564,14 @@ As medidas van en píxeles da figura (%2).</translation>
         <source>T2´</source>
         <translation>T2´</translation>
     </message>
+    <message>
+        <source>O (izquierda)</source>
+        <translation>O (esquerda)</translation>
+    </message>
+    <message>
+        <source>O (derecha)</source>
+        <translation>O (dereita)</translation>
+    </message>
 </context>
 <context>
     <name>explanations</name>

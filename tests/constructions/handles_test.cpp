@@ -153,6 +153,11 @@ Drawn RightEnd(std::int32_t kind, QStringView name, bool onlyWithSolution = fals
   d.onlyWithSolution = onlyWithSolution;
   return d;
 }
+Drawn CrossedCentre(std::int32_t kind, QStringView name) {
+  Drawn d = Crossed(kind, name);
+  d.onlyWithSolution = true;
+  return d;
+}
 Drawn TangencyPoint(std::int32_t kind, QStringView name) {
   Drawn d = Marked(kind, name, Mark::LineEnd);
   d.onlyWithSolution = true;
@@ -177,6 +182,9 @@ const Drawn kDrawn[] = {
     // The arc of radius R around P.
     RightEnd(3, u"radio", true),
     Crossed(3, u"P"),
+    // The centres of the solutions, crossed where the loci meet.
+    CrossedCentre(3, u"O (izquierda)"),
+    CrossedCentre(3, u"O (derecha)"),
     // C.I., ringed on top of the given circle.
     Ringed(4, u"C.I.", 3),
     Crossed(4, u"T"),
