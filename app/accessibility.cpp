@@ -122,16 +122,10 @@ void ShowAsLink(QWidget* widget, std::function<void()> press) {
 }
 
 void SetAccessibleTexts(QWidget* widget, const QString& name, const QString& description) {
-  if (widget->accessibleName() != name) {
-    widget->setAccessibleName(name);
-    QAccessibleEvent event(widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-  }
-  if (widget->accessibleDescription() != description) {
-    widget->setAccessibleDescription(description);
-    QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
-  }
+  // The widget's setters tell the screen reader of the change themselves
+  // (one NameChanged, one DescriptionChanged); a text that stays is not told.
+  if (widget->accessibleName() != name) widget->setAccessibleName(name);
+  if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
 }
 
 QString FigureName(const lesson::LessonSession& session) {
@@ -142,6 +136,8 @@ QString FigureName(const lesson::LessonSession& session) {
 
 QString FigureDescription(const lesson::LessonSession& session) {
   QStringList parts;
+  // The title card over a lesson is no figure of it.
+  if (!session.lessonShown()) return {};
   if (const QString data = dataInWords(session); !data.isEmpty()) parts << data;
   // Data that make no figure of what the lesson names are said at once.
   if (const QString broken = session.brokenRelation(); !broken.isEmpty()) parts << broken;

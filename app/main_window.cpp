@@ -181,6 +181,12 @@ void MainWindow::buildActions() {
                       QKeySequence(Qt::CTRL | Qt::Key_Left), QStyle::SP_MediaSeekBackward);
   playPause = make("actionReproducir", QT_TRANSLATE_NOOP("window", "&Reproducir"),
                    QKeySequence(Qt::CTRL | Qt::Key_Space), QStyle::SP_MediaPlay);
+  // Off, Ctrl+Space is still the program's and does nothing: left to the
+  // focused control, a button would take it as Space and be pressed. In no
+  // menu; the F1 list shows it beside "Reproducir".
+  playKeyWhileOff = make("actionReproducirSinPasos",
+                         QT_TRANSLATE_NOOP("window", "Sin paso a paso: nada"),
+                         QKeySequence(Qt::CTRL | Qt::Key_Space), QStyle::SP_CustomBase);
   nextStep = make("actionPasoSiguiente", QT_TRANSLATE_NOOP("window", "Paso &siguiente"),
                   QKeySequence(Qt::CTRL | Qt::Key_Right), QStyle::SP_MediaSeekForward);
   lastStep = make("actionUltimoPaso", QT_TRANSLATE_NOOP("window", "Ú&ltimo paso"),
@@ -256,14 +262,18 @@ void MainWindow::buildLessonActions() {
   SetText(dataAction, QT_TRANSLATE_NOOP("window", "&Datos de la construcción…"));
   menu->addAction(dataAction);
   connect(dataAction, &QAction::triggered, this, &MainWindow::ShowData);
-  // Only a lesson with data has them to type.
-  auto follow = [this] { dataAction->setEnabled(!form_.session().data().empty()); };
+  // Only a lesson shown with data has them to type (not one under the title
+  // card).
+  auto follow = [this] {
+    dataAction->setEnabled(form_.session().lessonShown() && !form_.session().data().empty());
+  };
   connect(&form_.session(), &lesson::LessonSession::changed, this, follow);
   follow();
 }
 
 void MainWindow::ShowData() {
-  if (dataDialog_ != nullptr || form_.session().data().empty()) return;
+  if (dataDialog_ != nullptr || !form_.session().lessonShown() || form_.session().data().empty())
+    return;
   dataDialog_ = new DataDialog(form_.session(), this);
   dataDialog_->setAttribute(Qt::WA_DeleteOnClose);
   connect(dataDialog_, &QDialog::accepted, this, [this] {
@@ -531,6 +541,8 @@ void MainWindow::showPlaybackState() {
   for (QAction* action :
        {firstStep, previousStep, playPause, nextStep, lastStep, faster, slower, listOfSteps})
     action->setEnabled(on);
+  // One of the two holds Ctrl+Space at any time.
+  playKeyWhileOff->setEnabled(!on);
   showStepList();
   const bool playing = playback_.isPlaying();
   SetText(playPause, playing ? QT_TRANSLATE_NOOP("window", "&Pausa")

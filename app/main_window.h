@@ -63,6 +63,9 @@ class MainWindow : public QMainWindow {
   QAction* faster = nullptr;
   QAction* slower = nullptr;
   QAction* highlightStep = nullptr;
+  // "actionReproducirSinPasos": Ctrl+Space while step by step is off, which
+  // does nothing (the key never reaches the focused control).
+  QAction* playKeyWhileOff = nullptr;
   // The Idioma menu: "actionIdioma_es", "actionIdioma_ca"… (one checked).
   std::vector<QAction*> languageActions;
   // Puts the language `code` in force and shows every text in it (the

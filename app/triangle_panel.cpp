@@ -1,10 +1,14 @@
 #include "app/triangle_panel.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineF>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <cmath>
 #include <optional>
 
@@ -60,6 +64,45 @@ class TriangleStepHighlight : public QWidget {
   std::optional<lesson::StepHighlights> highlights_;
 };
 
+// Over the triangle: the ring around the apex within the pointer's reach,
+// drawn as the lessons' handles are ringed, where the apex stands when it
+// is painted (it follows a drag).
+class ApexRing : public QWidget {
+ public:
+  ApexRing(std::function<std::optional<QPoint>()> apex, QWidget* parent)
+      : QWidget(parent), apex_(std::move(apex)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    hide();
+  }
+
+  // Ringed or not; white while dragged.
+  void ring(bool shown, bool dragged) {
+    dragged_ = dragged;
+    setVisible(shown);
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const std::optional<QPoint> at = apex_();
+    if (!at) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    // A dark edge round a light ring reads on the white triangle and on
+    // the grey panel alike.
+    painter.setPen(QPen(QColor(0, 0, 0), 3.5));
+    painter.drawEllipse(QPointF(*at), 8.0, 8.0);
+    painter.setPen(QPen(dragged_ ? QColor(255, 255, 255) : QColor(255, 255, 0), 1.5));
+    painter.drawEllipse(QPointF(*at), 8.0, 8.0);
+  }
+
+ private:
+  std::function<std::optional<QPoint>()> apex_;
+  bool dragged_ = false;
+};
+
 TrianglePanel::TrianglePanel(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("Panel2"));
   setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -73,6 +116,9 @@ TrianglePanel::TrianglePanel(QWidget* parent) : QFrame(parent) {
   // white, because painting gives the canvas brush a colour.
   shape_->Brush().setStyle(graph::BrushStyle::Clear);
   highlight_ = new TriangleStepHighlight(shape_, this);
+  ring_ = new ApexRing([this] { return apexOnPanel(); }, this);
+  ring_->setGeometry(rect());
+  shape_->installEventFilter(this);
   ShowAsGraphic(this);
   setFocusPolicy(Qt::TabFocus);
   describe();
@@ -144,15 +190,115 @@ void TrianglePanel::showSteps(const lesson::Playback& playback) {
   const bool steps = playback.isOn() && playback.kind() == constructions::kTriangleKind;
   shape_->setStepsShown(steps ? playback.step() : -1);
   highlight_->setStep(steps && playback.highlights() ? playback.step() : 0);
+  // A triangle no longer drawn cannot be taken.
+  if (!apexLive() && apexMarked_) markApex(std::nullopt);
+}
+
+// ---- The apex as a handle ----------------------------------------------------------
+
+bool TrianglePanel::apexLive() const {
+  return shape_->StepsShown() != 0;
+}
+
+std::optional<QPoint> TrianglePanel::apexOnPanel() const {
+  std::array<graph::Point, 3> v{};
+  if (!shape_->drawnVertices(v)) return std::nullopt;
+  return shape_->mapTo(this, QPoint(v[1].x, v[1].y));
+}
+
+void TrianglePanel::markApex(std::optional<QPoint> at) {
+  const std::optional<QPoint> apex = apexOnPanel();
+  const bool near =
+      apexDrag_ || (at && apex && apexLive() &&
+                    QLineF(QPointF(shape_->mapTo(this, *at)), QPointF(*apex)).length() <= kReach);
+  apexMarked_ = near && apex.has_value();
+  ring_->ring(apexMarked_, apexDrag_);
+  if (!apexMarked_)
+    shape_->unsetCursor();
+  else
+    shape_->setCursor(apexDrag_ ? Qt::ClosedHandCursor : Qt::OpenHandCursor);
+  shape_->setToolTip(apexMarked_ && !apexDrag_
+                         ? WindowText(QT_TRANSLATE_NOOP(
+                               "window", "Arrastre el vértice para cambiar el triángulo"))
+                         : QString());
+}
+
+void TrianglePanel::endApexDrag() {
+  if (!apexDrag_) return;
+  apexDrag_ = false;
+  QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool TrianglePanel::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  // Escape during a drag, wherever the keyboard's focus is: claimed before
+  // any shortcut, then the apex goes back.
+  if (watched != shape_) {
+    if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && apexDrag_ &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      event->accept();
+      if (type == QEvent::KeyPress) {
+        const graph::Point start = dragStart_;
+        endApexDrag();
+        shape_->abandonDrag(start);
+        describe();
+        emit apexMoved();
+        markApex(std::nullopt);
+      }
+      return true;
+    }
+    return QFrame::eventFilter(watched, event);
+  }
+  // The shape handles its own mouse as it always has (a press anywhere on
+  // it drags the apex); the ring, the hand and the tooltip go with it.
+  switch (type) {
+    case QEvent::MouseButtonPress: {
+      // Step by step, before the triangle is drawn there is nothing to take.
+      if (!apexLive()) return true;
+      if (!apexDrag_) {
+        apexDrag_ = true;
+        dragStart_ = shape_->Vertex2();
+        QCoreApplication::instance()->installEventFilter(this);
+      }
+      markApex(static_cast<QMouseEvent*>(event)->position().toPoint());
+      break;
+    }
+    case QEvent::MouseMove:
+      // A drag the shape ended (its release) is over here too.
+      if (apexDrag_ && !shape_->draggingApex()) endApexDrag();
+      markApex(static_cast<QMouseEvent*>(event)->position().toPoint());
+      break;
+    case QEvent::MouseButtonRelease: {
+      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+      // Once the shape has taken the release.
+      QMetaObject::invokeMethod(
+          this,
+          [this, at] {
+            if (apexDrag_ && !shape_->draggingApex()) endApexDrag();
+            markApex(at);
+          },
+          Qt::QueuedConnection);
+      break;
+    }
+    case QEvent::Leave:
+      if (!apexDrag_) markApex(std::nullopt);
+      break;
+    default:
+      break;
+  }
+  return QFrame::eventFilter(watched, event);
 }
 
 lesson::Figure TrianglePanel::panelFigure() {
   lesson::Figure figure;
   // The step's highlight over the triangle is the screen's, not the figure's.
   const bool highlighted = !highlight_->isHidden();
+  const bool ringed = !ring_->isHidden();
   highlight_->hide();
+  ring_->hide();
   figure.pixels = grab().toImage().convertToFormat(QImage::Format_RGB32);
   highlight_->setVisible(highlighted);
+  ring_->setVisible(ringed);
   lesson::Figure::PanelFigure panel;
   panel.size = size();
   panel.ground = palette().color(QPalette::Window);

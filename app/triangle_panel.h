@@ -4,6 +4,9 @@
 // the triangle's drawing as vectors).
 
 #include <QFrame>
+#include <QPoint>
+
+#include <optional>
 
 #include "lesson/lesson_session.h"
 
@@ -14,6 +17,7 @@ class TTriangleShape;
 namespace app {
 
 class TriangleStepHighlight;
+class ApexRing;
 
 class TrianglePanel : public QFrame, public lesson::PanelFigureSource {
   Q_OBJECT
@@ -34,6 +38,16 @@ class TrianglePanel : public QFrame, public lesson::PanelFigureSource {
   // panel's pixels.
   void describe();
 
+  // The apex taken as the lessons' handles are: within reach of the pointer
+  // it is ringed (over the panel only), the cursor an open hand, with its
+  // tooltip; Escape during a drag puts it back where the drag began. Step by
+  // step, nothing can be taken before the step that draws the triangle.
+  static constexpr double kReach = 6;
+  [[nodiscard]] bool apexMarked() const { return apexMarked_; }
+  // Where the apex is drawn, in the panel's pixels; none when the triangle
+  // cannot be drawn.
+  [[nodiscard]] std::optional<QPoint> apexOnPanel() const;
+
  signals:
   // The arrow keys moved the apex.
   void apexMoved();
@@ -41,10 +55,23 @@ class TrianglePanel : public QFrame, public lesson::PanelFigureSource {
  protected:
   // With the focus, the arrow keys move the apex (Shift: ten times as far).
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Whether the step shown has drawn the triangle (always with the mode
+  // off).
+  [[nodiscard]] bool apexLive() const;
+  // The ring, the cursor and the tooltip for the pointer at `at` (the
+  // shape's pixels), or for none.
+  void markApex(std::optional<QPoint> at);
+  void endApexDrag();
+
   controls::TTriangleShape* shape_ = nullptr;
   TriangleStepHighlight* highlight_ = nullptr;
+  ApexRing* ring_ = nullptr;
+  bool apexMarked_ = false;
+  bool apexDrag_ = false;
+  graph::Point dragStart_{};
 };
 
 }  // namespace app

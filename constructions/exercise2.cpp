@@ -45,6 +45,47 @@ Exercise2Figure Exercise2At(int p1, int p2) {
   f.inversionCentre = {kO.x(), kO.y() - f.radius};
   f.lowerEnd = {kO.x(), kO.y() + f.radius};
   f.distance = std::abs(kO.x() - f.t.x());
+  const int radius = f.radius;
+  const QPoint t = f.t;
+  const int hx = f.distance;
+  if (t.x() != kO.x()) {
+    // The ray from an end of the diameter through T makes the angle θ with
+    // the diameter and cuts the chord 2R·cos θ from the circle; T´ lies on it
+    // at the distance tt from T. A circle tangent to the line at T cuts the
+    // chord 2r·cos θ from the same ray, which gives its radius r.
+    const double theta = std::atan(static_cast<double>(hx) / radius);
+    const int toT = RoundToInt(Hypot(hx, radius));
+    const int chord = RoundToInt(std::cos(theta) * 2 * radius);
+    const int tt = std::abs(toT - chord);
+    const int r = RoundToInt((tt / 2.0) / std::cos(theta));
+    const double off = std::abs(std::sin(theta) * chord);
+    const int dx0 = RoundToInt(std::cos(1.57 - theta) * tt);
+    const int dy0 = RoundToInt(std::sin(1.57 - theta) * tt);
+    // Towards the diameter, horizontally.
+    const int w = t.x() < kO.x() ? 1 : -1;
+    // T inside the circle: T´ lies beyond T on the ray, on the far side of
+    // the line; T outside: T´ lies between E and T.
+    const bool inside = hx < off;
+    // From C.I., then from B, the mirror image in the line.
+    f.byInversion = true;
+    f.firstRadius = r;
+    f.firstCentre = {t.x(), inside ? kLineY + r : kLineY - r};
+    f.firstTangency =
+        inside ? QPoint{t.x() - w * dx0, kLineY + dy0} : QPoint{t.x() + w * dx0, kLineY - dy0};
+    f.secondRadius = r;
+    f.secondCentre = {t.x(), inside ? kLineY - r : kLineY + r};
+    f.secondTangency =
+        inside ? QPoint{t.x() - w * dx0, kLineY - dy0} : QPoint{t.x() + w * dx0, kLineY + dy0};
+  } else {
+    // T at O: the solutions are the circles through O of radius R/2 that
+    // touch the given circle at the ends of the diameter.
+    f.firstRadius = RoundToInt(radius / 2.0);
+    f.firstCentre = {kO.x(), kO.y() - f.firstRadius};
+    f.firstTangency = f.inversionCentre;
+    f.secondRadius = RoundToInt(radius / 2.0);
+    f.secondCentre = {kO.x(), kO.y() + f.secondRadius};
+    f.secondTangency = f.lowerEnd;
+  }
   return f;
 }
 
@@ -98,29 +139,11 @@ void DrawExercise2(Board& board) {
   QPoint firstTangency;
   // The centre of the solution drawn last, which carries "Os1".
   QPoint lastCentre;
-  if (t.x() != kO.x()) {
-    // The ray from an end of the diameter through T makes the angle θ with
-    // the diameter and cuts the chord 2R·cos θ from the circle; T´ lies on it
-    // at the distance tt from T. A circle tangent to the line at T cuts the
-    // chord 2r·cos θ from the same ray, which gives its radius r.
-    const double theta = std::atan(static_cast<double>(hx) / radius);
-    const int toT = RoundToInt(Hypot(hx, radius));
-    const int chord = RoundToInt(std::cos(theta) * 2 * radius);
-    const int tt = std::abs(toT - chord);
-    const int r = RoundToInt((tt / 2.0) / std::cos(theta));
-    const double off = std::abs(std::sin(theta) * chord);
-    const int dx0 = RoundToInt(std::cos(1.57 - theta) * tt);
-    const int dy0 = RoundToInt(std::sin(1.57 - theta) * tt);
-    // Towards the diameter, horizontally.
-    const int w = t.x() < kO.x() ? 1 : -1;
-    // T inside the circle: T´ lies beyond T on the ray, on the far side of
-    // the line; T outside: T´ lies between E and T.
-    const bool inside = hx < off;
-
+  if (figure.byInversion) {
     // From C.I.
-    const int centreY1 = inside ? kLineY + r : kLineY - r;
-    const QPoint tangency1 =
-        inside ? QPoint{t.x() - w * dx0, kLineY + dy0} : QPoint{t.x() + w * dx0, kLineY - dy0};
+    const int r = figure.firstRadius;
+    const int centreY1 = figure.firstCentre.y();
+    const QPoint tangency1 = figure.firstTangency;
     MarkStep();
     ColorCircle(tangency1.x(), tangency1.y(), 3, 15);
     SetDrawColor(15);
@@ -132,9 +155,8 @@ void DrawExercise2(Board& board) {
     ColorCircle(t.x(), centreY1, 3, 15);
 
     // From B, the mirror image in the line.
-    const int centreY2 = inside ? kLineY - r : kLineY + r;
-    const QPoint tangency2 =
-        inside ? QPoint{t.x() - w * dx0, kLineY - dy0} : QPoint{t.x() + w * dx0, kLineY + dy0};
+    const int centreY2 = figure.secondCentre.y();
+    const QPoint tangency2 = figure.secondTangency;
     MarkStep();
     ColorCircle(tangency2.x(), tangency2.y(), 3, 15);
     DrawSolution(t.x(), centreY2, r, {lowerEnd, t, tangency2});
@@ -147,10 +169,10 @@ void DrawExercise2(Board& board) {
     // inversion is then the diameter itself: from B through T it meets the
     // circle again at C.I., where the upper solution touches it; from C.I.
     // it meets it at B, where the lower one does.
-    const int r1 = RoundToInt(radius / 2.0);
+    const int r1 = figure.firstRadius;
     MarkStep();
     DrawSolution(kO.x(), kO.y() - r1, r1, {lowerEnd, t, inversionCentre});
-    const int r2 = RoundToInt(radius / 2.0);
+    const int r2 = figure.secondRadius;
     MarkStep();
     DrawSolution(kO.x(), kO.y() + r2, r2, {inversionCentre, t, lowerEnd});
     ColorCircle(kO.x(), kO.y() + r2, 3, 15);

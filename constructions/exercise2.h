@@ -24,6 +24,17 @@ struct Exercise2Figure {
   QPoint inversionCentre;  // C.I., the upper end of the diameter square to the line
   QPoint lowerEnd;         // the lower end of that diameter
   int distance = 0;        // from T to O, along the line
+  // The two solutions, both tangent to the line at T. With T off O, by
+  // inversion: the first from C.I. (centre Os2, touching the circle at T´),
+  // the second from B (centre Os1, touching it at T2´). With T at O, the
+  // circles of radius R/2 touching the circle at C.I. and at B.
+  bool byInversion = false;
+  int firstRadius = 0;
+  QPoint firstCentre;
+  QPoint firstTangency;
+  int secondRadius = 0;
+  QPoint secondCentre;
+  QPoint secondTangency;
 };
 [[nodiscard]] Exercise2Figure Exercise2At(int p1, int p2);
 

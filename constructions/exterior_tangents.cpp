@@ -46,6 +46,20 @@ ExteriorTangentsFigure ExteriorTangentsAt(int p1, int p2) {
   f.p = {350 + p1, kOy};
   f.distance = std::abs(kOx - f.p.x());
   f.circlePoint = {kOx + f.radius, kOy};
+  // A point inside the circle has no tangents: the arc on OP then lies
+  // inside the circle and never cuts it. Otherwise the right triangle O T P
+  // has legs Rc and the tangent's length, and T lies h from OP and xoff
+  // along it from O.
+  const int rc = f.radius;
+  const int d = f.distance;
+  f.hasTangents = !(rc > d);
+  if (f.hasTangents) {
+    const int tlen = RoundToInt(std::sqrt(static_cast<double>(d * d - rc * rc)));
+    const int h = RoundToInt(static_cast<double>(rc * tlen) / d);
+    const int xoff = RoundToInt(std::sqrt(static_cast<double>(rc * rc - h * h)));
+    f.t1 = {kOx + xoff, kOy - h};
+    f.t2 = {kOx + xoff, kOy + h};
+  }
   return f;
 }
 
@@ -81,9 +95,7 @@ void DrawExteriorTangents(Board& board) {
   ColorCircle(kOx, kOy, rc, 15);
   RedLabel(110, 160, QStringLiteral("O"));
 
-  // A point inside the circle has no tangents: the arc on OP then lies
-  // inside the circle and never cuts it.
-  const bool inside = rc > d;
+  const bool inside = !figure.hasTangents;
   QString status =
       LessonText(
           QT_TRANSLATE_NOOP("constructions", "radio de la circ.: %1 - Distancia punto/centro: %2"))
@@ -91,17 +103,6 @@ void DrawExteriorTangents(Board& board) {
           .arg(d);
   if (inside) status += LessonText(QT_TRANSLATE_NOOP("constructions", " -->NO HAY SOLUCIÓN"));
   board.setStatus(status);
-
-  // The tangent's length, and the point of tangency's distance h from OP and
-  // xoff along it: the right triangle O T P has legs Rc and tlen.
-  int tlen = 0;
-  int h = 0;
-  int xoff = 0;
-  if (!inside) {
-    tlen = RoundToInt(std::sqrt(static_cast<double>(d * d - rc * rc)));
-    h = RoundToInt(static_cast<double>(rc * tlen) / d);
-    xoff = RoundToInt(std::sqrt(static_cast<double>(rc * rc - h * h)));
-  }
 
   MarkStep();
   ColorCircle(px, kOy, 3, 15);
@@ -114,9 +115,9 @@ void DrawExteriorTangents(Board& board) {
   if (inside) return;
 
   MarkStep();
-  DrawTangent(px, kOx + xoff, kOy - h, kOx + xoff, QStringLiteral("T1"));
+  DrawTangent(px, figure.t1.x(), figure.t1.y(), figure.t1.x(), QStringLiteral("T1"));
   MarkStep();
-  DrawTangent(px, kOx + xoff, kOy + h, kOx + xoff + 10, QStringLiteral("T2"));
+  DrawTangent(px, figure.t2.x(), figure.t2.y(), figure.t2.x() + 10, QStringLiteral("T2"));
 }
 
 }  // namespace constructions

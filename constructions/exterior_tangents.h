@@ -13,6 +13,11 @@ struct ExteriorTangentsFigure {
   int distance = 0;  // from P to O
   // The point of the given circle where OP crosses it.
   QPoint circlePoint;
+  // The points of tangency T1 (above OP) and T2 (below), where the circle on
+  // the diameter OP cuts the given circle; none with P inside the circle.
+  bool hasTangents = false;
+  QPoint t1;
+  QPoint t2;
 };
 [[nodiscard]] ExteriorTangentsFigure ExteriorTangentsAt(int p1, int p2);
 

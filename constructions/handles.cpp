@@ -29,11 +29,19 @@ Datum Number(Term name, int value, bool setByFirst, bool setBySecond) {
   return {name, static_cast<double>(value), setByFirst, setBySecond};
 }
 
-// The handle of F1, which TrackBar1 alone moves, in the ellipses and the
-// hyperbolas.
-Handle FocusF1(int f1x) {
-  return {QT_TRANSLATE_NOOP("data", "F1"), QT_TRANSLATE_NOOP("data", "la distancia focal"),
-          QPointF(f1x, 240), true, false};
+// The foci F1 and F2, mirror images about the centre, which TrackBar1 alone
+// moves, in the ellipses and the hyperbolas; drawn with the second step.
+std::vector<Handle> Foci(int f1x, int f2x) {
+  return {{QT_TRANSLATE_NOOP("data", "F1"), QT_TRANSLATE_NOOP("data", "la distancia focal"),
+           QPointF(f1x, 240), true, false, 2},
+          {QT_TRANSLATE_NOOP("data", "F2"), QT_TRANSLATE_NOOP("data", "la distancia focal"),
+           QPointF(f2x, 240), true, false, 2}};
+}
+
+// `first` followed by `then`.
+std::vector<Handle> Joined(std::vector<Handle> first, const std::vector<Handle>& then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
 }
 
 }  // namespace
@@ -50,7 +58,7 @@ std::vector<Handle> LessonHandles(std::int32_t kind, int p1, int p2) {
       if (f.tangent >= 0 && f.tangent <= kPropertiesLastTangent)
         handles.push_back({QT_TRANSLATE_NOOP("data", "T2"),
                            QT_TRANSLATE_NOOP("data", "la tangente"),
-                           At(PropertiesTangent(f.r1, f.tangent).touch), true, true});
+                           At(PropertiesTangent(f.r1, f.tangent).touch), true, true, 3});
       return handles;
     }
     case 2:
@@ -65,18 +73,40 @@ std::vector<Handle> LessonHandles(std::int32_t kind, int p1, int p2) {
       if (f.centres.count > 0)
         handles.push_back({QT_TRANSLATE_NOOP("data", "radio"),
                            QT_TRANSLATE_NOOP("data", "el radio de la circunferencia"),
-                           At(f.arcPoint), true, true});
+                           At(f.arcPoint), true, true, 2});
       handles.push_back({QT_TRANSLATE_NOOP("data", "P"),
                          QT_TRANSLATE_NOOP("data", "la posición de P"), At(f.p), false, true});
+      // The two centres, both labelled "O", told apart by their side.
+      if (f.centres.count > 0) {
+        handles.push_back({QT_TRANSLATE_NOOP("data", "O (izquierda)"),
+                           QT_TRANSLATE_NOOP("data", "el radio y la posición de P"),
+                           QPointF(f.centres.x1, f.centres.parallelY), true, true, 4});
+        handles.push_back({QT_TRANSLATE_NOOP("data", "O (derecha)"),
+                           QT_TRANSLATE_NOOP("data", "el radio y la posición de P"),
+                           QPointF(f.centres.x2, f.centres.parallelY), true, true, 4});
+      }
       return handles;
     }
     case 4: {
       const Exercise2Figure f = Exercise2At(p1, p2);
-      return {{QT_TRANSLATE_NOOP("data", "C.I."),
-               QT_TRANSLATE_NOOP("data", "el radio de la circunferencia"), At(f.inversionCentre),
-               false, true},
-              {QT_TRANSLATE_NOOP("data", "T"), QT_TRANSLATE_NOOP("data", "la posición de T"),
-               At(f.t), true, false}};
+      std::vector<Handle> handles{
+          {QT_TRANSLATE_NOOP("data", "C.I."),
+           QT_TRANSLATE_NOOP("data", "el radio de la circunferencia"), At(f.inversionCentre),
+           false, true},
+          {QT_TRANSLATE_NOOP("data", "T"), QT_TRANSLATE_NOOP("data", "la posición de T"), At(f.t),
+           true, false, 2}};
+      // The solutions' centres and points of tangency, ringed with their
+      // solution's step; by inversion both are named, with T at O only
+      // the lower centre Os1.
+      const char* both = QT_TRANSLATE_NOOP("data", "la posición de T y el radio");
+      if (f.byInversion) {
+        handles.push_back({QT_TRANSLATE_NOOP("data", "T´"), both, At(f.firstTangency), true, true, 3});
+        handles.push_back({QT_TRANSLATE_NOOP("data", "Os2"), both, At(f.firstCentre), true, true, 3});
+        handles.push_back(
+            {QT_TRANSLATE_NOOP("data", "T2´"), both, At(f.secondTangency), true, true, 4});
+      }
+      handles.push_back({QT_TRANSLATE_NOOP("data", "Os1"), both, At(f.secondCentre), true, true, 4});
+      return handles;
     }
     case 5: {
       // The centre Os1 lies at R from the line and at R plus the given
@@ -86,19 +116,35 @@ std::vector<Handle> LessonHandles(std::int32_t kind, int p1, int p2) {
       std::vector<Handle> handles{{QT_TRANSLATE_NOOP("data", "radio"),
                                    QT_TRANSLATE_NOOP("data", "el radio de la circunferencia dada"),
                                    At(f.givenPoint), false, true}};
-      if (f.centres.count > 0)
+      if (f.centres.count > 0) {
         handles.push_back({QT_TRANSLATE_NOOP("data", "Os1"),
                            QT_TRANSLATE_NOOP("data", "el radio de la solución"),
-                           QPointF(f.centres.x1, f.centres.parallelY), true, true});
+                           QPointF(f.centres.x1, f.centres.parallelY), true, true, 4});
+        handles.push_back({QT_TRANSLATE_NOOP("data", "Os2"),
+                           QT_TRANSLATE_NOOP("data", "el radio de la solución"),
+                           QPointF(f.centres.x2, f.centres.parallelY), true, true, 4});
+      }
       return handles;
     }
     case 6: {
       const ExteriorTangentsFigure f = ExteriorTangentsAt(p1, p2);
-      return {{QT_TRANSLATE_NOOP("data", "radio"),
-               QT_TRANSLATE_NOOP("data", "el radio de la circunferencia"), At(f.circlePoint), false,
-               true},
-              {QT_TRANSLATE_NOOP("data", "P"), QT_TRANSLATE_NOOP("data", "la posición de P"),
-               At(f.p), true, false}};
+      std::vector<Handle> handles{
+          {QT_TRANSLATE_NOOP("data", "radio"),
+           QT_TRANSLATE_NOOP("data", "el radio de la circunferencia"), At(f.circlePoint), false,
+           true},
+          {QT_TRANSLATE_NOOP("data", "P"), QT_TRANSLATE_NOOP("data", "la posición de P"), At(f.p),
+           true, false, 2}};
+      // The points of tangency, each with its own step; drawn only when P
+      // is outside the circle.
+      if (f.hasTangents) {
+        handles.push_back({QT_TRANSLATE_NOOP("data", "T1"),
+                           QT_TRANSLATE_NOOP("data", "el radio y la posición de P"), At(f.t1), true,
+                           true, 4});
+        handles.push_back({QT_TRANSLATE_NOOP("data", "T2"),
+                           QT_TRANSLATE_NOOP("data", "el radio y la posición de P"), At(f.t2), true,
+                           true, 5});
+      }
+      return handles;
     }
     case 7:
     case 9:
@@ -112,27 +158,37 @@ std::vector<Handle> LessonHandles(std::int32_t kind, int p1, int p2) {
       // "A"; by tangents, the vertex where the tangent from the point of
       // F1's focal circle on the axis touches.
       const EllipseData e = EllipseAt(p1, p2);
-      if (!e.exists) return {FocusF1(e.f1x)};
+      if (!e.exists) return Foci(e.f1x, e.f2x);
+      // "A" is the last point plotted, ringed in its own step (5); the vertex
+      // by tangents is the midpoint of the first tangent's segment (step 4).
       const Handle vertex =
           kind == 8
               ? Handle{QT_TRANSLATE_NOOP("data", "A"),
                        QT_TRANSLATE_NOOP("data", "el diámetro mayor"),
-                       At(EllipsePlottedPoint(e, kEllipsePlottedPoints)), true, true}
+                       At(EllipsePlottedPoint(e, kEllipsePlottedPoints)), true, true, 5}
               : Handle{QT_TRANSLATE_NOOP("data", "vértice"),
-                       QT_TRANSLATE_NOOP("data", "el diámetro mayor"), At(e.vertex), true, true};
-      return {vertex, FocusF1(e.f1x)};
+                       QT_TRANSLATE_NOOP("data", "el diámetro mayor"), At(e.vertex), true, true, 4};
+      return Joined({vertex}, Foci(e.f1x, e.f2x));
     }
     case 11:
     case 12: {
+      // The vertices A and A´, mirror images about the centre: by points
+      // they are the first points plotted (step 4), by tangents they are
+      // named with the foci in the last step (7).
       const HyperbolaData h = HyperbolaAt(p1, p2);
       std::vector<Handle> handles;
-      if (h.hasVertices)
+      const int vertices = kind == 12 ? 4 : 7;
+      if (h.hasVertices) {
         handles.push_back({QT_TRANSLATE_NOOP("data", "A"),
                            QT_TRANSLATE_NOOP3("data", "el diámetro mayor",
                                               "the hyperbola's transverse axis"),
-                           At(h.vertexA), false, true});
-      handles.push_back(FocusF1(h.f1x));
-      return handles;
+                           At(h.vertexA), false, true, vertices});
+        handles.push_back({QT_TRANSLATE_NOOP("data", "A´"),
+                           QT_TRANSLATE_NOOP3("data", "el diámetro mayor",
+                                              "the hyperbola's transverse axis"),
+                           QPointF(320 + h.a, 240), false, true, vertices});
+      }
+      return Joined(handles, Foci(h.f1x, h.f2x));
     }
     default:
       return {};

@@ -5,7 +5,10 @@
 // A handle is a point of the figure that carries the lesson's data (a focus,
 // the exterior point P, the point T, a circle's centre, a point on a circle
 // that sets its radius), named as the figure labels it ("F1", "P", "T") or,
-// where it bears no label, by a short word ("radio"). Its place comes from
+// where it bears no label, by a short word ("radio"). A labelled point the
+// data move is a handle too, and dragging it sets the data that place it
+// (F2 moves as F1's mirror image, A´ as A's); the points the data never move
+// (the centre of a conic, the centres O1 and O2, the directrix) are not. Its place comes from
 // the construction's own numbers at the two track-bar positions, the same
 // ones it draws with: never from the picture.
 //
@@ -46,6 +49,9 @@ struct Handle {
   QPointF at;          // in the drawing area's pixels (the 640 × 480 canvas)
   bool movesFirst = false;   // the horizontal track bar (1)
   bool movesSecond = false;  // the vertical track bar (2)
+  // The teaching step that first draws the point (1 the first): step by
+  // step, the handle can be taken from that step on.
+  int step = 1;
 };
 
 struct Datum {

@@ -1,116 +1,20 @@
+// The selection panel: its items, pictures and sizes, and its painting (the
+// rows over the background picture, each with its icon, the highlighted
+// row). Its mouse and keys are in sel_panel_input.cpp, what a screen reader
+// is told in sel_panel_accessible.cpp.
 #include "controls/sel_panel.h"
-
-#include <QKeyEvent>
 
 #include <algorithm>
 #include <vector>
 
-#include <QAccessible>
-#include <QAccessibleWidget>
-#include <QEnterEvent>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPointer>
 
+#include "controls/sel_panel_accessible.h"
 #include "graph/canvas.h"
 #include "graph/raster_canvas.h"
 
 namespace controls {
-
-namespace {
-
-// One row of the list, as a screen reader sees it.
-class SelPanelRowAccessible : public QAccessibleInterface {
- public:
-  SelPanelRowAccessible(TSelPanel* panel, int row) : panel_(panel), row_(row) {}
-
-  bool isValid() const override {
-    return panel_ != nullptr && row_ < static_cast<int>(panel_->StringListValues().size());
-  }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override {
-    return panel_ != nullptr ? panel_->window()->windowHandle() : nullptr;
-  }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(panel_.data());
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QString text(QAccessible::Text t) const override {
-    if (t != QAccessible::Name || !isValid()) return {};
-    return panel_->StringListValues().at(row_).trimmed();
-  }
-  void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override {
-    if (!isValid()) return {};
-    const QRect row = panel_->rowRect(row_);
-    return QRect(panel_->mapToGlobal(row.topLeft()), row.size());
-  }
-  QAccessible::Role role() const override { return QAccessible::ListItem; }
-  QAccessible::State state() const override {
-    QAccessible::State state;
-    state.focusable = true;
-    state.selectable = true;
-    if (!isValid() || !panel_->isVisible()) {
-      state.invisible = true;
-      return state;
-    }
-    if (panel_->highlightedRow() == row_) {
-      state.selected = true;
-      state.focused = panel_->hasFocus();
-    }
-    return state;
-  }
-
- private:
-  QPointer<TSelPanel> panel_;
-  int row_;
-};
-
-// The list: its rows are its children.
-class SelPanelAccessible : public QAccessibleWidget {
- public:
-  explicit SelPanelAccessible(TSelPanel* panel) : QAccessibleWidget(panel, QAccessible::List) {}
-  ~SelPanelAccessible() override {
-    for (const QAccessible::Id id : rows_) QAccessible::deleteAccessibleInterface(id);
-  }
-
-  int childCount() const override { return static_cast<int>(panel()->StringListValues().size()); }
-  QAccessibleInterface* child(int index) const override {
-    if (index < 0 || index >= childCount()) return nullptr;
-    while (static_cast<int>(rows_.size()) <= index)
-      rows_.push_back(QAccessible::registerAccessibleInterface(
-          new SelPanelRowAccessible(panel(), static_cast<int>(rows_.size()))));
-    return QAccessible::accessibleInterface(rows_[static_cast<std::size_t>(index)]);
-  }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    for (std::size_t i = 0; i < rows_.size(); ++i)
-      if (QAccessible::accessibleInterface(rows_[i]) == child) return static_cast<int>(i);
-    return -1;
-  }
-  QAccessibleInterface* childAt(int x, int y) const override {
-    const QPoint at = panel()->mapFromGlobal(QPoint(x, y));
-    for (int row = 0; row < childCount(); ++row)
-      if (panel()->rowRect(row).contains(at)) return child(row);
-    return nullptr;
-  }
-
- private:
-  TSelPanel* panel() const { return static_cast<TSelPanel*>(widget()); }
-  mutable std::vector<QAccessible::Id> rows_;
-};
-
-QAccessibleInterface* selPanelAccessible(const QString& className, QObject* object) {
-  if (className == QLatin1String("controls::TSelPanel"))
-    if (auto* panel = qobject_cast<TSelPanel*>(object)) return new SelPanelAccessible(panel);
-  return nullptr;
-}
-
-}  // namespace
-
 
 namespace {
 
@@ -166,7 +70,7 @@ TSelPanel::TSelPanel(QWidget* owner) : QWidget(owner) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   hide();
   // A list with its rows to a screen reader (Qt keeps the factory once).
-  QAccessible::installFactory(selPanelAccessible);
+  InstallSelPanelAccessible();
 }
 
 TSelPanel::~TSelPanel() = default;
@@ -443,170 +347,6 @@ void TSelPanel::showEvent(QShowEvent* event) {
 void TSelPanel::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) StyleChanged();
   QWidget::changeEvent(event);
-}
-
-// ---- Mouse -------------------------------------------------------------------
-
-void TSelPanel::MouseMove(int x, int y) {
-  Q_UNUSED(x);
-  if (itemCount_ > 0) {
-    const int row = rowAt(y);
-    if (row >= 0) {
-      const int newTop = height() * row / itemCount_;
-      if (newTop != hoverTop_) {
-        hoverTop_ = newTop;
-        repaint();
-        tellHighlight();
-      }
-    }
-  }
-  if (OnMouseMove) OnMouseMove(this);
-}
-
-void TSelPanel::MouseDown(Qt::MouseButton button, int x, int y) {
-  Q_UNUSED(button);
-  pressed_ = true;
-  downX_ = static_cast<std::int16_t>(x);
-  downY_ = static_cast<std::int16_t>(y);
-  const QPointer<TSelPanel> alive(this);
-  if (const int row = rowAt(y); row >= 0) {
-    const QString& text = items_[row];
-    // A text equal to the current choice keeps the choice's number.
-    if (text != resp_) {
-      resp_ = text;
-      respIndex_ = row + 1;
-    }
-    Change();
-  }
-  if (alive && OnMouseDown) OnMouseDown(this);
-}
-
-void TSelPanel::MouseUp(Qt::MouseButton button, int x, int y) {
-  Q_UNUSED(button);
-  Q_UNUSED(x);
-  Q_UNUSED(y);
-  unsetCursor();
-  pressed_ = false;
-  if (graph::Canvas* c = screen()) c->setPenColor(kBlack);
-  if (OnMouseUp) OnMouseUp(this);
-}
-
-void TSelPanel::startKeyboardUse() {
-  if (itemCount_ == 0) itemCount_ = static_cast<std::int32_t>(items_.size());
-  setFocusPolicy(Qt::StrongFocus);
-  setFocus(Qt::OtherFocusReason);
-  CMMouseEnter();
-  const int rowH = rowHeight();
-  if (rowH > 0) MouseMove(0, rowH / 2);
-  // The first row was highlighted already: told all the same.
-  tellHighlight();
-}
-
-int TSelPanel::highlightedRow() const {
-  const int rows = std::min<int>(itemCount_ > 0 ? itemCount_ : static_cast<int>(items_.size()),
-                                 static_cast<int>(items_.size()));
-  if (rows <= 0) return -1;
-  const int rowH = rowHeight() > 0 ? rowHeight() : height() / rows;
-  if (rowH <= 0) return 0;
-  return std::clamp(hoverTop_ / rowH, 0, rows - 1);
-}
-
-QRect TSelPanel::rowRect(int row) const {
-  const int rows = itemCount_ > 0 ? itemCount_ : static_cast<int>(items_.size());
-  if (rows <= 0) return {};
-  return QRect(0, height() * row / rows, width(), height() / rows);
-}
-
-void TSelPanel::tellHighlight() {
-  const int row = highlightedRow();
-  if (row < 0) return;
-  QAccessibleEvent event(this, QAccessible::Focus);
-  event.setChild(row);
-  QAccessible::updateAccessibility(&event);
-}
-
-void TSelPanel::keyPressEvent(QKeyEvent* event) {
-  const int rows = std::min<int>(itemCount_, static_cast<int>(items_.size()));
-  const int rowH = rowHeight();
-  if (rows <= 0 || rowH <= 0) {
-    QWidget::keyPressEvent(event);
-    return;
-  }
-  const int current = std::clamp(hoverTop_ / rowH, 0, rows - 1);
-  auto centre = [rowH](int row) { return row * rowH + rowH / 2; };
-  switch (event->key()) {
-    case Qt::Key_Up: MouseMove(0, centre(std::max(0, current - 1))); break;
-    case Qt::Key_Down: MouseMove(0, centre(std::min(rows - 1, current + 1))); break;
-    case Qt::Key_Home: MouseMove(0, centre(0)); break;
-    case Qt::Key_End: MouseMove(0, centre(rows - 1)); break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space: {
-      const QPointer<TSelPanel> alive(this);
-      MouseDown(Qt::LeftButton, 0, centre(current));
-      if (alive) MouseUp(Qt::LeftButton, 0, centre(current));
-      break;
-    }
-    case Qt::Key_Escape: CMMouseLeave(); break;
-    default: QWidget::keyPressEvent(event); return;
-  }
-  event->accept();
-}
-
-void TSelPanel::CMMouseEnter() {
-  if (!isEnabled()) return;
-  resp_.clear();
-  respIndex_ = 0;
-  if (OnEnter) OnEnter(this);
-}
-
-void TSelPanel::CMMouseLeave() {
-  unsetCursor();
-  // A closed panel (hidden by its user, usually after it reported) has
-  // nothing more to report.
-  if (!isEnabled() || !isVisible()) return;
-  const QPointer<TSelPanel> alive(this);
-  repaint();
-  Change();
-  if (alive && OnExit) OnExit(this);
-}
-
-void TSelPanel::Change() {
-  if (!OnChange) return;
-  // The handler may replace OnChange or close the panel: call a copy, with
-  // copies of the values.
-  const TSelPanelChangeEvent handler = OnChange;
-  const QString value = resp_;
-  handler(this, value, respIndex_);
-}
-
-void TSelPanel::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint p = event->position().toPoint();
-  MouseMove(p.x(), p.y());
-  event->accept();
-}
-
-void TSelPanel::mousePressEvent(QMouseEvent* event) {
-  const QPoint p = event->position().toPoint();
-  event->accept();
-  MouseDown(event->button(), p.x(), p.y());
-}
-
-void TSelPanel::mouseReleaseEvent(QMouseEvent* event) {
-  const QPoint p = event->position().toPoint();
-  event->accept();
-  MouseUp(event->button(), p.x(), p.y());
-}
-
-void TSelPanel::enterEvent(QEnterEvent* event) {
-  CMMouseEnter();
-  QWidget::enterEvent(event);
-}
-
-void TSelPanel::leaveEvent(QEvent* event) {
-  const QPointer<TSelPanel> alive(this);
-  CMMouseLeave();
-  if (alive) QWidget::leaveEvent(event);
 }
 
 }  // namespace controls

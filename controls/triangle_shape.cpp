@@ -203,6 +203,11 @@ void TTriangleShape::MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers s
   if (Dragging) setVertex2({x / 5, y / 5});
 }
 
+void TTriangleShape::abandonDrag(graph::Point apex) {
+  Dragging = false;
+  setVertex2(apex);
+}
+
 void TTriangleShape::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
   TCustomPolyShape::MouseUp(button, shift, x, y);
   Dragging = false;

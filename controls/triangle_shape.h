@@ -23,6 +23,11 @@ class TTriangleShape : public TCustomPolyShape {
   void setVertex2(graph::Point p);
   [[nodiscard]] graph::Point Vertex3() const { return vertex3_; }
   void setVertex3(graph::Point p);
+  // Whether a drag of the apex is under way.
+  [[nodiscard]] bool draggingApex() const { return Dragging; }
+  // A drag given up: the apex back at `apex`; the rest of the drag moves
+  // nothing.
+  void abandonDrag(graph::Point apex);
 
   // Shows the figure up to a teaching step: 0 nothing, 1 the triangle (with
   // its shadow), 2 also the angle bisectors and the incentre, 3 also the

@@ -574,6 +574,42 @@ Les mesures són en píxels de la figura (%2).</translation>
         <source>Con estos datos no hay hipérbola: el eje (2a) debe ser menor que la distancia focal (2c)</source>
         <translation>Amb aquestes dades no hi ha hipèrbola: l&apos;eix real (2a) ha de ser menor que la distància focal (2c)</translation>
     </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Os2</source>
+        <translation>Os2</translation>
+    </message>
+    <message>
+        <source>A´</source>
+        <translation>A´</translation>
+    </message>
+    <message>
+        <source>el radio y la posición de P</source>
+        <translation>el radi i la posició de P</translation>
+    </message>
+    <message>
+        <source>la posición de T y el radio</source>
+        <translation>la posició de T i el radi</translation>
+    </message>
+    <message>
+        <source>T´</source>
+        <translation>T´</translation>
+    </message>
+    <message>
+        <source>T2´</source>
+        <translation>T2´</translation>
+    </message>
+    <message>
+        <source>O (izquierda)</source>
+        <translation>O (esquerra)</translation>
+    </message>
+    <message>
+        <source>O (derecha)</source>
+        <translation>O (dreta)</translation>
+    </message>
 </context>
 <context>
     <name>explanations</name>
@@ -1717,6 +1753,14 @@ mediatrius dels costats.</translation>
     <message>
         <source>Fondo de mármol</source>
         <translation>Fons de marbre</translation>
+    </message>
+    <message>
+        <source>Sin paso a paso: nada</source>
+        <translation>Sense pas a pas: res</translation>
+    </message>
+    <message>
+        <source>Arrastre el vértice para cambiar el triángulo</source>
+        <translation>Arrossegueu el vèrtex per canviar el triangle</translation>
     </message>
 </context>
 <context>

@@ -574,6 +574,42 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
         <source>Con estos datos no hay hipérbola: el eje (2a) debe ser menor que la distancia focal (2c)</source>
         <translation>With these data there is no hyperbola: the transverse axis (2a) must be shorter than the focal distance (2c)</translation>
     </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Os2</source>
+        <translation>Os2</translation>
+    </message>
+    <message>
+        <source>A´</source>
+        <translation>A´</translation>
+    </message>
+    <message>
+        <source>el radio y la posición de P</source>
+        <translation>the radius and the position of P</translation>
+    </message>
+    <message>
+        <source>la posición de T y el radio</source>
+        <translation>the position of T and the radius</translation>
+    </message>
+    <message>
+        <source>T´</source>
+        <translation>T´</translation>
+    </message>
+    <message>
+        <source>T2´</source>
+        <translation>T2´</translation>
+    </message>
+    <message>
+        <source>O (izquierda)</source>
+        <translation>O (left)</translation>
+    </message>
+    <message>
+        <source>O (derecha)</source>
+        <translation>O (right)</translation>
+    </message>
 </context>
 <context>
     <name>explanations</name>
@@ -1720,6 +1756,14 @@ the sides meet.</translation>
     <message>
         <source>Fondo de mármol</source>
         <translation>Marble background</translation>
+    </message>
+    <message>
+        <source>Sin paso a paso: nada</source>
+        <translation>Without step by step: nothing</translation>
+    </message>
+    <message>
+        <source>Arrastre el vértice para cambiar el triángulo</source>
+        <translation>Drag the vertex to change the triangle</translation>
     </message>
 </context>
 <context>

@@ -577,6 +577,42 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
         <source>Con estos datos no hay hipérbola: el eje (2a) debe ser menor que la distancia focal (2c)</source>
         <translation>Datu hauekin ez dago hiperbolarik: ardatz errealak (2a) distantzia fokala (2c) baino txikiagoa izan behar du</translation>
     </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Os2</source>
+        <translation>Os2</translation>
+    </message>
+    <message>
+        <source>A´</source>
+        <translation>A´</translation>
+    </message>
+    <message>
+        <source>el radio y la posición de P</source>
+        <translation>erradioa eta P-ren posizioa</translation>
+    </message>
+    <message>
+        <source>la posición de T y el radio</source>
+        <translation>T-ren posizioa eta erradioa</translation>
+    </message>
+    <message>
+        <source>T´</source>
+        <translation>T´</translation>
+    </message>
+    <message>
+        <source>T2´</source>
+        <translation>T2´</translation>
+    </message>
+    <message>
+        <source>O (izquierda)</source>
+        <translation>O (ezkerrekoa)</translation>
+    </message>
+    <message>
+        <source>O (derecha)</source>
+        <translation>O (eskuinekoa)</translation>
+    </message>
 </context>
 <context>
     <name>explanations</name>
@@ -1729,6 +1765,14 @@ ebakiduran lortzen da.</translation>
     <message>
         <source>Fondo de mármol</source>
         <translation>Marmolezko atzealdea</translation>
+    </message>
+    <message>
+        <source>Sin paso a paso: nada</source>
+        <translation>Urratsez urrats gabe: ezer ez</translation>
+    </message>
+    <message>
+        <source>Arrastre el vértice para cambiar el triángulo</source>
+        <translation>Arrastatu erpina triangelua aldatzeko</translation>
     </message>
 </context>
 <context>

@@ -573,6 +573,42 @@ As medidas van en píxeles da figura (%2).</translation>
         <source>Con estos datos no hay hipérbola: el eje (2a) debe ser menor que la distancia focal (2c)</source>
         <translation>Con estes datos non hai hipérbola: o eixe real (2a) debe ser menor ca distancia focal (2c)</translation>
     </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Os2</source>
+        <translation>Os2</translation>
+    </message>
+    <message>
+        <source>A´</source>
+        <translation>A´</translation>
+    </message>
+    <message>
+        <source>el radio y la posición de P</source>
+        <translation>o raio e a posición de P</translation>
+    </message>
+    <message>
+        <source>la posición de T y el radio</source>
+        <translation>a posición de T e o raio</translation>
+    </message>
+    <message>
+        <source>T´</source>
+        <translation>T´</translation>
+    </message>
+    <message>
+        <source>T2´</source>
+        <translation>T2´</translation>
+    </message>
+    <message>
+        <source>O (izquierda)</source>
+        <translation>O (esquerda)</translation>
+    </message>
+    <message>
+        <source>O (derecha)</source>
+        <translation>O (dereita)</translation>
+    </message>
 </context>
 <context>
     <name>explanations</name>
@@ -1712,6 +1748,14 @@ mediatrices dos lados.</translation>
     <message>
         <source>Fondo de mármol</source>
         <translation>Fondo de mármore</translation>
+    </message>
+    <message>
+        <source>Sin paso a paso: nada</source>
+        <translation>Sen paso a paso: nada</translation>
+    </message>
+    <message>
+        <source>Arrastre el vértice para cambiar el triángulo</source>
+        <translation>Arrastre o vértice para cambiar o triángulo</translation>
     </message>
 </context>
 <context>

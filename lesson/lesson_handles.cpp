@@ -55,11 +55,21 @@ struct Best {
 }  // namespace
 
 std::vector<constructions::Handle> LessonSession::handles() const {
-  if (triangleShown_) return {};
-  return constructions::LessonHandles(kind_, first_.position, second_.position);
+  if (triangleShown_ || !lessonShown()) return {};
+  std::vector<constructions::Handle> handles =
+      constructions::LessonHandles(kind_, first_.position, second_.position);
+  // Step by step, a point not yet drawn cannot be taken (at step 0, none);
+  // while playing, the steps drawn whole count.
+  const Playback& playback = *playback_;
+  if (playback.isOn() && playback.stepCount() > 0 && playback.kind() == kind_) {
+    const int drawn = playback.step();
+    std::erase_if(handles, [drawn](const constructions::Handle& h) { return h.step > drawn; });
+  }
+  return handles;
 }
 
 std::vector<constructions::Datum> LessonSession::data() const {
+  // Under the title card too: the track bars still set the lesson kept.
   if (triangleShown_) return {};
   return constructions::LessonData(kind_, first_.position, second_.position);
 }
@@ -108,6 +118,7 @@ LessonSession::Positions LessonSession::positionsGiving(const std::vector<double
 }
 
 QString LessonSession::figureTitle() const {
+  if (!lessonShown()) return lessonName();
   QStringList data;
   for (const constructions::Datum& datum : this->data())
     data << QStringLiteral("%1 %2 %3")

@@ -82,6 +82,7 @@ const QImage& LessonSession::shownImage() const {
 void LessonSession::bind() {
   // Binding clears the area: whatever playback showed is gone.
   playback_->forget();
+  areaShows_ = AreaShows::Cleared;
   graph::GraphInit(&canvas_);
   graph::SetFillPattern(1, 0);
   emit changed();
@@ -167,6 +168,7 @@ void LessonSession::choose(const constructions::Lesson& lesson) {
 
 void LessonSession::chooseRow(std::int32_t row) {
   playback_->forget();
+  areaShows_ = AreaShows::Cleared;
   graph::SetFillColor(0);
   graph::ClearScreen();
   const auto& rows = constructions::ChooserLessons();
@@ -188,6 +190,7 @@ void LessonSession::chooseConstruction(const constructions::Lesson& lesson) {
   // The recording starts from this clear and holds what follows as one
   // redraw.
   const Playback::RecordingScope recording(*playback_);
+  areaShows_ = AreaShows::Lesson;
   // Moving a position here already redraws the new construction; the call
   // below then draws it once more over it.
   applyRanges(lesson.trackBars);
@@ -210,6 +213,7 @@ void LessonSession::chooseProperties() {
   }
   graph::SetFillColor(7);
   graph::ClearScreen();
+  areaShows_ = AreaShows::Lesson;
   const Playback::RedrawScope redraw(*playback_, lesson.kind);
   lesson.draw(*this);
 }
@@ -272,6 +276,17 @@ void LessonSession::retranslate() {
     // wrong one (the triangle writes none of its own).
     if (!status_.isEmpty()) setStatus(QString());
     emit changed();
+  } else if (areaShows_ == AreaShows::TitleCard) {
+    // The title card over a lesson kept for the next move: the lesson's
+    // texts are made again by its redraw, then the card goes back on black
+    // as the chooser left it (with the title it emptied).
+    const bool titleEmptied = title_.isEmpty();
+    redrawCurrent();
+    playback_->forget();
+    graph::SetFillColor(0);
+    graph::ClearScreen();
+    if (titleEmptied) setTitle(QString());
+    drawIntro();
   } else {
     redrawCurrent();
   }
@@ -280,6 +295,7 @@ void LessonSession::retranslate() {
 void LessonSession::redrawCurrent() {
   graph::SetFillColor(7);
   graph::ClearScreen();
+  areaShows_ = kind_ != 0 ? AreaShows::Lesson : AreaShows::Cleared;
   const Playback::RedrawScope redraw(*playback_, kind_);
   const FlagScope redrawing(redrawing_, true);
   drawKind(kind_);
@@ -322,7 +338,10 @@ Figure LessonSession::figureAtStep(int step) const {
 
 QString LessonSession::lessonName() const {
   const constructions::Lesson* lesson = constructions::LessonByKind(kind_);
-  return lesson != nullptr ? lesson->name() : title_.trimmed();
+  if (lesson != nullptr && lessonShown()) return lesson->name();
+  // The title card: the title shown, the program's name for an empty one.
+  const QString shown = title_.trimmed();
+  return shown.isEmpty() ? QStringLiteral("Korvela") : shown;
 }
 
 QString LessonSession::lessonStatus() const {
@@ -334,6 +353,9 @@ QString LessonSession::lessonStatus() const {
 PrintedPage LessonSession::printedPage() const {
   PrintedPage page;
   page.title = lessonName();
+  // The title card over a lesson kept for the next move prints as the
+  // card, without the hidden lesson's explanation and status line.
+  if (kind_ != 0 && !lessonShown()) return page;
   page.explanation = memoLines_;
   page.status = lessonStatus();
   page.note = brokenRelation();

@@ -81,6 +81,14 @@ class LessonSession : public QObject, public constructions::Board {
   [[nodiscard]] std::int32_t kind() const { return kind_; }
   // Whether the triangle's panel covers the area.
   [[nodiscard]] bool triangleShown() const { return triangleShown_; }
+  // Whether the area shows the lesson of kind(): false before any lesson,
+  // and while the title card (or the area cleared by a binding) stands in
+  // its place, the lesson kept for the next track-bar move. What Korvela
+  // adds (handles, the data window, exports, the figure a screen reader is
+  // told of) then acts as with no lesson.
+  [[nodiscard]] bool lessonShown() const {
+    return kind_ != 0 && (triangleShown_ || areaShows_ == AreaShows::Lesson);
+  }
   [[nodiscard]] Range range(Parameter parameter) const;
   [[nodiscard]] QString title() const { return title_; }
   [[nodiscard]] QStringList memoLines() const { return memoLines_; }
@@ -127,7 +135,10 @@ class LessonSession : public QObject, public constructions::Board {
   void setRangeMaximum(Parameter parameter, int maximum);
 
   // The lesson's handles and data where its bars stand (lesson_handles.cpp):
-  // none while the triangle's panel covers the area.
+  // none while the triangle's panel covers the area. No handle while no
+  // lesson is shown, and step by step only those the step shown has drawn;
+  // the data of a lesson under the title card are those its track bars
+  // still set.
   [[nodiscard]] std::vector<constructions::Handle> handles() const;
   [[nodiscard]] std::vector<constructions::Datum> data() const;
   // Where `handle` (known by its name) stands at every setting of the bars
@@ -227,6 +238,10 @@ class LessonSession : public QObject, public constructions::Board {
   std::unique_ptr<Playback> playback_;
   std::int32_t kind_ = 0;
   bool triangleShown_ = false;
+  // What the area holds: a bare clear (the binding's), the title card, or
+  // the lesson's redraw.
+  enum class AreaShows { Cleared, TitleCard, Lesson };
+  AreaShows areaShows_ = AreaShows::Cleared;
   Range first_{150, 4};
   Range second_{100, 100};
   QString title_ = QStringLiteral("Korvela");

@@ -21,6 +21,7 @@ QString productLine() { return LessonSession::tr(" PROGRAMAS DE VELMORA "); }
 void LessonSession::drawIntro() {
   using namespace graph;
   playback_->forget();
+  areaShows_ = AreaShows::TitleCard;
   // The raised grey panel and the cyan box in its lower half.
   geometry::DrawFrame(80, 60, 450, 400, 1);
   SetFillPattern(1, 3);

@@ -9,7 +9,9 @@ Run by with_accessibility_bus.sh, which starts the program with `--lesson 8`
      control's object name ("Button8", "TrackBar1", "T13"...);
   2. the figure is named "Figura: <lesson name>" and describes the lesson's
      data with their units;
-  3. step by step (F5) then the next step (Ctrl+Right): the figure's
+  3. a track bar moved by one (Up on the figure) tells the change once
+     on the figure and once on each track bar, not twice;
+     step by step (F5) then the next step (Ctrl+Right): the figure's
      description tells the step, and a description-change event says so;
   4. the chooser (Shift+F10) is a list of the constructions;
   5. the track bars are named after the data they set, and follow the lesson
@@ -294,6 +296,45 @@ def on_description_change(event):
     description_events.append((role(source), name(source)))
 
 
+def check_told_once(figure, frame):
+    """One move of a track bar: one description change on the figure and
+    one on each track bar."""
+    if figure is None:
+        fail("no figure to move a track bar from")
+        return
+    safe(lambda: figure.queryComponent().grabFocus())
+    if poll(lambda: pyatspi.STATE_FOCUSED in states(figure), 10) is None:
+        fail("the figure does not take the focus")
+        return
+    before = description(figure)
+    # The vertical bar: each position is another major diameter (the
+    # horizontal one moves F1 every second position). Down when Up is at its
+    # end.
+    for key in ("Up", "Down"):
+        description_events.clear()
+        press(key)
+        if poll(lambda: description(figure) != before, 5) is not None:
+            break
+    else:
+        fail(f"Up and Down on the figure change nothing: {before!r}")
+        return
+    # Every event of the change delivered, and nothing else happening.
+    time.sleep(1.5)
+    pump()
+    told = {}
+    for event_role, event_name in description_events:
+        key = "figure" if event_name.startswith("Figura: ") else (
+            "slider " + event_name if event_role == pyatspi.ROLE_SLIDER else None)
+        if key is not None:
+            told[key] = told.get(key, 0) + 1
+    sliders = [k for k in told if k.startswith("slider ")]
+    if told.get("figure") != 1 or len(sliders) != 2 or any(told[k] != 1 for k in sliders):
+        fail(f"one move of a track bar is told {told} times (once on the figure and on "
+             f"each track bar expected; events: {description_events[:20]})")
+    else:
+        passed(f"one move of a track bar is told once on each: {told}")
+
+
 def check_steps(figure):
     if figure is None:
         fail("no figure to follow step by step")
@@ -441,6 +482,7 @@ def main():
     check_focusable_names(frame)
     figure = find_figure(frame)
     check_figure(figure, frame)
+    check_told_once(figure, frame)
     check_steps(figure)
     check_chooser(app)
     check_track_bars(frame, figure)

@@ -195,6 +195,48 @@ class HandlesTest : public QObject {
     QCOMPARE(form().PaintBox1->cursor().shape(), Qt::ArrowCursor);
   }
 
+  // The chooser left without a choice shows the title card over the lesson
+  // kept for the next track-bar move: nothing of the hidden lesson can be
+  // taken, typed or played until it is drawn again.
+  void theTitleCardOverALessonHasNoHandlesNorData() {
+    const constructions::Lesson& ellipse = *constructions::LessonByKind(8);
+    QVERIFY(shown.pressButton(ellipse));
+    const std::optional<QPointF> focus = placeOf(session().handles(), u"F1");
+    QVERIFY(focus.has_value());
+    QVERIFY(shown.window->dataAction->isEnabled());
+    form().openChooserFromKeyboard();
+    QVERIFY(form().chooserPanel() != nullptr);
+    QTest::keyClick(form().chooserPanel(), Qt::Key_Escape);
+    QVERIFY(form().chooserPanel() == nullptr);
+    QCOMPARE(session().kind(), 8);
+    QTest::mouseMove(window(), inWindow(*focus));
+    QVERIFY(form().grip().markedName().isEmpty());
+    QCOMPARE(form().PaintBox1->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(form().PaintBox1->toolTip().isEmpty());
+    const LessonSession::Positions start = session().positions();
+    QTest::mousePress(window(), Qt::LeftButton, {}, inWindow(*focus));
+    QTest::mouseMove(window(), inWindow(*focus + QPointF(30, 0)));
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, inWindow(*focus + QPointF(30, 0)));
+    QCOMPARE(session().positions(), start);
+    QVERIFY(!shown.window->dataAction->isEnabled());
+    shown.window->ShowData();
+    QVERIFY(shown.window->dataDialog() == nullptr);
+    QTest::keyClick(shown.window.get(), Qt::Key_F5);
+    QCOMPARE(shown.window->captionLabel->text(),
+             QStringLiteral("Elija una lección para verla paso a paso."));
+    QCOMPARE(session().figureTitle(), QStringLiteral("Korvela"));
+    // A track-bar move draws the lesson again, at step 0 (nothing drawn,
+    // nothing to take); at its last step its handles are back.
+    form().TrackBar2->setValue(form().TrackBar2->value() - 1);
+    QVERIFY(session().lessonShown());
+    QVERIFY(shown.window->dataAction->isEnabled());
+    QCOMPARE(form().playback().step(), 0);
+    QVERIFY(session().handles().empty());
+    QTest::keyClick(shown.window.get(), Qt::Key_End, Qt::ControlModifier);
+    QTest::mouseMove(window(), inWindow(*placeOf(session().handles(), u"F1")));
+    QCOMPARE(form().grip().markedName(), QStringLiteral("F1"));
+  }
+
   void escapeDuringADragPutsTheBarsBack() {
     const auto lessons = lessonsWithHandles();
     QVERIFY(!lessons.empty());

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -319,6 +320,47 @@ class PlaybackTest : public QObject {
       QVERIFY(menu->actions().contains(action));
       QVERIFY(!action->shortcut().isEmpty());
     }
+  }
+
+  // With the mode off Ctrl+Space is still the program's, and does nothing:
+  // the focused control never takes it (a button or a check box would take
+  // it as Space). The F1 list says so.
+  void ctrlSpaceWithTheModeOffDoesNothing_data() {
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("a lesson's button") << QStringLiteral("Button8");
+    QTest::newRow("the step-by-step box") << QStringLiteral("StepByStepBox");
+  }
+  void ctrlSpaceWithTheModeOffDoesNothing() {
+    QFETCH(QString, focused);
+    pressButton(*constructions::LessonByKind(7));
+    auto* control = window->findChild<QWidget*>(focused);
+    QVERIFY(control != nullptr);
+    control->setFocus();
+    QCOMPARE(QApplication::focusWidget(), control);
+    const QImage before = form->shownImage();
+    pressKey(control, QKeyCombination(Qt::ControlModifier, Qt::Key_Space));
+    QCOMPARE(form->session().kind(), 7);
+    QVERIFY(!playback().isOn());
+    QVERIFY(!playback().isPlaying());
+    QCOMPARE(form->shownImage(), before);
+    // Turned on, the same key plays.
+    pressKey(control, QKeyCombination(Qt::Key_F5));
+    pressKey(control, QKeyCombination(Qt::ControlModifier, Qt::Key_Space));
+    QVERIFY(playback().isPlaying());
+    QCOMPARE(form->session().kind(), 7);
+  }
+
+  void theF1ListSaysWhatCtrlSpaceDoesWithTheModeOff() {
+    QTest::keyClick(window, Qt::Key_F1);
+    QVERIFY(window->shortcutsWindow() != nullptr);
+    auto* table = window->shortcutsWindow()->findChild<QTableWidget*>();
+    QVERIFY(table != nullptr);
+    QStringList said;
+    const QString key = QKeySequence(Qt::CTRL | Qt::Key_Space).toString(QKeySequence::NativeText);
+    for (int row = 0; row < table->rowCount(); ++row)
+      if (table->item(row, 0)->text() == key) said << table->item(row, 1)->text();
+    said.sort();
+    QCOMPARE(said, (QStringList{QStringLiteral("Reproducir"), QStringLiteral("Sin paso a paso: nada")}));
   }
 
   // The title card over a lesson shown part way: the area shows as drawn

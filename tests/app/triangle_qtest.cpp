@@ -8,12 +8,15 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/support/main_window.h"
 #include "app/form1.h"
 #include "app/track_bar.h"
+#include "app/triangle_panel.h"
+#include "lesson/playback.h"
 #include "controls/triangle_shape.h"
 #include "graph/fonts.h"
 #include "graph/graph.h"
@@ -72,6 +75,65 @@ class TriangleTest : public QObject {
   }
 
   void cleanup() { testing_support::stopMainWindow(form); }
+
+  // The apex is taken as the lessons' handles are: within reach it is ringed
+  // (on the screen, not in the figure), the cursor an open hand with its
+  // tooltip; Escape during a drag puts it back and the rest of the drag
+  // moves nothing.
+  void theApexIsTakenAsAHandle() {
+    click("Button15");
+    app::TrianglePanel* panel = form->Panel2;
+    const std::optional<QPoint> apex = panel->apexOnPanel();
+    QVERIFY(apex.has_value());
+    const QPoint at = panel->mapTo(form.get(), *apex);
+    QTest::mouseMove(window(), at + QPoint(4, 0));
+    QVERIFY(panel->apexMarked());
+    QCOMPARE(shape()->cursor().shape(), Qt::OpenHandCursor);
+    QCOMPARE(shape()->toolTip(), QStringLiteral("Arrastre el vértice para cambiar el triángulo"));
+    const QPoint ring = *apex + QPoint(8, 0);
+    QVERIFY(panel->grab().toImage().pixel(ring) != form->session().figure().pixels.pixel(ring));
+    QTest::mouseMove(window(), at + QPoint(20, 20));
+    QVERIFY(!panel->apexMarked());
+    QCOMPARE(shape()->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(shape()->toolTip().isEmpty());
+
+    const Point start = shape()->Vertex2();
+    QTest::mouseMove(window(), at);
+    QTest::mousePress(window(), Qt::LeftButton, {}, at);
+    QTest::mouseMove(window(), at + QPoint(40, 30));
+    QVERIFY(shape()->Vertex2() != start);
+    QCOMPARE(shape()->cursor().shape(), Qt::ClosedHandCursor);
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    QCOMPARE(shape()->Vertex2(), start);
+    QTest::mouseMove(window(), at + QPoint(60, 30));
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, at + QPoint(60, 30));
+    QCOMPARE(shape()->Vertex2(), start);
+  }
+
+  // Step by step, the apex cannot be taken before the step that draws the
+  // triangle; from that step on it can.
+  void theApexIsLiveOnceTheTriangleIsDrawn() {
+    form->playback().setOn(true);
+    click("Button15");
+    QCOMPARE(form->playback().step(), 0);
+    app::TrianglePanel* panel = form->Panel2;
+    const QPoint at = panel->mapTo(form.get(), *panel->apexOnPanel());
+    const Point start = shape()->Vertex2();
+    QTest::mouseMove(window(), at);
+    QVERIFY(!panel->apexMarked());
+    QTest::mousePress(window(), Qt::LeftButton, {}, at);
+    QTest::mouseMove(window(), at + QPoint(40, 30));
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, at + QPoint(40, 30));
+    QCOMPARE(shape()->Vertex2(), start);
+    form->playback().showStep(1);
+    QTest::mouseMove(window(), at);
+    QVERIFY(panel->apexMarked());
+    QTest::mousePress(window(), Qt::LeftButton, {}, at);
+    QTest::mouseMove(window(), at + QPoint(40, 30));
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, at + QPoint(40, 30));
+    QVERIFY(shape()->Vertex2() != start);
+    QCOMPARE(form->playback().step(), 1);
+  }
 
   void panelHoldsTheTriangleOverTheDrawingArea() {
     QVERIFY(shape() != nullptr);

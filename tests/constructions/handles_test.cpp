@@ -9,6 +9,8 @@
 #include <QPoint>
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "constructions/conic_point.h"
 #include "constructions/lessons.h"
 #include "graph/graph.h"
+#include "graph/recording.h"
 #include "tests/support/fake_board.h"
 #include "tests/support/layer_fixture.h"
 #include "tests/support/qstring_print.h"
@@ -150,6 +153,16 @@ Drawn RightEnd(std::int32_t kind, QStringView name, bool onlyWithSolution = fals
   d.onlyWithSolution = onlyWithSolution;
   return d;
 }
+Drawn CrossedCentre(std::int32_t kind, QStringView name) {
+  Drawn d = Crossed(kind, name);
+  d.onlyWithSolution = true;
+  return d;
+}
+Drawn TangencyPoint(std::int32_t kind, QStringView name) {
+  Drawn d = Marked(kind, name, Mark::LineEnd);
+  d.onlyWithSolution = true;
+  return d;
+}
 Drawn Labelled(std::int32_t kind, QStringView name, const char* text, QPoint offset) {
   Drawn d = Marked(kind, name, Mark::Label);
   d.text = text;
@@ -163,36 +176,55 @@ const Drawn kDrawn[] = {
     Labelled(1, u"T1", "T1", {5, 10}),
     // The point of contact of the tangent shown, ringed.
     Ringed(1, u"T2", 3),
-    // The end of the dimensioned radius.
+    // The end of the dimensioned radius, the circle's right end.
     LineEnd(2, u"radio"),
+    RightEnd(2, u"radio"),
     // The arc of radius R around P.
     RightEnd(3, u"radio", true),
     Crossed(3, u"P"),
+    // The centres of the solutions, crossed where the loci meet.
+    CrossedCentre(3, u"O (izquierda)"),
+    CrossedCentre(3, u"O (derecha)"),
     // C.I., ringed on top of the given circle.
     Ringed(4, u"C.I.", 3),
     Crossed(4, u"T"),
+    // The solutions' points of tangency and centres, ringed.
+    Ringed(4, u"T´", 3),
+    Ringed(4, u"Os2", 3),
+    Ringed(4, u"T2´", 3),
+    Ringed(4, u"Os1", 3),
     // The given circle, and the centre of the first solution, crossed where
     // the loci meet.
     RightEnd(5, u"radio"),
     Crossed(5, u"Os1"),
-    // The given circle, and P ringed.
+    Crossed(5, u"Os2"),
+    // The given circle, and P ringed; the radii end at the points of
+    // tangency, drawn only when P is outside the circle.
     RightEnd(6, u"radio"),
     Ringed(6, u"P", 3),
+    TangencyPoint(6, u"T1"),
+    TangencyPoint(6, u"T2"),
     Crossed(7, u"Foco"),
     Crossed(9, u"Foco"),
     // The last plotted point "A", ringed in red; the focus ringed.
     Ringed(8, u"A", 3),
     Ringed(8, u"F1", 2),
+    Ringed(8, u"F2", 2),
     // The midpoint of the segment whose bisector is the tangent at the
-    // vertex; the focus labelled above right.
+    // vertex; the foci ringed with the axes' step (their labels come last).
     Ringed(10, u"vértice", 2),
-    Labelled(10, u"F1", "F1", {10, -15}),
-    // By tangents the vertex and the focus are labelled; by points the
-    // vertex is the first point plotted and the focus is ringed.
+    Ringed(10, u"F1", 2),
+    Ringed(10, u"F2", 2),
+    // By tangents the vertices are labelled; by points they are the first
+    // points plotted. The foci are ringed.
     Labelled(11, u"A", "A", {-15, 10}),
-    Labelled(11, u"F1", "F1", {-15, -15}),
+    Labelled(11, u"A´", "A´", {-15, 10}),
+    Ringed(11, u"F1", 2),
+    Ringed(11, u"F2", 2),
     Ringed(12, u"A", 2),
+    Ringed(12, u"A´", 2),
     Ringed(12, u"F1", 2),
+    Ringed(12, u"F2", 2),
 };
 
 const Drawn* DrawnOf(std::int32_t kind, QStringView name) {
@@ -211,6 +243,49 @@ std::vector<int> Args(const std::string& line) {
 
 bool Starts(const std::string& line, const char* prefix) {
   return line.rfind(prefix, 0) == 0;
+}
+
+// The index of the first trace line that draws `d`'s mark at `p` (of a
+// cross, the later of its two strokes); none when the figure draws none.
+std::optional<std::size_t> FirstDrawnAt(const Drawn& d, QPoint p,
+                                        const std::vector<std::string>& trace) {
+  const auto first = [&](auto matches) -> std::optional<std::size_t> {
+    const auto it = std::find_if(trace.begin(), trace.end(), matches);
+    if (it == trace.end()) return std::nullopt;
+    return static_cast<std::size_t>(it - trace.begin());
+  };
+  const auto line = [&](const std::string& wanted) {
+    return first([&](const std::string& l) { return l == wanted; });
+  };
+  const auto num = [](int v) { return std::to_string(v); };
+  const int x = p.x();
+  const int y = p.y();
+  switch (d.mark) {
+    case Mark::Circle:
+      return line("DrawCircle " + num(x) + " " + num(y) + " " + num(d.size));
+    case Mark::Cross: {
+      const auto across = line("DrawLine " + num(x - 5) + " " + num(y) + " " + num(x + 5) + " " + num(y));
+      const auto down = line("DrawLine " + num(x) + " " + num(y + 5) + " " + num(x) + " " + num(y - 5));
+      if (!across || !down) return std::nullopt;
+      return std::max(*across, *down);
+    }
+    case Mark::LineEnd:
+      return first([&](const std::string& l) {
+        if (!Starts(l, "DrawLine ")) return false;
+        const std::vector<int> a = Args(l);
+        return (a[0] == x && a[1] == y) || (a[2] == x && a[3] == y);
+      });
+    case Mark::CircleRightEnd:
+      return first([&](const std::string& l) {
+        if (!Starts(l, "DrawCircle ")) return false;
+        const std::vector<int> a = Args(l);
+        return a[1] == y && a[0] + a[2] == x;
+      });
+    case Mark::Label:
+      return line("TextAt " + num(x + d.offset.x()) + " " + num(y + d.offset.y()) + " \"" +
+                  d.text + "\"");
+  }
+  return std::nullopt;
 }
 
 bool DrawsAt(const Drawn& d, QPoint p, const std::vector<std::string>& trace) {
@@ -247,15 +322,27 @@ bool DrawsAt(const Drawn& d, QPoint p, const std::vector<std::string>& trace) {
 
 class LessonHandlesTest : public LayerTest {
  protected:
-  // Draws lesson `kind` at `at` and keeps its trace; only the trace is read.
+  // Draws lesson `kind` at `at` and keeps its trace and its step marks.
   FakeBoard draw(std::int32_t kind, Position at) {
-    graph::GraphCanvas() = nullptr;
     constructions::ResetConicPoint();
     FakeBoard board(at.p1, at.p2);
     startTrace();
+    recording.begin(canvas, raster.image());
+    graph::SetRecording(&recording);
     constructions::DrawConstruction(board, kind);
+    graph::SetRecording(nullptr);
     return board;
   }
+
+  // The teaching step (1 the first) that the trace line `line` is drawn in:
+  // the trace lists exactly the recorded calls, in order.
+  [[nodiscard]] int stepOf(std::size_t line) const {
+    const std::vector<std::size_t>& marks = recording.marks();
+    return static_cast<int>(std::count_if(marks.begin(), marks.end(),
+                                          [line](std::size_t mark) { return mark <= line; }));
+  }
+
+  graph::Recording recording;
 };
 
 TEST_F(LessonHandlesTest, DataAreTheNumbersTheStatusLineShowsUnderTheirNames) {
@@ -273,6 +360,8 @@ TEST_F(LessonHandlesTest, EachHandleStandsWhereTheFigureDrawsItsPoint) {
       const FakeBoard board = draw(kind, at);
       const bool solved = !board.status.endsWith(kNoSolution);
       const std::vector<Handle> handles = LessonHandles(kind, at.p1, at.p2);
+      // The first step that draws each handle's point.
+      std::map<QString, int> firstStep;
       for (const Drawn& d : kDrawn) {
         if (d.kind != kind) continue;
         const auto handle = std::find_if(handles.begin(), handles.end(),
@@ -284,6 +373,25 @@ TEST_F(LessonHandlesTest, EachHandleStandsWhereTheFigureDrawsItsPoint) {
         const QPoint p = handle->at.toPoint();
         ASSERT_EQ(QPointF(p), handle->at) << what << ": not on a pixel";
         EXPECT_TRUE(DrawsAt(d, p, trace)) << what << " at " << p.x() << ", " << p.y();
+        if (const auto drawn = FirstDrawnAt(d, p, trace)) {
+          const auto [known, added] = firstStep.try_emplace(d.name.toString(), stepOf(*drawn));
+          if (!added) known->second = std::min(known->second, stepOf(*drawn));
+        }
+      }
+      // Live step by step from the step that first draws its point; where
+      // another handle stands on the same point (a vertex on a focus), that
+      // one's mark may show it sooner.
+      for (const Handle& h : handles) {
+        const auto drawn = firstStep.find(h.name.toString());
+        if (drawn == firstStep.end()) continue;
+        const std::string what = Where(kind, at) + ", " + h.name.toString().toStdString();
+        const bool shared = std::any_of(handles.begin(), handles.end(), [&](const Handle& other) {
+          return other.name != h.name && other.at == h.at;
+        });
+        if (shared)
+          EXPECT_LE(drawn->second, h.step) << what;
+        else
+          EXPECT_EQ(h.step, drawn->second) << what;
       }
       for (const Handle& h : handles)
         EXPECT_EQ(std::count_if(handles.begin(), handles.end(),

@@ -60,6 +60,92 @@ TEST_F(LessonSessionTest, StartsWhereTheWindowStarts) {
   EXPECT_EQ(session.figureFileName(), QStringLiteral("korvela"));
 }
 
+// The title card over a lesson (the chooser left without a choice, the
+// start-up timer again, a bare binding) shows no lesson: no handle, the
+// card's name and no data on what leaves the program. A track-bar move draws the lesson again,
+// and with it all comes back.
+TEST_F(LessonSessionTest, TheTitleCardOverALessonShowsNoLesson) {
+  const auto cards = {
+      +[](LessonSession& s) {
+        s.setTitle(QString());
+        s.chooseRow(0);
+      },
+      +[](LessonSession& s) { s.showIntro(); },
+      +[](LessonSession& s) { s.bind(); },
+  };
+  for (const auto card : cards) {
+    session.choose(*LessonByKind(8));
+    ASSERT_TRUE(session.lessonShown());
+    ASSERT_FALSE(session.handles().empty());
+    const QString title = session.title();
+    card(session);
+    EXPECT_EQ(session.kind(), 8);
+    EXPECT_FALSE(session.lessonShown());
+    EXPECT_TRUE(session.handles().empty());
+    // The track bars still set the lesson kept: its data stay.
+    EXPECT_FALSE(session.data().empty());
+    const QString shown = session.title().trimmed().isEmpty() ? QStringLiteral("Korvela")
+                                                              : session.title().trimmed();
+    EXPECT_EQ(session.lessonName(), shown);
+    EXPECT_EQ(session.figureTitle(), shown);
+    EXPECT_EQ(session.figureFileName(), QStringLiteral("korvela"));
+    const lesson::PrintedPage page = session.printedPage();
+    EXPECT_TRUE(page.status.isEmpty());
+    EXPECT_TRUE(page.explanation.isEmpty());
+    EXPECT_EQ(session.figure().recording, nullptr);
+
+    session.setPosition(LessonSession::kSecond, session.range(LessonSession::kSecond).position - 1);
+    EXPECT_TRUE(session.lessonShown());
+    EXPECT_FALSE(session.handles().empty());
+    EXPECT_FALSE(session.data().empty());
+    EXPECT_EQ(session.lessonName(), LessonByKind(8)->name());
+    EXPECT_EQ(session.title(), title);
+  }
+}
+
+// Step by step, a handle is live once the step shown has drawn its point:
+// none at step 0 (the cleared area), the foci from their step, "A" from the
+// step that rings it; with the mode off, every one.
+TEST_F(LessonSessionTest, AHandleIsLiveOnceItsStepIsShown) {
+  auto names = [this] {
+    QStringList shown;
+    for (const constructions::Handle& h : session.handles()) shown << h.name.toString();
+    return shown;
+  };
+  lesson::Playback& playback = session.playback();
+  playback.setOn(true);
+  session.choose(*LessonByKind(8));
+  ASSERT_EQ(playback.step(), 0);
+  EXPECT_TRUE(session.handles().empty());
+  playback.showStep(1);
+  EXPECT_TRUE(session.handles().empty());
+  playback.showStep(2);
+  EXPECT_EQ(names(), (QStringList{QStringLiteral("F1"), QStringLiteral("F2")}));
+  playback.showStep(4);
+  EXPECT_EQ(names(), (QStringList{QStringLiteral("F1"), QStringLiteral("F2")}));
+  playback.showStep(5);
+  EXPECT_EQ(names(), (QStringList{QStringLiteral("A"), QStringLiteral("F1"), QStringLiteral("F2")}));
+  playback.showStep(0);
+  EXPECT_TRUE(session.handles().empty());
+  playback.setOn(false);
+  EXPECT_EQ(names(), (QStringList{QStringLiteral("A"), QStringLiteral("F1"), QStringLiteral("F2")}));
+}
+
+// A language switched over the title card keeps the card: the hidden lesson
+// is not drawn in its place.
+TEST_F(LessonSessionTest, ALanguageSwitchKeepsTheTitleCard) {
+  session.choose(*LessonByKind(8));
+  // As the chooser's report: the title emptied, then the card.
+  session.setTitle(QString());
+  session.chooseRow(0);
+  const QImage card = session.areaImage().copy();
+  session.retranslate();
+  EXPECT_EQ(session.areaImage(), card);
+  EXPECT_FALSE(session.lessonShown());
+  EXPECT_TRUE(session.title().isEmpty());
+  EXPECT_EQ(session.kind(), 8);
+}
+
 // A lesson whose table moves a position redraws inside its own choice, as the
 // new lesson, before the choice draws it once more over it; chosen again
 // where the position already stands, it draws once.
