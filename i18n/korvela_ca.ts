@@ -1760,7 +1760,7 @@ mediatrius dels costats.</translation>
     </message>
     <message>
         <source>Arrastre el vértice para cambiar el triángulo</source>
-        <translation>Arrossegueu el vèrtex per canviar el triangle</translation>
+        <translation>Arrossega el vèrtex per canviar el triangle</translation>
     </message>
 </context>
 <context>
