@@ -9,6 +9,7 @@
 #include <exception>
 #include <memory>
 
+#include "app/animation_export.h"
 #include "app/figure_export.h"
 #include "app/lesson_keys.h"
 #include "app/triangle_panel.h"
@@ -148,7 +149,9 @@ QString UsageLine() {
       "[--tb1 P] [--tb2 P] [--value \"DATO=V\"]... [--step K] [--white] [--scale F] [--force] | "
       "--steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value \"DATO=V\"]... "
       "[--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value \"DATO=V\"]... "
-      "[--force] | --help | --version");
+      "[--force] | --animation ARCHIVO.gif|ARCHIVO.webp --lesson N [--tb1 P] [--tb2 P] "
+      "[--value \"DATO=V\"]... [--speed X] [--scale F] [--white] [--captions] [--force] | "
+      "--help | --version");
 }
 
 QString HelpText() {
@@ -193,6 +196,15 @@ QString HelpText() {
           "  --force           escribe la figura o la hoja aunque los datos no den la curva\n"
           "                    que nombra la lección (una hipérbola con el eje no menor que\n"
           "                    la distancia focal); sin él no se escribe nada y se sale con 1\n") +
+      QCoreApplication::translate(
+          "command line",
+          "  --animation ARCHIVO.gif|ARCHIVO.webp\n"
+          "                    escribe la lección como animación: los pasos como los dibuja\n"
+          "                    el botón de reproducir, una pausa al final de cada paso y dos\n"
+          "                    segundos en el último; admite --lesson, --tb1, --tb2, --value,\n"
+          "                    --white, --scale y --force\n"
+          "  --speed X         velocidad de la animación, de 0.25 a 4 (1: 1,5 s por paso)\n"
+          "  --captions        el texto de cada paso en una franja bajo la figura\n") +
       QStringLiteral("\n") +
       QCoreApplication::translate("command line",
                                   "Lecciones (número, nombre corto, tecla del menú Lección):") +
@@ -232,8 +244,12 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                      QStringLiteral("ARCHIVO"));
   const QCommandLineOption language(QStringLiteral("lang"), QString(), QStringLiteral("CODE"));
   const QCommandLineOption force(QStringLiteral("force"), QString());
+  const QCommandLineOption animation(QStringLiteral("animation"), QString(),
+                                     QStringLiteral("ARCHIVO"));
+  const QCommandLineOption speed(QStringLiteral("speed"), QString(), QStringLiteral("X"));
+  const QCommandLineOption captions(QStringLiteral("captions"), QString());
   parser.addOptions({help, version, exportTo, lesson, tb1, tb2, step, white, scale, fullscreen,
-                     value, stepsSheet, worksheet, language, force});
+                     value, stepsSheet, worksheet, language, force, animation, speed, captions});
 
   CommandLine result;
   auto fail = [&result](const QString& error) {
@@ -306,12 +322,18 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   request.lesson = lessonNumber.value_or(0);
   // What is written: the figure, or one of the lesson's sheets; one at a time.
   QStringList outputs;
-  for (const QCommandLineOption* option : {&exportTo, &stepsSheet, &worksheet})
+  for (const QCommandLineOption* option : {&exportTo, &stepsSheet, &worksheet, &animation})
     if (parser.isSet(*option)) outputs << QStringLiteral("--") + option->names().first();
   if (outputs.size() > 1)
     return fail(QCoreApplication::translate("command line",
                                             "%1 no van juntas: se escribe una cosa cada vez")
                     .arg(outputs.join(QCoreApplication::translate("command line", " y "))));
+  // The animation's own options, with nothing else.
+  if (!parser.isSet(animation))
+    for (const QCommandLineOption* option : {&speed, &captions})
+      if (parser.isSet(*option))
+        return fail(QCoreApplication::translate("command line", "--%1 solo vale con --animation")
+                        .arg(option->names().first()));
   if (outputs.isEmpty()) {
     for (const QCommandLineOption* option : {&tb1, &tb2, &step, &white, &scale, &value, &force})
       if (parser.isSet(*option))
@@ -335,6 +357,32 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
               .arg(request.file));
     if (!lessonNumber)
       return fail(QCoreApplication::translate("command line", "--export necesita --lesson N"));
+  } else if (parser.isSet(animation)) {
+    request.animation = true;
+    request.file = parser.value(animation);
+    if (!AnimationFormatOfFile(request.file))
+      return fail(QCoreApplication::translate(
+                      "command line",
+                      "--animation %1: extensión desconocida (se admiten .gif y .webp)")
+                      .arg(request.file));
+    if (!lessonNumber)
+      return fail(QCoreApplication::translate("command line", "--animation necesita --lesson N"));
+    if (parser.isSet(step))
+      return fail(QCoreApplication::translate(
+          "command line", "--step no vale con --animation: la animación muestra todos los pasos"));
+    if (parser.isSet(speed)) {
+      // As the playback's speed is written: "0.5", or "0,5".
+      bool ok = false;
+      const double x =
+          parser.value(speed).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+      if (!ok || !std::isfinite(x) || x < lesson::Playback::kMinSpeed ||
+          x > lesson::Playback::kMaxSpeed)
+        return fail(
+            QCoreApplication::translate("command line", "--speed %1: la velocidad va de 0.25 a 4")
+                .arg(parser.value(speed)));
+      request.speed = x;
+    }
+    request.captions = parser.isSet(captions);
   } else {
     // A sheet is a PDF on white paper with every step of the lesson: --white
     // is what it is anyway, and a step or an enlargement mean nothing there.
@@ -400,7 +448,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       return fail(
           QCoreApplication::translate("command line", "--scale %1: la ampliación va de 1 a 4")
               .arg(parser.value(scale)));
-    if (FormatOfFile(request.file) != FigureFormat::Png)
+    if (!request.animation && FormatOfFile(request.file) != FigureFormat::Png)
       return fail(QCoreApplication::translate("command line", "--scale solo vale para PNG"));
     request.scale = *f;
   }
@@ -506,10 +554,13 @@ int RunExport(const ExportRequest& request) {
     playback.last();
   }
   if (trianglePanel) trianglePanel->showSteps(playback);
-  const QString error = request.sheet
-                            ? WriteSheet(request.file, *request.sheet, SheetsOf(session))
-                            : WriteFigure(request.file, session.figure(),
-                                          {request.white, request.scale}, session.figureTitle());
+  const QString error =
+      request.animation
+          ? WriteAnimation(request.file, session,
+                           {request.white, request.scale, request.speed, request.captions})
+      : request.sheet ? WriteSheet(request.file, *request.sheet, SheetsOf(session))
+                      : WriteFigure(request.file, session.figure(), {request.white, request.scale},
+                                    session.figureTitle());
   if (!error.isEmpty()) {
     PrintError(error);
     return 1;

@@ -5,6 +5,8 @@
 //           [--white] [--scale F] [--force]
 //   korvela --steps-sheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value "NAME=V"]...
 //   korvela --worksheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value "NAME=V"]...
+//   korvela --animation FILE.gif|FILE.webp --lesson N [--tb1 P] [--tb2 P] [--value "NAME=V"]...
+//           [--speed X] [--scale F] [--white] [--captions] [--force]
 //   korvela --help | --version
 // Each of them with --lang CODE (es, ca, gl, eu, en): its words, the window's
 // and the sheets' in that language.
@@ -40,6 +42,12 @@ struct ExportRequest {
   // Instead of the figure, one of the lesson's sheets (always on white
   // paper, every step in it).
   std::optional<Sheet> sheet;
+  // Instead of the figure, the lesson played as an animated GIF or WebP:
+  // at `speed` (0.25 to 4), the step's caption under the figure with
+  // `captions`.
+  bool animation = false;
+  double speed = 1.0;
+  bool captions = false;
 };
 
 struct CommandLine {

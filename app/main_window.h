@@ -107,6 +107,12 @@ class MainWindow : public QMainWindow {
   QAction* stepSheet = nullptr;
   QAction* worksheet = nullptr;
   void PreviewSheet(Sheet sheet);
+  // "actionExportarAnimacion": the lesson played as an animated GIF or
+  // WebP, at the speed of step by step, on the ground "Fondo blanco"
+  // chooses; asks for the file and whether the step's captions go under the
+  // figure. Only while a lesson is shown.
+  QAction* exportAnimation = nullptr;
+  void ExportAnimation();
 
   // The "Lección" menu: the twelve constructions in the chooser's order,
   // then the triangle ("actionLeccion<kind>"), each doing what its button

@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QToolBar>
 
+#include "app/animation_export.h"
 #include "app/figure_export.h"
 #include "app/form1.h"
 #include "app/kept_settings.h"
@@ -29,6 +30,7 @@
 #include "app/shown_texts.h"
 #include "constructions/lessons.h"
 #include "lesson/lesson_session.h"
+#include "lesson/playback.h"
 
 namespace app {
 
@@ -62,6 +64,10 @@ void MainWindow::buildFigureActions() {
   worksheet =
       make("actionFichaAlumno", QT_TRANSLATE_NOOP("window", "Ficha del &alumno…"), QKeySequence());
   menu->addActions({stepSheet, worksheet});
+  exportAnimation = make("actionExportarAnimacion",
+                         QT_TRANSLATE_NOOP("window", "Exportar a&nimación…"), QKeySequence());
+  menu->addAction(exportAnimation);
+  connect(exportAnimation, &QAction::triggered, this, &MainWindow::ExportAnimation);
   connect(stepSheet, &QAction::triggered, this, [this] { PreviewSheet(Sheet::Steps); });
   connect(worksheet, &QAction::triggered, this, [this] { PreviewSheet(Sheet::Worksheet); });
   // The sheets are a lesson's: none for the title card.
@@ -69,6 +75,7 @@ void MainWindow::buildFigureActions() {
     const bool available = SheetsAvailable(form_.session());
     stepSheet->setEnabled(available);
     worksheet->setEnabled(available);
+    exportAnimation->setEnabled(available);
   };
   connect(&form_.session(), &lesson::LessonSession::changed, this, followLesson);
   followLesson();
@@ -148,6 +155,39 @@ void MainWindow::SaveFigure() {
   }
   const QString error =
       WriteFigure(file, form_.session().figure(), options, form_.session().figureTitle());
+  if (!error.isEmpty()) {
+    showError(error);
+    return;
+  }
+  settings_.setValue(KeptSettings::Key::Folder, QFileInfo(file).absolutePath());
+}
+
+void MainWindow::ExportAnimation() {
+  if (!SheetsAvailable(form_.session())) return;
+  const QVariant kept = settings_.value(KeptSettings::Key::Folder);
+  const QString folder = kept.isValid() && QFileInfo(kept.toString()).isDir()
+                             ? kept.toString()
+                             : QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  const QString gif = tr("Animación GIF (*.gif)");
+  const QString webp = tr("Animación WebP (*.webp)");
+  QString filter = gif;
+  QString file = QFileDialog::getSaveFileName(
+      this, tr("Exportar animación"),
+      QDir(folder).filePath(AnimationFileName(form_.session()) + QStringLiteral(".gif")),
+      gif + QStringLiteral(";;") + webp, &filter);
+  if (file.isEmpty()) return;  // cancelled
+  if (!AnimationFormatOfFile(file))
+    file += filter == webp ? QStringLiteral(".webp") : QStringLiteral(".gif");
+  bool ok = false;
+  const QStringList bands = {tr("Con el texto de cada paso debajo"), tr("Solo la figura")};
+  const QString band = QInputDialog::getItem(this, tr("Exportar animación"),
+                                             tr("Texto de los pasos:"), bands, 0, false, &ok);
+  if (!ok) return;
+  const AnimationOptions options{whiteGround->isChecked(), 1, form_.session().playback().speed(),
+                                 band == bands.first()};
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QString error = WriteAnimation(file, form_.session(), options);
+  QApplication::restoreOverrideCursor();
   if (!error.isEmpty()) {
     showError(error);
     return;

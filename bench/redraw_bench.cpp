@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "app/animation_export.h"
 #include "app/figure_export.h"
 #include "app/form1.h"
 #include "app/handle_grip.h"
@@ -51,6 +52,8 @@
 #include "graph/graph.h"
 #include "graph/raster_canvas.h"
 #include "graph/recording.h"
+#include "lesson/lesson_session.h"
+#include "lesson/playback.h"
 #include "windows/pictures.h"
 
 namespace {
@@ -311,6 +314,11 @@ struct Row {
 std::vector<Row>& rows() {
   static std::vector<Row> r;
   return r;
+}
+// The size of the last animated GIF the bench made.
+qsizetype& gifBytes() {
+  static qsizetype bytes = 0;
+  return bytes;
 }
 
 }  // namespace
@@ -586,6 +594,27 @@ int main(int argc, char** argv) {
       })->Unit(benchmark::kMicrosecond);
       rows().push_back({name, Role::Export, "", pdf ? "budget 100 ms" : "budget 50 ms"});
     }
+    // The same lesson at the same setting played as an animated GIF at 1 x,
+    // as `korvela --animation` makes it: a session of its own, chosen and
+    // set each time, then every frame encoded.
+    const std::string name = "export GIF: " + heavy[0].row;
+    const Heavy h = heavy[0];
+    benchmark::RegisterBenchmark(name.c_str(), [h](benchmark::State& state) {
+      qsizetype size = 0;
+      for (auto _ : state) {
+        lesson::LessonSession session;
+        session.bind();
+        session.showIntro();
+        session.playback().setOn(true);
+        session.choose(*constructions::LessonByKind(h.kind->number));
+        session.setPositions(h.at.p1, h.at.p2);
+        size = app::EncodeAnimation(session, app::AnimationFormat::Gif, {}).bytes.size();
+        benchmark::DoNotOptimize(size);
+      }
+      gifBytes() = size;
+      area().bind();
+    })->Unit(benchmark::kMicrosecond)->Iterations(1);
+    rows().push_back({name, Role::Export, "", "budget 5 s, 3 MB"});
   }
 
   // The heavy lesson on the window at its costliest setting, by its button
@@ -815,6 +844,12 @@ int main(int argc, char** argv) {
     if (r.role != Role::Export) continue;
     const double t = median(r.name);
     if (t < 0) continue;
+    if (r.name.rfind("export GIF", 0) == 0) {
+      const double megabytes = static_cast<double>(gifBytes()) / (1024.0 * 1024.0);
+      line(t <= 5e6 && megabytes <= 3.0, r.name + " <= 5 s and 3 MB: " + fixed(t / 1e6, 2) +
+                                             " s, " + fixed(megabytes, 2) + " MB");
+      continue;
+    }
     const bool pdf = r.name.rfind("export PDF", 0) == 0;
     const double budgetUs = pdf ? 100000.0 : 50000.0;
     line(t <= budgetUs, r.name + " <= " + (pdf ? "100" : "50") + " ms: " + fixed(t / 1000, 1) +
