@@ -84,6 +84,30 @@ Les mesures són en píxels de la figura (%2).</translation>
         <source>Guardar ficha del alumno</source>
         <translation>Desa la fitxa de l&apos;alumne</translation>
     </message>
+    <message>
+        <source>Animación GIF (*.gif)</source>
+        <translation>Animació GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>Animación WebP (*.webp)</source>
+        <translation>Animació WebP (*.webp)</translation>
+    </message>
+    <message>
+        <source>Exportar animación</source>
+        <translation>Exporta l&apos;animació</translation>
+    </message>
+    <message>
+        <source>Con el texto de cada paso debajo</source>
+        <translation>Amb el text de cada pas a sota</translation>
+    </message>
+    <message>
+        <source>Solo la figura</source>
+        <translation>Només la figura</translation>
+    </message>
+    <message>
+        <source>Texto de los pasos:</source>
+        <translation>Text dels passos:</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>
@@ -116,10 +140,6 @@ Les mesures són en píxels de la figura (%2).</translation>
     <message>
         <source>--value %1=%2: fuera de %3..%4 %5, se toma %6</source>
         <translation>--value %1=%2: fora de %3..%4 %5, es pren %6</translation>
-    </message>
-    <message>
-        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --help | --version</source>
-        <translation>Ús: korvela [--lang CODI] [--lesson N] [--fullscreen] | --export FITXER --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FITXER.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--force] | --worksheet FITXER.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--force] | --help | --version</translation>
     </message>
     <message>
         <source>Korvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos notables del triángulo.</source>
@@ -316,6 +336,48 @@ Les mesures són en píxels de la figura (%2).</translation>
     <message>
         <source>--value %1=%2: las barras no llegan a ese valor, se toma %3</source>
         <translation>--value %1=%2: les barres no arriben a aquest valor, es pren %3</translation>
+    </message>
+    <message>
+        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation ARCHIVO.gif|ARCHIVO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</source>
+        <translation>Ús: korvela [--lang CODI] [--lesson N] [--fullscreen] | --export FITXER --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FITXER.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--force] | --worksheet FITXER.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--force] | --animation FITXER.gif|FITXER.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</translation>
+    </message>
+    <message>
+        <source>  --animation ARCHIVO.gif|ARCHIVO.webp
+                    escribe la lección como animación: los pasos como los dibuja
+                    el botón de reproducir, una pausa al final de cada paso y dos
+                    segundos en el último; admite --lesson, --tb1, --tb2, --value,
+                    --white, --scale y --force
+  --speed X         velocidad de la animación, de 0.25 a 4 (1: 1,5 s por paso)
+  --captions        el texto de cada paso en una franja bajo la figura
+</source>
+        <translation>  --animation FITXER.gif|FITXER.webp
+                    escriu la lliçó com a animació: els passos com els dibuixa el
+                    botó de reproduir, una pausa al final de cada pas i dos
+                    segons en l&apos;últim; admet --lesson, --tb1, --tb2, --value,
+                    --white, --scale i --force
+  --speed X         velocitat de l&apos;animació, de 0.25 a 4 (1: 1,5 s per pas)
+  --captions        el text de cada pas en una franja sota la figura
+</translation>
+    </message>
+    <message>
+        <source>--%1 solo vale con --animation</source>
+        <translation>--%1 només val amb --animation</translation>
+    </message>
+    <message>
+        <source>--animation %1: extensión desconocida (se admiten .gif y .webp)</source>
+        <translation>--animation %1: extensió desconeguda (s&apos;admeten .gif i .webp)</translation>
+    </message>
+    <message>
+        <source>--animation necesita --lesson N</source>
+        <translation>--animation necessita --lesson N</translation>
+    </message>
+    <message>
+        <source>--step no vale con --animation: la animación muestra todos los pasos</source>
+        <translation>--step no val amb --animation: l&apos;animació mostra tots els passos</translation>
+    </message>
+    <message>
+        <source>--speed %1: la velocidad va de 0.25 a 4</source>
+        <translation>--speed %1: la velocitat va de 0.25 a 4</translation>
     </message>
 </context>
 <context>
@@ -981,6 +1043,22 @@ de tangència.</translation>
     <message>
         <source>No se pudo imprimir en %1</source>
         <translation>No s&apos;ha pogut imprimir a %1</translation>
+    </message>
+    <message>
+        <source>La animación tiene más de 255 colores en un cuadro: guárdela como WebP (.webp)</source>
+        <translation>L&apos;animació té més de 255 colors en un fotograma: deseu-la com a WebP (.webp)</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la animación: %1</source>
+        <translation>No s&apos;ha pogut fer l&apos;animació: %1</translation>
+    </message>
+    <message>
+        <source>No hay lección que animar</source>
+        <translation>No hi ha cap lliçó per animar</translation>
+    </message>
+    <message>
+        <source>Formato desconocido: %1 (se admiten .gif y .webp)</source>
+        <translation>Format desconegut: %1 (s&apos;admeten .gif i .webp)</translation>
     </message>
 </context>
 <context>
@@ -1761,6 +1839,10 @@ mediatrius dels costats.</translation>
     <message>
         <source>Arrastre el vértice para cambiar el triángulo</source>
         <translation>Arrossega el vèrtex per canviar el triangle</translation>
+    </message>
+    <message>
+        <source>Exportar a&amp;nimación…</source>
+        <translation>Exporta l&apos;a&amp;nimació…</translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,30 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
         <source>Guardar ficha del alumno</source>
         <translation>Save student worksheet</translation>
     </message>
+    <message>
+        <source>Animación GIF (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>Animación WebP (*.webp)</source>
+        <translation>WebP animation (*.webp)</translation>
+    </message>
+    <message>
+        <source>Exportar animación</source>
+        <translation>Export animation</translation>
+    </message>
+    <message>
+        <source>Con el texto de cada paso debajo</source>
+        <translation>With each step&apos;s text underneath</translation>
+    </message>
+    <message>
+        <source>Solo la figura</source>
+        <translation>The figure alone</translation>
+    </message>
+    <message>
+        <source>Texto de los pasos:</source>
+        <translation>Text of the steps:</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>
@@ -116,10 +140,6 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
     <message>
         <source>--value %1=%2: fuera de %3..%4 %5, se toma %6</source>
         <translation>--value %1=%2: outside %3..%4 %5, %6 is used</translation>
-    </message>
-    <message>
-        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --help | --version</source>
-        <translation>Usage: korvela [--lang CODE] [--lesson N] [--fullscreen] | --export FILE --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--force] | --worksheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--force] | --help | --version</translation>
     </message>
     <message>
         <source>Korvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos notables del triángulo.</source>
@@ -316,6 +336,48 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
     <message>
         <source>--value %1=%2: las barras no llegan a ese valor, se toma %3</source>
         <translation>--value %1=%2: the track bars cannot reach that value, %3 is used</translation>
+    </message>
+    <message>
+        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation ARCHIVO.gif|ARCHIVO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</source>
+        <translation>Usage: korvela [--lang CODE] [--lesson N] [--fullscreen] | --export FILE --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--force] | --worksheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--force] | --animation FILE.gif|FILE.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</translation>
+    </message>
+    <message>
+        <source>  --animation ARCHIVO.gif|ARCHIVO.webp
+                    escribe la lección como animación: los pasos como los dibuja
+                    el botón de reproducir, una pausa al final de cada paso y dos
+                    segundos en el último; admite --lesson, --tb1, --tb2, --value,
+                    --white, --scale y --force
+  --speed X         velocidad de la animación, de 0.25 a 4 (1: 1,5 s por paso)
+  --captions        el texto de cada paso en una franja bajo la figura
+</source>
+        <translation>  --animation FILE.gif|FILE.webp
+                    write the lesson as an animation: the steps as the play
+                    button draws them, a pause at the end of each step and two
+                    seconds on the last; takes --lesson, --tb1, --tb2, --value,
+                    --white, --scale and --force
+  --speed X         the animation&apos;s speed, 0.25 to 4 (1: 1.5 s a step)
+  --captions        each step&apos;s text in a band under the figure
+</translation>
+    </message>
+    <message>
+        <source>--%1 solo vale con --animation</source>
+        <translation>--%1 only works with --animation</translation>
+    </message>
+    <message>
+        <source>--animation %1: extensión desconocida (se admiten .gif y .webp)</source>
+        <translation>--animation %1: unknown extension (.gif and .webp are accepted)</translation>
+    </message>
+    <message>
+        <source>--animation necesita --lesson N</source>
+        <translation>--animation needs --lesson N</translation>
+    </message>
+    <message>
+        <source>--step no vale con --animation: la animación muestra todos los pasos</source>
+        <translation>--step does not work with --animation: the animation shows every step</translation>
+    </message>
+    <message>
+        <source>--speed %1: la velocidad va de 0.25 a 4</source>
+        <translation>--speed %1: the speed goes from 0.25 to 4</translation>
     </message>
 </context>
 <context>
@@ -985,6 +1047,22 @@ of tangency</translation>
     <message>
         <source>No se pudo imprimir en %1</source>
         <translation>Could not print to %1</translation>
+    </message>
+    <message>
+        <source>La animación tiene más de 255 colores en un cuadro: guárdela como WebP (.webp)</source>
+        <translation>The animation has more than 255 colours in one frame: save it as WebP (.webp)</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la animación: %1</source>
+        <translation>Could not make the animation: %1</translation>
+    </message>
+    <message>
+        <source>No hay lección que animar</source>
+        <translation>There is no lesson to animate</translation>
+    </message>
+    <message>
+        <source>Formato desconocido: %1 (se admiten .gif y .webp)</source>
+        <translation>Unknown format: %1 (.gif and .webp are accepted)</translation>
     </message>
 </context>
 <context>
@@ -1764,6 +1842,10 @@ the sides meet.</translation>
     <message>
         <source>Arrastre el vértice para cambiar el triángulo</source>
         <translation>Drag the vertex to change the triangle</translation>
+    </message>
+    <message>
+        <source>Exportar a&amp;nimación…</source>
+        <translation>Export a&amp;nimation…</translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,30 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
         <source>Guardar ficha del alumno</source>
         <translation>Gorde ikaslearen fitxa</translation>
     </message>
+    <message>
+        <source>Animación GIF (*.gif)</source>
+        <translation>GIF animazioa (*.gif)</translation>
+    </message>
+    <message>
+        <source>Animación WebP (*.webp)</source>
+        <translation>WebP animazioa (*.webp)</translation>
+    </message>
+    <message>
+        <source>Exportar animación</source>
+        <translation>Esportatu animazioa</translation>
+    </message>
+    <message>
+        <source>Con el texto de cada paso debajo</source>
+        <translation>Urrats bakoitzaren testua azpian duela</translation>
+    </message>
+    <message>
+        <source>Solo la figura</source>
+        <translation>Irudia soilik</translation>
+    </message>
+    <message>
+        <source>Texto de los pasos:</source>
+        <translation>Urratsen testua:</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>
@@ -116,10 +140,6 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
     <message>
         <source>--value %1=%2: fuera de %3..%4 %5, se toma %6</source>
         <translation>--value %1=%2: %3..%4 %5 tartetik kanpo, %6 hartzen da</translation>
-    </message>
-    <message>
-        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --help | --version</source>
-        <translation>Erabilera: korvela [--lang KODEA] [--lesson N] [--fullscreen] | --export FITXATEGIA --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FITXATEGIA.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--force] | --worksheet FITXATEGIA.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--force] | --help | --version</translation>
     </message>
     <message>
         <source>Korvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos notables del triángulo.</source>
@@ -319,6 +339,48 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
     <message>
         <source>--value %1=%2: las barras no llegan a ese valor, se toma %3</source>
         <translation>--value %1=%2: barrek ez dute balio horretara iristen, %3 hartzen da</translation>
+    </message>
+    <message>
+        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation ARCHIVO.gif|ARCHIVO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</source>
+        <translation>Erabilera: korvela [--lang KODEA] [--lesson N] [--fullscreen] | --export FITXATEGIA --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FITXATEGIA.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--force] | --worksheet FITXATEGIA.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--force] | --animation FITXATEGIA.gif|FITXATEGIA.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</translation>
+    </message>
+    <message>
+        <source>  --animation ARCHIVO.gif|ARCHIVO.webp
+                    escribe la lección como animación: los pasos como los dibuja
+                    el botón de reproducir, una pausa al final de cada paso y dos
+                    segundos en el último; admite --lesson, --tb1, --tb2, --value,
+                    --white, --scale y --force
+  --speed X         velocidad de la animación, de 0.25 a 4 (1: 1,5 s por paso)
+  --captions        el texto de cada paso en una franja bajo la figura
+</source>
+        <translation>  --animation FITXATEGIA.gif|FITXATEGIA.webp
+                    ikasgaia animazio gisa idazten du: urratsak erreproduzitzeko
+                    botoiak marrazten dituen bezala, urrats bakoitzaren amaieran
+                    eten bat eta bi segundo azkenean; --lesson, --tb1, --tb2,
+                    --value, --white, --scale eta --force onartzen ditu
+  --speed X         animazioaren abiadura, 0.25etik 4ra (1: 1,5 s urrats bakoitzeko)
+  --captions        urrats bakoitzaren testua irudiaren azpiko banda batean
+</translation>
+    </message>
+    <message>
+        <source>--%1 solo vale con --animation</source>
+        <translation>--%1 --animation aukerarekin soilik erabil daiteke</translation>
+    </message>
+    <message>
+        <source>--animation %1: extensión desconocida (se admiten .gif y .webp)</source>
+        <translation>--animation %1: luzapen ezezaguna (.gif eta .webp onartzen dira)</translation>
+    </message>
+    <message>
+        <source>--animation necesita --lesson N</source>
+        <translation>--animation aukerak --lesson N behar du</translation>
+    </message>
+    <message>
+        <source>--step no vale con --animation: la animación muestra todos los pasos</source>
+        <translation>--step ezin da --animation aukerarekin erabili: animazioak urrats guztiak erakusten ditu</translation>
+    </message>
+    <message>
+        <source>--speed %1: la velocidad va de 0.25 a 4</source>
+        <translation>--speed %1: abiadura 0.25 eta 4 artekoa da</translation>
     </message>
 </context>
 <context>
@@ -993,6 +1055,22 @@ lerrokatuta daude</translation>
     <message>
         <source>No se pudo imprimir en %1</source>
         <translation>Ezin izan da %1 fitxategian inprimatu</translation>
+    </message>
+    <message>
+        <source>La animación tiene más de 255 colores en un cuadro: guárdela como WebP (.webp)</source>
+        <translation>Animazioak 255 kolore baino gehiago ditu fotograma batean: gorde WebP gisa (.webp)</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la animación: %1</source>
+        <translation>Ezin izan da animazioa egin: %1</translation>
+    </message>
+    <message>
+        <source>No hay lección que animar</source>
+        <translation>Ez dago animatzeko ikasgairik</translation>
+    </message>
+    <message>
+        <source>Formato desconocido: %1 (se admiten .gif y .webp)</source>
+        <translation>Formatu ezezaguna: %1 (.gif eta .webp onartzen dira)</translation>
     </message>
 </context>
 <context>
@@ -1773,6 +1851,10 @@ ebakiduran lortzen da.</translation>
     <message>
         <source>Arrastre el vértice para cambiar el triángulo</source>
         <translation>Arrastatu erpina triangelua aldatzeko</translation>
+    </message>
+    <message>
+        <source>Exportar a&amp;nimación…</source>
+        <translation>Esportatu a&amp;nimazioa…</translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,30 @@ As medidas van en píxeles da figura (%2).</translation>
         <source>Guardar ficha del alumno</source>
         <translation>Gardar ficha do alumno</translation>
     </message>
+    <message>
+        <source>Animación GIF (*.gif)</source>
+        <translation>Animación GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>Animación WebP (*.webp)</source>
+        <translation>Animación WebP (*.webp)</translation>
+    </message>
+    <message>
+        <source>Exportar animación</source>
+        <translation>Exportar animación</translation>
+    </message>
+    <message>
+        <source>Con el texto de cada paso debajo</source>
+        <translation>Co texto de cada paso debaixo</translation>
+    </message>
+    <message>
+        <source>Solo la figura</source>
+        <translation>Só a figura</translation>
+    </message>
+    <message>
+        <source>Texto de los pasos:</source>
+        <translation>Texto dos pasos:</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>
@@ -116,10 +140,6 @@ As medidas van en píxeles da figura (%2).</translation>
     <message>
         <source>--value %1=%2: fuera de %3..%4 %5, se toma %6</source>
         <translation>--value %1=%2: fóra de %3..%4 %5, tómase %6</translation>
-    </message>
-    <message>
-        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --help | --version</source>
-        <translation>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export FICHEIRO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FICHEIRO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet FICHEIRO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --help | --version</translation>
     </message>
     <message>
         <source>Korvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos notables del triángulo.</source>
@@ -315,6 +335,48 @@ As medidas van en píxeles da figura (%2).</translation>
     <message>
         <source>--value %1=%2: las barras no llegan a ese valor, se toma %3</source>
         <translation>--value %1=%2: as barras non chegan a ese valor, tómase %3</translation>
+    </message>
+    <message>
+        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation ARCHIVO.gif|ARCHIVO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</source>
+        <translation>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export FICHEIRO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FICHEIRO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet FICHEIRO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation FICHEIRO.gif|FICHEIRO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</translation>
+    </message>
+    <message>
+        <source>  --animation ARCHIVO.gif|ARCHIVO.webp
+                    escribe la lección como animación: los pasos como los dibuja
+                    el botón de reproducir, una pausa al final de cada paso y dos
+                    segundos en el último; admite --lesson, --tb1, --tb2, --value,
+                    --white, --scale y --force
+  --speed X         velocidad de la animación, de 0.25 a 4 (1: 1,5 s por paso)
+  --captions        el texto de cada paso en una franja bajo la figura
+</source>
+        <translation>  --animation FICHEIRO.gif|FICHEIRO.webp
+                    escribe a lección como animación: os pasos como os debuxa o
+                    botón de reproducir, unha pausa ao final de cada paso e dous
+                    segundos no último; admite --lesson, --tb1, --tb2, --value,
+                    --white, --scale e --force
+  --speed X         velocidade da animación, de 0.25 a 4 (1: 1,5 s por paso)
+  --captions        o texto de cada paso nunha franxa baixo a figura
+</translation>
+    </message>
+    <message>
+        <source>--%1 solo vale con --animation</source>
+        <translation>--%1 só vale con --animation</translation>
+    </message>
+    <message>
+        <source>--animation %1: extensión desconocida (se admiten .gif y .webp)</source>
+        <translation>--animation %1: extensión descoñecida (admítense .gif e .webp)</translation>
+    </message>
+    <message>
+        <source>--animation necesita --lesson N</source>
+        <translation>--animation precisa --lesson N</translation>
+    </message>
+    <message>
+        <source>--step no vale con --animation: la animación muestra todos los pasos</source>
+        <translation>--step non vale con --animation: a animación mostra todos os pasos</translation>
+    </message>
+    <message>
+        <source>--speed %1: la velocidad va de 0.25 a 4</source>
+        <translation>--speed %1: a velocidade vai de 0.25 a 4</translation>
     </message>
 </context>
 <context>
@@ -976,6 +1038,22 @@ de tanxencia.</translation>
     <message>
         <source>No se pudo imprimir en %1</source>
         <translation>Non se puido imprimir en %1</translation>
+    </message>
+    <message>
+        <source>La animación tiene más de 255 colores en un cuadro: guárdela como WebP (.webp)</source>
+        <translation>A animación ten máis de 255 cores nun fotograma: gárdea como WebP (.webp)</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la animación: %1</source>
+        <translation>Non se puido facer a animación: %1</translation>
+    </message>
+    <message>
+        <source>No hay lección que animar</source>
+        <translation>Non hai lección que animar</translation>
+    </message>
+    <message>
+        <source>Formato desconocido: %1 (se admiten .gif y .webp)</source>
+        <translation>Formato descoñecido: %1 (admítense .gif e .webp)</translation>
     </message>
 </context>
 <context>
@@ -1756,6 +1834,10 @@ mediatrices dos lados.</translation>
     <message>
         <source>Arrastre el vértice para cambiar el triángulo</source>
         <translation>Arrastre o vértice para cambiar o triángulo</translation>
+    </message>
+    <message>
+        <source>Exportar a&amp;nimación…</source>
+        <translation>Exportar a&amp;nimación…</translation>
     </message>
 </context>
 <context>
