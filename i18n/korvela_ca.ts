@@ -1046,7 +1046,7 @@ de tangència.</translation>
     </message>
     <message>
         <source>La animación tiene más de 255 colores en un cuadro: guárdela como WebP (.webp)</source>
-        <translation>L&apos;animació té més de 255 colors en un fotograma: deseu-la com a WebP (.webp)</translation>
+        <translation>L&apos;animació té més de 255 colors en un fotograma: desa-la com a WebP (.webp)</translation>
     </message>
     <message>
         <source>No se pudo hacer la animación: %1</source>

@@ -1041,7 +1041,7 @@ de tanxencia.</translation>
     </message>
     <message>
         <source>La animación tiene más de 255 colores en un cuadro: guárdela como WebP (.webp)</source>
-        <translation>A animación ten máis de 255 cores nun fotograma: gárdea como WebP (.webp)</translation>
+        <translation>A animación ten máis de 255 cores nun fotograma: gárdaa como WebP (.webp)</translation>
     </message>
     <message>
         <source>No se pudo hacer la animación: %1</source>
