@@ -53,8 +53,8 @@ for f in /usr/bin/korvela /usr/share/applications/korvela.desktop \
   check "the package holds $f" grep -qx "$f" "$scratch/files"
 done
 dpkg-deb -f "$deb" Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//' >"$scratch/depends"
-check "the package depends on Qt, the fonts and Qt's translations" sh -c "
-  for p in libqt6widgets6 fonts-liberation2 fonts-comic-neue fonts-dejavu-core qt6-translations-l10n; do
+check "the package depends on Qt, giflib and libwebp (the animations), the fonts and Qt's translations" sh -c "
+  for p in libqt6widgets6 libgif7 libwebp7 libwebpmux3 fonts-liberation2 fonts-comic-neue fonts-dejavu-core qt6-translations-l10n; do
     grep -qx \"\$p\" '$scratch/depends' || { echo \"no \$p in: \$(dpkg-deb -f '$deb' Depends)\"; exit 1; }
   done"
 dpkg -x "$deb" "$scratch/root"
