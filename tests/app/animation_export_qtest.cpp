@@ -75,9 +75,14 @@ class AnimationExportTest : public QObject {
       for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (!widget->isVisible() || answered.contains(widget)) continue;
         if (auto* files = qobject_cast<QFileDialog*>(widget)) {
+          if (proposed.isEmpty()) proposed = QFileInfo(files->selectedFiles().value(0)).fileName();
+          // The dialog reads its folders in the background: accepted once
+          // the file chosen is the one it would give.
+          if (files->selectedFiles().value(0) != target) {
+            files->selectFile(target);
+            continue;
+          }
           answered.insert(files);
-          proposed = QFileInfo(files->selectedFiles().value(0)).fileName();
-          files->selectFile(target);
           QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
         } else if (auto* input = qobject_cast<QInputDialog*>(widget)) {
           answered.insert(input);
