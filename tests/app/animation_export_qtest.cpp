@@ -47,20 +47,25 @@ class AnimationExportTest : public QObject {
   void theFiguraMenuWritesTheLessonPlayed_data() {
     QTest::addColumn<QString>("band");
     QTest::addColumn<bool>("captions");
-    QTest::addRow("figure alone") << QStringLiteral("Solo la figura") << false;
-    QTest::addRow("with captions") << QStringLiteral("Con el texto de cada paso debajo") << true;
+    QTest::addColumn<bool>("stepByStep");
+    // Step by step off, the redraw is recorded all the same.
+    QTest::addRow("figure alone, step by step off")
+        << QStringLiteral("Solo la figura") << false << false;
+    QTest::addRow("with captions, at a step")
+        << QStringLiteral("Con el texto de cada paso debajo") << true << true;
   }
 
   void theFiguraMenuWritesTheLessonPlayed() {
     QFETCH(QString, band);
     QFETCH(bool, captions);
+    QFETCH(bool, stepByStep);
     QAction* action = window->exportAnimation;
     QVERIFY(action != nullptr);
     QCOMPARE(action->objectName(), QStringLiteral("actionExportarAnimacion"));
     QVERIFY(!action->isEnabled());  // the title card
     QVERIFY(shown.pressButton(*constructions::LessonByKind(2)));
     QVERIFY(action->isEnabled());
-    session().playback().setOn(true);
+    session().playback().setOn(stepByStep);
     session().playback().setSpeed(4);
     session().playback().showStep(1);  // the step shown does not matter
 
@@ -108,6 +113,7 @@ class AnimationExportTest : public QObject {
     QImage last;
     for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read()) last = frame;
     QVERIFY(!last.isNull());
+    session().playback().setOn(true);
     session().playback().last();
     const QImage area = app::FigurePicture(session().figure(), {});
     QCOMPARE(last.width(), area.width());
