@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QInputDialog>
@@ -76,7 +77,18 @@ class AnimationExportTest : public QObject {
     QSet<QObject*> answered;  // each dialog once
     QTimer answerer;
     answerer.setInterval(20);
+    QElapsedTimer waiting;
+    waiting.start();
     connect(&answerer, &QTimer::timeout, this, [&] {
+      // A dialog not answered in time is closed unanswered: the test fails
+      // rather than waits.
+      if (waiting.elapsed() > 20000) {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+          if (widget->isVisible() && (qobject_cast<QFileDialog*>(widget) != nullptr ||
+                                      qobject_cast<QInputDialog*>(widget) != nullptr))
+            QMetaObject::invokeMethod(widget, "reject", Qt::QueuedConnection);
+        return;
+      }
       for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (!widget->isVisible() || answered.contains(widget)) continue;
         if (auto* files = qobject_cast<QFileDialog*>(widget)) {
