@@ -41,6 +41,27 @@ QString dataSuffix(std::int32_t kind, int p1, int p2) {
 
 }  // namespace
 
+// Notes the outermost drawing of a call from outside, and what it starts
+// from, so that the state it leaves can be drawn again.
+class LessonSession::DrawingScope {
+ public:
+  DrawingScope(LessonSession& session, State::Drawing drawing, std::int32_t argument = 0,
+               Positions to = {})
+      : session_(session) {
+    if (session_.drawingDepth_++ > 0) return;
+    session_.lastStart_ = session_.bare();
+    session_.lastDrawing_ = drawing;
+    session_.lastArgument_ = argument;
+    session_.lastTo_ = to;
+  }
+  ~DrawingScope() { --session_.drawingDepth_; }
+  DrawingScope(const DrawingScope&) = delete;
+  DrawingScope& operator=(const DrawingScope&) = delete;
+
+ private:
+  LessonSession& session_;
+};
+
 LessonSession::LessonSession(QObject* parent)
     : QObject(parent), playback_(std::make_unique<Playback>(canvas_)) {
   connect(playback_.get(), &Playback::changed, this, &LessonSession::changed);
@@ -80,6 +101,7 @@ const QImage& LessonSession::shownImage() const {
 }
 
 void LessonSession::bind() {
+  const DrawingScope drawing(*this, State::Drawing::Bind);
   // Binding clears the area: whatever playback showed is gone.
   playback_->forget();
   areaShows_ = AreaShows::Cleared;
@@ -89,6 +111,7 @@ void LessonSession::bind() {
 }
 
 void LessonSession::showIntro() {
+  const DrawingScope drawing(*this, State::Drawing::Intro);
   // The fill colour is still the black of the binding, so this clears to
   // black; the blue brush is not used.
   graph::SetFillColor(1);
@@ -120,16 +143,21 @@ void LessonSession::movePosition(Parameter parameter, int position) {
 }
 
 void LessonSession::setPosition(Parameter parameter, int position) {
+  Positions to = positions();
+  (parameter == kFirst ? to.first : to.second) = position;
+  const DrawingScope drawing(*this, State::Drawing::Positions, 0, to);
   movePosition(parameter, position);
   emit changed();
 }
 
 void LessonSession::setRangeMaximum(Parameter parameter, int maximum) {
+  const DrawingScope drawing(*this, State::Drawing::Range, parameter, {maximum, 0});
   setMaximum(parameter, maximum);
   emit changed();
 }
 
 void LessonSession::setPositions(int first, int second) {
+  const DrawingScope drawing(*this, State::Drawing::Positions, 0, {first, second});
   // Both bars end where asked even when the redraw on the way fails: a drag
   // or its undo leaves no setting half made. The failure passes on then.
   std::exception_ptr failure;
@@ -157,6 +185,7 @@ void LessonSession::applyRanges(const constructions::TrackBarSettings& settings)
 // ---- Choices --------------------------------------------------------------------------
 
 void LessonSession::choose(const constructions::Lesson& lesson) {
+  const DrawingScope drawing(*this, State::Drawing::Choice, lesson.kind);
   if (lesson.kind == constructions::kPropertiesKind)
     chooseProperties();
   else if (lesson.kind == constructions::kTriangleKind)
@@ -167,6 +196,7 @@ void LessonSession::choose(const constructions::Lesson& lesson) {
 }
 
 void LessonSession::chooseRow(std::int32_t row) {
+  const DrawingScope drawing(*this, State::Drawing::ChooserRow, row);
   playback_->forget();
   areaShows_ = AreaShows::Cleared;
   graph::SetFillColor(0);
@@ -265,6 +295,7 @@ void LessonSession::showTriangleTexts() {
 }
 
 void LessonSession::retranslate() {
+  const DrawingScope drawing(*this, State::Drawing::Retranslate);
   // What the area shows is drawn again with the words of the language in
   // force; the lesson, its positions and the step shown stay.
   if (kind_ == 0) {
@@ -299,6 +330,100 @@ void LessonSession::redrawCurrent() {
   const Playback::RedrawScope redraw(*playback_, kind_);
   const FlagScope redrawing(redrawing_, true);
   drawKind(kind_);
+  emit changed();
+}
+
+// ---- Undo ----------------------------------------------------------------------------
+
+LessonSession::State::Bare LessonSession::bare() const {
+  State::Bare bare;
+  bare.kind = kind_;
+  bare.first = first_;
+  bare.second = second_;
+  bare.triangleShown = triangleShown_;
+  bare.areaShows = static_cast<int>(areaShows_);
+  bare.title = title_;
+  bare.memoLines = memoLines_;
+  bare.status = status_;
+  bare.layer = graph::SaveLayerState();
+  auto style = std::make_shared<State::Bare::Style>();
+  style->canvas.copyStateFrom(canvas_);
+  bare.style = std::move(style);
+  bare.area = raster_.image();
+  return bare;
+}
+
+void LessonSession::putBack(const State::Bare& bare) {
+  kind_ = bare.kind;
+  first_ = bare.first;
+  second_ = bare.second;
+  areaShows_ = static_cast<AreaShows>(bare.areaShows);
+  if (triangleShown_ != bare.triangleShown) {
+    triangleShown_ = bare.triangleShown;
+    emit triangleShownChanged(triangleShown_);
+  }
+  emit rangesChanged();
+  if (title_ != bare.title) setTitle(bare.title);
+  if (memoLines_ != bare.memoLines) setMemoLines(bare.memoLines);
+  if (status_ != bare.status) setStatus(bare.status);
+  graph::RestoreLayerState(bare.layer);
+  if (bare.style) canvas_.copyStateFrom(bare.style->canvas);
+  raster_.image() = bare.area;
+}
+
+LessonSession::State LessonSession::state() const {
+  State state;
+  state.drawing = lastDrawing_;
+  state.argument = lastArgument_;
+  state.to = lastTo_;
+  // Nothing drawn yet: the area as it is.
+  state.before = lastDrawing_ == State::Drawing::None ? bare() : lastStart_;
+  state.kind = kind_;
+  state.first = first_;
+  state.second = second_;
+  state.triangleShown = triangleShown_;
+  state.areaShows = static_cast<int>(areaShows_);
+  state.step = playback_->step();
+  return state;
+}
+
+void LessonSession::restore(const State& state) {
+  const std::int32_t kindShown = playback_->kind();
+  const int stepShown = playback_->step();
+  playback_->forget();
+  putBack(state.before);
+  // The drawing again, with what it was given.
+  switch (state.drawing) {
+    case State::Drawing::None:
+      break;
+    case State::Drawing::Bind:
+      bind();
+      break;
+    case State::Drawing::Intro:
+      showIntro();
+      break;
+    case State::Drawing::TitleCard:
+      drawIntro();
+      break;
+    case State::Drawing::Choice:
+      if (const constructions::Lesson* lesson = constructions::LessonByKind(state.argument))
+        choose(*lesson);
+      break;
+    case State::Drawing::ChooserRow:
+      chooseRow(state.argument);
+      break;
+    case State::Drawing::Positions:
+      setPositions(state.to);
+      break;
+    case State::Drawing::Range:
+      setRangeMaximum(static_cast<Parameter>(state.argument), state.to.first);
+      break;
+    case State::Drawing::Retranslate:
+      retranslate();
+      break;
+  }
+  if (playback_->isOn() && playback_->stepCount() > 0)
+    playback_->showStep(playback_->kind() == kindShown ? stepShown : state.step);
   emit changed();
 }
 
