@@ -47,19 +47,43 @@ class LessonSession::DrawingScope {
  public:
   DrawingScope(LessonSession& session, State::Drawing drawing, std::int32_t argument = 0,
                Positions to = {})
-      : session_(session) {
+      : session_(session), drawing_(drawing), redraws_(session.redraws_) {
     if (session_.drawingDepth_++ > 0) return;
+    outermost_ = true;
+    previous_ = {session_.lastDrawing_, session_.lastArgument_, session_.lastTo_,
+                 session_.lastStart_};
     session_.lastStart_ = session_.bare();
     session_.lastDrawing_ = drawing;
     session_.lastArgument_ = argument;
     session_.lastTo_ = to;
   }
-  ~DrawingScope() { --session_.drawingDepth_; }
+  ~DrawingScope() {
+    --session_.drawingDepth_;
+    // A position or range set where it stood draws nothing: the area is
+    // still the last drawing's.
+    const bool onlyMoves =
+        drawing_ == State::Drawing::Positions || drawing_ == State::Drawing::Range;
+    if (outermost_ && onlyMoves && session_.redraws_ == redraws_) {
+      session_.lastDrawing_ = previous_.drawing;
+      session_.lastArgument_ = previous_.argument;
+      session_.lastTo_ = previous_.to;
+      session_.lastStart_ = std::move(previous_.start);
+    }
+  }
   DrawingScope(const DrawingScope&) = delete;
   DrawingScope& operator=(const DrawingScope&) = delete;
 
  private:
   LessonSession& session_;
+  State::Drawing drawing_;
+  std::uint64_t redraws_;
+  bool outermost_ = false;
+  struct Last {
+    State::Drawing drawing;
+    std::int32_t argument;
+    Positions to;
+    State::Bare start;
+  } previous_{};
 };
 
 LessonSession::LessonSession(QObject* parent)
@@ -324,6 +348,7 @@ void LessonSession::retranslate() {
 }
 
 void LessonSession::redrawCurrent() {
+  ++redraws_;
   graph::SetFillColor(7);
   graph::ClearScreen();
   areaShows_ = kind_ != 0 ? AreaShows::Lesson : AreaShows::Cleared;

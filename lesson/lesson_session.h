@@ -310,6 +310,8 @@ class LessonSession : public QObject, public constructions::Board {
   // The outermost drawing under way, and the last one, with its start.
   class DrawingScope;
   int drawingDepth_ = 0;
+  // How many redraws a parameter's change has made.
+  std::uint64_t redraws_ = 0;
   State::Drawing lastDrawing_ = State::Drawing::None;
   std::int32_t lastArgument_ = 0;
   Positions lastTo_;

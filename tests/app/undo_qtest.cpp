@@ -44,6 +44,20 @@ struct Shown {
   QPoint apex;
   std::vector<std::string> calls;
   friend bool operator==(const Shown&, const Shown&) = default;
+  // Which parts differ, to name them when a comparison fails.
+  [[nodiscard]] QString differences(const Shown& o) const {
+    QStringList parts;
+    if (area != o.area) parts << QStringLiteral("area");
+    if (title != o.title) parts << QStringLiteral("title '%1' / '%2'").arg(title, o.title);
+    if (memo != o.memo) parts << QStringLiteral("explanation");
+    if (status != o.status) parts << QStringLiteral("status '%1' / '%2'").arg(status, o.status);
+    if (first != o.first || second != o.second)
+      parts << QStringLiteral("bars %1 %2 / %3 %4").arg(first).arg(second).arg(o.first).arg(o.second);
+    if (triangle != o.triangle) parts << QStringLiteral("panel");
+    if (apex != o.apex) parts << QStringLiteral("apex");
+    if (calls != o.calls) parts << QStringLiteral("recording (%1 / %2 calls)").arg(calls.size()).arg(o.calls.size());
+    return parts.join(QStringLiteral(", "));
+  }
 };
 
 class UndoTest : public QObject {
@@ -170,13 +184,19 @@ class UndoTest : public QObject {
     QCOMPARE(static_cast<std::size_t>(stack.index()) + 1, states.size());
     for (std::size_t k = states.size() - 1; k-- > 0;) {
       form().undo();
-      QVERIFY2(now() == states[k], qPrintable(QStringLiteral("undone to state %1").arg(k)));
+      QVERIFY2(now() == states[k],
+               qPrintable(QStringLiteral("undone to state %1 (%2): %3")
+                              .arg(k)
+                              .arg(stack.text(static_cast<int>(k)))
+                              .arg(now().differences(states[k]))));
     }
     form().undo();
     QVERIFY(now() == states.front());
     for (std::size_t k = 1; k < states.size(); ++k) {
       form().redo();
-      QVERIFY2(now() == states[k], qPrintable(QStringLiteral("redone to state %1").arg(k)));
+      QVERIFY2(now() == states[k], qPrintable(QStringLiteral("redone to state %1: %2")
+                                                  .arg(k)
+                                                  .arg(now().differences(states[k]))));
     }
   }
 
