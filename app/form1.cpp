@@ -249,8 +249,7 @@ void TForm1::makeLessonButton(const constructions::Lesson& lesson) {
   QPushButton* button = makeButton(this, b.objectName(), b.text(), b.geometry);
   this->*kButtonMembers[b.number] = button;
   button->setAccessibleName(lesson.name());
-  connect(button, &QPushButton::clicked, this,
-          [this, &lesson] { handle([this, &lesson] { LessonButtonClick(lesson); }); });
+  connect(button, &QPushButton::clicked, this, [this, &lesson] { chooseLesson(lesson); });
 }
 
 void TForm1::buildButtonColumn() {

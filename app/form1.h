@@ -98,6 +98,9 @@ class TForm1 : public QWidget {
   void FormActivate();
   // A lesson's button, and its row in the chooser.
   void LessonButtonClick(const constructions::Lesson& lesson);
+  // The lesson chosen as its button chooses it (the Lección menu,
+  // `--lesson`): one change that can be undone.
+  void chooseLesson(const constructions::Lesson& lesson);
   // Step by step turned on: the lesson on the area (its redraw is recorded)
   // is shown from its first step.
   void replayCurrentLesson();

@@ -284,6 +284,10 @@ void TForm1::LessonButtonClick(const constructions::Lesson& lesson) {
   document_.choose(lesson);
 }
 
+void TForm1::chooseLesson(const constructions::Lesson& lesson) {
+  handle([this, &lesson] { LessonButtonClick(lesson); });
+}
+
 void TForm1::replayCurrentLesson() {
   // The redraw on the area is recorded already: it is shown from its start,
   // nothing is drawn again.

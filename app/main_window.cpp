@@ -247,10 +247,7 @@ void MainWindow::buildLessonActions() {
     menu->addAction(action);
     lessonActions.push_back(action);
     // Exactly what the lesson's button does.
-    connect(action, &QAction::triggered, this, [this, lesson] {
-      if (auto* button = form_.findChild<QPushButton*>(lesson->button.objectName()))
-        button->click();
-    });
+    connect(action, &QAction::triggered, this, [this, lesson] { form_.chooseLesson(*lesson); });
   }
   menu->addSeparator();
   chooserKeys = makeAction(QStringLiteral("actionLista"), QString(),
