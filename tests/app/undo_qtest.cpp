@@ -5,6 +5,7 @@
 // byte, down to the start, and redone give the end again; a drag is one
 // change and Escape in it leaves none; the Edición menu names the change.
 #include <QAction>
+#include <QTableWidget>
 #include <QTest>
 
 #include <optional>
@@ -259,6 +260,33 @@ class UndoTest : public QObject {
     QCOMPARE(redo->text(),
              QStringLiteral("Rehacer datos de partida de Elipse (focos y diámetro M)"));
     QVERIFY(redo->isEnabled());
+  }
+
+  // No key of the window's actions in force is taken twice (Ctrl+Space is
+  // play's or, with step by step off, the action that takes it from the
+  // focused button), and the F1 list, made from them, lists the new ones.
+  void keysCollideWithNothingAndAreListed() {
+    QVERIFY(shown.pressButton(*constructions::LessonByKind(8)));
+    QSet<QString> seen;
+    for (const QAction* action : shown.window->actions())
+      if (action->isEnabled())
+        for (const QKeySequence& key : action->shortcuts()) {
+        const QString name = key.toString(QKeySequence::PortableText);
+        if (name.isEmpty()) continue;
+        QVERIFY2(!seen.contains(name), qPrintable(name + QStringLiteral(" taken twice")));
+        seen.insert(name);
+      }
+    shown.window->ShowShortcuts();
+    auto* table = shown.window->findChild<QTableWidget*>(QStringLiteral("ShortcutsTable"));
+    QVERIFY(table);
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row)
+      rows << table->item(row, 0)->text() + QStringLiteral(" = ") + table->item(row, 1)->text();
+    const QString listed = rows.join(QLatin1Char('\n'));
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y),
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)})
+      QVERIFY2(listed.contains(key.toString(QKeySequence::NativeText)), qPrintable(listed));
+    QVERIFY(listed.contains(QStringLiteral("Datos de partida")));
   }
 
   // Moving through the steps is not undone: undoing a bar's move keeps the
