@@ -52,7 +52,14 @@ class LessonSession::DrawingScope {
     outermost_ = true;
     previous_ = {session_.lastDrawing_, session_.lastArgument_, session_.lastTo_,
                  session_.lastStart_};
-    session_.lastStart_ = session_.bare();
+    // A parameter's redraw, and the chooser's report, start by clearing the
+    // whole area: with a solid brush painting over every pixel, what the
+    // area held before is not needed to draw it again.
+    const bool clearsFirst = (drawing == State::Drawing::Positions ||
+                              drawing == State::Drawing::Range ||
+                              drawing == State::Drawing::ChooserRow) &&
+                             session_.clearCoversArea();
+    session_.lastStart_ = session_.bare(!clearsFirst);
     session_.lastDrawing_ = drawing;
     session_.lastArgument_ = argument;
     session_.lastTo_ = to;
@@ -360,7 +367,14 @@ void LessonSession::redrawCurrent() {
 
 // ---- Undo ----------------------------------------------------------------------------
 
-LessonSession::State::Bare LessonSession::bare() const {
+bool LessonSession::clearCoversArea() const {
+  const graph::LayerState& layer = graph::CurrentLayer().state;
+  return layer.canvas == &canvas_ && canvas_.brushStyle() == graph::BrushStyle::Solid &&
+         canvas_.penMode() == graph::PenMode::Copy && !graph::FillsWithDots(layer.fillPattern) &&
+         layer.maxScreenX >= kAreaWidth - 1 && layer.maxScreenY >= kAreaHeight - 1;
+}
+
+LessonSession::State::Bare LessonSession::bare(bool withArea) const {
   State::Bare bare;
   bare.kind = kind_;
   bare.first = first_;
@@ -374,7 +388,7 @@ LessonSession::State::Bare LessonSession::bare() const {
   auto style = std::make_shared<State::Bare::Style>();
   style->canvas.copyStateFrom(canvas_);
   bare.style = std::move(style);
-  bare.area = raster_.image();
+  if (withArea) bare.area = raster_.image();
   return bare;
 }
 
@@ -393,7 +407,7 @@ void LessonSession::putBack(const State::Bare& bare) {
   if (status_ != bare.status) setStatus(bare.status);
   graph::RestoreLayerState(bare.layer);
   if (bare.style) canvas_.copyStateFrom(bare.style->canvas);
-  raster_.image() = bare.area;
+  if (!bare.area.isNull()) raster_.image() = bare.area;
 }
 
 LessonSession::State LessonSession::state() const {
@@ -449,7 +463,8 @@ void LessonSession::restore(const State& state) {
   }
   if (playback_->isOn() && playback_->stepCount() > 0)
     playback_->showStep(playback_->kind() == kindShown ? stepShown : state.step);
-  emit changed();
+  // The drawing made again has said so already.
+  if (state.drawing == State::Drawing::None) emit changed();
 }
 
 // ---- The figure as it leaves -------------------------------------------------------

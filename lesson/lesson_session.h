@@ -228,6 +228,7 @@ class LessonSession : public QObject, public constructions::Board {
         graph::Canvas canvas{raster};
       };
       std::shared_ptr<const Style> style;
+      // Null where the drawing clears the whole area first.
       QImage area;
     };
     // The drawing and its arguments: the lesson chosen, the chooser's row,
@@ -316,7 +317,10 @@ class LessonSession : public QObject, public constructions::Board {
   std::int32_t lastArgument_ = 0;
   Positions lastTo_;
   State::Bare lastStart_;
-  [[nodiscard]] State::Bare bare() const;
+  // Whether a clear now paints every pixel of the area.
+  [[nodiscard]] bool clearCoversArea() const;
+  // `withArea`: with the area's pixels (shared until drawn on).
+  [[nodiscard]] State::Bare bare(bool withArea = true) const;
   void putBack(const State::Bare& bare);
 };
 
