@@ -240,6 +240,40 @@ class UndoTest : public QObject {
     QVERIFY(now() == chosen);
   }
 
+  // The apex dragged is one change, whatever the moves on the way; Escape
+  // in the drag leaves none.
+  void apexDragIsOneChange() {
+    QVERIFY(shown.pressButton(*constructions::LessonByKind(constructions::kTriangleKind)));
+    QUndoStack& stack = document().undoStack();
+    const int chosen = stack.index();
+    const Shown before = now();
+    app::TrianglePanel* panel = form().Panel2;
+    const QPoint at = panel->mapTo(shown.window.get(), *panel->apexOnPanel());
+    QTest::mouseMove(window(), at);
+    QTest::mousePress(window(), Qt::LeftButton, {}, at);
+    for (int d = 10; d <= 40; d += 10) QTest::mouseMove(window(), at + QPoint(d, d / 2));
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, at + QPoint(40, 20));
+    QTRY_COMPARE(stack.index(), chosen + 1);
+    QCOMPARE(document().undoText(), QStringLiteral("Deshacer movimiento del vértice"));
+    const Shown moved = now();
+    QVERIFY(moved.apex != before.apex);
+
+    const QPoint again = panel->mapTo(shown.window.get(), *panel->apexOnPanel());
+    QTest::mouseMove(window(), again);
+    QTest::mousePress(window(), Qt::LeftButton, {}, again);
+    QTest::mouseMove(window(), again + QPoint(-30, 10));
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, again + QPoint(-30, 10));
+    QTest::qWait(20);
+    QCOMPARE(stack.count(), chosen + 1);
+    QVERIFY(now() == moved);
+
+    form().undo();
+    QVERIFY(now() == before);
+    form().redo();
+    QVERIFY(now() == moved);
+  }
+
   // The Edición menu's actions name the change they undo and redo, Ctrl+Z
   // and Ctrl+Y reach them, and they are disabled with nothing to do.
   void menuNamesTheChange() {
