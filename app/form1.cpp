@@ -295,7 +295,12 @@ void TForm1::buildButtonColumn() {
   gesturePause_ = new QTimer(this);
   gesturePause_->setSingleShot(true);
   gesturePause_->setInterval(1000);
-  connect(gesturePause_, &QTimer::timeout, &document_, &lesson::LessonDocument::closeGesture);
+  // Only a run of keys ends so: a drag lasts until it is let go.
+  connect(gesturePause_, &QTimer::timeout, this, [this] {
+    if (TrackBar1->isSliderDown() || TrackBar2->isSliderDown()) return;
+    for (const char* run : {"bar1", "bar2", "apex"})
+      if (document_.gestureOpen(QLatin1String(run))) document_.closeGesture();
+  });
 
   // The track bars' handlers, connected only now, so that setting them up
   // above runs none of them.

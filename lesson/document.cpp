@@ -1,6 +1,5 @@
 #include "lesson/document.h"
 
-#include <QCoreApplication>
 #include <QUndoCommand>
 
 #include <exception>
@@ -36,8 +35,13 @@ class LessonDocument::Command : public QUndoCommand {
     const auto* next = static_cast<const Command*>(other);
     if (next->serial_ != serial_) return false;
     after_ = next->after_;
-    // A gesture that ends where it began (Escape, a drag back) leaves none.
-    if (after_.sameSetting(before_)) setObsolete(true);
+    // A gesture that ends where it began (Escape, a drag back) leaves none,
+    // and the lesson exactly as it found it (the drawing it began on, not
+    // a redraw of the same setting).
+    if (after_.sameSetting(before_)) {
+      setObsolete(true);
+      document_.restore(before_);
+    }
     return true;
   }
 
@@ -85,7 +89,7 @@ void LessonDocument::closeGesture() {
 }
 
 void LessonDocument::change(const QString& text, const QString& gesture,
-                            const std::function<void()>& change) {
+                            const std::function<void()>& change, bool always) {
   if (gesture.isEmpty() || gesture != gesture_) {
     gesture_ = gesture;
     ++gestureSerial_;
@@ -105,13 +109,14 @@ void LessonDocument::change(const QString& text, const QString& gesture,
                         ? dynamic_cast<const Command*>(stack_.command(stack_.index() - 1))
                         : nullptr;
   const bool merges = serial > 0 && top != nullptr && top->serial() == serial;
-  if (merges || !after.sameSetting(before))
+  if (merges || always || !after.sameSetting(before))
     stack_.push(new Command(*this, text, serial, std::move(before), std::move(after)));
   if (failure) std::rethrow_exception(failure);
 }
 
 void LessonDocument::choose(const constructions::Lesson& lesson) {
-  change(tr("elección de %1").arg(lesson.name()), QString(), [&] { session_.choose(lesson); });
+  change(
+      tr("elección de %1").arg(lesson.name()), QString(), [&] { session_.choose(lesson); }, true);
 }
 
 void LessonDocument::setStartData() {

@@ -46,8 +46,11 @@ class LessonDocument : public QObject {
   // of its own.
   // Runs `change` as one command named `text` ("elección de Elipse …",
   // without the "Deshacer"). A change that leaves the lesson as it was is
-  // no command. Errors of the change pass on once it is on the stack.
-  void change(const QString& text, const QString& gesture, const std::function<void()>& change);
+  // no command, but for a choice (`always`): choosing the lesson shown
+  // draws it anew from its first step. Errors of the change pass on once it
+  // is on the stack.
+  void change(const QString& text, const QString& gesture, const std::function<void()>& change,
+              bool always = false);
   void closeGesture();
   [[nodiscard]] bool gestureOpen(const QString& gesture) const { return gesture_ == gesture; }
 

@@ -163,7 +163,7 @@ class UndoTest : public QObject {
   // the start, and redone to the end; undo past the start changes nothing.
   void randomRunsUndoneAndRedone_data() {
     QTest::addColumn<unsigned>("seed");
-    for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u})
+    for (unsigned seed = 1; seed <= 8; ++seed)
       QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
   }
   void randomRunsUndoneAndRedone() {
@@ -171,7 +171,7 @@ class UndoTest : public QObject {
     std::mt19937 random(seed);
     QUndoStack& stack = document().undoStack();
     std::vector<Shown> states{now()};
-    for (int i = 0; i < 25; ++i) {
+    for (int i = 0; i < 40; ++i) {
       const int before = stack.index();
       randomChange(random);
       if (QTest::currentTestFailed()) return;
@@ -180,7 +180,9 @@ class UndoTest : public QObject {
       if (stack.index() == before + 1)
         states.push_back(now());
       else
-        QCOMPARE(now(), states.back());
+        QVERIFY2(now() == states.back(),
+                 qPrintable(QStringLiteral("a change with no command: ") +
+                            now().differences(states.back())));
     }
     QCOMPARE(static_cast<std::size_t>(stack.index()) + 1, states.size());
     for (std::size_t k = states.size() - 1; k-- > 0;) {
