@@ -35,12 +35,15 @@ class LessonDocument::Command : public QUndoCommand {
     const auto* next = static_cast<const Command*>(other);
     if (next->serial_ != serial_) return false;
     after_ = next->after_;
-    // A gesture that ends where it began (Escape, a drag back) leaves none,
-    // and the lesson exactly as it found it (the drawing it began on, not
-    // a redraw of the same setting).
+    // A gesture that ends where it began (Escape, a drag back) leaves none.
+    // The setting is the one before it, drawn again: the change before
+    // gives that drawing back from now on.
     if (after_.sameSetting(before_)) {
       setObsolete(true);
-      document_.restore(before_);
+      if (document_.stack_.index() >= 2)
+        if (auto* below = dynamic_cast<Command*>(
+                const_cast<QUndoCommand*>(document_.stack_.command(document_.stack_.index() - 2))))
+          below->after_ = after_;
     }
     return true;
   }

@@ -179,10 +179,15 @@ class UndoTest : public QObject {
       QVERIFY(stack.index() <= before + 1);
       if (stack.index() == before + 1)
         states.push_back(now());
-      else
-        QVERIFY2(now() == states.back(),
-                 qPrintable(QStringLiteral("a change with no command: ") +
-                            now().differences(states.back())));
+      else {
+        // No command: the same picture, texts and bars (a gesture back where
+        // it began redraws the same setting, its drawing kept from then on).
+        Shown same = now();
+        same.calls = states.back().calls;
+        QVERIFY2(same == states.back(), qPrintable(QStringLiteral("a change with no command: ") +
+                                                   same.differences(states.back())));
+        states.back() = now();
+      }
     }
     QCOMPARE(static_cast<std::size_t>(stack.index()) + 1, states.size());
     for (std::size_t k = states.size() - 1; k-- > 0;) {
