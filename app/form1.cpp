@@ -138,8 +138,18 @@ void TForm1::buildControls() {
   Panel2->move(128, 40);
   Panel2->hide();
   TriangleShape = Panel2->shape();
+  document_.setApexAccess(
+      [this] { return QPoint(TriangleShape->Vertex2().x, TriangleShape->Vertex2().y); },
+      [this](QPoint apex) {
+        TriangleShape->setVertex2({apex.x(), apex.y()});
+        Panel2->describe();
+      });
   TriangleShape->installEventFilter(this);
   connect(Panel2, &TrianglePanel::apexMoved, this, [this] {
+    // A run of arrow keys is one change; Escape in a drag puts the apex
+    // back where the last change left it, which is none.
+    document_.apexMoved(QStringLiteral("apex"));
+    gesturePause_->start();
     PaintBox1->update();
     emit shownChanged();
   });
@@ -239,8 +249,7 @@ void TForm1::makeLessonButton(const constructions::Lesson& lesson) {
   QPushButton* button = makeButton(this, b.objectName(), b.text(), b.geometry);
   this->*kButtonMembers[b.number] = button;
   button->setAccessibleName(lesson.name());
-  connect(button, &QPushButton::clicked, this,
-          [this, &lesson] { handle([this, &lesson] { LessonButtonClick(lesson); }); });
+  connect(button, &QPushButton::clicked, this, [this, &lesson] { chooseLesson(lesson); });
 }
 
 void TForm1::buildButtonColumn() {
@@ -283,6 +292,16 @@ void TForm1::buildButtonColumn() {
   // It shows nothing and does nothing: the focus passes it by.
   Button16->setFocusPolicy(Qt::NoFocus);
 
+  gesturePause_ = new QTimer(this);
+  gesturePause_->setSingleShot(true);
+  gesturePause_->setInterval(1000);
+  // Only a run of keys ends so: a drag lasts until it is let go.
+  connect(gesturePause_, &QTimer::timeout, this, [this] {
+    if (TrackBar1->isSliderDown() || TrackBar2->isSliderDown()) return;
+    for (const char* run : {"bar1", "bar2", "apex"})
+      if (document_.gestureOpen(QLatin1String(run))) document_.closeGesture();
+  });
+
   // The track bars' handlers, connected only now, so that setting them up
   // above runs none of them.
   for (const auto& entry : {std::pair{TrackBar1, lesson::LessonSession::kFirst},
@@ -291,8 +310,17 @@ void TForm1::buildButtonColumn() {
     TTrackBar* const bar = entry.first;
     const lesson::LessonSession::Parameter parameter = entry.second;
     connect(bar, &QSlider::valueChanged, this, [this, parameter](int position) {
-      handle([=, this] { session_.setPosition(parameter, position); });
+      // A drag of the slider or a run of keys on it is one change.
+      gesturePause_->start();
+      handle([=, this] {
+        document_.change(tr("movimiento de %1").arg(TrackBarName(session_, parameter == lesson::LessonSession::kFirst)),
+                         QStringLiteral("bar%1").arg(parameter), [=, this] {
+                           session_.setPosition(parameter, position);
+                         });
+      });
     });
+    connect(bar, &QSlider::sliderPressed, &document_, &lesson::LessonDocument::closeGesture);
+    connect(bar, &QSlider::sliderReleased, &document_, &lesson::LessonDocument::closeGesture);
     connect(bar, &QSlider::rangeChanged, this, [this, parameter](int, int maximum) {
       handle([=, this] { session_.setRangeMaximum(parameter, maximum); });
     });

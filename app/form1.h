@@ -14,6 +14,7 @@
 
 #include "app/handler_guard.h"
 #include "app/triangle_panel.h"
+#include "lesson/document.h"
 #include "lesson/lesson_session.h"
 
 class QFrame;
@@ -58,6 +59,8 @@ class TForm1 : public QWidget {
   // The lesson the controls show and change.
   [[nodiscard]] lesson::LessonSession& session() { return session_; }
   [[nodiscard]] const lesson::LessonSession& session() const { return session_; }
+  // The lesson's changes, each one command that can be undone.
+  [[nodiscard]] lesson::LessonDocument& document() { return document_; }
 
   // What the controls show, read back by the driver and the tests.
   [[nodiscard]] QString title() const;
@@ -95,6 +98,9 @@ class TForm1 : public QWidget {
   void FormActivate();
   // A lesson's button, and its row in the chooser.
   void LessonButtonClick(const constructions::Lesson& lesson);
+  // The lesson chosen as its button chooses it (the Lección menu,
+  // `--lesson`): one change that can be undone.
+  void chooseLesson(const constructions::Lesson& lesson);
   // Step by step turned on: the lesson on the area (its redraw is recorded)
   // is shown from its first step.
   void replayCurrentLesson();
@@ -102,6 +108,11 @@ class TForm1 : public QWidget {
   // data come nearest (one value per datum, in the session's order).
   void setData(const std::vector<double>& values);
   void Timer1Timer();
+  // Edición: the lesson's last change undone, or redone; and the lesson's
+  // teaching start ("Datos de partida").
+  void undo();
+  void redo();
+  void setStartData();
 
   // The draggable triangle on Panel2.
   controls::TTriangleShape* TriangleShape = nullptr;
@@ -209,6 +220,10 @@ class TForm1 : public QWidget {
   void showError(const QString& message);
 
   lesson::LessonSession session_;
+  lesson::LessonDocument document_{session_};
+  // A run of key presses on a track bar is one change: it ends after a
+  // pause.
+  QTimer* gesturePause_ = nullptr;
   HandlerGuard guard_;
   std::unique_ptr<HandleGrip> grip_;
   // The pointer on the area: the handles first, then the window's press.

@@ -154,7 +154,12 @@ void TForm1::Respuesta(QWidget* Sender, const QString& Value, std::int32_t Index
       before != nullptr && before->isVisible())
     before->setFocus(Qt::OtherFocusReason);
   repaint();
-  session_.chooseRow(Index);
+  const auto& rows = constructions::ChooserLessons();
+  if (Index >= 1 && Index <= static_cast<std::int32_t>(rows.size()))
+    document_.change(tr("elección de %1").arg(rows[static_cast<std::size_t>(Index - 1)]->name()),
+                     QString(), [this, Index] { session_.chooseRow(Index); }, true);
+  else
+    session_.chooseRow(Index);
 }
 
 void TForm1::openChooserFromKeyboard() {

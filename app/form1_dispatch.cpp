@@ -23,6 +23,7 @@
 #include "app/paint_box.h"
 #include "app/track_bar.h"
 #include "app/triangle_panel.h"
+#include "constructions/handles.h"
 #include "constructions/lessons.h"
 #include "controls/triangle_shape.h"
 #include "graph/projector_colours.h"
@@ -150,9 +151,15 @@ void TForm1::showPlayback() {
 // ---- The handles ----------------------------------------------------------------
 
 void TForm1::bindGrip() {
-  grip_ = std::make_unique<HandleGrip>(
-      session_, [this](const std::function<void()>& change) { handle(change); });
+  grip_ = std::make_unique<HandleGrip>(session_, [this](const std::function<void()>& change) {
+    // A drag is one change, named by the point dragged.
+    handle([&, this] {
+      document_.change(tr("arrastre de %1").arg(constructions::Shown(grip_->grabbedName())),
+                       QStringLiteral("drag"), change);
+    });
+  });
   PaintBox1->onMouseDown = [this](Qt::MouseButton button, QPoint position) {
+    document_.closeGesture();
     // A left press on a handle grabs it; every other press is the area's.
     if (button == Qt::LeftButton && grip_->press(position, 1.0)) return;
     handle([=, this] { PaintBox1MouseDown(button, position); });
@@ -235,6 +242,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress ||
         type == QEvent::MouseButtonRelease)
       QMetaObject::invokeMethod(this, &TForm1::shownChanged, Qt::QueuedConnection);
+    // The apex's drag is one change, once the shape has taken the release.
+    if (type == QEvent::MouseButtonRelease)
+      QMetaObject::invokeMethod(
+          this, [this] { document_.apexMoved(QString()); }, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
   }
   if (event->type() == QEvent::WindowActivate) ownWindowWasActive_ = true;
@@ -270,7 +281,11 @@ void TForm1::showError(const QString& message) {
 }
 
 void TForm1::LessonButtonClick(const constructions::Lesson& lesson) {
-  session_.choose(lesson);
+  document_.choose(lesson);
+}
+
+void TForm1::chooseLesson(const constructions::Lesson& lesson) {
+  handle([this, &lesson] { LessonButtonClick(lesson); });
 }
 
 void TForm1::replayCurrentLesson() {
@@ -284,7 +299,22 @@ void TForm1::replayCurrentLesson() {
 }
 
 void TForm1::setData(const std::vector<double>& values) {
-  handle([&, this] { session_.setPositions(session_.positionsGiving(values)); });
+  handle([&, this] {
+    document_.change(tr("datos de la construcción"), QString(),
+                     [&, this] { session_.setPositions(session_.positionsGiving(values)); });
+  });
+}
+
+void TForm1::undo() {
+  handle([this] { document_.undo(); });
+}
+
+void TForm1::redo() {
+  handle([this] { document_.redo(); });
+}
+
+void TForm1::setStartData() {
+  handle([this] { document_.setStartData(); });
 }
 
 void TForm1::Timer1Timer() {

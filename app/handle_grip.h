@@ -48,6 +48,8 @@ class HandleGrip : public QObject {
   // The handle marked (under the pointer or dragged), where it stands now.
   [[nodiscard]] std::optional<constructions::Handle> marked() const;
   [[nodiscard]] QString markedName() const;
+  // The name of the handle being dragged (Spanish, as the lesson names it).
+  [[nodiscard]] QUtf8StringView grabbedName() const { return grabbed_.name; }
   // "Arrastre F2 para cambiar la distancia focal (en px)", or empty.
   [[nodiscard]] QString toolTip() const;
   // The ring around the marked handle; `toView` maps area pixels to the

@@ -96,6 +96,7 @@ MainWindow::MainWindow(TForm1& form) : form_(form), playback_(form.playback()) {
   form.setParent(client_);
   form.move(0, 0);
   buildLessonActions();
+  buildEditActions();
   buildFigureActions();
   buildActions();
   buildViewActions();
@@ -246,10 +247,7 @@ void MainWindow::buildLessonActions() {
     menu->addAction(action);
     lessonActions.push_back(action);
     // Exactly what the lesson's button does.
-    connect(action, &QAction::triggered, this, [this, lesson] {
-      if (auto* button = form_.findChild<QPushButton*>(lesson->button.objectName()))
-        button->click();
-    });
+    connect(action, &QAction::triggered, this, [this, lesson] { form_.chooseLesson(*lesson); });
   }
   menu->addSeparator();
   chooserKeys = makeAction(QStringLiteral("actionLista"), QString(),
@@ -262,6 +260,7 @@ void MainWindow::buildLessonActions() {
   SetText(dataAction, QT_TRANSLATE_NOOP("window", "&Datos de la construcción…"));
   menu->addAction(dataAction);
   connect(dataAction, &QAction::triggered, this, &MainWindow::ShowData);
+  buildStartDataAction(menu);
   // Only a lesson shown with data has them to type (not one under the title
   // card).
   auto follow = [this] {
@@ -345,6 +344,7 @@ void MainWindow::retranslate() {
   for (int i = 0; i < speedBox->count(); ++i)
     speedBox->setItemText(i, speedText(speedBox->itemData(i).toDouble()));
   form_.retranslate();
+  showUndoTexts();
   showPlaybackState();
   // The words drawn in the figure, the title, explanation and status line.
   form_.session().retranslate();

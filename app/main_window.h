@@ -122,6 +122,11 @@ class MainWindow : public QMainWindow {
   QAction* chooserKeys = nullptr;
   // Ctrl+D: "Datos de la construcción", the lesson's data typed exactly.
   QAction* dataAction = nullptr;
+  // "Datos de partida": the lesson's teaching start (Lección menu).
+  QAction* startData = nullptr;
+  // Edición: undo and redo, named by the change.
+  QAction* undoAction = nullptr;
+  QAction* redoAction = nullptr;
   void ShowData();
   [[nodiscard]] DataDialog* dataDialog() const { return dataDialog_; }
   // F11: the projector view, full screen; F11 or Escape there leaves it.
@@ -168,6 +173,10 @@ class MainWindow : public QMainWindow {
   void buildActions();
   void buildFigureActions();
   void buildLessonActions();
+  void buildEditActions();
+  void buildStartDataAction(QMenu* menu);
+  // The undo and redo actions' texts, as the undo stack names its changes.
+  void showUndoTexts();
   void buildHelpActions();
   void buildViewActions();
   void buildLanguageActions();

@@ -34,10 +34,7 @@ void Program::startOnLesson(int kind) {
   // timer's first tick would be drawn over by the card.
   QObject::connect(
       form, &TForm1::introShown, form,
-      [form, lesson] {
-        if (auto* button = form->findChild<QPushButton*>(lesson->button.objectName()))
-          button->click();
-      },
+      [form, lesson] { form->chooseLesson(*lesson); },
       Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 

@@ -66,6 +66,8 @@ constexpr double kChooserOverFloor = 10.0;
 constexpr double kMoveOverRedraw = 2.0;
 // A drag of a handle of the figure: at most this many track-bar moves.
 constexpr double kDragOverMove = 1.2;
+// Undoing or redoing a move of a track bar: at most one track-bar move.
+constexpr double kUndoOverMove = 1.0;
 
 class BenchBoard : public constructions::Board {
  public:
@@ -304,7 +306,7 @@ Position heaviestPosition(const Kind& kind) {
 }
 
 // What a benchmark row is, for the table.
-enum class Role { Floor, Layer, Redraw, Paint, Baseline, Frame, Export, Move, Drag };
+enum class Role { Floor, Layer, Redraw, Paint, Baseline, Frame, Export, Move, Drag, Undo };
 struct Row {
   std::string name;
   Role role;
@@ -695,6 +697,30 @@ int main(int argc, char** argv) {
       form.grip().release();
     })->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
     rows().push_back({dragName, Role::Drag, "move: " + h.row, "budget 1.2 x the move"});
+
+    // The same move undone and redone in turn: the state before drawn again
+    // from its start, against the move itself.
+    const std::string undoName = "undo: " + h.row;
+    benchmark::RegisterBenchmark(undoName.c_str(), [program, h, showOnWindow](
+                                                       benchmark::State& state) {
+      app::TForm1& form = *program->form1;
+      showOnWindow(form, h);
+      const int other = h.at.p1 < h.kind->max1 ? h.at.p1 + 1 : h.at.p1 - 1;
+      form.document().closeGesture();
+      form.TrackBar1->setValue(other);
+      form.document().closeGesture();
+      QCoreApplication::processEvents();
+      bool undone = false;
+      for (auto _ : state) {
+        undone = !undone;
+        if (undone)
+          form.undo();
+        else
+          form.redo();
+        QCoreApplication::processEvents();
+      }
+    })->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+    rows().push_back({undoName, Role::Undo, "move: " + h.row, "budget 1 x the move"});
   }
 
   // The title card as the start-up timer draws it.
@@ -837,6 +863,15 @@ int main(int argc, char** argv) {
     const double move = median(r.baselineOf);
     if (t < 0 || move <= 0) continue;
     line(t <= kDragOverMove * move, r.name + " <= 1.2 x its track-bar move: " + fixed(t, 1) +
+                                        " vs " + fixed(move, 1) + " µs (" + fixed(t / move, 2) +
+                                        " x)");
+  }
+  for (const Row& r : rows()) {
+    if (r.role != Role::Undo) continue;
+    const double t = median(r.name);
+    const double move = median(r.baselineOf);
+    if (t < 0 || move <= 0) continue;
+    line(t <= kUndoOverMove * move, r.name + " <= 1 x its track-bar move: " + fixed(t, 1) +
                                         " vs " + fixed(move, 1) + " µs (" + fixed(t / move, 2) +
                                         " x)");
   }

@@ -71,6 +71,14 @@ struct Lesson {
   // prints the figure up to that step and leaves the rest to be
   // constructed on it.
   int givenSteps = 1;
+  // Where a teacher starts the lesson from ("Datos de partida"): the two
+  // track bars' positions, each figure whole and readable there. The
+  // lesson's button keeps the positions the bars have.
+  struct StartPositions {
+    int first = 0;
+    int second = 0;
+  };
+  StartPositions teachingStart;
 
   [[nodiscard]] bool inChooser() const { return chooser.row > 0; }
   // The lesson's name for menus and captions: its chooser entry without the

@@ -121,6 +121,25 @@ Les mesures són en píxels de la figura (%2).</translation>
     </message>
 </context>
 <context>
+    <name>app::TForm1</name>
+    <message>
+        <source>movimiento de %1</source>
+        <translation>moviment de %1</translation>
+    </message>
+    <message>
+        <source>elección de %1</source>
+        <translation>elecció de %1</translation>
+    </message>
+    <message>
+        <source>arrastre de %1</source>
+        <translation>arrossegament de %1</translation>
+    </message>
+    <message>
+        <source>datos de la construcción</source>
+        <translation>dades de la construcció</translation>
+    </message>
+</context>
+<context>
     <name>browser</name>
     <message>
         <source>Lo siento, no se encontró tu navegador</source>
@@ -1149,6 +1168,29 @@ de tangència.</translation>
     </message>
 </context>
 <context>
+    <name>lesson::LessonDocument</name>
+    <message>
+        <source>elección de %1</source>
+        <translation>elecció de %1</translation>
+    </message>
+    <message>
+        <source>datos de partida de %1</source>
+        <translation>dades de partida de %1</translation>
+    </message>
+    <message>
+        <source>movimiento del vértice</source>
+        <translation>moviment del vèrtex</translation>
+    </message>
+    <message>
+        <source>Deshacer %1</source>
+        <translation>Desfés %1</translation>
+    </message>
+    <message>
+        <source>Rehacer %1</source>
+        <translation>Refés %1</translation>
+    </message>
+</context>
+<context>
     <name>lesson::LessonSession</name>
     <message>
         <source>   Incentro y Circuncentro  </source>
@@ -1843,6 +1885,22 @@ mediatrius dels costats.</translation>
     <message>
         <source>Exportar a&amp;nimación…</source>
         <translation>Exporta l&apos;a&amp;nimació…</translation>
+    </message>
+    <message>
+        <source>&amp;Edición</source>
+        <translation>&amp;Edició</translation>
+    </message>
+    <message>
+        <source>&amp;Deshacer</source>
+        <translation>&amp;Desfés</translation>
+    </message>
+    <message>
+        <source>&amp;Rehacer</source>
+        <translation>&amp;Refés</translation>
+    </message>
+    <message>
+        <source>Datos de &amp;partida</source>
+        <translation>Dades de &amp;partida</translation>
     </message>
 </context>
 <context>

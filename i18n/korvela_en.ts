@@ -121,6 +121,25 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
     </message>
 </context>
 <context>
+    <name>app::TForm1</name>
+    <message>
+        <source>movimiento de %1</source>
+        <translation>move of %1</translation>
+    </message>
+    <message>
+        <source>elección de %1</source>
+        <translation>choice of %1</translation>
+    </message>
+    <message>
+        <source>arrastre de %1</source>
+        <translation>drag of %1</translation>
+    </message>
+    <message>
+        <source>datos de la construcción</source>
+        <translation>construction data</translation>
+    </message>
+</context>
+<context>
     <name>browser</name>
     <message>
         <source>Lo siento, no se encontró tu navegador</source>
@@ -1153,6 +1172,29 @@ of tangency</translation>
     </message>
 </context>
 <context>
+    <name>lesson::LessonDocument</name>
+    <message>
+        <source>elección de %1</source>
+        <translation>choice of %1</translation>
+    </message>
+    <message>
+        <source>datos de partida de %1</source>
+        <translation>starting data of %1</translation>
+    </message>
+    <message>
+        <source>movimiento del vértice</source>
+        <translation>move of the apex</translation>
+    </message>
+    <message>
+        <source>Deshacer %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>Rehacer %1</source>
+        <translation>Redo %1</translation>
+    </message>
+</context>
+<context>
     <name>lesson::LessonSession</name>
     <message>
         <source>   Incentro y Circuncentro  </source>
@@ -1846,6 +1888,22 @@ the sides meet.</translation>
     <message>
         <source>Exportar a&amp;nimación…</source>
         <translation>Export a&amp;nimation…</translation>
+    </message>
+    <message>
+        <source>&amp;Edición</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Deshacer</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Rehacer</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Datos de &amp;partida</source>
+        <translation>&amp;Starting data</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,25 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
     </message>
 </context>
 <context>
+    <name>app::TForm1</name>
+    <message>
+        <source>movimiento de %1</source>
+        <translation>%1 mugitzea</translation>
+    </message>
+    <message>
+        <source>elección de %1</source>
+        <translation>%1 aukeratzea</translation>
+    </message>
+    <message>
+        <source>arrastre de %1</source>
+        <translation>%1 arrastatzea</translation>
+    </message>
+    <message>
+        <source>datos de la construcción</source>
+        <translation>eraikuntzaren datuak</translation>
+    </message>
+</context>
+<context>
     <name>browser</name>
     <message>
         <source>Lo siento, no se encontró tu navegador</source>
@@ -1161,6 +1180,29 @@ lerrokatuta daude</translation>
     </message>
 </context>
 <context>
+    <name>lesson::LessonDocument</name>
+    <message>
+        <source>elección de %1</source>
+        <translation>%1 aukeratzea</translation>
+    </message>
+    <message>
+        <source>datos de partida de %1</source>
+        <translation>%1: hasierako datuak</translation>
+    </message>
+    <message>
+        <source>movimiento del vértice</source>
+        <translation>erpina mugitzea</translation>
+    </message>
+    <message>
+        <source>Deshacer %1</source>
+        <translation>Desegin: %1</translation>
+    </message>
+    <message>
+        <source>Rehacer %1</source>
+        <translation>Berregin: %1</translation>
+    </message>
+</context>
+<context>
     <name>lesson::LessonSession</name>
     <message>
         <source>   Incentro y Circuncentro  </source>
@@ -1855,6 +1897,22 @@ ebakiduran lortzen da.</translation>
     <message>
         <source>Exportar a&amp;nimación…</source>
         <translation>Esportatu a&amp;nimazioa…</translation>
+    </message>
+    <message>
+        <source>&amp;Edición</source>
+        <translation>&amp;Edizioa</translation>
+    </message>
+    <message>
+        <source>&amp;Deshacer</source>
+        <translation>&amp;Desegin</translation>
+    </message>
+    <message>
+        <source>&amp;Rehacer</source>
+        <translation>&amp;Berregin</translation>
+    </message>
+    <message>
+        <source>Datos de &amp;partida</source>
+        <translation>&amp;Hasierako datuak</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,25 @@ As medidas van en píxeles da figura (%2).</translation>
     </message>
 </context>
 <context>
+    <name>app::TForm1</name>
+    <message>
+        <source>movimiento de %1</source>
+        <translation>movemento de %1</translation>
+    </message>
+    <message>
+        <source>elección de %1</source>
+        <translation>elección de %1</translation>
+    </message>
+    <message>
+        <source>arrastre de %1</source>
+        <translation>arrastre de %1</translation>
+    </message>
+    <message>
+        <source>datos de la construcción</source>
+        <translation>datos da construción</translation>
+    </message>
+</context>
+<context>
     <name>browser</name>
     <message>
         <source>Lo siento, no se encontró tu navegador</source>
@@ -1144,6 +1163,29 @@ de tanxencia.</translation>
     </message>
 </context>
 <context>
+    <name>lesson::LessonDocument</name>
+    <message>
+        <source>elección de %1</source>
+        <translation>elección de %1</translation>
+    </message>
+    <message>
+        <source>datos de partida de %1</source>
+        <translation>datos de partida de %1</translation>
+    </message>
+    <message>
+        <source>movimiento del vértice</source>
+        <translation>movemento do vértice</translation>
+    </message>
+    <message>
+        <source>Deshacer %1</source>
+        <translation>Desfacer %1</translation>
+    </message>
+    <message>
+        <source>Rehacer %1</source>
+        <translation>Refacer %1</translation>
+    </message>
+</context>
+<context>
     <name>lesson::LessonSession</name>
     <message>
         <source>   Incentro y Circuncentro  </source>
@@ -1838,6 +1880,22 @@ mediatrices dos lados.</translation>
     <message>
         <source>Exportar a&amp;nimación…</source>
         <translation>Exportar a&amp;nimación…</translation>
+    </message>
+    <message>
+        <source>&amp;Edición</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Deshacer</source>
+        <translation>&amp;Desfacer</translation>
+    </message>
+    <message>
+        <source>&amp;Rehacer</source>
+        <translation>&amp;Refacer</translation>
+    </message>
+    <message>
+        <source>Datos de &amp;partida</source>
+        <translation>Datos de &amp;partida</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,58 @@ QString dataSuffix(std::int32_t kind, int p1, int p2) {
 
 }  // namespace
 
+// Notes the outermost drawing of a call from outside, and what it starts
+// from, so that the state it leaves can be drawn again.
+class LessonSession::DrawingScope {
+ public:
+  DrawingScope(LessonSession& session, State::Drawing drawing, std::int32_t argument = 0,
+               Positions to = {})
+      : session_(session), drawing_(drawing), redraws_(session.redraws_) {
+    if (session_.drawingDepth_++ > 0) return;
+    outermost_ = true;
+    previous_ = {session_.lastDrawing_, session_.lastArgument_, session_.lastTo_,
+                 session_.lastStart_};
+    // A parameter's redraw, and the chooser's report, start by clearing the
+    // whole area: with a solid brush painting over every pixel, what the
+    // area held before is not needed to draw it again.
+    const bool clearsFirst = (drawing == State::Drawing::Positions ||
+                              drawing == State::Drawing::Range ||
+                              drawing == State::Drawing::ChooserRow) &&
+                             session_.clearCoversArea();
+    session_.lastStart_ = session_.bare(!clearsFirst);
+    session_.lastDrawing_ = drawing;
+    session_.lastArgument_ = argument;
+    session_.lastTo_ = to;
+  }
+  ~DrawingScope() {
+    --session_.drawingDepth_;
+    // A position or range set where it stood draws nothing: the area is
+    // still the last drawing's.
+    const bool onlyMoves =
+        drawing_ == State::Drawing::Positions || drawing_ == State::Drawing::Range;
+    if (outermost_ && onlyMoves && session_.redraws_ == redraws_) {
+      session_.lastDrawing_ = previous_.drawing;
+      session_.lastArgument_ = previous_.argument;
+      session_.lastTo_ = previous_.to;
+      session_.lastStart_ = std::move(previous_.start);
+    }
+  }
+  DrawingScope(const DrawingScope&) = delete;
+  DrawingScope& operator=(const DrawingScope&) = delete;
+
+ private:
+  LessonSession& session_;
+  State::Drawing drawing_;
+  std::uint64_t redraws_;
+  bool outermost_ = false;
+  struct Last {
+    State::Drawing drawing;
+    std::int32_t argument;
+    Positions to;
+    State::Bare start;
+  } previous_{};
+};
+
 LessonSession::LessonSession(QObject* parent)
     : QObject(parent), playback_(std::make_unique<Playback>(canvas_)) {
   connect(playback_.get(), &Playback::changed, this, &LessonSession::changed);
@@ -80,6 +132,7 @@ const QImage& LessonSession::shownImage() const {
 }
 
 void LessonSession::bind() {
+  const DrawingScope drawing(*this, State::Drawing::Bind);
   // Binding clears the area: whatever playback showed is gone.
   playback_->forget();
   areaShows_ = AreaShows::Cleared;
@@ -89,6 +142,7 @@ void LessonSession::bind() {
 }
 
 void LessonSession::showIntro() {
+  const DrawingScope drawing(*this, State::Drawing::Intro);
   // The fill colour is still the black of the binding, so this clears to
   // black; the blue brush is not used.
   graph::SetFillColor(1);
@@ -120,16 +174,21 @@ void LessonSession::movePosition(Parameter parameter, int position) {
 }
 
 void LessonSession::setPosition(Parameter parameter, int position) {
+  Positions to = positions();
+  (parameter == kFirst ? to.first : to.second) = position;
+  const DrawingScope drawing(*this, State::Drawing::Positions, 0, to);
   movePosition(parameter, position);
   emit changed();
 }
 
 void LessonSession::setRangeMaximum(Parameter parameter, int maximum) {
+  const DrawingScope drawing(*this, State::Drawing::Range, parameter, {maximum, 0});
   setMaximum(parameter, maximum);
   emit changed();
 }
 
 void LessonSession::setPositions(int first, int second) {
+  const DrawingScope drawing(*this, State::Drawing::Positions, 0, {first, second});
   // Both bars end where asked even when the redraw on the way fails: a drag
   // or its undo leaves no setting half made. The failure passes on then.
   std::exception_ptr failure;
@@ -157,6 +216,7 @@ void LessonSession::applyRanges(const constructions::TrackBarSettings& settings)
 // ---- Choices --------------------------------------------------------------------------
 
 void LessonSession::choose(const constructions::Lesson& lesson) {
+  const DrawingScope drawing(*this, State::Drawing::Choice, lesson.kind);
   if (lesson.kind == constructions::kPropertiesKind)
     chooseProperties();
   else if (lesson.kind == constructions::kTriangleKind)
@@ -167,6 +227,7 @@ void LessonSession::choose(const constructions::Lesson& lesson) {
 }
 
 void LessonSession::chooseRow(std::int32_t row) {
+  const DrawingScope drawing(*this, State::Drawing::ChooserRow, row);
   playback_->forget();
   areaShows_ = AreaShows::Cleared;
   graph::SetFillColor(0);
@@ -265,6 +326,7 @@ void LessonSession::showTriangleTexts() {
 }
 
 void LessonSession::retranslate() {
+  const DrawingScope drawing(*this, State::Drawing::Retranslate);
   // What the area shows is drawn again with the words of the language in
   // force; the lesson, its positions and the step shown stay.
   if (kind_ == 0) {
@@ -293,6 +355,7 @@ void LessonSession::retranslate() {
 }
 
 void LessonSession::redrawCurrent() {
+  ++redraws_;
   graph::SetFillColor(7);
   graph::ClearScreen();
   areaShows_ = kind_ != 0 ? AreaShows::Lesson : AreaShows::Cleared;
@@ -300,6 +363,108 @@ void LessonSession::redrawCurrent() {
   const FlagScope redrawing(redrawing_, true);
   drawKind(kind_);
   emit changed();
+}
+
+// ---- Undo ----------------------------------------------------------------------------
+
+bool LessonSession::clearCoversArea() const {
+  const graph::LayerState& layer = graph::CurrentLayer().state;
+  return layer.canvas == &canvas_ && canvas_.brushStyle() == graph::BrushStyle::Solid &&
+         canvas_.penMode() == graph::PenMode::Copy && !graph::FillsWithDots(layer.fillPattern) &&
+         layer.maxScreenX >= kAreaWidth - 1 && layer.maxScreenY >= kAreaHeight - 1;
+}
+
+LessonSession::State::Bare LessonSession::bare(bool withArea) const {
+  State::Bare bare;
+  bare.kind = kind_;
+  bare.first = first_;
+  bare.second = second_;
+  bare.triangleShown = triangleShown_;
+  bare.areaShows = static_cast<int>(areaShows_);
+  bare.title = title_;
+  bare.memoLines = memoLines_;
+  bare.status = status_;
+  bare.layer = graph::SaveLayerState();
+  auto style = std::make_shared<State::Bare::Style>();
+  style->canvas.copyStateFrom(canvas_);
+  bare.style = std::move(style);
+  if (withArea) bare.area = raster_.image();
+  return bare;
+}
+
+void LessonSession::putBack(const State::Bare& bare) {
+  kind_ = bare.kind;
+  first_ = bare.first;
+  second_ = bare.second;
+  areaShows_ = static_cast<AreaShows>(bare.areaShows);
+  if (triangleShown_ != bare.triangleShown) {
+    triangleShown_ = bare.triangleShown;
+    emit triangleShownChanged(triangleShown_);
+  }
+  emit rangesChanged();
+  if (title_ != bare.title) setTitle(bare.title);
+  if (memoLines_ != bare.memoLines) setMemoLines(bare.memoLines);
+  if (status_ != bare.status) setStatus(bare.status);
+  graph::RestoreLayerState(bare.layer);
+  if (bare.style) canvas_.copyStateFrom(bare.style->canvas);
+  if (!bare.area.isNull()) raster_.image() = bare.area;
+}
+
+LessonSession::State LessonSession::state() const {
+  State state;
+  state.drawing = lastDrawing_;
+  state.argument = lastArgument_;
+  state.to = lastTo_;
+  // Nothing drawn yet: the area as it is.
+  state.before = lastDrawing_ == State::Drawing::None ? bare() : lastStart_;
+  state.kind = kind_;
+  state.first = first_;
+  state.second = second_;
+  state.triangleShown = triangleShown_;
+  state.areaShows = static_cast<int>(areaShows_);
+  state.step = playback_->step();
+  return state;
+}
+
+void LessonSession::restore(const State& state) {
+  const std::int32_t kindShown = playback_->kind();
+  const int stepShown = playback_->step();
+  playback_->forget();
+  putBack(state.before);
+  // The drawing again, with what it was given.
+  switch (state.drawing) {
+    case State::Drawing::None:
+      break;
+    case State::Drawing::Bind:
+      bind();
+      break;
+    case State::Drawing::Intro:
+      showIntro();
+      break;
+    case State::Drawing::TitleCard:
+      drawIntro();
+      break;
+    case State::Drawing::Choice:
+      if (const constructions::Lesson* lesson = constructions::LessonByKind(state.argument))
+        choose(*lesson);
+      break;
+    case State::Drawing::ChooserRow:
+      chooseRow(state.argument);
+      break;
+    case State::Drawing::Positions:
+      setPositions(state.to);
+      break;
+    case State::Drawing::Range:
+      setRangeMaximum(static_cast<Parameter>(state.argument), state.to.first);
+      break;
+    case State::Drawing::Retranslate:
+      retranslate();
+      break;
+  }
+  if (playback_->isOn() && playback_->stepCount() > 0)
+    playback_->showStep(playback_->kind() == kindShown ? stepShown : state.step);
+  // The drawing made again has said so already.
+  if (state.drawing == State::Drawing::None) emit changed();
 }
 
 // ---- The figure as it leaves -------------------------------------------------------

@@ -22,6 +22,7 @@
 #include "constructions/board.h"
 #include "constructions/handles.h"
 #include "graph/canvas.h"
+#include "graph/graph.h"
 #include "graph/raster_canvas.h"
 #include "lesson/figure.h"
 
@@ -201,6 +202,61 @@ class LessonSession : public QObject, public constructions::Board {
   [[nodiscard]] QString brokenRelation() const;
   [[nodiscard]] PrintedPage printedPage() const;
 
+  // What the session shows, as one value an undo gives back: the lesson,
+  // its ranges, the panel, the texts and the step, and the last drawing
+  // that made the area, with everything it started from (the area's pixels,
+  // the drawing layer's state and the canvas's pen, brush and font, the
+  // ranges and texts before it). Drawn again from that start, the same
+  // calls draw the same picture and the same recording: the conics'
+  // construction point carried over from the drawing before included.
+  struct State {
+    enum class Drawing { None, Bind, Intro, TitleCard, Choice, ChooserRow, Positions, Range, Retranslate };
+    struct Bare {
+      std::int32_t kind = 0;
+      Range first;
+      Range second;
+      bool triangleShown = false;
+      int areaShows = 0;
+      QString title;
+      QStringList memoLines;
+      QString status;
+      graph::LayerState layer;
+      // The area canvas's pen, brush, font and position, on a canvas of
+      // its own.
+      struct Style {
+        graph::RasterCanvas raster{1, 1};
+        graph::Canvas canvas{raster};
+      };
+      std::shared_ptr<const Style> style;
+      // Null where the drawing clears the whole area first.
+      QImage area;
+    };
+    // The drawing and its arguments: the lesson chosen, the chooser's row,
+    // the positions or the range set.
+    Drawing drawing = Drawing::None;
+    std::int32_t argument = 0;
+    Positions to;
+    Bare before;
+    // After it.
+    std::int32_t kind = 0;
+    Range first;
+    Range second;
+    bool triangleShown = false;
+    int areaShows = 0;
+    int step = 0;
+    // Whether two states show the same lesson, data and panel.
+    [[nodiscard]] bool sameSetting(const State& other) const {
+      return kind == other.kind && first == other.first && second == other.second &&
+             triangleShown == other.triangleShown && areaShows == other.areaShows;
+    }
+  };
+  [[nodiscard]] State state() const;
+  // Puts `state` back: the drawing that made it is made again from its
+  // start. The step shown stays where it is when the lesson stays (moving
+  // through the steps is not a change of the lesson), else it is the
+  // state's.
+  void restore(const State& state);
+
  signals:
   // Anything shown changed: the area's picture, the step shown, a text, a
   // parameter, the triangle's panel.
@@ -251,6 +307,21 @@ class LessonSession : public QObject, public constructions::Board {
   // choice as a whole).
   bool redrawing_ = false;
   PanelFigureSource* triangleFigure_ = nullptr;
+
+  // The outermost drawing under way, and the last one, with its start.
+  class DrawingScope;
+  int drawingDepth_ = 0;
+  // How many redraws a parameter's change has made.
+  std::uint64_t redraws_ = 0;
+  State::Drawing lastDrawing_ = State::Drawing::None;
+  std::int32_t lastArgument_ = 0;
+  Positions lastTo_;
+  State::Bare lastStart_;
+  // Whether a clear now paints every pixel of the area.
+  [[nodiscard]] bool clearCoversArea() const;
+  // `withArea`: with the area's pixels (shared until drawn on).
+  [[nodiscard]] State::Bare bare(bool withArea = true) const;
+  void putBack(const State::Bare& bare);
 };
 
 }  // namespace lesson

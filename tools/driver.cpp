@@ -35,7 +35,9 @@
 // projector view is on, the figure's handle under the pointer or dragged
 // ("handle", "" for none), whether the area shows the projector's colours
 // ("projectorColours") and whether the list of steps is on show
-// ("stepList"). The figure's
+// ("stepList"), then what Edición would undo and redo ("undo": {"undo":
+// "Deshacer …", "redo": "Rehacer …"}, empty when nothing). undo, redo: as
+// Edición's Deshacer and Rehacer. The figure's
 // handles: handles (one JSON line: each handle's name, its place in the
 // area's pixels x y and in the coordinates press and move take wx wy, and
 // the track bars it moves) | values (one JSON line: the lesson's data, each
@@ -143,7 +145,7 @@ bool isCommand(const QString& word) {
       "click", "tb1", "tb2", "press", "move", "release", "wait", "trace", "state", "handles",
       "values", "area", "window", "shown", "frame", "fullscreen", "projector-colours", "copy",
       "export", "print", "stepsheet", "worksheet", "playback", "lang", "highlight", "step",
-      "play", "pause", "speed", "steps", "key", "close", "tab", "resize", "links", "quit-on-card"};
+      "play", "pause", "speed", "steps", "key", "close", "tab", "resize", "links", "quit-on-card", "undo", "redo"};
   return std::any_of(std::begin(kCommands), std::end(kCommands),
                      [&word](const char* command) { return word == QLatin1String(command); });
 }
@@ -266,7 +268,10 @@ class Driver {
     const int position = number(command);
     if (position < bar->minimum() || position > bar->Max())
       fail(command, QStringLiteral("position %1 outside 0..%2").arg(position).arg(bar->Max()));
+    // One move, one change that can be undone.
+    form_.document().closeGesture();
     bar->setSliderPosition(position);
+    form_.document().closeGesture();
   }
 
   // Pointer events go to the window as real ones do: Qt finds the widget
@@ -352,6 +357,10 @@ class Driver {
       } else {
         fail(command, QStringLiteral("expected on or off: ") + mode);
       }
+    } else if (command == QLatin1String("undo")) {
+      form_.undo();
+    } else if (command == QLatin1String("redo")) {
+      form_.redo();
     } else if (command == QLatin1String("state")) {
       printState();
     } else if (command == QLatin1String("handles")) {
@@ -577,7 +586,9 @@ class Driver {
         QStringLiteral(",\"projectorColours\":") +
         flag(program_.window->projectorColours->isChecked()) +
         QStringLiteral(",\"stepList\":") + flag(program_.window->stepListShown()) +
-        QStringLiteral(",\"lang\":") + jsonString(i18n::CurrentLanguage()) +
+        QStringLiteral(",\"undo\":{\"undo\":") + jsonString(form_.document().undoText()) +
+        QStringLiteral(",\"redo\":") + jsonString(form_.document().redoText()) +
+        QStringLiteral("},\"lang\":") + jsonString(i18n::CurrentLanguage()) +
         QStringLiteral("}");
     std::puts(state.toUtf8().constData());
   }

@@ -71,6 +71,41 @@ TEST(Driver, TracesOneRedrawOfThePropertiesFigureThenPrintsTheState) {
   EXPECT_TRUE(run.out.last().startsWith("{\"kind\":1,\"title\":"));
 }
 
+// undo and redo as Edición's; the state tells what they would do, before
+// "lang", which stays last; the area and trace after an undo are those of
+// the state undone to.
+TEST(Driver, UndoesAndRedoesTheLessonsChanges) {
+  QTemporaryDir scratch;
+  ASSERT_TRUE(scratch.isValid());
+  const QString chosen = scratch.filePath("chosen.png");
+  const QString undone = scratch.filePath("undone.png");
+  const DriverRun run =
+      drive({"click", "Button8", "area", chosen, "state", "tb1", "30", "tb2", "50", "state",
+             "undo", "undo", "area", undone, "state", "redo", "state", "undo", "undo", "undo",
+             "undo", "state"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  ASSERT_EQ(run.out.size(), 5);
+  auto undoOf = [&run](int i) {
+    return QJsonDocument::fromJson(run.out[i].toUtf8()).object()["undo"].toObject();
+  };
+  EXPECT_EQ(undoOf(0)["undo"].toString(), "Deshacer elección de Elipse (focos y diámetro M)");
+  EXPECT_EQ(undoOf(0)["redo"].toString(), "");
+  EXPECT_EQ(undoOf(1)["undo"].toString().left(25), "Deshacer movimiento de Di");
+  EXPECT_EQ(undoOf(2)["undo"].toString(), "Deshacer elección de Elipse (focos y diámetro M)");
+  EXPECT_EQ(undoOf(2)["redo"].toString().left(24), "Rehacer movimiento de Di");
+  const QJsonObject redone = QJsonDocument::fromJson(run.out[3].toUtf8()).object();
+  EXPECT_EQ(redone["tb1"].toObject()["pos"].toInt(), 30);
+  // Undone past the start: the title card, nothing left to undo.
+  EXPECT_EQ(undoOf(4)["undo"].toString(), "");
+  EXPECT_EQ(QJsonDocument::fromJson(run.out[4].toUtf8()).object()["kind"].toInt(), 0);
+  for (const QString& line : run.out)
+    EXPECT_TRUE(QRegularExpression(R"(,"undo":\{"undo":"[^"]*","redo":"[^"]*"\},"lang":"es"\}$)")
+                    .match(line)
+                    .hasMatch())
+        << line.toStdString();
+  EXPECT_EQ(QImage(chosen), QImage(undone));
+}
+
 TEST(Driver, PointerPressAndReleaseClickWhatIsUnderThem) {
   const DriverRun run = drive({"move", "50", "90", "press", "50", "90", "left", "release", "50", "90",
                          "left", "state"});

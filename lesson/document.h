@@ -1,0 +1,101 @@
+#pragma once
+// The lesson as a document: its session and the undo stack of the changes
+// made to it. Every change of the lesson (a choice, a track-bar gesture, a
+// handle's drag, the data typed, the triangle's apex, the lesson's starting
+// data) is one command on the stack, which holds the states before and
+// after it; undoing puts the state before back, redoing the one after, each
+// drawn again exactly as it was drawn.
+//
+// What is not the lesson stays out of it: the step gone to, the language,
+// the view's settings.
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QUndoStack>
+
+#include <functional>
+#include <optional>
+
+#include "lesson/lesson_session.h"
+
+namespace constructions {
+struct Lesson;
+}
+
+namespace lesson {
+
+class LessonDocument : public QObject {
+  Q_OBJECT
+ public:
+  // How many changes can be undone: each keeps two pictures of the area.
+  static constexpr int kUndoLimit = 60;
+
+  explicit LessonDocument(LessonSession& session, QObject* parent = nullptr);
+  ~LessonDocument() override;
+
+  [[nodiscard]] LessonSession& session() { return session_; }
+  [[nodiscard]] QUndoStack& undoStack() { return stack_; }
+
+  // The triangle's apex lives on its panel: read and set through these.
+  void setApexAccess(std::function<QPoint()> read, std::function<void(QPoint)> write);
+
+  // A gesture groups the changes made while it lasts into one command (a
+  // track bar's drag or run of keys, a handle's drag): changes with the same
+  // gesture merge until the gesture is closed. An empty gesture is a change
+  // of its own.
+  // Runs `change` as one command named `text` ("elección de Elipse …",
+  // without the "Deshacer"). A change that leaves the lesson as it was is
+  // no command, but for a choice (`always`): choosing the lesson shown
+  // draws it anew from its first step. Errors of the change pass on once it
+  // is on the stack.
+  void change(const QString& text, const QString& gesture, const std::function<void()>& change,
+              bool always = false);
+  void closeGesture();
+  [[nodiscard]] bool gestureOpen(const QString& gesture) const { return gesture_ == gesture; }
+
+  // The commands.
+  void choose(const constructions::Lesson& lesson);
+  // The lesson's teaching start: the positions its table gives a teacher
+  // to begin from.
+  void setStartData();
+  // The apex moved on its panel, from where it was after the last command
+  // (a drag ended, a run of keys): one command, merged while `gesture`
+  // stays open.
+  void apexMoved(const QString& gesture);
+
+  // "Deshacer elección de …", "Rehacer arrastre de F1": the undo stack's
+  // texts with their verb, empty when there is nothing to undo or redo.
+  [[nodiscard]] QString undoText() const;
+  [[nodiscard]] QString redoText() const;
+  void undo();
+  void redo();
+
+  // The state as a command keeps it: the session's and the apex.
+  struct State {
+    LessonSession::State session;
+    std::optional<QPoint> apex;
+    [[nodiscard]] bool sameSetting(const State& other) const {
+      return session.sameSetting(other.session) && apex == other.apex;
+    }
+  };
+  [[nodiscard]] State state() const;
+  void restore(const State& state);
+
+ signals:
+  // The texts of the undo and redo actions changed.
+  void undoChanged();
+
+ private:
+  class Command;
+  LessonSession& session_;
+  QUndoStack stack_;
+  QString gesture_;
+  int gestureSerial_ = 0;
+  std::function<QPoint()> readApex_;
+  std::function<void(QPoint)> writeApex_;
+  // The apex after the last command or undo: where an apex move starts.
+  std::optional<QPoint> apexKnown_;
+};
+
+}  // namespace lesson
