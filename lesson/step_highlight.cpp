@@ -371,6 +371,13 @@ std::optional<StepHighlights> highlightsOf(const Figure& figure) {
   return StepHighlights(*figure.recording, figure.steps);
 }
 
+// A control's drawing on its panel: over the control's place on the panel.
+void overTheControl(QPainter& painter, const Figure& figure) {
+  if (!figure.panel) return;
+  painter.translate(figure.panel->control.topLeft());
+  painter.setClipRect(QRect(QPoint(0, 0), figure.panel->control.size()), Qt::IntersectClip);
+}
+
 }  // namespace
 
 void PaintStepHighlight(QPainter& painter, const Figure& figure, bool white) {
@@ -378,11 +385,7 @@ void PaintStepHighlight(QPainter& painter, const Figure& figure, bool white) {
   const std::optional<StepHighlights> highlights = highlightsOf(figure);
   if (!highlights) return;
   painter.save();
-  // A control's drawing on its panel: over the control's place on the panel.
-  if (figure.panel) {
-    painter.translate(figure.panel->control.topLeft());
-    painter.setClipRect(QRect(QPoint(0, 0), figure.panel->control.size()), Qt::IntersectClip);
-  }
+  overTheControl(painter, figure);
   highlights->paint(painter, figure.step, white);
   painter.restore();
 }
@@ -392,10 +395,7 @@ void PaintLabelsAhead(QPainter& painter, const Figure& figure, bool white, doubl
   const std::optional<StepHighlights> highlights = highlightsOf(figure);
   if (!highlights) return;
   painter.save();
-  if (figure.panel) {
-    painter.translate(figure.panel->control.topLeft());
-    painter.setClipRect(QRect(QPoint(0, 0), figure.panel->control.size()), Qt::IntersectClip);
-  }
+  overTheControl(painter, figure);
   highlights->paintLabelsAhead(painter, figure.step, white, leastPixels);
   painter.restore();
 }

@@ -56,17 +56,11 @@ class ShapeCollector final : public graph::CanvasSink {
   }
   void ellipse(const graph::Rect& box, const graph::DeviceState& state) override {
     if (box.right - box.left < 2 || box.bottom - box.top < 2) return;
-    filled(add(Shape::Kind::Ellipse, state, {},
-               QRectF(box.left + 0.5, box.top + 0.5, box.right - box.left - 1.0,
-                      box.bottom - box.top - 1.0)),
-           state);
+    filled(add(Shape::Kind::Ellipse, state, {}, penCentres(box)), state);
   }
   void rectangle(const graph::Rect& box, const graph::DeviceState& state) override {
     if (box.right - box.left < 1 || box.bottom - box.top < 1) return;
-    filled(add(Shape::Kind::Rectangle, state, {},
-               QRectF(box.left + 0.5, box.top + 0.5, box.right - box.left - 1.0,
-                      box.bottom - box.top - 1.0)),
-           state);
+    filled(add(Shape::Kind::Rectangle, state, {}, penCentres(box)), state);
   }
   void fillRect(const graph::Rect& r, const graph::DeviceState& state) override {
     if (r.right <= r.left || r.bottom <= r.top || state.brushStyle == graph::BrushStyle::Clear)
@@ -104,6 +98,12 @@ class ShapeCollector final : public graph::CanvasSink {
     polygon.reserve(static_cast<qsizetype>(points.size()));
     for (const graph::Point p : points) polygon << pixelCentre(p);
     return polygon;
+  }
+  // A box's outline through the centres of its pixels (its right column and
+  // bottom row left out, as the canvas draws it).
+  static QRectF penCentres(const graph::Rect& box) {
+    return QRectF(box.left + 0.5, box.top + 0.5, box.right - box.left - 1.0,
+                  box.bottom - box.top - 1.0);
   }
   static void filled(Shape& shape, const graph::DeviceState& state) {
     shape.filled = state.brushStyle != graph::BrushStyle::Clear;
