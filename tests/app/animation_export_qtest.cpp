@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageReader>
@@ -74,7 +75,9 @@ class AnimationExportTest : public QObject {
     const QString target = dir.filePath(captions ? QStringLiteral("c.gif") : QStringLiteral("f.gif"));
     QString proposed;
     bool asked = false;
-    QSet<QObject*> answered;  // each dialog once
+    // Each dialog answered once, marked on itself: a later dialog may be
+    // made where a closed one stood, so its address tells nothing.
+    const char* const answered = "answeredByTheTest";
     QTimer answerer;
     answerer.setInterval(20);
     QElapsedTimer waiting;
@@ -90,19 +93,23 @@ class AnimationExportTest : public QObject {
         return;
       }
       for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (!widget->isVisible() || answered.contains(widget)) continue;
+        if (!widget->isVisible() || widget->property(answered).toBool()) continue;
         if (auto* files = qobject_cast<QFileDialog*>(widget)) {
           if (proposed.isEmpty()) proposed = QFileInfo(files->selectedFiles().value(0)).fileName();
           // The dialog reads its folders in the background: accepted once
           // the file chosen is the one it would give.
           if (files->selectedFiles().value(0) != target) {
             files->selectFile(target);
+            // The name typed in its box, as a user does: selectFile may be
+            // undone by the folder's late reading.
+            if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+              name->setText(QFileInfo(target).fileName());
             continue;
           }
-          answered.insert(files);
+          files->setProperty(answered, true);
           QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
         } else if (auto* input = qobject_cast<QInputDialog*>(widget)) {
-          answered.insert(input);
+          input->setProperty(answered, true);
           asked = true;
           input->setTextValue(band);
           QMetaObject::invokeMethod(input, "accept", Qt::QueuedConnection);
