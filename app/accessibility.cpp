@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
+
 #include <utility>
 
 #include "app/shown_texts.h"
@@ -134,17 +136,38 @@ QString FigureName(const lesson::LessonSession& session) {
   return WindowText(QT_TRANSLATE_NOOP("window", "Figura: %1")).arg(name);
 }
 
-QString FigureDescription(const lesson::LessonSession& session) {
+namespace {
+
+// The lesson's data in words and what they break, then `caption`.
+QString describedWith(const lesson::LessonSession& session, const QString& caption) {
   QStringList parts;
   // The title card over a lesson is no figure of it.
   if (!session.lessonShown()) return {};
   if (const QString data = dataInWords(session); !data.isEmpty()) parts << data;
   // Data that make no figure of what the lesson names are said at once.
   if (const QString broken = session.brokenRelation(); !broken.isEmpty()) parts << broken;
-  const lesson::Playback& playback = session.playback();
-  if (playback.isOn() && playback.stepCount() > 0)
-    if (const QString caption = playback.caption(); !caption.isEmpty()) parts << caption;
+  if (!caption.isEmpty()) parts << caption;
   return parts.join(QStringLiteral(". "));
+}
+
+}  // namespace
+
+QString FigureDescription(const lesson::LessonSession& session) {
+  const lesson::Playback& playback = session.playback();
+  return describedWith(session, playback.isOn() && playback.stepCount() > 0 ? playback.caption()
+                                                                            : QString());
+}
+
+QString FigureDescriptionAtStep(const lesson::LessonSession& session, int step) {
+  const lesson::Playback& playback = session.playback();
+  const int steps = playback.stepCount();
+  if (steps <= 0) return describedWith(session, {});
+  step = std::clamp(step, 0, steps);
+  return describedWith(session,
+                       QCoreApplication::translate("lesson::Playback", "Paso %1 de %2: %3")
+                           .arg(step)
+                           .arg(steps)
+                           .arg(playback.stepCaption(step)));
 }
 
 QString TrackBarName(const lesson::LessonSession& session, bool first) {

@@ -38,6 +38,9 @@ void SetAccessibleTexts(QWidget* widget, const QString& name, const QString& des
 // what the lesson names ("Con estos datos no hay hipérbola: …"), then with
 // step by step on the step shown and its caption.
 [[nodiscard]] QString FigureDescription(const lesson::LessonSession& session);
+// The same, the step and its caption those of step `step` (0 to the
+// lesson's steps), whatever step is shown.
+[[nodiscard]] QString FigureDescriptionAtStep(const lesson::LessonSession& session, int step);
 // What a track bar sets in the lesson shown: the names of the data it
 // moves ("Diámetro mayor y Distancia focal"), or "Barra horizontal" /
 // "Barra vertical" when it moves none.

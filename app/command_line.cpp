@@ -11,6 +11,7 @@
 
 #include "app/animation_export.h"
 #include "app/figure_export.h"
+#include "app/handout_export.h"
 #include "app/lesson_keys.h"
 #include "app/triangle_panel.h"
 #include "constructions/handles.h"
@@ -151,7 +152,12 @@ QString UsageLine() {
       "[--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value \"DATO=V\"]... "
       "[--force] | --animation ARCHIVO.gif|ARCHIVO.webp --lesson N [--tb1 P] [--tb2 P] "
       "[--value \"DATO=V\"]... [--speed X] [--scale F] [--white] [--captions] [--force] | "
-      "--help | --version");
+      "--help | --version") +
+         QStringLiteral(" ") +
+         QCoreApplication::translate(
+             "command line",
+             "| --handout ARCHIVO.html --lesson N [--tb1 P] [--tb2 P] [--value \"DATO=V\"]... "
+             "[--white] [--force]");
 }
 
 QString HelpText() {
@@ -205,6 +211,14 @@ QString HelpText() {
           "                    --white, --scale y --force\n"
           "  --speed X         velocidad de la animación, de 0.25 a 4 (1: 1,5 s por paso)\n"
           "  --captions        el texto de cada paso en una franja bajo la figura\n") +
+      QCoreApplication::translate(
+          "command line",
+          "  --handout ARCHIVO.html\n"
+          "                    escribe la lección como una sola página web, sin nada fuera de\n"
+          "                    ella: los datos, la explicación y cada paso en SVG con su texto,\n"
+          "                    para ir paso a paso o reproducirlos en cualquier navegador e\n"
+          "                    imprimir la hoja de pasos; admite --lesson, --tb1, --tb2,\n"
+          "                    --value, --white y --force\n") +
       QStringLiteral("\n") +
       QCoreApplication::translate("command line",
                                   "Lecciones (número, nombre corto, tecla del menú Lección):") +
@@ -248,8 +262,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                      QStringLiteral("ARCHIVO"));
   const QCommandLineOption speed(QStringLiteral("speed"), QString(), QStringLiteral("X"));
   const QCommandLineOption captions(QStringLiteral("captions"), QString());
+  const QCommandLineOption handout(QStringLiteral("handout"), QString(),
+                                   QStringLiteral("ARCHIVO"));
   parser.addOptions({help, version, exportTo, lesson, tb1, tb2, step, white, scale, fullscreen,
-                     value, stepsSheet, worksheet, language, force, animation, speed, captions});
+                     value, stepsSheet, worksheet, language, force, animation, speed, captions,
+                     handout});
 
   CommandLine result;
   auto fail = [&result](const QString& error) {
@@ -322,7 +339,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   request.lesson = lessonNumber.value_or(0);
   // What is written: the figure, or one of the lesson's sheets; one at a time.
   QStringList outputs;
-  for (const QCommandLineOption* option : {&exportTo, &stepsSheet, &worksheet, &animation})
+  for (const QCommandLineOption* option : {&exportTo, &stepsSheet, &worksheet, &animation, &handout})
     if (parser.isSet(*option)) outputs << QStringLiteral("--") + option->names().first();
   if (outputs.size() > 1)
     return fail(QCoreApplication::translate("command line",
@@ -383,6 +400,18 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       request.speed = x;
     }
     request.captions = parser.isSet(captions);
+  } else if (parser.isSet(handout)) {
+    request.handout = true;
+    request.file = parser.value(handout);
+    if (!IsHandoutFile(request.file))
+      return fail(QCoreApplication::translate(
+                      "command line", "--handout %1: la página web se escribe en .html")
+                      .arg(request.file));
+    if (!lessonNumber)
+      return fail(QCoreApplication::translate("command line", "--handout necesita --lesson N"));
+    if (parser.isSet(step))
+      return fail(QCoreApplication::translate(
+          "command line", "--step no vale con --handout: la página muestra todos los pasos"));
   } else {
     // A sheet is a PDF on white paper with every step of the lesson: --white
     // is what it is anyway, and a step or an enlargement mean nothing there.
@@ -555,7 +584,8 @@ int RunExport(const ExportRequest& request) {
   }
   if (trianglePanel) trianglePanel->showSteps(playback);
   const QString error =
-      request.animation
+      request.handout ? WriteHandout(request.file, session, {request.white})
+      : request.animation
           ? WriteAnimation(request.file, session,
                            {request.white, request.scale, request.speed, request.captions})
       : request.sheet ? WriteSheet(request.file, *request.sheet, SheetsOf(session))

@@ -7,6 +7,8 @@
 //   korvela --worksheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value "NAME=V"]...
 //   korvela --animation FILE.gif|FILE.webp --lesson N [--tb1 P] [--tb2 P] [--value "NAME=V"]...
 //           [--speed X] [--scale F] [--white] [--captions] [--force]
+//   korvela --handout FILE.html --lesson N [--tb1 P] [--tb2 P] [--value "NAME=V"]... [--white]
+//           [--force]
 //   korvela --help | --version
 // Each of them with --lang CODE (es, ca, gl, eu, en): its words, the window's
 // and the sheets' in that language.
@@ -48,6 +50,8 @@ struct ExportRequest {
   bool animation = false;
   double speed = 1.0;
   bool captions = false;
+  // Instead of the figure, the lesson as one web page (every step in it).
+  bool handout = false;
 };
 
 struct CommandLine {

@@ -63,20 +63,29 @@ QImage FigurePicture(const Figure& figure, const ExportOptions& options) {
   return picture;
 }
 
+QColor VectorColour(std::uint32_t colour, VectorGround ground, bool text, bool panel) {
+  const graph::ColorRef c = colour;
+  if (panel) {
+    // Drawn dark on its light panel, the triangle reads on a projector as
+    // it is; on paper its panel is the paper.
+    if (ground == VectorGround::White)
+      return text ? paperColour(c, graph::kMinTextContrast) : paperColour(c);
+    return paintColour(c, false);
+  }
+  if (ground == VectorGround::Projector)
+    return QColor::fromRgb(graph::OnBlack(graph::colorRefToRgb(c)));
+  return text ? paintColour(c, ground == VectorGround::White, graph::kMinTextContrast)
+              : paintColour(c, ground == VectorGround::White);
+}
+
 void PaintFigureVectors(QPainter& painter, const Figure& figure, VectorGround ground) {
   const bool white = ground == VectorGround::White;
   const bool projector = ground == VectorGround::Projector;
   painter.save();
   painter.setClipRect(kShownArea);
   painter.setRenderHint(QPainter::Antialiasing, false);
-  auto colours = [white, projector](graph::ColorRef c) {
-    return projector ? QColor::fromRgb(graph::OnBlack(graph::colorRefToRgb(c)))
-                     : paintColour(c, white);
-  };
-  auto textColours = [white, projector](graph::ColorRef c) {
-    return projector ? QColor::fromRgb(graph::OnBlack(graph::colorRefToRgb(c)))
-                     : paintColour(c, white, graph::kMinTextContrast);
-  };
+  auto colours = [ground](graph::ColorRef c) { return VectorColour(c, ground, false); };
+  auto textColours = [ground](graph::ColorRef c) { return VectorColour(c, ground, true); };
   if (const auto& panel = figure.panel) {
     if (white) {
       painter.fillRect(kShownArea, Qt::white);
@@ -96,15 +105,12 @@ void PaintFigureVectors(QPainter& painter, const Figure& figure, VectorGround gr
     }
     if (panel->paintVectors) {
       painter.translate(panel->control.topLeft());
-      graph::VectorSink::ColourMap lines = colours;
-      graph::VectorSink::ColourMap text = textColours;
-      // Drawn dark on its light panel, the triangle reads on a projector as
-      // it is.
-      if (projector) lines = text = [](graph::ColorRef c) { return paintColour(c, false); };
-      if (white) {
-        lines = [](graph::ColorRef c) { return paperColour(c); };
-        text = [](graph::ColorRef c) { return paperColour(c, graph::kMinTextContrast); };
-      }
+      const graph::VectorSink::ColourMap lines = [ground](graph::ColorRef c) {
+        return VectorColour(c, ground, false, true);
+      };
+      const graph::VectorSink::ColourMap text = [ground](graph::ColorRef c) {
+        return VectorColour(c, ground, true, true);
+      };
       graph::VectorSink sink(painter, QRect(QPoint(0, 0), panel->control.size()), lines, text);
       panel->paintVectors(sink);
     }

@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 #include "lesson/figure.h"
@@ -53,6 +54,12 @@ void PaintFigureVectors(QPainter& painter, const Figure& figure, VectorGround gr
 inline void PaintFigureVectors(QPainter& painter, const Figure& figure, bool white) {
   PaintFigureVectors(painter, figure, white ? VectorGround::White : VectorGround::Black);
 }
+// The colour the figure's vectors paint a canvas colour in on `ground`: a
+// line's, or a text's (`text`: kept more readable); `panel` for a drawing
+// made dark on a light panel (the triangle), which the paper takes as its
+// ground.
+[[nodiscard]] QColor VectorColour(std::uint32_t colour, VectorGround ground, bool text,
+                                  bool panel = false);
 
 // Writes the figure to `file` in the format of its extension. Returns an
 // error message in Spanish, empty when written.

@@ -113,6 +113,11 @@ class MainWindow : public QMainWindow {
   // figure. Only while a lesson is shown.
   QAction* exportAnimation = nullptr;
   void ExportAnimation();
+  // "actionExportarPaginaWeb": the lesson as one web page (every step in
+  // SVG, to go through or play in a browser, printable as the step sheet),
+  // on the ground "Fondo blanco" chooses. Only while a lesson is shown.
+  QAction* exportHandout = nullptr;
+  void ExportHandout();
 
   // The "Lección" menu: the twelve constructions in the chooser's order,
   // then the triangle ("actionLeccion<kind>"), each doing what its button

@@ -22,6 +22,7 @@
 #include <QToolBar>
 
 #include "app/animation_export.h"
+#include "app/handout_export.h"
 #include "app/figure_export.h"
 #include "app/form1.h"
 #include "app/kept_settings.h"
@@ -68,6 +69,10 @@ void MainWindow::buildFigureActions() {
                          QT_TRANSLATE_NOOP("window", "Exportar a&nimación…"), QKeySequence());
   menu->addAction(exportAnimation);
   connect(exportAnimation, &QAction::triggered, this, &MainWindow::ExportAnimation);
+  exportHandout = make("actionExportarPaginaWeb",
+                       QT_TRANSLATE_NOOP("window", "Exportar página &web…"), QKeySequence());
+  menu->addAction(exportHandout);
+  connect(exportHandout, &QAction::triggered, this, &MainWindow::ExportHandout);
   connect(stepSheet, &QAction::triggered, this, [this] { PreviewSheet(Sheet::Steps); });
   connect(worksheet, &QAction::triggered, this, [this] { PreviewSheet(Sheet::Worksheet); });
   // The sheets are a lesson's: none for the title card.
@@ -76,6 +81,7 @@ void MainWindow::buildFigureActions() {
     stepSheet->setEnabled(available);
     worksheet->setEnabled(available);
     exportAnimation->setEnabled(available);
+    exportHandout->setEnabled(available);
   };
   connect(&form_.session(), &lesson::LessonSession::changed, this, followLesson);
   followLesson();
@@ -187,6 +193,28 @@ void MainWindow::ExportAnimation() {
                                  band == bands.first()};
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QString error = WriteAnimation(file, form_.session(), options);
+  QApplication::restoreOverrideCursor();
+  if (!error.isEmpty()) {
+    showError(error);
+    return;
+  }
+  settings_.setValue(KeptSettings::Key::Folder, QFileInfo(file).absolutePath());
+}
+
+void MainWindow::ExportHandout() {
+  if (!SheetsAvailable(form_.session())) return;
+  const QVariant kept = settings_.value(KeptSettings::Key::Folder);
+  const QString folder = kept.isValid() && QFileInfo(kept.toString()).isDir()
+                             ? kept.toString()
+                             : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  QString file = QFileDialog::getSaveFileName(
+      this, tr("Exportar página web"),
+      QDir(folder).filePath(HandoutFileName(form_.session()) + QStringLiteral(".html")),
+      tr("Página web (*.html)"));
+  if (file.isEmpty()) return;  // cancelled
+  if (!IsHandoutFile(file)) file += QStringLiteral(".html");
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QString error = WriteHandout(file, form_.session(), {whiteGround->isChecked()});
   QApplication::restoreOverrideCursor();
   if (!error.isEmpty()) {
     showError(error);
