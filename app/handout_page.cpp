@@ -219,7 +219,7 @@ QByteArray HandoutHtml(const HandoutTexts& texts) {
   if (!texts.note.isEmpty())
     html += QStringLiteral("<p class=\"note\">%1</p>\n").arg(escapedHtml(texts.note));
   html += QStringLiteral("</header>\n<main>\n<section class=\"viewer\" aria-label=\"%1\">\n")
-              .arg(escapedHtml(handoutText("Paso a paso")));
+              .arg(escapedHtml(handoutText(QT_TRANSLATE_NOOP("handout", "Paso a paso"))));
   html += QStringLiteral("<div class=\"stage\">\n<div class=\"frame-box\">\n");
   html += QStringLiteral(
               "<svg id=\"figure\" role=\"img\" aria-label=\"%1\" aria-describedby=\"figure-description\" "
@@ -251,7 +251,7 @@ QByteArray HandoutHtml(const HandoutTexts& texts) {
               .arg(escapedHtml(whole.description));
   html += QStringLiteral("<p id=\"caption\" aria-live=\"polite\">%1</p>\n").arg(escapedHtml(whole.caption));
   html += QStringLiteral("<div class=\"controls\" role=\"group\" aria-label=\"%1\">\n")
-              .arg(escapedHtml(handoutText("Paso a paso")));
+              .arg(escapedHtml(handoutText(QT_TRANSLATE_NOOP("handout", "Paso a paso"))));
   const struct {
     const char* id;
     const char* label;
@@ -272,7 +272,7 @@ QByteArray HandoutHtml(const HandoutTexts& texts) {
     html += QStringLiteral("<button type=\"button\" id=\"%1\" aria-keyshortcuts=\"%2\">%3</button>\n")
                 .arg(QLatin1String(button.id), QLatin1String(button.keys), escapedHtml(handoutText(button.label)));
   }
-  html += QStringLiteral("<label>%1 <select id=\"speed\">").arg(escapedHtml(handoutText("Velocidad")));
+  html += QStringLiteral("<label>%1 <select id=\"speed\">").arg(escapedHtml(handoutText(QT_TRANSLATE_NOOP("handout", "Velocidad"))));
   for (std::size_t i = 0; i < lesson::Playback::kSpeeds.size(); ++i) {
     const double speed = lesson::Playback::kSpeeds[i];
     html += QStringLiteral("<option value=\"%1\"%2>%3</option>")
@@ -284,13 +284,13 @@ QByteArray HandoutHtml(const HandoutTexts& texts) {
   }
   html += QStringLiteral("</select></label>\n");
   html += QStringLiteral("<label><input type=\"checkbox\" id=\"highlight\" checked> %1</label>\n</div>\n")
-              .arg(escapedHtml(handoutText("Resaltar el paso")));
+              .arg(escapedHtml(handoutText(QT_TRANSLATE_NOOP("handout", "Resaltar el paso"))));
   html += QStringLiteral("<p class=\"keys\">%1</p>\n</div>\n")
-              .arg(escapedHtml(handoutText("Teclas: → y ← pasan al paso siguiente y al anterior; Inicio y Fin, "
-                          "al primero y al último.")));
+              .arg(escapedHtml(handoutText(QT_TRANSLATE_NOOP("handout", "Teclas: → y ← pasan al paso siguiente y al anterior; Inicio y Fin, "
+                          "al primero y al último."))));
   html += QStringLiteral("<nav class=\"steps\" aria-labelledby=\"steps-heading\">\n"
                          "<h2 id=\"steps-heading\">%1</h2>\n<ol id=\"step-list\">\n")
-              .arg(escapedHtml(handoutText("Lista de pasos")));
+              .arg(escapedHtml(handoutText(QT_TRANSLATE_NOOP("handout", "Lista de pasos"))));
   for (int k = 0; k <= last; ++k) {
     const HandoutStep& step = texts.steps[static_cast<std::size_t>(k)];
     html += QStringLiteral(
@@ -303,7 +303,7 @@ QByteArray HandoutHtml(const HandoutTexts& texts) {
   if (!texts.explanation.isEmpty()) {
     html += QStringLiteral("<section aria-labelledby=\"explanation-heading\">\n"
                            "<h2 id=\"explanation-heading\">%1</h2>\n")
-                .arg(escapedHtml(handoutText("Explicación")));
+                .arg(escapedHtml(handoutText(QT_TRANSLATE_NOOP("handout", "Explicación"))));
     for (const QString& paragraph : texts.explanation)
       html += QStringLiteral("<p>%1</p>\n").arg(escapedHtml(paragraph));
     html += QStringLiteral("</section>\n");

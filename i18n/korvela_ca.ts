@@ -108,6 +108,14 @@ Les mesures són en píxels de la figura (%2).</translation>
         <source>Texto de los pasos:</source>
         <translation>Text dels passos:</translation>
     </message>
+    <message>
+        <source>Exportar página web</source>
+        <translation>Exporta la pàgina web</translation>
+    </message>
+    <message>
+        <source>Página web (*.html)</source>
+        <translation>Pàgina web (*.html)</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>
@@ -397,6 +405,38 @@ Les mesures són en píxels de la figura (%2).</translation>
     <message>
         <source>--speed %1: la velocidad va de 0.25 a 4</source>
         <translation>--speed %1: la velocitat va de 0.25 a 4</translation>
+    </message>
+    <message>
+        <source>| --handout ARCHIVO.html --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--white] [--force]</source>
+        <translation>| --handout FITXER.html --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--white] [--force]</translation>
+    </message>
+    <message>
+        <source>  --handout ARCHIVO.html
+                    escribe la lección como una sola página web, sin nada fuera de
+                    ella: los datos, la explicación y cada paso en SVG con su texto,
+                    para ir paso a paso o reproducirlos en cualquier navegador e
+                    imprimir la hoja de pasos; admite --lesson, --tb1, --tb2,
+                    --value, --white y --force
+</source>
+        <translation>  --handout FITXER.html
+                    escriu la lliçó com una sola pàgina web, sense res fora
+                    d&apos;ella: les dades, l&apos;explicació i cada pas en SVG amb el seu
+                    text, per anar pas a pas o reproduir-los en qualsevol
+                    navegador i imprimir el full de passos; admet --lesson,
+                    --tb1, --tb2, --value, --white i --force
+</translation>
+    </message>
+    <message>
+        <source>--handout %1: la página web se escribe en .html</source>
+        <translation>--handout %1: la pàgina web s&apos;escriu en .html</translation>
+    </message>
+    <message>
+        <source>--handout necesita --lesson N</source>
+        <translation>--handout necessita --lesson N</translation>
+    </message>
+    <message>
+        <source>--step no vale con --handout: la página muestra todos los pasos</source>
+        <translation>--step no val amb --handout: la pàgina mostra tots els passos</translation>
     </message>
 </context>
 <context>
@@ -1168,6 +1208,65 @@ de tangència.</translation>
     </message>
 </context>
 <context>
+    <name>handout</name>
+    <message>
+        <source>No hay lección que exportar</source>
+        <translation>No hi ha cap lliçó per exportar</translation>
+    </message>
+    <message>
+        <source>Formato desconocido: %1 (la página web se guarda en .html)</source>
+        <translation>Format desconegut: %1 (la pàgina web es desa en .html)</translation>
+    </message>
+    <message>
+        <source>Primer paso</source>
+        <translation>Primer pas</translation>
+    </message>
+    <message>
+        <source>Paso anterior</source>
+        <translation>Pas anterior</translation>
+    </message>
+    <message>
+        <source>Paso siguiente</source>
+        <translation>Pas següent</translation>
+    </message>
+    <message>
+        <source>Último paso</source>
+        <translation>Últim pas</translation>
+    </message>
+    <message>
+        <source>Reproducir</source>
+        <translation>Reprodueix</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Paso a paso</source>
+        <translation>Pas a pas</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Velocitat</translation>
+    </message>
+    <message>
+        <source>Resaltar el paso</source>
+        <translation>Ressalta el pas</translation>
+    </message>
+    <message>
+        <source>Teclas: → y ← pasan al paso siguiente y al anterior; Inicio y Fin, al primero y al último.</source>
+        <translation>Tecles: → i ← passen al pas següent i a l&apos;anterior; Inici i Fi, al primer i a l&apos;últim.</translation>
+    </message>
+    <message>
+        <source>Lista de pasos</source>
+        <translation>Llista de passos</translation>
+    </message>
+    <message>
+        <source>Explicación</source>
+        <translation>Explicació</translation>
+    </message>
+</context>
+<context>
     <name>lesson::LessonDocument</name>
     <message>
         <source>elección de %1</source>
@@ -1901,6 +2000,10 @@ mediatrius dels costats.</translation>
     <message>
         <source>Datos de &amp;partida</source>
         <translation>Dades de &amp;partida</translation>
+    </message>
+    <message>
+        <source>Exportar página &amp;web…</source>
+        <translation>Exporta la pàgina &amp;web…</translation>
     </message>
 </context>
 <context>

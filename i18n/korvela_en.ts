@@ -108,6 +108,14 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
         <source>Texto de los pasos:</source>
         <translation>Text of the steps:</translation>
     </message>
+    <message>
+        <source>Exportar página web</source>
+        <translation>Export web page</translation>
+    </message>
+    <message>
+        <source>Página web (*.html)</source>
+        <translation>Web page (*.html)</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>
@@ -397,6 +405,38 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
     <message>
         <source>--speed %1: la velocidad va de 0.25 a 4</source>
         <translation>--speed %1: the speed goes from 0.25 to 4</translation>
+    </message>
+    <message>
+        <source>| --handout ARCHIVO.html --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--white] [--force]</source>
+        <translation>| --handout FILE.html --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--white] [--force]</translation>
+    </message>
+    <message>
+        <source>  --handout ARCHIVO.html
+                    escribe la lección como una sola página web, sin nada fuera de
+                    ella: los datos, la explicación y cada paso en SVG con su texto,
+                    para ir paso a paso o reproducirlos en cualquier navegador e
+                    imprimir la hoja de pasos; admite --lesson, --tb1, --tb2,
+                    --value, --white y --force
+</source>
+        <translation>  --handout FILE.html
+                    write the lesson as a single web page with nothing outside
+                    it: the data, the explanation and every step in SVG with
+                    its caption, to go through step by step or play in any
+                    browser and to print the step sheet; takes --lesson,
+                    --tb1, --tb2, --value, --white and --force
+</translation>
+    </message>
+    <message>
+        <source>--handout %1: la página web se escribe en .html</source>
+        <translation>--handout %1: the web page is written as .html</translation>
+    </message>
+    <message>
+        <source>--handout necesita --lesson N</source>
+        <translation>--handout needs --lesson N</translation>
+    </message>
+    <message>
+        <source>--step no vale con --handout: la página muestra todos los pasos</source>
+        <translation>--step does not work with --handout: the page shows every step</translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1212,65 @@ of tangency</translation>
     </message>
 </context>
 <context>
+    <name>handout</name>
+    <message>
+        <source>No hay lección que exportar</source>
+        <translation>There is no lesson to export</translation>
+    </message>
+    <message>
+        <source>Formato desconocido: %1 (la página web se guarda en .html)</source>
+        <translation>Unknown format: %1 (the web page is saved as .html)</translation>
+    </message>
+    <message>
+        <source>Primer paso</source>
+        <translation>First step</translation>
+    </message>
+    <message>
+        <source>Paso anterior</source>
+        <translation>Previous step</translation>
+    </message>
+    <message>
+        <source>Paso siguiente</source>
+        <translation>Next step</translation>
+    </message>
+    <message>
+        <source>Último paso</source>
+        <translation>Last step</translation>
+    </message>
+    <message>
+        <source>Reproducir</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Paso a paso</source>
+        <translation>Step by step</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Resaltar el paso</source>
+        <translation>Highlight the step</translation>
+    </message>
+    <message>
+        <source>Teclas: → y ← pasan al paso siguiente y al anterior; Inicio y Fin, al primero y al último.</source>
+        <translation>Keys: → and ← go to the next and the previous step; Home and End, to the first and the last.</translation>
+    </message>
+    <message>
+        <source>Lista de pasos</source>
+        <translation>List of steps</translation>
+    </message>
+    <message>
+        <source>Explicación</source>
+        <translation>Explanation</translation>
+    </message>
+</context>
+<context>
     <name>lesson::LessonDocument</name>
     <message>
         <source>elección de %1</source>
@@ -1904,6 +2003,10 @@ the sides meet.</translation>
     <message>
         <source>Datos de &amp;partida</source>
         <translation>&amp;Starting data</translation>
+    </message>
+    <message>
+        <source>Exportar página &amp;web…</source>
+        <translation>Export &amp;web page…</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,14 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
         <source>Texto de los pasos:</source>
         <translation>Urratsen testua:</translation>
     </message>
+    <message>
+        <source>Exportar página web</source>
+        <translation>Esportatu web orria</translation>
+    </message>
+    <message>
+        <source>Página web (*.html)</source>
+        <translation>Web orria (*.html)</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>
@@ -400,6 +408,38 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
     <message>
         <source>--speed %1: la velocidad va de 0.25 a 4</source>
         <translation>--speed %1: abiadura 0.25 eta 4 artekoa da</translation>
+    </message>
+    <message>
+        <source>| --handout ARCHIVO.html --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--white] [--force]</source>
+        <translation>| --handout FITXATEGIA.html --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--white] [--force]</translation>
+    </message>
+    <message>
+        <source>  --handout ARCHIVO.html
+                    escribe la lección como una sola página web, sin nada fuera de
+                    ella: los datos, la explicación y cada paso en SVG con su texto,
+                    para ir paso a paso o reproducirlos en cualquier navegador e
+                    imprimir la hoja de pasos; admite --lesson, --tb1, --tb2,
+                    --value, --white y --force
+</source>
+        <translation>  --handout FITXATEGIA.html
+                    ikasgaia web orri bakar gisa idazten du, kanpoko ezer gabe:
+                    datuak, azalpena eta urrats bakoitza SVGn bere testuarekin,
+                    edozein nabigatzailetan urratsez urrats joateko edo
+                    erreproduzitzeko eta urrats-orria inprimatzeko; --lesson,
+                    --tb1, --tb2, --value, --white eta --force onartzen ditu
+</translation>
+    </message>
+    <message>
+        <source>--handout %1: la página web se escribe en .html</source>
+        <translation>--handout %1: web orria .html fitxategi gisa idazten da</translation>
+    </message>
+    <message>
+        <source>--handout necesita --lesson N</source>
+        <translation>--handout aukerak --lesson N behar du</translation>
+    </message>
+    <message>
+        <source>--step no vale con --handout: la página muestra todos los pasos</source>
+        <translation>--step ezin da --handout aukerarekin erabili: orriak urrats guztiak erakusten ditu</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1220,65 @@ lerrokatuta daude</translation>
     </message>
 </context>
 <context>
+    <name>handout</name>
+    <message>
+        <source>No hay lección que exportar</source>
+        <translation>Ez dago esportatzeko ikasgairik</translation>
+    </message>
+    <message>
+        <source>Formato desconocido: %1 (la página web se guarda en .html)</source>
+        <translation>Formatu ezezaguna: %1 (web orria .html gisa gordetzen da)</translation>
+    </message>
+    <message>
+        <source>Primer paso</source>
+        <translation>Lehen urratsa</translation>
+    </message>
+    <message>
+        <source>Paso anterior</source>
+        <translation>Aurreko urratsa</translation>
+    </message>
+    <message>
+        <source>Paso siguiente</source>
+        <translation>Hurrengo urratsa</translation>
+    </message>
+    <message>
+        <source>Último paso</source>
+        <translation>Azken urratsa</translation>
+    </message>
+    <message>
+        <source>Reproducir</source>
+        <translation>Erreproduzitu</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pausatu</translation>
+    </message>
+    <message>
+        <source>Paso a paso</source>
+        <translation>Urratsez urrats</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Abiadura</translation>
+    </message>
+    <message>
+        <source>Resaltar el paso</source>
+        <translation>Nabarmendu urratsa</translation>
+    </message>
+    <message>
+        <source>Teclas: → y ← pasan al paso siguiente y al anterior; Inicio y Fin, al primero y al último.</source>
+        <translation>Teklak: → eta ← hurrengo eta aurreko urratsera doaz; Hasiera eta Amaiera, lehenengora eta azkenera.</translation>
+    </message>
+    <message>
+        <source>Lista de pasos</source>
+        <translation>Urrats-zerrenda</translation>
+    </message>
+    <message>
+        <source>Explicación</source>
+        <translation>Azalpena</translation>
+    </message>
+</context>
+<context>
     <name>lesson::LessonDocument</name>
     <message>
         <source>elección de %1</source>
@@ -1913,6 +2012,10 @@ ebakiduran lortzen da.</translation>
     <message>
         <source>Datos de &amp;partida</source>
         <translation>&amp;Hasierako datuak</translation>
+    </message>
+    <message>
+        <source>Exportar página &amp;web…</source>
+        <translation>Esportatu &amp;web orria…</translation>
     </message>
 </context>
 <context>

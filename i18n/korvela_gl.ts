@@ -108,6 +108,14 @@ As medidas van en píxeles da figura (%2).</translation>
         <source>Texto de los pasos:</source>
         <translation>Texto dos pasos:</translation>
     </message>
+    <message>
+        <source>Exportar página web</source>
+        <translation>Exportar páxina web</translation>
+    </message>
+    <message>
+        <source>Página web (*.html)</source>
+        <translation>Páxina web (*.html)</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>
@@ -396,6 +404,38 @@ As medidas van en píxeles da figura (%2).</translation>
     <message>
         <source>--speed %1: la velocidad va de 0.25 a 4</source>
         <translation>--speed %1: a velocidade vai de 0.25 a 4</translation>
+    </message>
+    <message>
+        <source>| --handout ARCHIVO.html --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--white] [--force]</source>
+        <translation>| --handout FICHEIRO.html --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--white] [--force]</translation>
+    </message>
+    <message>
+        <source>  --handout ARCHIVO.html
+                    escribe la lección como una sola página web, sin nada fuera de
+                    ella: los datos, la explicación y cada paso en SVG con su texto,
+                    para ir paso a paso o reproducirlos en cualquier navegador e
+                    imprimir la hoja de pasos; admite --lesson, --tb1, --tb2,
+                    --value, --white y --force
+</source>
+        <translation>  --handout FICHEIRO.html
+                    escribe a lección como unha soa páxina web, sen nada fóra
+                    dela: os datos, a explicación e cada paso en SVG co seu
+                    texto, para ir paso a paso ou reproducilos en calquera
+                    navegador e imprimir a folla de pasos; admite --lesson,
+                    --tb1, --tb2, --value, --white e --force
+</translation>
+    </message>
+    <message>
+        <source>--handout %1: la página web se escribe en .html</source>
+        <translation>--handout %1: a páxina web escríbese en .html</translation>
+    </message>
+    <message>
+        <source>--handout necesita --lesson N</source>
+        <translation>--handout precisa --lesson N</translation>
+    </message>
+    <message>
+        <source>--step no vale con --handout: la página muestra todos los pasos</source>
+        <translation>--step non vale con --handout: a páxina mostra todos os pasos</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1203,65 @@ de tanxencia.</translation>
     </message>
 </context>
 <context>
+    <name>handout</name>
+    <message>
+        <source>No hay lección que exportar</source>
+        <translation>Non hai lección que exportar</translation>
+    </message>
+    <message>
+        <source>Formato desconocido: %1 (la página web se guarda en .html)</source>
+        <translation>Formato descoñecido: %1 (a páxina web gárdase en .html)</translation>
+    </message>
+    <message>
+        <source>Primer paso</source>
+        <translation>Primeiro paso</translation>
+    </message>
+    <message>
+        <source>Paso anterior</source>
+        <translation>Paso anterior</translation>
+    </message>
+    <message>
+        <source>Paso siguiente</source>
+        <translation>Paso seguinte</translation>
+    </message>
+    <message>
+        <source>Último paso</source>
+        <translation>Último paso</translation>
+    </message>
+    <message>
+        <source>Reproducir</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Paso a paso</source>
+        <translation>Paso a paso</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Resaltar el paso</source>
+        <translation>Resaltar o paso</translation>
+    </message>
+    <message>
+        <source>Teclas: → y ← pasan al paso siguiente y al anterior; Inicio y Fin, al primero y al último.</source>
+        <translation>Teclas: → e ← pasan ao paso seguinte e ao anterior; Inicio e Fin, ao primeiro e ao último.</translation>
+    </message>
+    <message>
+        <source>Lista de pasos</source>
+        <translation>Lista de pasos</translation>
+    </message>
+    <message>
+        <source>Explicación</source>
+        <translation>Explicación</translation>
+    </message>
+</context>
+<context>
     <name>lesson::LessonDocument</name>
     <message>
         <source>elección de %1</source>
@@ -1896,6 +1995,10 @@ mediatrices dos lados.</translation>
     <message>
         <source>Datos de &amp;partida</source>
         <translation>Datos de &amp;partida</translation>
+    </message>
+    <message>
+        <source>Exportar página &amp;web…</source>
+        <translation>Exportar páxina &amp;web…</translation>
     </message>
 </context>
 <context>
