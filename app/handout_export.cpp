@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -260,6 +261,82 @@ class RoutingSink final : public graph::CanvasSink {
   std::function<graph::CanvasSink*()> route_;
 };
 
+// Hands on to `target` (when there is one) each drawing `keep` keeps, told
+// the drawing whole: what it is, where, and the pen, brush and font it is
+// drawn with.
+class DrawingFilter final : public graph::CanvasSink {
+ public:
+  DrawingFilter(graph::CanvasSink* target, std::function<bool(const QByteArray&)> keep)
+      : target_(target), keep_(std::move(keep)) {}
+
+  void line(graph::Point from, graph::Point to, const graph::DeviceState& state) override {
+    if (pass("line", {from.x, from.y, to.x, to.y}, state)) target_->line(from, to, state);
+  }
+  void polyline(std::span<const graph::Point> points, const graph::DeviceState& state) override {
+    if (pass("polyline", flat(points), state)) target_->polyline(points, state);
+  }
+  void polygon(std::span<const graph::Point> points, const graph::DeviceState& state) override {
+    if (pass("polygon", flat(points), state)) target_->polygon(points, state);
+  }
+  void ellipse(const graph::Rect& box, const graph::DeviceState& state) override {
+    if (pass("ellipse", {box.left, box.top, box.right, box.bottom}, state))
+      target_->ellipse(box, state);
+  }
+  void rectangle(const graph::Rect& box, const graph::DeviceState& state) override {
+    if (pass("rectangle", {box.left, box.top, box.right, box.bottom}, state))
+      target_->rectangle(box, state);
+  }
+  void fillRect(const graph::Rect& r, const graph::DeviceState& state) override {
+    if (pass("fill", {r.left, r.top, r.right, r.bottom}, state)) target_->fillRect(r, state);
+  }
+  void text(int x, int y, const QString& text, QSize extent,
+            const graph::DeviceState& state) override {
+    if (pass("text " + text.toUtf8(), {x, y, extent.width(), extent.height()}, state))
+      target_->text(x, y, text, extent, state);
+  }
+  void pixel(int x, int y, graph::ColorRef colour) override {
+    if (pass("pixel", {x, y, static_cast<int>(colour)}, nullptr)) target_->pixel(x, y, colour);
+  }
+  void image(const graph::Rect& dest, const QImage& image, const graph::Rect& source) override {
+    if (pass("image", {dest.left, dest.top, dest.right, dest.bottom, source.left, source.top,
+                       static_cast<int>(image.cacheKey())},
+             nullptr))
+      target_->image(dest, image, source);
+  }
+
+ private:
+  static std::vector<int> flat(std::span<const graph::Point> points) {
+    std::vector<int> numbers;
+    for (const graph::Point p : points) numbers.insert(numbers.end(), {p.x, p.y});
+    return numbers;
+  }
+  bool pass(const QByteArray& kind, const std::vector<int>& numbers,
+            const graph::DeviceState* state) {
+    QByteArray signature = kind;
+    for (const int n : numbers) signature += ' ' + QByteArray::number(n);
+    if (state != nullptr) {
+      for (const long n : {static_cast<long>(state->penColor), static_cast<long>(state->penStyle),
+                           static_cast<long>(state->penWidth), static_cast<long>(state->rop2),
+                           static_cast<long>(state->brushColor),
+                           static_cast<long>(state->brushStyle), static_cast<long>(state->bkMode),
+                           static_cast<long>(state->bkColor), static_cast<long>(state->textColor),
+                           static_cast<long>(state->polyFillMode)})
+        signature += ' ' + QByteArray::number(n);
+      signature += ' ' + state->font.toString().toUtf8();
+    }
+    return keep_(signature) && target_ != nullptr;
+  }
+  bool pass(const char* kind, const std::vector<int>& numbers, const graph::DeviceState& state) {
+    return pass(QByteArray(kind), numbers, &state);
+  }
+  bool pass(const char* kind, const std::vector<int>& numbers, std::nullptr_t) {
+    return pass(QByteArray(kind), numbers, static_cast<const graph::DeviceState*>(nullptr));
+  }
+
+  graph::CanvasSink* target_;
+  std::function<bool(const QByteArray&)> keep_;
+};
+
 // What one step adds, in the pieces a play shows one after another: each
 // shown from the tick `at` of the step's progress (0: at once).
 struct Part {
@@ -352,9 +429,9 @@ Drawings RecordedDrawings(const lesson::Figure& whole, VectorGround ground) {
 }
 
 // A drawing made by a control on its panel (the triangle): step 0 the panel
-// and what the control shows before any step, each step what its drawing
-// adds to the step before's (the control draws a step's frame as the step
-// before's and more). The panel shows whole steps.
+// and what the control shows before any step, each step what its frame
+// draws that the frame of the step before does not (the control draws each
+// frame anew, in its own order). The panel shows whole steps.
 Drawings PanelDrawings(const lesson::LessonSession& session, const lesson::Figure& whole,
                        VectorGround ground, int steps) {
   Drawings drawings;
@@ -378,31 +455,38 @@ Drawings PanelDrawings(const lesson::LessonSession& session, const lesson::Figur
   const graph::VectorSink::ColourMap texts = [ground](graph::ColorRef c) {
     return VectorColour(c, ground, true, true);
   };
-  long before = 0;  // the drawings of the step before
-  {
-    RoutingSink counter([&before]() -> graph::CanvasSink* {
-      ++before;
-      return nullptr;
+  // The drawings of a frame, each as often as it is drawn.
+  auto drawingsOf = [&panel](int step) {
+    QHash<QByteArray, int> seen;
+    DrawingFilter counter(nullptr, [&seen](const QByteArray& drawing) {
+      ++seen[drawing];
+      return false;
     });
-    panel.paintStepVectors(counter, 0);
-  }
+    panel.paintStepVectors(counter, step);
+    return seen;
+  };
+  QHash<QByteArray, int> before = drawingsOf(0);
   for (int step = 1; step <= steps; ++step) {
+    QHash<QByteArray, int> drawn = drawingsOf(step);
     SvgPiece piece;
     piece.painter().translate(panel.control.topLeft());
     graph::VectorSink sink(piece.painter(), QRect(QPoint(0, 0), panel.control.size()), lines,
                            texts);
-    long seen = 0;
-    RoutingSink newOnly([&]() -> graph::CanvasSink* { return seen++ < before ? nullptr : &sink; });
+    QHash<QByteArray, int> old = before;
+    DrawingFilter newOnly(&sink, [&old](const QByteArray& drawing) {
+      const auto at = old.find(drawing);
+      if (at == old.end() || at.value() == 0) return true;
+      --at.value();
+      return false;
+    });
     panel.paintStepVectors(newOnly, step);
     sink.flush();
-    before = seen;
+    before = std::move(drawn);
     const QByteArray svg = piece.finish();
     if (!svg.isEmpty()) drawings.steps[static_cast<std::size_t>(step)].parts.push_back({0, svg});
   }
   return drawings;
 }
-
-
 
 // What a step adds, its parts one after another: each element of a part a
 // play shows later marked with its tick, a part that goes on in the group
