@@ -24,6 +24,7 @@ packages=(
   qt6-translations-l10n qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
   xvfb xauth openbox xdotool x11-utils
   at-spi2-core dbus-daemon dbus-bin python3-pyatspi
+  chromium chromium-driver python3-selenium
   clang libclang-rt-14-dev llvm
 )
 
