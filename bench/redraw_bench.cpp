@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "app/animation_export.h"
+#include "app/handout_export.h"
 #include "app/figure_export.h"
 #include "app/form1.h"
 #include "app/handle_grip.h"
@@ -319,6 +320,11 @@ std::vector<Row>& rows() {
 }
 // The size of the last animated GIF the bench made.
 qsizetype& gifBytes() {
+  static qsizetype bytes = 0;
+  return bytes;
+}
+// The size of the last web page the bench made.
+qsizetype& handoutBytes() {
   static qsizetype bytes = 0;
   return bytes;
 }
@@ -617,6 +623,28 @@ int main(int argc, char** argv) {
       area().bind();
     })->Unit(benchmark::kMicrosecond)->Iterations(1);
     rows().push_back({name, Role::Export, "", "budget 5 s, 3 MB"});
+
+    // The heaviest lesson's web page (the hyperbola by tangents at the
+    // data it starts from: two runs of its drawing, a family of tangents
+    // and its pixels, each step's highlight), as `korvela --handout` makes
+    // it: a session of its own, chosen each time, then the page.
+    const std::string page = "export HTML: hiperbola-por-tangentes, its start";
+    benchmark::RegisterBenchmark(page.c_str(), [](benchmark::State& state) {
+      qsizetype size = 0;
+      for (auto _ : state) {
+        lesson::LessonSession session;
+        session.bind();
+        session.showIntro();
+        session.playback().setOn(true);
+        session.choose(*constructions::LessonBySlug(QStringLiteral("hiperbola-por-tangentes")));
+        session.playback().last();
+        size = app::MakeHandout(session, {}).bytes.size();
+        benchmark::DoNotOptimize(size);
+      }
+      handoutBytes() = size;
+      area().bind();
+    })->Unit(benchmark::kMicrosecond)->Iterations(1);
+    rows().push_back({page, Role::Export, "", "budget 1 s, 1.5 MB"});
   }
 
   // The heavy lesson on the window at its costliest setting, by its button
@@ -882,6 +910,12 @@ int main(int argc, char** argv) {
     if (r.name.rfind("export GIF", 0) == 0) {
       const double megabytes = static_cast<double>(gifBytes()) / (1024.0 * 1024.0);
       line(t <= 5e6 && megabytes <= 3.0, r.name + " <= 5 s and 3 MB: " + fixed(t / 1e6, 2) +
+                                             " s, " + fixed(megabytes, 2) + " MB");
+      continue;
+    }
+    if (r.name.rfind("export HTML", 0) == 0) {
+      const double megabytes = static_cast<double>(handoutBytes()) / 1e6;
+      line(t <= 1e6 && megabytes <= 1.5, r.name + " <= 1 s and 1.5 MB: " + fixed(t / 1e6, 2) +
                                              " s, " + fixed(megabytes, 2) + " MB");
       continue;
     }
