@@ -339,7 +339,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   request.lesson = lessonNumber.value_or(0);
   // What is written: the figure, or one of the lesson's sheets; one at a time.
   QStringList outputs;
-  for (const QCommandLineOption* option : {&exportTo, &stepsSheet, &worksheet, &animation, &handout})
+  for (const QCommandLineOption* option :
+       {&exportTo, &stepsSheet, &worksheet, &animation, &handout})
     if (parser.isSet(*option)) outputs << QStringLiteral("--") + option->names().first();
   if (outputs.size() > 1)
     return fail(QCoreApplication::translate("command line",

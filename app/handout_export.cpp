@@ -112,7 +112,8 @@ class SvgPiece {
       if (line.startsWith(QLatin1String("<path "))) {
         const qsizetype from = line.indexOf(QLatin1String(" d=\"")) + 4;
         const qsizetype to = from < 4 ? -1 : line.indexOf(QLatin1Char('"'), from);
-        if (to > from) line.replace(from, to - from, ShortPathData(QStringView(line).mid(from, to - from)));
+        if (to > from)
+          line.replace(from, to - from, ShortPathData(QStringView(line).mid(from, to - from)));
       }
     return merged.join(QLatin1Char('\n'));
   }
@@ -128,8 +129,8 @@ class SvgPiece {
     auto number = [&](QString& text) {
       while (i < d.size() && (d[i] == QLatin1Char(' ') || d[i] == QLatin1Char(','))) ++i;
       const qsizetype start = i;
-      while (i < d.size() && (d[i].isDigit() || d[i] == QLatin1Char('.') || d[i] == QLatin1Char('-') ||
-                              d[i] == QLatin1Char('e')))
+      while (i < d.size() && (d[i].isDigit() || d[i] == QLatin1Char('.') ||
+                              d[i] == QLatin1Char('-') || d[i] == QLatin1Char('e')))
         ++i;
       text = d.mid(start, i - start).toString();
       bool ok = false;
@@ -298,8 +299,9 @@ class DrawingFilter final : public graph::CanvasSink {
     if (pass("pixel", {x, y, static_cast<int>(colour)}, nullptr)) target_->pixel(x, y, colour);
   }
   void image(const graph::Rect& dest, const QImage& image, const graph::Rect& source) override {
-    if (pass("image", {dest.left, dest.top, dest.right, dest.bottom, source.left, source.top,
-                       static_cast<int>(image.cacheKey())},
+    if (pass("image",
+             {dest.left, dest.top, dest.right, dest.bottom, source.left, source.top,
+              static_cast<int>(image.cacheKey())},
              nullptr))
       target_->image(dest, image, source);
   }
@@ -315,12 +317,12 @@ class DrawingFilter final : public graph::CanvasSink {
     QByteArray signature = kind;
     for (const int n : numbers) signature += ' ' + QByteArray::number(n);
     if (state != nullptr) {
-      for (const long n : {static_cast<long>(state->penColor), static_cast<long>(state->penStyle),
-                           static_cast<long>(state->penWidth), static_cast<long>(state->rop2),
-                           static_cast<long>(state->brushColor),
-                           static_cast<long>(state->brushStyle), static_cast<long>(state->bkMode),
-                           static_cast<long>(state->bkColor), static_cast<long>(state->textColor),
-                           static_cast<long>(state->polyFillMode)})
+      for (const long n :
+           {static_cast<long>(state->penColor), static_cast<long>(state->penStyle),
+            static_cast<long>(state->penWidth), static_cast<long>(state->rop2),
+            static_cast<long>(state->brushColor), static_cast<long>(state->brushStyle),
+            static_cast<long>(state->bkMode), static_cast<long>(state->bkColor),
+            static_cast<long>(state->textColor), static_cast<long>(state->polyFillMode)})
         signature += ' ' + QByteArray::number(n);
       signature += ' ' + state->font.toString().toUtf8();
     }
@@ -407,7 +409,8 @@ Drawings RecordedDrawings(const lesson::Figure& whole, VectorGround ground) {
   if (const auto start = recording.startGround())
     piece->painter().fillRect(kShownArea, lines(*start));
   else if (!recording.startImage().isNull())
-    piece->painter().drawImage(QPoint(0, 0), FigurePicture(whole, {ground == VectorGround::White, 1}));
+    piece->painter().drawImage(QPoint(0, 0),
+                               FigurePicture(whole, {ground == VectorGround::White, 1}));
   std::size_t call = 0;
   int callStep = 0;
   RoutingSink router([&]() -> graph::CanvasSink* {
@@ -515,8 +518,8 @@ QByteArray StepBody(const std::vector<Part>& parts) {
         body.endsWith(QLatin1String("</g>"))) {
       const qsizetype open = svg.indexOf(QLatin1Char('>')) + 1;
       const qsizetype lastOpen = body.lastIndexOf(QLatin1String("\n<g "));
-      const qsizetype from = lastOpen < 0 ? (body.startsWith(QLatin1String("<g ")) ? 0 : -1)
-                                          : lastOpen + 1;
+      const qsizetype from =
+          lastOpen < 0 ? (body.startsWith(QLatin1String("<g ")) ? 0 : -1) : lastOpen + 1;
       if (from >= 0 && QStringView(body).mid(from, open) == QStringView(svg).left(open)) {
         body.chop(4);
         body += QStringView(svg).mid(open + 1);  // past the line's end too
@@ -551,8 +554,8 @@ HandoutPage MakeHandout(const lesson::LessonSession& session, const HandoutOptio
   if (!whole.panel && whole.recording == nullptr)
     return {{}, QCoreApplication::translate("handout", "No hay lección que exportar")};
   const VectorGround ground = options.white ? VectorGround::White : VectorGround::Black;
-  Drawings drawings = whole.panel ? PanelDrawings(session, whole, ground, steps)
-                                  : RecordedDrawings(whole, ground);
+  Drawings drawings =
+      whole.panel ? PanelDrawings(session, whole, ground, steps) : RecordedDrawings(whole, ground);
   for (int step = 1; step <= steps; ++step) {
     SvgPiece piece;
     lesson::PaintStepHighlight(piece.painter(), session.figureAtStep(step), options.white);
@@ -574,8 +577,9 @@ HandoutPage MakeHandout(const lesson::LessonSession& session, const HandoutOptio
                         .arg(step)
                         .arg(steps)
                         .arg(playback.stepCaption(step));
-    shown.listed =
-        QCoreApplication::translate("app::StepList", "Paso %1: %2").arg(step).arg(playback.stepCaption(step));
+    shown.listed = QCoreApplication::translate("app::StepList", "Paso %1: %2")
+                       .arg(step)
+                       .arg(playback.stepCaption(step));
     shown.description = FigureDescriptionAtStep(session, step);
     shown.sheetNumber =
         QCoreApplication::translate("sheets", "Paso %1 de %2:").arg(step).arg(steps);

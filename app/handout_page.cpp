@@ -187,16 +187,19 @@ constexpr char kScript[] = R"(
 }());
 )";
 
-QString handoutText(const char* text) { return QCoreApplication::translate("handout", text); }
-QString escapedHtml(const QString& text) { return text.toHtmlEscaped(); }
+QString handoutText(const char* text) {
+  return QCoreApplication::translate("handout", text);
+}
+QString escapedHtml(const QString& text) {
+  return text.toHtmlEscaped();
+}
 
 }  // namespace
 
 QByteArray HandoutHtml(const HandoutTexts& texts) {
   const int last = static_cast<int>(texts.steps.size()) - 1;
-  const QString viewBox = QStringLiteral("0 0 %1 %2")
-                              .arg(lesson::kShownArea.width())
-                              .arg(lesson::kShownArea.height());
+  const QString viewBox =
+      QStringLiteral("0 0 %1 %2").arg(lesson::kShownArea.width()).arg(lesson::kShownArea.height());
   const QString presentation = QString::fromUtf8(texts.presentation);
   QString html;
   html.reserve(1 << 20);
@@ -213,7 +216,8 @@ QByteArray HandoutHtml(const HandoutTexts& texts) {
 
   // The screen: the lesson, its data, the figure and its controls, the
   // list of steps, the explanation.
-  html += QStringLiteral("<div class=\"screen\">\n<header>\n<h1>%1</h1>\n").arg(escapedHtml(texts.lessonName));
+  html += QStringLiteral("<div class=\"screen\">\n<header>\n<h1>%1</h1>\n")
+              .arg(escapedHtml(texts.lessonName));
   if (!texts.data.isEmpty())
     html += QStringLiteral("<p class=\"data\">%1</p>\n").arg(escapedHtml(texts.data));
   if (!texts.note.isEmpty())
@@ -222,7 +226,8 @@ QByteArray HandoutHtml(const HandoutTexts& texts) {
               .arg(escapedHtml(handoutText(QT_TRANSLATE_NOOP("handout", "Paso a paso"))));
   html += QStringLiteral("<div class=\"stage\">\n<div class=\"frame-box\">\n");
   html += QStringLiteral(
-              "<svg id=\"figure\" role=\"img\" aria-label=\"%1\" aria-describedby=\"figure-description\" "
+              "<svg id=\"figure\" role=\"img\" aria-label=\"%1\" "
+              "aria-describedby=\"figure-description\" "
               "viewBox=\"%2\" width=\"%3\" height=\"%4\" data-ticks=\"%5\" data-step-ms=\"%6\" "
               "data-frame-ms=\"%7\" %8>\n")
               .arg(escapedHtml(texts.figureName), viewBox)
@@ -235,7 +240,8 @@ QByteArray HandoutHtml(const HandoutTexts& texts) {
   // Each step's group, and inside it its drawing, which the printed frames
   // show again.
   for (int k = 0; k <= last; ++k)
-    html += QStringLiteral("<g class=\"step\" id=\"step-%1\" data-step=\"%1\"><g id=\"d%1\">\n%2\n</g></g>\n")
+    html += QStringLiteral(
+                "<g class=\"step\" id=\"step-%1\" data-step=\"%1\"><g id=\"d%1\">\n%2\n</g></g>\n")
                 .arg(k)
                 .arg(QString::fromUtf8(texts.steps[static_cast<std::size_t>(k)].drawing));
   // Each step's highlight over the steps up to it; shown by the script.
@@ -249,7 +255,8 @@ QByteArray HandoutHtml(const HandoutTexts& texts) {
   const HandoutStep& whole = texts.steps.back();
   html += QStringLiteral("<p id=\"figure-description\" class=\"sr-only\">%1</p>\n")
               .arg(escapedHtml(whole.description));
-  html += QStringLiteral("<p id=\"caption\" aria-live=\"polite\">%1</p>\n").arg(escapedHtml(whole.caption));
+  html += QStringLiteral("<p id=\"caption\" aria-live=\"polite\">%1</p>\n")
+              .arg(escapedHtml(whole.caption));
   html += QStringLiteral("<div class=\"controls\" role=\"group\" aria-label=\"%1\">\n")
               .arg(escapedHtml(handoutText(QT_TRANSLATE_NOOP("handout", "Paso a paso"))));
   const struct {
@@ -264,32 +271,40 @@ QByteArray HandoutHtml(const HandoutTexts& texts) {
   for (const auto& button : buttons) {
     if (button.label == nullptr) {
       html += QStringLiteral(
-                  "<button type=\"button\" id=\"play\" data-play=\"%1\" data-pause=\"%2\">%1</button>\n")
+                  "<button type=\"button\" id=\"play\" data-play=\"%1\" "
+                  "data-pause=\"%2\">%1</button>\n")
                   .arg(escapedHtml(handoutText(QT_TRANSLATE_NOOP("handout", "Reproducir"))),
                        escapedHtml(handoutText(QT_TRANSLATE_NOOP("handout", "Pausa"))));
       continue;
     }
-    html += QStringLiteral("<button type=\"button\" id=\"%1\" aria-keyshortcuts=\"%2\">%3</button>\n")
-                .arg(QLatin1String(button.id), QLatin1String(button.keys), escapedHtml(handoutText(button.label)));
+    html +=
+        QStringLiteral("<button type=\"button\" id=\"%1\" aria-keyshortcuts=\"%2\">%3</button>\n")
+            .arg(QLatin1String(button.id), QLatin1String(button.keys),
+                 escapedHtml(handoutText(button.label)));
   }
-  html += QStringLiteral("<label>%1 <select id=\"speed\">").arg(escapedHtml(handoutText(QT_TRANSLATE_NOOP("handout", "Velocidad"))));
+  html += QStringLiteral("<label>%1 <select id=\"speed\">")
+              .arg(escapedHtml(handoutText(QT_TRANSLATE_NOOP("handout", "Velocidad"))));
   for (std::size_t i = 0; i < lesson::Playback::kSpeeds.size(); ++i) {
     const double speed = lesson::Playback::kSpeeds[i];
     html += QStringLiteral("<option value=\"%1\"%2>%3</option>")
                 .arg(speed)
                 .arg(speed == 1.0 ? QStringLiteral(" selected") : QString())
                 .arg(escapedHtml(i < static_cast<std::size_t>(texts.speeds.size())
-                             ? texts.speeds[static_cast<qsizetype>(i)]
-                             : QString::number(speed)));
+                                     ? texts.speeds[static_cast<qsizetype>(i)]
+                                     : QString::number(speed)));
   }
   html += QStringLiteral("</select></label>\n");
-  html += QStringLiteral("<label><input type=\"checkbox\" id=\"highlight\" checked> %1</label>\n</div>\n")
+  html += QStringLiteral(
+              "<label><input type=\"checkbox\" id=\"highlight\" checked> %1</label>\n</div>\n")
               .arg(escapedHtml(handoutText(QT_TRANSLATE_NOOP("handout", "Resaltar el paso"))));
   html += QStringLiteral("<p class=\"keys\">%1</p>\n</div>\n")
-              .arg(escapedHtml(handoutText(QT_TRANSLATE_NOOP("handout", "Teclas: → y ← pasan al paso siguiente y al anterior; Inicio y Fin, "
-                          "al primero y al último."))));
-  html += QStringLiteral("<nav class=\"steps\" aria-labelledby=\"steps-heading\">\n"
-                         "<h2 id=\"steps-heading\">%1</h2>\n<ol id=\"step-list\">\n")
+              .arg(escapedHtml(handoutText(QT_TRANSLATE_NOOP(
+                  "handout",
+                  "Teclas: → y ← pasan al paso siguiente y al anterior; Inicio y Fin, "
+                  "al primero y al último."))));
+  html += QStringLiteral(
+              "<nav class=\"steps\" aria-labelledby=\"steps-heading\">\n"
+              "<h2 id=\"steps-heading\">%1</h2>\n<ol id=\"step-list\">\n")
               .arg(escapedHtml(handoutText(QT_TRANSLATE_NOOP("handout", "Lista de pasos"))));
   for (int k = 0; k <= last; ++k) {
     const HandoutStep& step = texts.steps[static_cast<std::size_t>(k)];
@@ -297,12 +312,14 @@ QByteArray HandoutHtml(const HandoutTexts& texts) {
                 "<li id=\"paso-%1\"><a href=\"#paso-%1\" data-caption=\"%2\" "
                 "data-description=\"%3\">%4</a></li>\n")
                 .arg(k)
-                .arg(escapedHtml(step.caption), escapedHtml(step.description), escapedHtml(step.listed));
+                .arg(escapedHtml(step.caption), escapedHtml(step.description),
+                     escapedHtml(step.listed));
   }
   html += QStringLiteral("</ol>\n</nav>\n</section>\n");
   if (!texts.explanation.isEmpty()) {
-    html += QStringLiteral("<section aria-labelledby=\"explanation-heading\">\n"
-                           "<h2 id=\"explanation-heading\">%1</h2>\n")
+    html += QStringLiteral(
+                "<section aria-labelledby=\"explanation-heading\">\n"
+                "<h2 id=\"explanation-heading\">%1</h2>\n")
                 .arg(escapedHtml(handoutText(QT_TRANSLATE_NOOP("handout", "Explicación"))));
     for (const QString& paragraph : texts.explanation)
       html += QStringLiteral("<p>%1</p>\n").arg(escapedHtml(paragraph));
@@ -316,8 +333,9 @@ QByteArray HandoutHtml(const HandoutTexts& texts) {
   const int pages = std::max(1, (last + kStepsPerPage - 1) / kStepsPerPage);
   html += QStringLiteral("<div class=\"sheet\">\n");
   for (int page = 0; page < pages; ++page) {
-    html += QStringLiteral("<section class=\"sheet-page\">\n<header class=\"sheet-header\">"
-                           "<span class=\"name\">%1</span><h1>%2</h1>")
+    html += QStringLiteral(
+                "<section class=\"sheet-page\">\n<header class=\"sheet-header\">"
+                "<span class=\"name\">%1</span><h1>%2</h1>")
                 .arg(escapedHtml(sheetName), escapedHtml(texts.lessonName));
     if (!texts.data.isEmpty()) html += QStringLiteral("<p>%1</p>").arg(escapedHtml(texts.data));
     if (!texts.note.isEmpty())
@@ -327,24 +345,28 @@ QByteArray HandoutHtml(const HandoutTexts& texts) {
       const int k = page * kStepsPerPage + slot + 1;
       if (k > last) break;
       const HandoutStep& step = texts.steps[static_cast<std::size_t>(k)];
-      html += QStringLiteral(
-                  "<figure><svg role=\"img\" aria-label=\"%1\" aria-describedby=\"sheet-caption-%2\" "
-                  "viewBox=\"%3\" %4>")
-                  .arg(escapedHtml(texts.figureName))
-                  .arg(k)
-                  .arg(viewBox, presentation);
+      html +=
+          QStringLiteral(
+              "<figure><svg role=\"img\" aria-label=\"%1\" aria-describedby=\"sheet-caption-%2\" "
+              "viewBox=\"%3\" %4>")
+              .arg(escapedHtml(texts.figureName))
+              .arg(k)
+              .arg(viewBox, presentation);
       for (int j = 0; j <= k; ++j) html += QStringLiteral("<use href=\"#d%1\"/>").arg(j);
       html += QStringLiteral("<use href=\"#h%1\"/></svg>\n").arg(k);
-      html += QStringLiteral("<figcaption id=\"sheet-caption-%1\"><b>%2</b> %3</figcaption></figure>\n")
-                  .arg(k)
-                  .arg(escapedHtml(step.sheetNumber), escapedHtml(step.sheetCaption));
+      html +=
+          QStringLiteral("<figcaption id=\"sheet-caption-%1\"><b>%2</b> %3</figcaption></figure>\n")
+              .arg(k)
+              .arg(escapedHtml(step.sheetNumber), escapedHtml(step.sheetCaption));
     }
-    html += QStringLiteral("</div>\n<footer class=\"sheet-footer\"><span>%1</span><span>%2</span></footer>\n"
-                           "</section>\n")
-                .arg(escapedHtml(QCoreApplication::translate("sheets", "Korvela · %1").arg(sheetName)),
-                     escapedHtml(QCoreApplication::translate("sheets", "página %1 de %2")
-                             .arg(page + 1)
-                             .arg(pages)));
+    html +=
+        QStringLiteral(
+            "</div>\n<footer class=\"sheet-footer\"><span>%1</span><span>%2</span></footer>\n"
+            "</section>\n")
+            .arg(escapedHtml(QCoreApplication::translate("sheets", "Korvela · %1").arg(sheetName)),
+                 escapedHtml(QCoreApplication::translate("sheets", "página %1 de %2")
+                                 .arg(page + 1)
+                                 .arg(pages)));
   }
   html += QStringLiteral("</div>\n<script>%1</script>\n</body>\n</html>\n")
               .arg(QString::fromLatin1(kScript));

@@ -15,25 +15,25 @@
 namespace app {
 
 struct HandoutStep {
-  QString caption;      // "Paso 3 de 6: …"
-  QString listed;       // "Paso 3: …", the list of steps' row
-  QString description;  // the figure's description at this step
-  QString sheetNumber;  // "Paso 3 de 6:", in bold on the printed frame
-  QString sheetCaption; // the caption after it
+  QString caption;       // "Paso 3 de 6: …"
+  QString listed;        // "Paso 3: …", the list of steps' row
+  QString description;   // the figure's description at this step
+  QString sheetNumber;   // "Paso 3 de 6:", in bold on the printed frame
+  QString sheetCaption;  // the caption after it
   // What the step adds, in the order drawn: SVG elements, those a play
   // shows only from a tick of the step's progress on marked data-at="tick".
   QByteArray drawing;
-  QByteArray highlight;     // the step's highlight (none for step 0)
+  QByteArray highlight;  // the step's highlight (none for step 0)
 };
 
 struct HandoutTexts {
   QString language;  // "es"
   QString title;     // the document's: the lesson and its data
   QString lessonName;
-  QString data;  // "Diámetro mayor 204 px, Distancia focal 136 px"
-  QString note;  // the relation the data break, or empty
-  QStringList explanation;  // paragraphs
-  QString figureName;       // "Figura: …"
+  QString data;                    // "Diámetro mayor 204 px, Distancia focal 136 px"
+  QString note;                    // the relation the data break, or empty
+  QStringList explanation;         // paragraphs
+  QString figureName;              // "Figura: …"
   std::vector<HandoutStep> steps;  // 0..N
   // The presentation attributes every piece of drawing is painted under
   // (the SVG export's outer group's).

@@ -22,9 +22,9 @@
 #include <QToolBar>
 
 #include "app/animation_export.h"
-#include "app/handout_export.h"
 #include "app/figure_export.h"
 #include "app/form1.h"
+#include "app/handout_export.h"
 #include "app/kept_settings.h"
 #include "app/lesson_sheets.h"
 #include "app/main_window.h"

@@ -111,7 +111,8 @@ class HandoutExportTest : public QObject {
     session().playback().showStep(2);  // the page holds every step whatever is shown
     if (window->whiteGround->isChecked() != white) window->whiteGround->trigger();
 
-    const QString target = dir.filePath(white ? QStringLiteral("b.html") : QStringLiteral("n.html"));
+    const QString target =
+        dir.filePath(white ? QStringLiteral("b.html") : QStringLiteral("n.html"));
     const QString proposed = exportTo(action, target);
     if (auto* box = window->findChild<QMessageBox*>(QStringLiteral("ExportErrorBox")))
       QFAIL(qPrintable(box->text()));

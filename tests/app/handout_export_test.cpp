@@ -3,6 +3,10 @@
 // itself, and its drawing, which Qt's own SVG renderer draws: the groups of
 // steps 0..k are the SVG export of step k, and a play's parts drawn so far
 // are the playback's frame at that moment.
+#include "app/handout_export.h"
+
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -14,11 +18,8 @@
 #include <memory>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "app/accessibility.h"
 #include "app/figure_export.h"
-#include "app/handout_export.h"
 #include "app/sheet_page.h"
 #include "app/triangle_panel.h"
 #include "constructions/lessons.h"
@@ -122,9 +123,10 @@ TEST_P(EveryLesson, HoldsItsTextsAndNothingOutside) {
   const QString page = pageOf(session);
   EXPECT_LE(page.toUtf8().size(), 1'500'000);
   EXPECT_TRUE(page.startsWith(QStringLiteral("<!DOCTYPE html>\n<html lang=\"es\">")));
-  EXPECT_TRUE(page.contains(QStringLiteral("<title>%1</title>")
-                                .arg(session.figureTitle().trimmed().toHtmlEscaped())));
-  EXPECT_TRUE(page.contains(QStringLiteral("<h1>%1</h1>").arg(session.lessonName().toHtmlEscaped())));
+  EXPECT_TRUE(page.contains(
+      QStringLiteral("<title>%1</title>").arg(session.figureTitle().trimmed().toHtmlEscaped())));
+  EXPECT_TRUE(
+      page.contains(QStringLiteral("<h1>%1</h1>").arg(session.lessonName().toHtmlEscaped())));
   const QString data = app::sheet_page::DataText(session.data());
   EXPECT_EQ(data.isEmpty(), kind == constructions::kTriangleKind);
   if (!data.isEmpty()) EXPECT_TRUE(page.contains(data.toHtmlEscaped())) << data.toStdString();
@@ -157,7 +159,8 @@ TEST_P(EveryLesson, HoldsItsTextsAndNothingOutside) {
   EXPECT_FALSE(page.contains(QStringLiteral("id=\"step-%1\"").arg(steps + 1)));
   // The last step's caption in the live region until the script says
   // another; the figure a named picture, described.
-  const QString last = QStringLiteral("Paso %1 de %1: %2").arg(steps).arg(playback.stepCaption(steps));
+  const QString last =
+      QStringLiteral("Paso %1 de %1: %2").arg(steps).arg(playback.stepCaption(steps));
   EXPECT_TRUE(page.contains(
       QStringLiteral("<p id=\"caption\" aria-live=\"polite\">%1</p>").arg(last.toHtmlEscaped())));
   EXPECT_TRUE(page.contains(QStringLiteral("role=\"img\" aria-label=\"%1\" "
