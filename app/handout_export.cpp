@@ -590,6 +590,7 @@ HandoutPage MakeHandout(const lesson::LessonSession& session, const HandoutOptio
     texts.steps.push_back(shown);
   }
   texts.presentation = drawings.outer;
+  texts.speed = options.speed;
   QLocale locale = i18n::CurrentLocale();
   for (const double speed : lesson::Playback::kSpeeds)
     texts.speeds << QStringLiteral("%1×").arg(locale.toString(speed));

@@ -21,6 +21,7 @@ namespace app {
 
 struct HandoutOptions {
   bool white = false;  // the figures on a white ground, as the SVG export
+  double speed = 1.0;  // the play's speed the page starts at (one of Playback::kSpeeds)
 };
 
 // A play draws a step in ticks of this part of it at the slowest speed

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/handout_export.h"
 #include "app/lesson_sheets.h"
@@ -284,11 +285,15 @@ QByteArray HandoutHtml(const HandoutTexts& texts) {
   }
   html += QStringLiteral("<label>%1 <select id=\"speed\">")
               .arg(escapedHtml(handoutText(QT_TRANSLATE_NOOP("handout", "Velocidad"))));
+  // The speed asked for, or the nearest the play offers.
+  double chosen = lesson::Playback::kSpeeds.front();
+  for (const double speed : lesson::Playback::kSpeeds)
+    if (std::abs(speed - texts.speed) < std::abs(chosen - texts.speed)) chosen = speed;
   for (std::size_t i = 0; i < lesson::Playback::kSpeeds.size(); ++i) {
     const double speed = lesson::Playback::kSpeeds[i];
     html += QStringLiteral("<option value=\"%1\"%2>%3</option>")
                 .arg(speed)
-                .arg(speed == 1.0 ? QStringLiteral(" selected") : QString())
+                .arg(std::abs(speed - chosen) < 1e-9 ? QStringLiteral(" selected") : QString())
                 .arg(escapedHtml(i < static_cast<std::size_t>(texts.speeds.size())
                                      ? texts.speeds[static_cast<qsizetype>(i)]
                                      : QString::number(speed)));

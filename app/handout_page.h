@@ -39,6 +39,7 @@ struct HandoutTexts {
   // (the SVG export's outer group's).
   QByteArray presentation;
   QStringList speeds;  // the play's speeds as written ("0,25×"), as Playback::kSpeeds
+  double speed = 1.0;  // the one chosen at first
 };
 
 [[nodiscard]] QByteArray HandoutHtml(const HandoutTexts& texts);

@@ -214,7 +214,8 @@ void MainWindow::ExportHandout() {
   if (file.isEmpty()) return;  // cancelled
   if (!IsHandoutFile(file)) file += QStringLiteral(".html");
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const QString error = WriteHandout(file, form_.session(), {whiteGround->isChecked()});
+  const QString error = WriteHandout(
+      file, form_.session(), {whiteGround->isChecked(), form_.session().playback().speed()});
   QApplication::restoreOverrideCursor();
   if (!error.isEmpty()) {
     showError(error);

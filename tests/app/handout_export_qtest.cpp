@@ -1,7 +1,8 @@
 // The Figura menu's "Exportar página web…": beside "Exportar animación…",
 // only while a lesson is shown; it proposes the lesson's name and data as
 // the file's and writes the page of the lesson shown, whatever step the
-// area shows, on the ground "Fondo blanco" chooses.
+// area shows, on the ground "Fondo blanco" chooses, its play at the speed
+// of step by step.
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -109,6 +110,7 @@ class HandoutExportTest : public QObject {
     QVERIFY(action->isEnabled());
     session().playback().setOn(stepByStep);
     session().playback().showStep(2);  // the page holds every step whatever is shown
+    session().playback().setSpeed(white ? 2 : 1);  // the page's play starts at the window's
     if (window->whiteGround->isChecked() != white) window->whiteGround->trigger();
 
     const QString target =
@@ -122,7 +124,8 @@ class HandoutExportTest : public QObject {
     QFile written(target);
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray page = written.readAll();
-    QCOMPARE(page, app::MakeHandout(session(), {white}).bytes);
+    QCOMPARE(page, app::MakeHandout(session(), {white, white ? 2.0 : 1.0}).bytes);
+    QVERIFY(page.contains(white ? "<option value=\"2\" selected>" : "<option value=\"1\" selected>"));
     const int steps = session().playback().stepCount();
     QVERIFY(page.contains(QStringLiteral("id=\"step-%1\"").arg(steps).toUtf8()));
     // The ground as the SVG export of the last step paints it.
