@@ -183,6 +183,8 @@ constexpr char kScript[] = R"(
     event.preventDefault();
     show(to);
   });
+  /* The printed frames show the steps' own groups: whole, not half played. */
+  window.addEventListener("beforeprint", function () { if (playing) show(step); });
   var asked = /^#paso-(\d+)$/.exec(window.location.hash);
   show(asked ? Number(asked[1]) : 0);
 }());
