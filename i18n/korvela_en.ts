@@ -2006,7 +2006,7 @@ the sides meet.</translation>
     </message>
     <message>
         <source>Exportar página &amp;web…</source>
-        <translation>Export &amp;web page…</translation>
+        <translation>Export web pa&amp;ge…</translation>
     </message>
 </context>
 <context>
