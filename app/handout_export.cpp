@@ -558,7 +558,8 @@ HandoutPage MakeHandout(const lesson::LessonSession& session, const HandoutOptio
       whole.panel ? PanelDrawings(session, whole, ground, steps) : RecordedDrawings(whole, ground);
   for (int step = 1; step <= steps; ++step) {
     SvgPiece piece;
-    lesson::PaintStepHighlight(piece.painter(), session.figureAtStep(step), options.white);
+    lesson::PaintStepHighlight(piece.painter(), session.figureAtStep(step), options.white,
+                               session.playback().stepCaption(step));
     drawings.steps[static_cast<std::size_t>(step)].highlight = piece.finish();
   }
 

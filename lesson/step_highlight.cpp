@@ -380,13 +380,14 @@ void overTheControl(QPainter& painter, const Figure& figure) {
 
 }  // namespace
 
-void PaintStepHighlight(QPainter& painter, const Figure& figure, bool white) {
+void PaintStepHighlight(QPainter& painter, const Figure& figure, bool white,
+                        const QString& caption) {
   if (figure.step < 1 || figure.step > figure.steps) return;
   const std::optional<StepHighlights> highlights = highlightsOf(figure);
   if (!highlights) return;
   painter.save();
   overTheControl(painter, figure);
-  highlights->paint(painter, figure.step, white);
+  highlights->paint(painter, figure.step, white, {}, caption);
   painter.restore();
 }
 

@@ -95,8 +95,10 @@ class StepHighlights {
 
 // Paints over `figure` (painted in the area's coordinates by the figure's
 // own painter) the highlight of the step it shows, when it shows a step of
-// a recorded drawing (1 to its steps); `white` for paper.
-void PaintStepHighlight(QPainter& painter, const Figure& figure, bool white);
+// a recorded drawing (1 to its steps); `white` for paper. A step that draws
+// nothing with these data says so, quoting `caption` when given.
+void PaintStepHighlight(QPainter& painter, const Figure& figure, bool white,
+                        const QString& caption = {});
 
 // Paints over `figure` the labels its finished drawing writes later beside
 // the points it shows, each at least `leastPixels` high (see

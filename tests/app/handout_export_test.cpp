@@ -234,6 +234,31 @@ TEST(HandoutPlay, ShowsWhatThePlaybackHasDrawn) {
   EXPECT_GT(partial, 10);  // the family does come a part at a time
 }
 
+// A step that draws nothing with the data chosen says so in its highlight,
+// quoting its caption, as the screen does.
+TEST(HandoutHighlight, QuotesTheStepThatDrawsNothing) {
+  ShownLesson shown(3);
+  lesson::LessonSession& session = shown.session;
+  session.setPositions(0, 0);  // a radius of 0: arcs and parallels of nothing
+  session.playback().last();
+  const QString page = pageOf(session);
+  const lesson::Playback& playback = session.playback();
+  int quiet = 0;
+  for (int k = 1; k <= playback.stepCount(); ++k) {
+    if (!stepDrawing(page, k).isEmpty()) continue;
+    ++quiet;
+    const QString open = QStringLiteral("<g id=\"h%1\">").arg(k);
+    const qsizetype from = page.indexOf(open);
+    ASSERT_GE(from, 0) << k;
+    const QString highlight = page.mid(from, page.indexOf(QStringLiteral("</g></g>"), from) - from);
+    EXPECT_TRUE(highlight.contains(QStringLiteral("este paso no traza nada"))) << k;
+    EXPECT_TRUE(highlight.contains(QStringLiteral("«") +
+                                   playback.stepCaption(k).left(20).toHtmlEscaped()))
+        << k << " " << highlight.toStdString();
+  }
+  EXPECT_GT(quiet, 0);
+}
+
 struct Finished {
   int exitCode = -1;
   QString err;
