@@ -72,7 +72,13 @@ class SvgPiece {
       if (outer != nullptr) *outer = body.mid(3, open - 3).trimmed();
       body = body.mid(open + 1, body.size() - open - 1 - 4);
     }
-    return Compact(QString::fromUtf8(body)).toUtf8();
+    // What the document defined for its drawing (none for a figure's
+    // lines, fills and texts) goes with it.
+    const qsizetype defs = bytes_.indexOf("<defs>");
+    const QByteArray defined =
+        defs < 0 || from < 7 ? QByteArray() : bytes_.mid(defs + 6, from - 7 - defs - 6).trimmed();
+    const QByteArray elements = Compact(QString::fromUtf8(body)).toUtf8();
+    return defined.isEmpty() ? elements : "<defs>" + defined + "</defs>\n" + elements;
   }
 
   // The same drawing in fewer bytes, line by line as the generator writes
