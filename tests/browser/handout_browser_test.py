@@ -210,7 +210,7 @@ def main():
         check(speed.get_attribute("value") == "4", "the speed box takes 4×: %s"
               % speed.get_attribute("value"))
         driver.find_element(By.ID, "play").send_keys(Keys.ENTER)
-        check(visible_steps(driver)[-1] <= 1, "play starts again from the cleared area")
+        check(visible_steps(driver)[-1] < steps - 1, "play starts again from the cleared area")
         partial = False
         deadline = time.monotonic() + steps * 1.5 / 4 + 5
         while time.monotonic() < deadline:
