@@ -25,6 +25,7 @@
 #include "graph/raster_canvas.h"
 #include "graph/recording.h"
 #include "graph/vector_sink.h"
+#include "graph/white_ground.h"
 #include "i18n/languages.h"
 #include "lesson/lesson_session.h"
 #include "lesson/playback.h"
@@ -415,8 +416,9 @@ Drawings RecordedDrawings(const lesson::Figure& whole, VectorGround ground) {
   if (const auto start = recording.startGround())
     piece->painter().fillRect(kShownArea, lines(*start));
   else if (!recording.startImage().isNull())
-    piece->painter().drawImage(QPoint(0, 0),
-                               FigurePicture(whole, {ground == VectorGround::White, 1}));
+    piece->painter().drawImage(QPoint(0, 0), ground == VectorGround::White
+                                                 ? graph::ImageOnWhite(recording.startImage())
+                                                 : recording.startImage());
   std::size_t call = 0;
   int callStep = 0;
   RoutingSink router([&]() -> graph::CanvasSink* {
