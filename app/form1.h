@@ -106,7 +106,7 @@ class TForm1 : public QWidget {
   void replayCurrentLesson();
   // The lesson's data typed exactly: the track bars to the positions whose
   // data come nearest (one value per datum, in the session's order).
-  void setData(const std::vector<double>& values);
+  void setData(const std::vector<int>& values);
   void Timer1Timer();
   // Edición: the lesson's last change undone, or redone; and the lesson's
   // teaching start ("Datos de partida").

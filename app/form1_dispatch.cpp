@@ -298,10 +298,10 @@ void TForm1::replayCurrentLesson() {
     playback.showStep(0);
 }
 
-void TForm1::setData(const std::vector<double>& values) {
+void TForm1::setData(const std::vector<int>& values) {
   handle([&, this] {
     document_.change(tr("datos de la construcción"), QString(),
-                     [&, this] { session_.setPositions(session_.positionsGiving(values)); });
+                     [&, this] { session_.setData(values); });
   });
 }
 

@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "constructions/board.h"
@@ -100,8 +101,17 @@ class LessonSession : public QObject, public constructions::Board {
   [[nodiscard]] QString lessonStatus() const;
 
   // Board: what the constructions read and write.
-  [[nodiscard]] int trackBar1Position() const override { return first_.position; }
-  [[nodiscard]] int trackBar2Position() const override { return second_.position; }
+  // The setting drawn: the bars' positions, or with data set exactly the
+  // setting that draws them (which may lie past the bars' ends).
+  [[nodiscard]] int trackBar1Position() const override {
+    return exact_ ? exact_->at.first : first_.position;
+  }
+  [[nodiscard]] int trackBar2Position() const override {
+    return exact_ ? exact_->at.second : second_.position;
+  }
+  [[nodiscard]] const std::vector<int>* exactData() const override {
+    return exact_ ? &exact_->values : nullptr;
+  }
   void setTitle(const QString& title) override;
   void setMemoLines(const QStringList& lines) override;
   void setStatus(const QString& status) override;
@@ -131,6 +141,23 @@ class LessonSession : public QObject, public constructions::Board {
   void setPositions(int first, int second);
   void setPositions(Positions positions) { setPositions(positions.first, positions.second); }
   [[nodiscard]] Positions positions() const { return {first_.position, second_.position}; }
+  // The setting drawn: positions(), or where data set exactly are drawn.
+  [[nodiscard]] Positions drawnAt() const { return {trackBar1Position(), trackBar2Position()}; }
+  // Sets the lesson's data exactly, one value per datum in data()'s order,
+  // each allowed (constructions::DataRefusal says none is wrong): the
+  // construction draws those data, and the bars show the positions nearest
+  // them. Data the bars give at positions they have are set by the bars.
+  // Moving a bar that sets a datum gives the data back to the bars.
+  // What the data leave open (the side P stands on, which tangent is
+  // shown) comes from `sides`, or from the setting drawn now.
+  void setData(const std::vector<int>& values, std::optional<Positions> sides = {});
+  // The data the construction gives at setting `at` (a handle dragged
+  // through the settings of its bars), set so.
+  void setDataAt(Positions at);
+  // Whether the data drawn were set exactly, past what the bars give.
+  [[nodiscard]] bool dataSetExactly() const { return exact_.has_value(); }
+  // The data drawn, one whole number per datum.
+  [[nodiscard]] std::vector<int> dataValues() const;
   // A parameter's range set from outside (its track bar's): a position
   // above it comes down to it, and that redraws the lesson.
   void setRangeMaximum(Parameter parameter, int maximum);
@@ -158,7 +185,8 @@ class LessonSession : public QObject, public constructions::Board {
   // datum, in data()'s order; the sum of the differences counts); of
   // equally near ones, the smallest change.
   [[nodiscard]] Positions positionsGiving(const std::vector<double>& values) const;
-  // How far each datum goes over its bars' ranges, in data()'s order.
+  // Where each datum may be set with the others as they are drawn, in
+  // data()'s order (constructions::ExtentGiven).
   [[nodiscard]] std::vector<Extent> dataExtents() const;
 
   [[nodiscard]] graph::Canvas& canvas() { return canvas_; }
@@ -210,11 +238,20 @@ class LessonSession : public QObject, public constructions::Board {
   // calls draw the same picture and the same recording: the conics'
   // construction point carried over from the drawing before included.
   struct State {
-    enum class Drawing { None, Bind, Intro, TitleCard, Choice, ChooserRow, Positions, Range, Retranslate };
+    enum class Drawing {
+      None, Bind, Intro, TitleCard, Choice, ChooserRow, Positions, Range, Retranslate, Data
+    };
+    // Data set exactly, and the setting that draws them.
+    struct Exact {
+      std::vector<int> values;
+      Positions at;
+      friend bool operator==(const Exact&, const Exact&) = default;
+    };
     struct Bare {
       std::int32_t kind = 0;
       Range first;
       Range second;
+      std::optional<Exact> exact;
       bool triangleShown = false;
       int areaShows = 0;
       QString title;
@@ -236,18 +273,20 @@ class LessonSession : public QObject, public constructions::Board {
     Drawing drawing = Drawing::None;
     std::int32_t argument = 0;
     Positions to;
+    std::vector<int> values;  // the data set, with `to` their sides when `argument` is 1
     Bare before;
     // After it.
     std::int32_t kind = 0;
     Range first;
     Range second;
+    std::optional<Exact> exact;
     bool triangleShown = false;
     int areaShows = 0;
     int step = 0;
     // Whether two states show the same lesson, data and panel.
     [[nodiscard]] bool sameSetting(const State& other) const {
       return kind == other.kind && first == other.first && second == other.second &&
-             triangleShown == other.triangleShown && areaShows == other.areaShows;
+             exact == other.exact && triangleShown == other.triangleShown && areaShows == other.areaShows;
     }
   };
   [[nodiscard]] State state() const;
@@ -276,6 +315,9 @@ class LessonSession : public QObject, public constructions::Board {
   void applyRanges(const constructions::TrackBarSettings& settings);
   void setMaximum(Parameter parameter, int maximum);
   void movePosition(Parameter parameter, int position);
+  // A bar moved to its new position: data set exactly go back to the bars
+  // when that bar sets one of them, else keep their setting there.
+  void barMoved(Parameter parameter);
   // The common choice of the constructions 2 to 12.
   void chooseConstruction(const constructions::Lesson& lesson);
   // The properties figure's choice, run again as a whole by its redraw.
@@ -300,6 +342,7 @@ class LessonSession : public QObject, public constructions::Board {
   AreaShows areaShows_ = AreaShows::Cleared;
   Range first_{150, 4};
   Range second_{100, 100};
+  std::optional<State::Exact> exact_;
   QString title_ = QStringLiteral("Korvela");
   QStringList memoLines_{QStringLiteral("Korvela.")};
   QString status_;
@@ -316,6 +359,7 @@ class LessonSession : public QObject, public constructions::Board {
   State::Drawing lastDrawing_ = State::Drawing::None;
   std::int32_t lastArgument_ = 0;
   Positions lastTo_;
+  std::vector<int> lastValues_;
   State::Bare lastStart_;
   // Whether a clear now paints every pixel of the area.
   [[nodiscard]] bool clearCoversArea() const;

@@ -336,21 +336,25 @@ class HandlesTest : public QObject {
     dialog->reject();
     QCOMPARE(session().positions(), start);
 
-    // OK: the least value of the first datum, and one past the most, which
-    // is taken at the most and said so.
+    // A value past the extent is refused, never swapped: the window says
+    // why and OK waits.
     QTest::keyClick(shown.window.get(), Qt::Key_D, Qt::ControlModifier);
     dialog = shown.window->dataDialog();
     QVERIFY(dialog != nullptr);
     box = dialog->findChild<QSpinBox*>(QStringLiteral("DataBox1"));
     box->setValue(qRound(extents[0].most) + 1000);
-    auto* note = dialog->findChild<QLabel*>(QStringLiteral("DataNote1"));
-    QVERIFY(note->text().startsWith(QStringLiteral("fuera de ")));
-    QCOMPARE(dialog->values().front(), extents[0].most);
-    // The setting whose data come nearest, all of them counted.
-    const LessonSession::Positions nearest = session().positionsGiving(dialog->values());
+    auto* refusal = dialog->findChild<QLabel*>(QStringLiteral("DataRefusal"));
+    QVERIFY(refusal->text().contains(QStringLiteral("debe estar entre")));
+    QVERIFY(!dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+    dialog->accept();
+    QVERIFY(shown.window->dataDialog() != nullptr);
+    QCOMPARE(session().positions(), start);
+    // Back inside: taken exactly.
+    box->setValue(qRound(extents[0].most));
+    QVERIFY(refusal->text().isEmpty());
     dialog->accept();
     QTRY_VERIFY(shown.window->dataDialog() == nullptr);
-    QCOMPARE(session().positions(), nearest);
+    QCOMPARE(session().dataValues().front(), qRound(extents[0].most));
 
     // Data that a setting gives exactly are met exactly, and the status
     // line says them.
@@ -368,6 +372,33 @@ class HandlesTest : public QObject {
     QTRY_VERIFY(shown.window->dataDialog() == nullptr);
     QVERIFY2(form().status().contains(QStringLiteral("Diámetro mayor: 204 - Distancia focal: 136")),
              qPrintable(form().status()));
+
+    // Data no setting of the bars gives (210 / 10 came out 210 / 130) are
+    // drawn as typed; the bars show the setting nearest them.
+    QTest::keyClick(shown.window.get(), Qt::Key_D, Qt::ControlModifier);
+    dialog = shown.window->dataDialog();
+    QVERIFY(dialog != nullptr);
+    dialog->findChild<QSpinBox*>(QStringLiteral("DataBox1"))->setValue(210);
+    dialog->findChild<QSpinBox*>(QStringLiteral("DataBox2"))->setValue(10);
+    // The focal distance's extent follows the axis typed.
+    QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("DataNote2"))->text(),
+             QStringLiteral("de 0 a 208 px"));
+    const LessonSession::Positions barsNearest = session().positionsGiving({210, 10});
+    dialog->accept();
+    QTRY_VERIFY(shown.window->dataDialog() == nullptr);
+    QVERIFY2(form().status().contains(QStringLiteral("Diámetro mayor: 210 - Distancia focal: 10")),
+             qPrintable(form().status()));
+    QCOMPARE(session().positions(), barsNearest);
+    QCOMPARE(form().TrackBar1->value(), barsNearest.first);
+    QCOMPARE(form().TrackBar2->value(), barsNearest.second);
+    // Breaking the relation: refused, naming it.
+    QTest::keyClick(shown.window.get(), Qt::Key_D, Qt::ControlModifier);
+    dialog = shown.window->dataDialog();
+    dialog->findChild<QSpinBox*>(QStringLiteral("DataBox2"))->setValue(230);
+    QCOMPARE(dialog->refusal(),
+             QStringLiteral("La distancia focal debe ser menor que el diámetro mayor"));
+    dialog->reject();
+    QTRY_VERIFY(shown.window->dataDialog() == nullptr);
   }
 };
 
