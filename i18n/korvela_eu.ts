@@ -708,7 +708,7 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
     <message>
         <source>El diámetro mayor debe ser menor que la distancia focal</source>
         <comment>the hyperbola&apos;s transverse axis</comment>
-        <translation>Ardatz errealak distantzia fokala baino txikiagoa izan behar du</translation>
+        <translation>Ardatz erreala distantzia fokala baino txikiagoa izan behar da</translation>
     </message>
     <message>
         <source>%1 debe estar entre %2 y %3 %4</source>

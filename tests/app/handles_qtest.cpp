@@ -101,6 +101,15 @@ class HandlesTest : public QObject {
     QTest::mouseRelease(window(), Qt::LeftButton, {}, inWindow(to));
   }
 
+  // Whether `handle` is dragged through the settings of its bars (P, T, a
+  // radius's end), not by its own datum's geometry.
+  bool barDriven(const constructions::Lesson& lesson, const constructions::Handle& handle) {
+    const LessonSession::Positions at = session().drawnAt();
+    return !constructions::DragHandle(lesson.kind, handle.name.toString(), at.first, at.second,
+                                      session().dataValues(), handle.at)
+                .has_value();
+  }
+
   // The lessons that have handles, with the settings to drag them to: each
   // end of each bar's range and its middle.
   static std::vector<const constructions::Lesson*> lessonsWithHandles() {
@@ -128,6 +137,9 @@ class HandlesTest : public QObject {
       const std::size_t count = session().handles().size();
       for (std::size_t i = 0; i < count; ++i) {
         const constructions::Handle handle = session().handles()[i];
+        // The foci, the vertices, T1 and T2 move their one datum by the
+        // figure's geometry (aTypedOrDraggedDatumMovesAlone).
+        if (!barDriven(*lesson, handle)) continue;
         std::vector<LessonSession::Positions> targets;
         for (const int f : {0, one.maximum / 2, one.maximum})
           for (const int s : {0, two.maximum / 2, two.maximum}) {
@@ -265,6 +277,35 @@ class HandlesTest : public QObject {
     QCOMPARE(session().positions(), start);
   }
 
+  // Dragging F1 changes the focal distance and keeps the major axis (it
+  // once turned 204 / 136 into 244 / 96), to the pixel, and stops at the
+  // relation's limit; the figure is the one the same data typed draw, and
+  // undo gives the bars' figure back.
+  void aDraggedFocusMovesTheFocalDistanceAlone() {
+    QVERIFY(shown.pressButton(*constructions::LessonByKind(8)));
+    form().setData({204, 136});
+    const QImage before = form().areaImage().copy();
+    QCOMPARE(session().dataValues(), (std::vector<int>{204, 136}));
+    const QPointF f1 = *placeOf(session().handles(), u"F1");
+    drag(f1, f1 + QPointF(20, 0));
+    QCOMPARE(session().dataValues(), (std::vector<int>{204, 96}));
+    QCOMPARE(*placeOf(session().handles(), u"F1"), f1 + QPointF(20, 0));
+    QVERIFY2(form().status().contains(QStringLiteral("Diámetro mayor: 204 - Distancia focal: 96")),
+             qPrintable(form().status()));
+    const QImage dragged = form().areaImage().copy();
+    // Outward as far as the pointer goes: 2c stops one step short of 2a.
+    drag(f1 + QPointF(20, 0), QPointF(5, 240));
+    QCOMPARE(session().dataValues(), (std::vector<int>{204, 202}));
+    form().undo();
+    QCOMPARE(session().dataValues(), (std::vector<int>{204, 96}));
+    QCOMPARE(form().areaImage(), dragged);
+    form().undo();
+    QCOMPARE(form().areaImage(), before);
+    // The same data typed draw the same figure.
+    form().setData({204, 96});
+    QCOMPARE(form().areaImage(), dragged);
+  }
+
   void aDragKeepsTheStepShown() {
     const auto lessons = lessonsWithHandles();
     QVERIFY(!lessons.empty());
@@ -285,9 +326,8 @@ class HandlesTest : public QObject {
   }
 
   void theProjectorsHandlesWorkAtItsScale() {
-    const auto lessons = lessonsWithHandles();
-    QVERIFY(!lessons.empty());
-    const constructions::Lesson& lesson = *lessons.front();
+    // The involute's radius, dragged through its bar's settings.
+    const constructions::Lesson& lesson = *constructions::LessonByKind(2);
     QVERIFY(shown.pressButton(lesson));
     shown.window->setProjecting(true);
     app::ProjectorView* view = shown.window->projectorView();
@@ -375,6 +415,8 @@ class HandlesTest : public QObject {
 
     // Data no setting of the bars gives (210 / 10 came out 210 / 130) are
     // drawn as typed; the bars show the setting nearest them.
+    shown.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));
     QTest::keyClick(shown.window.get(), Qt::Key_D, Qt::ControlModifier);
     dialog = shown.window->dataDialog();
     QVERIFY(dialog != nullptr);
@@ -392,6 +434,8 @@ class HandlesTest : public QObject {
     QCOMPARE(form().TrackBar1->value(), barsNearest.first);
     QCOMPARE(form().TrackBar2->value(), barsNearest.second);
     // Breaking the relation: refused, naming it.
+    shown.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));
     QTest::keyClick(shown.window.get(), Qt::Key_D, Qt::ControlModifier);
     dialog = shown.window->dataDialog();
     dialog->findChild<QSpinBox*>(QStringLiteral("DataBox2"))->setValue(230);
