@@ -306,6 +306,26 @@ class HandlesTest : public QObject {
     QCOMPARE(form().areaImage(), dragged);
   }
 
+  // Radii typed with any sum move O2 out; the bar that only picks the
+  // tangent keeps them, the bar of the first radius gives the data back to
+  // the bars.
+  void theBarsKeepOrGiveBackTheDataTyped() {
+    QVERIFY(shown.pressButton(*constructions::LessonByKind(1)));
+    form().setData({60, 60});
+    QVERIFY(session().dataSetExactly());
+    QVERIFY2(form().status().contains(QStringLiteral("radio circ1: 60 -  radio circ2: : 60")),
+             qPrintable(form().status()));
+    form().TrackBar1->setValue(form().TrackBar1->value() == 3 ? 4 : 3);
+    QCOMPARE(session().dataValues(), (std::vector<int>{60, 60}));
+    form().TrackBar2->setValue(40);
+    QVERIFY(!session().dataSetExactly());
+    QCOMPARE(session().dataValues(), (std::vector<int>{40, 210}));
+    // Undone step by step: the tangent, then the radii typed.
+    form().undo();
+    QCOMPARE(session().dataValues(), (std::vector<int>{60, 60}));
+    QVERIFY(session().dataSetExactly());
+  }
+
   void aDragKeepsTheStepShown() {
     const auto lessons = lessonsWithHandles();
     QVERIFY(!lessons.empty());
