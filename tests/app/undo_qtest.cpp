@@ -20,7 +20,7 @@
 #include "app/triangle_panel.h"
 #include "constructions/handles.h"
 #include "constructions/lessons.h"
-#include "controls/triangle_shape.h"
+#include "app/triangle_shape.h"
 #include "graph/recording.h"
 #include "lesson/document.h"
 #include "lesson/lesson_session.h"
