@@ -67,6 +67,11 @@ void TForm1::bindSession() {
           &TForm1::showTrianglePanel);
   connect(&session_.playback(), &Playback::changed, this, &TForm1::showPlayback);
   connect(&session_, &lesson::LessonSession::changed, this, &TForm1::showAccessibleTexts);
+  // A form made over a session that shows a lesson already (the form made
+  // anew) shows its panel and its status line.
+  Panel2->setVisible(session_.triangleShown());
+  Panel2->showSteps(session_.playback());
+  if (!session_.status().isEmpty()) AStatusLine->showMessage(session_.status());
   showAccessibleTexts();
 }
 
