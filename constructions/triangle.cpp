@@ -149,8 +149,8 @@ std::optional<std::array<graph::Point, 3>> TriangleDrawnVertices(const Triangle&
 TriangleCentres CentresOf(std::span<const graph::Point, 3> v) {
   TriangleCentres c;
   LineLib::Incenter(v[0].x, v[0].y, v[1].x, v[1].y, v[2].x, v[2].y, c.incentreX, c.incentreY);
-  c.inRadius = LineLib::PointSegmentDistance(c.incentreX, c.incentreY, v[0].x, v[0].y, v[1].x,
-                                             v[1].y);
+  c.inRadius =
+      LineLib::PointSegmentDistance(c.incentreX, c.incentreY, v[0].x, v[0].y, v[1].x, v[1].y);
   c.circumcentreX = c.incentreX;
   c.circumcentreY = c.incentreY;
   LineLib::Circumcenter(v[0].x, v[0].y, v[1].x, v[1].y, v[2].x, v[2].y, c.circumcentreX,
@@ -191,8 +191,7 @@ void DrawTriangleFigure(graph::Canvas& canvas, const Triangle& triangle, const T
   LineLib::Incenter(ax, ay, bx, by, cx, cy, x, y);
   canvas.setPenColor(kRed);
   if (shows(steps, 2)) circleAt(canvas, x, y, 2);
-  if (shows(steps, 3))
-    circleAt(canvas, x, y, LineLib::PointSegmentDistance(x, y, ax, ay, bx, by));
+  if (shows(steps, 3)) circleAt(canvas, x, y, LineLib::PointSegmentDistance(x, y, ax, ay, bx, by));
   if (shows(steps, 2)) {
     canvas.textOut(RoundToInt(x + 5), RoundToInt(y - 10), QStringLiteral("I"));
     for (const graph::Point& vertex : std::span(points).first(3)) {

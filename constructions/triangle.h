@@ -12,7 +12,6 @@
 #include <QRect>
 #include <QSize>
 #include <QtGlobal>
-
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <QtDebug>
-
 #include <algorithm>
 #include <cstring>
 #include <exception>
@@ -73,10 +72,9 @@ Figure TrianglePanelFigure(const constructions::Triangle& triangle, int steps) {
     painter.fillRect(QRect(0, 1, 1, h - 2), panel.light);
     painter.fillRect(QRect(0, h - 1, w, 1), panel.dark);
     painter.fillRect(QRect(w - 1, 0, 1, h - 1), panel.dark);
-    painter.drawImage(
-        panel.control.topLeft(),
-        triangle_figure::triangleOnClear(triangle, steps, nullptr)
-            .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    painter.drawImage(panel.control.topLeft(),
+                      triangle_figure::triangleOnClear(triangle, steps, nullptr)
+                          .convertToFormat(QImage::Format_ARGB32_Premultiplied));
   }
   figure.pixels = std::move(pixels);
 

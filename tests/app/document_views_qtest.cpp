@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QUndoStack>
-
 #include <memory>
 #include <optional>
 #include <vector>
@@ -89,9 +88,8 @@ class DocumentViewsTest : public QObject {
     QFETCH(int, maximum);
     QFETCH(int, position);
     app::TTrackBar* model = vertical ? form().TrackBar2 : form().TrackBar1;
-    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
-                              Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End,
-                              Qt::Key_A}) {
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp,
+                              Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End, Qt::Key_A}) {
       app::TTrackBar bar(model->orientation(), nullptr);
       QCOMPARE(bar.invertedControls(), model->invertedControls());
       bar.setMax(maximum);
@@ -201,10 +199,10 @@ class DocumentViewsTest : public QObject {
 
     form->Respuesta(nullptr, QStringLiteral("Elipse"), 3);
     QCOMPARE(session.chooserRow(), 3);
-    QTest::mouseClick(form->findChild<QPushButton*>(
-                          constructions::LessonByKind(constructions::kTriangleKind)
-                              ->button.objectName()),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        form->findChild<QPushButton*>(
+            constructions::LessonByKind(constructions::kTriangleKind)->button.objectName()),
+        Qt::LeftButton);
     form->Panel2->setFocus();
     QTest::keyClick(form->Panel2, Qt::Key_Right);
     QTest::keyClick(form->Panel2, Qt::Key_Up, Qt::ShiftModifier);
