@@ -18,10 +18,10 @@
 #include "app/plain_shape.h"
 #include "app/track_bar.h"
 #include "app/triangle_panel.h"
+#include "app/triangle_shape.h"
 #include "app/shown_texts.h"
 #include "constructions/lessons.h"
 #include "controls/styled_label.h"
-#include "app/triangle_shape.h"
 #include "windows/button_glyph.h"
 
 namespace app {

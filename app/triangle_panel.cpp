@@ -5,18 +5,15 @@
 #include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 
 #include <array>
 #include <functional>
-#include <cmath>
 #include <optional>
 
 #include "app/accessibility.h"
 #include "app/shown_texts.h"
-#include "constructions/lessons.h"
 #include "app/triangle_shape.h"
-#include "geometry/line_lib.h"
+#include "constructions/lessons.h"
 #include "lesson/playback.h"
 #include "lesson/step_highlight.h"
 
