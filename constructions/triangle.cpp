@@ -107,11 +107,10 @@ void circleAt(graph::Canvas& canvas, double cx, double cy, double r) {
 }  // namespace
 }  // namespace triangle_parts
 
-using namespace triangle_parts;
-
 std::optional<std::array<graph::Point, 4>> TrianglePixelVertices(const Triangle& triangle,
                                                                  const TriangleLook& look,
                                                                  bool forShape) {
+  using namespace triangle_parts;
   // The drawable size leaves room for the shadow and for the pen's width.
   const std::int64_t pw = look.penWidth;
   std::int64_t w = std::int64_t{look.width} - look.shadowOffset - 1 - pw;
@@ -139,6 +138,7 @@ std::optional<std::array<graph::Point, 4>> TrianglePixelVertices(const Triangle&
 
 std::optional<std::array<graph::Point, 3>> TriangleDrawnVertices(const Triangle& triangle,
                                                                  const TriangleLook& look) {
+  using namespace triangle_parts;
   auto points = TrianglePixelVertices(triangle, look, true);
   if (!points) return std::nullopt;
   const int hw = look.penWidth / 2;
@@ -147,6 +147,7 @@ std::optional<std::array<graph::Point, 3>> TriangleDrawnVertices(const Triangle&
 }
 
 TriangleCentres CentresOf(std::span<const graph::Point, 3> v) {
+  using namespace triangle_parts;
   TriangleCentres c;
   LineLib::Incenter(v[0].x, v[0].y, v[1].x, v[1].y, v[2].x, v[2].y, c.incentreX, c.incentreY);
   c.inRadius =
@@ -161,6 +162,7 @@ TriangleCentres CentresOf(std::span<const graph::Point, 3> v) {
 
 void DrawTriangleShadow(graph::Canvas& canvas, const Triangle& triangle, const TriangleLook& look,
                         int steps) {
+  using namespace triangle_parts;
   if (!shows(steps, 1)) return;
   auto points = TrianglePixelVertices(triangle, look, false);
   if (!points) return;
@@ -172,6 +174,7 @@ void DrawTriangleShadow(graph::Canvas& canvas, const Triangle& triangle, const T
 
 void DrawTriangleFigure(graph::Canvas& canvas, const Triangle& triangle, const TriangleLook& look,
                         int steps) {
+  using namespace triangle_parts;
   if (!shows(steps, 1)) return;
   auto found = TrianglePixelVertices(triangle, look, true);
   if (!found) return;
@@ -225,6 +228,7 @@ void DrawTriangleFigure(graph::Canvas& canvas, const Triangle& triangle, const T
 
 void PaintPanelTriangle(graph::Canvas& canvas, const Triangle& triangle, int steps,
                         graph::ColorRef shadowColour) {
+  using namespace triangle_parts;
   const TriangleLook look;
   // A clear brush and a thin black pen; the shadow and the triangle are
   // filled all the same, in the shadow's colour and in white.
