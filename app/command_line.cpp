@@ -12,7 +12,6 @@
 #include "app/animation_export.h"
 #include "app/figure_export.h"
 #include "app/lesson_keys.h"
-#include "app/triangle_panel.h"
 #include "constructions/handles.h"
 #include "constructions/lesson_data.h"
 #include "constructions/lessons.h"
@@ -470,14 +469,8 @@ int RunExport(const ExportRequest& request) {
     return 2;
   }
   graph::installFontSubstitutions();
+  // No widget: the triangle's figure too is the session's.
   lesson::LessonSession session;
-  // The triangle is drawn by its own control on its panel: the one widget
-  // an export makes, and only for it.
-  std::unique_ptr<TrianglePanel> trianglePanel;
-  if (lesson->kind == constructions::kTriangleKind) {
-    trianglePanel = std::make_unique<TrianglePanel>();
-    session.setTriangleFigure(trianglePanel.get());
-  }
   lesson::Playback& playback = session.playback();
   try {
     // As the window starts: the area bound, the title card drawn (the layer
@@ -543,7 +536,6 @@ int RunExport(const ExportRequest& request) {
   } else {
     playback.last();
   }
-  if (trianglePanel) trianglePanel->showSteps(playback);
   const QString error =
       request.animation
           ? WriteAnimation(request.file, session,

@@ -14,6 +14,7 @@
 #include "constructions/lesson_data.h"
 #include "constructions/parabola.h"
 #include "constructions/properties.h"
+#include "constructions/triangle.h"
 
 namespace constructions {
 
@@ -187,16 +188,6 @@ constexpr std::array<const char*, 5> kHyperbolaByPointsSteps{
         "steps",
         "Cada punto de las ramas es centro de una circunferencia por F2 tangente a la focal de F1"),
     QT_TRANSLATE_NOOP("steps", "Se rotulan los vértices A y A´ y los focos F1 y F2"),
-};
-constexpr std::array<const char*, 4> kTriangleSteps{
-    QT_TRANSLATE_NOOP("steps",
-                      "Se dibuja el triángulo; su vértice superior se arrastra con el ratón"),
-    QT_TRANSLATE_NOOP("steps",
-                      "Se trazan las bisectrices de los ángulos: se cortan en el incentro I"),
-    QT_TRANSLATE_NOOP(
-        "steps", "Con centro en I se traza la circunferencia inscrita, tangente a los tres lados"),
-    QT_TRANSLATE_NOOP("steps",
-                      "Se trazan las mediatrices de los lados: se cortan en el circuncentro C"),
 };
 
 // By kind. The chooser lists the parabola by tangents before the ellipse

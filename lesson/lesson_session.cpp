@@ -13,6 +13,7 @@
 #include "graph/graph.h"
 #include "graph/recording.h"
 #include "lesson/playback.h"
+#include "lesson/triangle_figure.h"
 
 namespace lesson {
 
@@ -304,7 +305,14 @@ void LessonSession::choose(const constructions::Lesson& lesson) {
   emit changed();
 }
 
+void LessonSession::setTriangleApex(graph::Point apex) {
+  if (apex == triangle_.apex) return;
+  triangle_.apex = apex;
+  emit triangleChanged();
+}
+
 void LessonSession::chooseRow(std::int32_t row) {
+  chooserRow_ = row;
   const DrawingScope drawing(*this, State::Drawing::ChooserRow, row);
   exact_.reset();
   playback_->forget();
@@ -531,9 +539,13 @@ void LessonSession::restore(const State& state) {
       if (const constructions::Lesson* lesson = constructions::LessonByKind(state.argument))
         choose(*lesson);
       break;
-    case State::Drawing::ChooserRow:
+    case State::Drawing::ChooserRow: {
+      // Drawn again, not reported again: the last report stays.
+      const std::optional<std::int32_t> reported = chooserRow_;
       chooseRow(state.argument);
+      chooserRow_ = reported;
       break;
+    }
     case State::Drawing::Positions:
       setPositions(state.to);
       break;
@@ -556,8 +568,13 @@ void LessonSession::restore(const State& state) {
 // ---- The figure as it leaves -------------------------------------------------------
 
 Figure LessonSession::figure() const {
-  if (kind_ == constructions::kTriangleKind && triangleShown_ && triangleFigure_ != nullptr)
-    return triangleFigure_->panelFigure();
+  // The triangle up to the step shown while step by step shows it, whole
+  // otherwise.
+  if (kind_ == constructions::kTriangleKind && triangleShown_)
+    return TrianglePanelFigure(triangle_, playback_->isOn() &&
+                                                  playback_->kind() == constructions::kTriangleKind
+                                              ? playback_->step()
+                                              : -1);
   Figure figure;
   const Playback& playback = *playback_;
   const constructions::Lesson* lesson = constructions::LessonByKind(playback.kind());
@@ -573,9 +590,13 @@ Figure LessonSession::figure() const {
 }
 
 Figure LessonSession::figureAtStep(int step) const {
-  if (kind_ == constructions::kTriangleKind && triangleShown_ && triangleFigure_ != nullptr)
-    return triangleFigure_->panelFigureAtStep(
-        std::clamp(step, 0, static_cast<int>(constructions::LessonByKind(kind_)->steps.size())));
+  if (kind_ == constructions::kTriangleKind && triangleShown_) {
+    const int steps = static_cast<int>(constructions::LessonByKind(kind_)->steps.size());
+    Figure figure = TrianglePanelFigure(triangle_, std::clamp(step, 0, steps));
+    figure.step = std::clamp(step, 0, steps);
+    figure.steps = steps;
+    return figure;
+  }
   Figure figure = this->figure();
   if (figure.recording == nullptr) return figure;
   figure.step = std::clamp(step, 0, figure.steps);

@@ -22,6 +22,7 @@
 
 #include "constructions/board.h"
 #include "constructions/handles.h"
+#include "constructions/triangle.h"
 #include "graph/canvas.h"
 #include "graph/graph.h"
 #include "graph/raster_canvas.h"
@@ -35,17 +36,6 @@ struct TrackBarSettings;
 namespace lesson {
 
 class Playback;
-
-// The triangle is drawn by a control of its own on a panel over the area:
-// the session asks it for its figure.
-class PanelFigureSource {
- public:
-  virtual ~PanelFigureSource() = default;
-  [[nodiscard]] virtual Figure panelFigure() = 0;
-  // The same figure drawn up to teaching step `steps` (0 nothing drawn),
-  // whatever step the panel shows; step and steps say which.
-  [[nodiscard]] virtual Figure panelFigureAtStep(int steps) = 0;
-};
 
 class LessonSession : public QObject, public constructions::Board {
   Q_OBJECT
@@ -83,6 +73,13 @@ class LessonSession : public QObject, public constructions::Board {
   [[nodiscard]] std::int32_t kind() const { return kind_; }
   // Whether the triangle's panel covers the area.
   [[nodiscard]] bool triangleShown() const { return triangleShown_; }
+  // The triangle on that panel: its vertices, the apex where the student
+  // left it. Setting it draws nothing on the area (the panel shows it).
+  [[nodiscard]] const constructions::Triangle& triangle() const { return triangle_; }
+  void setTriangleApex(graph::Point apex);
+  // The chooser's last report (its row, 0 when it was left without a
+  // choice); none before the first.
+  [[nodiscard]] std::optional<std::int32_t> chooserRow() const { return chooserRow_; }
   // Whether the area shows the lesson of kind(): false before any lesson,
   // and while the title card (or the area cleared by a binding) stands in
   // its place, the lesson kept for the next track-bar move. What Korvela
@@ -197,10 +194,9 @@ class LessonSession : public QObject, public constructions::Board {
   // the step shown.
   [[nodiscard]] const QImage& shownImage() const;
 
-  // The triangle's figure comes from its panel, when one is set.
-  void setTriangleFigure(PanelFigureSource* source) { triangleFigure_ = source; }
   // The figure shown, to export: its pixels as shown and the recorded
-  // drawing that made them (the triangle's from its panel).
+  // drawing that made them (the triangle's made from the triangle, on its
+  // panel, up to the step shown).
   [[nodiscard]] Figure figure() const;
   // The same drawing up to teaching step `step` (clamped to 0..its steps),
   // whatever step is shown, its pixels that step's frame: the pages that
@@ -307,6 +303,8 @@ class LessonSession : public QObject, public constructions::Board {
   void statusChanged(const QString& status);
   // The triangle's panel shown or hidden, right before the area is cleared.
   void triangleShownChanged(bool shown);
+  // The triangle's apex moved.
+  void triangleChanged();
 
  private:
   Range& rangeOf(Parameter parameter) { return parameter == kFirst ? first_ : second_; }
@@ -349,7 +347,8 @@ class LessonSession : public QObject, public constructions::Board {
   // Inside a parameter's redraw (which may run the properties figure's
   // choice as a whole).
   bool redrawing_ = false;
-  PanelFigureSource* triangleFigure_ = nullptr;
+  constructions::Triangle triangle_;
+  std::optional<std::int32_t> chooserRow_;
 
   // The outermost drawing under way, and the last one, with its start.
   class DrawingScope;

@@ -1,6 +1,7 @@
 // The program's command line, run as a separate process: exports that write
 // their file and exit 0, and bad requests that say what is wrong on one
 // line (then the usage line), exit 2 and write nothing.
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -71,6 +72,40 @@ Finished driver(const QStringList& script) {
   run.out = QString::fromUtf8(process.readAllStandardOutput());
   run.err = QString::fromUtf8(process.readAllStandardError());
   return run;
+}
+
+// The triangle's figure is made with no widget: the export runs on a bare
+// QGuiApplication, where the first widget would end the program. What it
+// writes is byte for byte what the triangle drawn by its control on its
+// panel gave (the hashes of those files).
+TEST(CommandLineTriangle, ExportsWithNoWidgetAsTheScreensPanelGaveThem) {
+  struct Case {
+    const char* file;
+    QStringList options;
+    const char* md5;
+  };
+  const Case cases[] = {
+      {"t.png", {}, "223df29bd7db0c96fb35c883f8e9e2a5"},
+      {"t.png", {"--step", "2"}, "cd174e85bd5a05ae83b44a8dd14fa67f"},
+      {"t.png", {"--white"}, "85d0d58cc0f4a51eabc8de4bd150f60f"},
+      {"t.svg", {}, "85259c0b264633ef53e3eb6c67779ba0"},
+      {"t.svg", {"--step", "2"}, "db688413b3e70f1245821799e4566ed5"},
+      {"t.gif", {}, "0ca5422a20ee6fe476357762539e32aa"},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QString::fromLatin1(c.file));
+    const bool animation = file.endsWith(QLatin1String(".gif"));
+    const Finished run = korvela(QStringList{animation ? "--animation" : "--export", file,
+                                             "--lesson", "13"}
+                                 << c.options);
+    ASSERT_EQ(run.exitCode, 0) << c.file << " " << run.err.toStdString();
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QCryptographicHash::hash(written.readAll(), QCryptographicHash::Md5).toHex(),
+              QByteArray(c.md5))
+        << c.file << " " << c.options.join(' ').toStdString();
+  }
 }
 
 struct Good {

@@ -21,7 +21,7 @@
 #include "constructions/handles.h"
 #include "constructions/lesson_data.h"
 #include "constructions/lessons.h"
-#include "controls/triangle_shape.h"
+#include "app/triangle_shape.h"
 #include "graph/recording.h"
 #include "lesson/document.h"
 #include "lesson/lesson_session.h"
