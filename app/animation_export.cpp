@@ -64,7 +64,7 @@ class AnimationPictures {
   QImage figureAt(int step, double fraction) {
     if (step >= steps_) return lastFigure_;
     if (whole_.panel) {
-      // The triangle's panel shows whole steps: each grabbed once.
+      // The triangle's panel shows whole steps: each made once.
       if (panelSteps_.empty()) panelSteps_.resize(static_cast<std::size_t>(steps_));
       QImage& picture = panelSteps_[static_cast<std::size_t>(step)];
       if (picture.isNull()) picture = FigurePicture(session_.figureAtStep(step), exportOptions());

@@ -13,8 +13,8 @@
 #include "app/figure_export.h"
 #include "app/handout_export.h"
 #include "app/lesson_keys.h"
-#include "app/triangle_panel.h"
 #include "constructions/handles.h"
+#include "constructions/lesson_data.h"
 #include "constructions/lessons.h"
 #include "graph/fonts.h"
 #include "i18n/languages.h"
@@ -32,37 +32,23 @@ std::optional<int> wholeNumber(const QString& text) {
   return value;
 }
 
-// A datum's name as typed or as shown, in one form: composed accents (a
-// "´" typed apart from its letter joins it), any run of blanks (a no-break
-// space among them) one space.
-QString comparableName(const QString& name) {
-  return name.normalized(QString::NormalizationForm_C).simplified();
-}
-
 // The values the command line gives the lesson's data, the others as they
-// stand. No values when a name is not one of the lesson's data, or names a
-// datum given before (said so).
-// `given` tells which were typed.
-std::optional<std::vector<double>> typedData(const lesson::LessonSession& session,
-                                             const ExportRequest& request,
-                                             std::vector<bool>& given) {
-  const auto data = session.data();
-  std::vector<double> values;
-  given.assign(data.size(), false);
+// stand, each by its key or its name. No values when a word names no datum,
+// names one given before, or a value is not a whole number of pixels (said
+// so).
+std::optional<std::vector<int>> typedData(const lesson::LessonSession& session,
+                                          const ExportRequest& request) {
+  const std::int32_t kind = session.kind();
+  std::vector<int> values = session.dataValues();
+  std::vector<bool> given(values.size(), false);
   QStringList names;
-  for (const constructions::Datum& datum : data) {
-    values.push_back(datum.value);
-    names << constructions::Shown(datum.name);
-  }
+  if (const constructions::LessonDataSpec* spec = constructions::DataSpec(kind))
+    for (const constructions::DatumSpec& datum : spec->data)
+      names << QStringLiteral("%1 (%2)").arg(constructions::Shown(datum.name),
+                                            QString::fromUtf8(datum.key));
   for (const auto& entry : request.values) {
-    const QString name = comparableName(entry.first);
-    const double typed = entry.second;
-    const auto at = std::find_if(data.begin(), data.end(), [&](const constructions::Datum& d) {
-      // By its name in the language in force, or in Spanish.
-      return comparableName(constructions::Shown(d.name)).compare(name, Qt::CaseInsensitive) == 0 ||
-             comparableName(d.name.toString()).compare(name, Qt::CaseInsensitive) == 0;
-    });
-    if (at == data.end()) {
+    const int i = constructions::DatumIndex(kind, entry.first);
+    if (i < 0) {
       ReportBadRequest(
           names.isEmpty()
               ? QCoreApplication::translate("command line",
@@ -76,39 +62,33 @@ std::optional<std::vector<double>> typedData(const lesson::LessonSession& sessio
                     .arg(names.join(QStringLiteral(", "))));
       return std::nullopt;
     }
-    const auto i = static_cast<std::size_t>(at - data.begin());
-    if (given[i]) {
+    const auto at = static_cast<std::size_t>(i);
+    if (given[at]) {
       ReportBadRequest(QCoreApplication::translate("command line", "--value %1: el dato se da dos veces")
-                           .arg(names[static_cast<qsizetype>(i)]));
+                           .arg(names[i]));
       return std::nullopt;
     }
-    given[i] = true;
-    values[i] = typed;
+    given[at] = true;
+    const double typed = entry.second;
+    if (!std::isfinite(typed) || typed != std::trunc(typed) || std::abs(typed) > 1e6) {
+      ReportBadRequest(QCoreApplication::translate(
+                           "command line", "--value %1=%2: los datos van en píxeles enteros")
+                           .arg(entry.first, QString::number(typed)));
+      return std::nullopt;
+    }
+    values[at] = static_cast<int>(typed);
   }
   return values;
 }
 
-// After the bars have taken the data typed: one line for each datum typed
-// and drawn otherwise, with the value the figure uses.
-void reportDataTaken(const lesson::LessonSession& session, const std::vector<double>& typed,
-                     const std::vector<bool>& given,
-                     const std::vector<lesson::LessonSession::Extent>& extents) {
-  const auto drawn = session.data();
-  for (std::size_t i = 0; i < drawn.size() && i < typed.size(); ++i) {
-    if (!given[i] || std::abs(drawn[i].value - typed[i]) < 0.5) continue;
-    const QString name = constructions::Shown(drawn[i].name);
-    const QString unit = constructions::kDataUnit.toString();
-    const bool outside = typed[i] < extents[i].least || typed[i] > extents[i].most;
-    PrintError(outside ? QCoreApplication::translate(
-                             "command line", "--value %1=%2: fuera de %3..%4 %5, se toma %6")
-                             .arg(name, QString::number(typed[i]), QString::number(extents[i].least),
-                                  QString::number(extents[i].most), unit,
-                                  QString::number(drawn[i].value))
-                       : QCoreApplication::translate(
-                             "command line",
-                             "--value %1=%2: las barras no llegan a ese valor, se toma %3")
-                             .arg(name, QString::number(typed[i]), QString::number(drawn[i].value)));
-  }
+// The data as the command line takes them: "diametro-mayor=204
+// distancia-focal=136".
+QString DataWords(std::int32_t kind, const std::vector<int>& values) {
+  QStringList words;
+  const constructions::LessonDataSpec* spec = constructions::DataSpec(kind);
+  for (std::size_t i = 0; spec != nullptr && i < values.size() && i < spec->data.size(); ++i)
+    words << QStringLiteral("%1=%2").arg(QString::fromUtf8(spec->data[i].key)).arg(values[i]);
+  return words.join(QLatin1Char(' '));
 }
 
 }  // namespace
@@ -176,10 +156,11 @@ QString HelpText() {
           "  --export ARCHIVO  escribe la figura de la lección sin abrir la ventana; el formato\n"
           "                    sale de la extensión: .png, .svg o .pdf\n"
           "  --tb1 P, --tb2 P  posiciones de las barras (se mueve primero la 2 y luego la 1)\n"
-          "  --value \"DATO=V\" un dato de la lección tal como lo nombra su línea de estado, en "
-          "px\n"
-          "                    (\"Diámetro mayor=204\"); se puede repetir; las barras van a las\n"
-          "                    posiciones que más se le acercan\n"
+          "  --value \"DATO=V\" un dato de la lección por su clave o tal como lo nombra su línea\n"
+          "                    de estado, en px enteros (\"diametro-mayor=210\"); se puede\n"
+          "                    repetir; se dibuja tal cual, y un dato fuera de su extensión o\n"
+          "                    que rompe una relación de la figura sale con 2 y los datos\n"
+          "                    admitidos más cercanos\n"
           "  --step K          la figura hasta el paso K de la lección\n"
           "  --white           sobre fondo blanco\n"
           "  --scale F         PNG ampliado F veces (1 a 4), cada píxel un cuadrado\n"
@@ -518,14 +499,8 @@ int RunExport(const ExportRequest& request) {
     return 2;
   }
   graph::installFontSubstitutions();
+  // No widget: the triangle's figure too is the session's.
   lesson::LessonSession session;
-  // The triangle is drawn by its own control on its panel: the one widget
-  // an export makes, and only for it.
-  std::unique_ptr<TrianglePanel> trianglePanel;
-  if (lesson->kind == constructions::kTriangleKind) {
-    trianglePanel = std::make_unique<TrianglePanel>();
-    session.setTriangleFigure(trianglePanel.get());
-  }
   lesson::Playback& playback = session.playback();
   try {
     // As the window starts: the area bound, the title card drawn (the layer
@@ -551,12 +526,20 @@ int RunExport(const ExportRequest& request) {
     if (!move(lesson::LessonSession::kSecond, "tb2", request.trackBar2)) return 2;
     if (!move(lesson::LessonSession::kFirst, "tb1", request.trackBar1)) return 2;
     if (!request.values.empty()) {
-      std::vector<bool> given;
-      const std::optional<std::vector<double>> values = typedData(session, request, given);
+      const std::optional<std::vector<int>> values = typedData(session, request);
       if (!values) return 2;
-      const auto extents = session.dataExtents();
-      session.setPositions(session.positionsGiving(*values));
-      reportDataTaken(session, *values, given, extents);
+      // Exactly as asked, or refused with the reason and the nearest data
+      // the figure takes: a sheet must carry what was asked.
+      if (const QString why = constructions::DataRefusal(session.kind(), *values);
+          !why.isEmpty()) {
+        ReportBadRequest(QCoreApplication::translate(
+                             "command line", "--value: %1; lo más cercano que se admite: %2")
+                             .arg(why, DataWords(session.kind(),
+                                                 constructions::NearestAllowed(session.kind(),
+                                                                               *values))));
+        return 2;
+      }
+      session.setData(*values);
     }
   } catch (const std::exception& error) {
     // A construction that fails says so, as the window's error box would.
@@ -583,7 +566,6 @@ int RunExport(const ExportRequest& request) {
   } else {
     playback.last();
   }
-  if (trianglePanel) trianglePanel->showSteps(playback);
   const QString error =
       request.handout ? WriteHandout(request.file, session, {request.white})
       : request.animation

@@ -1,13 +1,15 @@
 #pragma once
 // "Datos de la construcción": the lesson's data as its status line names
-// them, each with its value, the least and most it can take and a box to
-// type it in. OK sets the track bars to the positions whose data come
-// nearest to what was typed; a value past its extent is taken at the end
-// of it, and the window says so beside it. Cancel changes nothing.
+// them, each with its value, a box to type it in and the extent it may
+// take with the others as they stand in their boxes, kept up to date as
+// they are typed. Data that break an extent or a relation the figure needs
+// are not accepted: the window says which and why, and OK waits. OK sets
+// the data exactly as typed; Cancel changes nothing.
 
 #include <QDialog>
 #include <vector>
 
+class QDialogButtonBox;
 class QLabel;
 class QSpinBox;
 
@@ -22,17 +24,27 @@ class DataDialog : public QDialog {
  public:
   DataDialog(const lesson::LessonSession& session, QWidget* parent);
 
-  // What OK gives: one value per datum, each within its extent.
-  [[nodiscard]] std::vector<double> values() const;
+  // The data in the boxes, one per datum.
+  [[nodiscard]] std::vector<int> values() const;
+  // Why they cannot be the lesson's data; empty while they can.
+  [[nodiscard]] QString refusal() const;
+
+  void accept() override;
 
  private:
+  // Each datum's extent given the others, and the refusal, as the boxes
+  // stand.
+  void follow();
+
   struct Row {
     QSpinBox* box = nullptr;
     QLabel* note = nullptr;
-    double least = 0;
-    double most = 0;
   };
+  std::int32_t kind_ = 0;
+  std::vector<int> shown_;  // the data drawn when the window opened
   std::vector<Row> rows_;
+  QLabel* refusal_ = nullptr;
+  QDialogButtonBox* buttons_ = nullptr;
 };
 
 }  // namespace app

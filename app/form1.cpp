@@ -18,10 +18,10 @@
 #include "app/plain_shape.h"
 #include "app/track_bar.h"
 #include "app/triangle_panel.h"
+#include "app/triangle_shape.h"
 #include "app/shown_texts.h"
 #include "constructions/lessons.h"
 #include "controls/styled_label.h"
-#include "controls/triangle_shape.h"
 #include "windows/button_glyph.h"
 
 namespace app {
@@ -101,8 +101,10 @@ void TForm1::buildControls() {
                      faceOf(QStringLiteral("Comic Sans MS"), 29), kTeal);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   titleFont_ = Label1->font();
-  Label2 = makeLabel(this, "Label2", QStringLiteral("Label2"), QRect(648, 8, 32, 13), font(),
-                     palette().color(QPalette::WindowText));
+  // The chooser's last report, kept (hidden) as the window always has.
+  const std::optional<std::int32_t> row = session_.chooserRow();
+  Label2 = makeLabel(this, "Label2", row ? QString::number(*row) : QStringLiteral("Label2"),
+                     QRect(648, 8, 32, 13), font(), palette().color(QPalette::WindowText));
   Label2->hide();
   Shape1 = makeShape(this, "Shape1", QRect(0, 1, 97, 520));
   Shape4 = makeShape(this, "Shape4", QRect(680, 0, 193, 521));
@@ -138,20 +140,28 @@ void TForm1::buildControls() {
   Panel2->move(128, 40);
   Panel2->hide();
   TriangleShape = Panel2->shape();
-  document_.setApexAccess(
-      [this] { return QPoint(TriangleShape->Vertex2().x, TriangleShape->Vertex2().y); },
-      [this](QPoint apex) {
-        TriangleShape->setVertex2({apex.x(), apex.y()});
-        Panel2->describe();
-      });
+  // The panel shows the session's triangle; a drag moves the session's apex
+  // as it goes, and is one change once let go (the shape's release).
+  Panel2->showTriangle(session_.triangle());
+  connect(&session_, &lesson::LessonSession::triangleChanged, Panel2,
+          [this] { Panel2->showTriangle(session_.triangle()); });
   TriangleShape->installEventFilter(this);
-  connect(Panel2, &TrianglePanel::apexMoved, this, [this] {
-    // A run of arrow keys is one change; Escape in a drag puts the apex
-    // back where the last change left it, which is none.
-    document_.apexMoved(QStringLiteral("apex"));
+  connect(Panel2, &TrianglePanel::apexDragged, this,
+          [this](QPoint apex) { session_.setTriangleApex({apex.x(), apex.y()}); });
+  // A run of arrow keys is one change; Escape in a drag puts the apex
+  // back where the last change left it, which is none.
+  const auto keyed = [this] {
     gesturePause_->start();
     PaintBox1->update();
     emit shownChanged();
+  };
+  connect(Panel2, &TrianglePanel::apexKeyed, this, [this, keyed](QPoint apex) {
+    document_.moveApex(apex, QStringLiteral("apex"));
+    keyed();
+  });
+  connect(Panel2, &TrianglePanel::apexMoved, this, [this, keyed] {
+    document_.apexMoved(QStringLiteral("apex"));
+    keyed();
   });
   // Dragged or moved by the keys, the triangle is told again.
   connect(this, &TForm1::shownChanged, Panel2, &TrianglePanel::describe);
@@ -309,22 +319,38 @@ void TForm1::buildButtonColumn() {
     // (Named, not bound: the lambdas below keep the parameter.)
     TTrackBar* const bar = entry.first;
     const lesson::LessonSession::Parameter parameter = entry.second;
-    connect(bar, &QSlider::valueChanged, this, [this, parameter](int position) {
-      // A drag of the slider or a run of keys on it is one change.
-      gesturePause_->start();
-      handle([=, this] {
-        document_.change(tr("movimiento de %1").arg(TrackBarName(session_, parameter == lesson::LessonSession::kFirst)),
-                         QStringLiteral("bar%1").arg(parameter), [=, this] {
-                           session_.setPosition(parameter, position);
-                         });
-      });
-    });
+    connect(bar, &QSlider::valueChanged, this,
+            [this, parameter](int position) { barMoved(parameter, position); });
     connect(bar, &QSlider::sliderPressed, &document_, &lesson::LessonDocument::closeGesture);
     connect(bar, &QSlider::sliderReleased, &document_, &lesson::LessonDocument::closeGesture);
     connect(bar, &QSlider::rangeChanged, this, [this, parameter](int, int maximum) {
       handle([=, this] { session_.setRangeMaximum(parameter, maximum); });
     });
   }
+}
+
+void TForm1::barMoved(lesson::LessonSession::Parameter parameter, int position) {
+  // A drag of the slider or a run of keys on it is one change.
+  gesturePause_->start();
+  handle([=, this] {
+    document_.change(
+        tr("movimiento de %1").arg(TrackBarName(session_, parameter == lesson::LessonSession::kFirst)),
+        QStringLiteral("bar%1").arg(parameter), [=, this] { session_.setPosition(parameter, position); });
+  });
+}
+
+bool TForm1::trackBarKey(lesson::LessonSession::Parameter parameter, const QKeyEvent& event) {
+  const TTrackBar* bar = parameter == lesson::LessonSession::kFirst ? TrackBar1 : TrackBar2;
+  // A bar that takes no keys takes none from elsewhere either.
+  if (!bar->isEnabled()) return false;
+  const lesson::LessonSession::Range range = session_.range(parameter);
+  const std::optional<int> to =
+      TTrackBar::positionAfterKey(event.key(), bar->orientation(), bar->invertedControls(),
+                                  range.position, bar->minimum(), range.maximum);
+  if (!to) return false;
+  // At its end the bar does not move, and nothing changes.
+  if (*to != range.position) barMoved(parameter, *to);
+  return true;
 }
 
 void TForm1::setTabOrder() {

@@ -18,6 +18,7 @@
 #include "lesson/lesson_session.h"
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -28,10 +29,6 @@ class QToolButton;
 namespace constructions {
 struct Lesson;
 }  // namespace constructions
-
-namespace controls {
-class TTriangleShape;
-}
 
 namespace windows {
 class TAboutComponent;
@@ -45,6 +42,7 @@ class HandleGrip;
 class PlainShape;
 class TPaintBox;
 class TTrackBar;
+class TTriangleShape;
 using lesson::Playback;
 
 class TForm1 : public QWidget {
@@ -53,6 +51,11 @@ class TForm1 : public QWidget {
   static constexpr int kAreaWidth = lesson::LessonSession::kAreaWidth;
   static constexpr int kAreaHeight = lesson::LessonSession::kAreaHeight;
 
+  // A view of `document` (the program's): it builds its controls, binds
+  // them to the document's session and forwards what the user does to the
+  // document's commands.
+  explicit TForm1(lesson::LessonDocument& document, QWidget* parent = nullptr);
+  // A form with a document of its own (the tests', the benchmarks').
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
@@ -106,16 +109,21 @@ class TForm1 : public QWidget {
   void replayCurrentLesson();
   // The lesson's data typed exactly: the track bars to the positions whose
   // data come nearest (one value per datum, in the session's order).
-  void setData(const std::vector<double>& values);
+  void setData(const std::vector<int>& values);
   void Timer1Timer();
   // Edición: the lesson's last change undone, or redone; and the lesson's
   // teaching start ("Datos de partida").
   void undo();
   void redo();
   void setStartData();
+  // A track bar's key (an arrow, Page Up or Down, Home, End) as the bar of
+  // `parameter` takes it, from a view that is not the bar (the drawing
+  // area, the projector): the document's command a key on the bar issues,
+  // in the same run of keys. False when the key is no bar's.
+  bool trackBarKey(lesson::LessonSession::Parameter parameter, const QKeyEvent& event);
 
   // The draggable triangle on Panel2.
-  controls::TTriangleShape* TriangleShape = nullptr;
+  TTriangleShape* TriangleShape = nullptr;
 
   // The title card and the chooser (form1_chooser.cpp).
   // The drawing area's mouse press: passed on to FormMouseDown.
@@ -219,8 +227,18 @@ class TForm1 : public QWidget {
   void handle(const std::function<void()>& body);
   void showError(const QString& message);
 
-  lesson::LessonSession session_;
-  lesson::LessonDocument document_{session_};
+  // The form's own document, when it was given none.
+  struct OwnDocument {
+    lesson::LessonSession session;
+    lesson::LessonDocument document{session};
+  };
+  std::unique_ptr<OwnDocument> own_;
+  TForm1(std::unique_ptr<OwnDocument> own, lesson::LessonDocument* document, QWidget* parent);
+  lesson::LessonDocument& document_;
+  lesson::LessonSession& session_;
+  // The track bar of `parameter` moved to `position`: one command, merged
+  // with the bar's run of keys or its drag.
+  void barMoved(lesson::LessonSession::Parameter parameter, int position);
   // A run of key presses on a track bar is one change: it ends after a
   // pause.
   QTimer* gesturePause_ = nullptr;

@@ -23,9 +23,9 @@
 #include "app/paint_box.h"
 #include "app/track_bar.h"
 #include "app/triangle_panel.h"
+#include "app/triangle_shape.h"
 #include "constructions/handles.h"
 #include "constructions/lessons.h"
-#include "controls/triangle_shape.h"
 #include "graph/projector_colours.h"
 #include "lesson/playback.h"
 #include "lesson/relation_note.h"
@@ -33,8 +33,18 @@
 
 namespace app {
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), guard_([this](const QString& message) { showError(message); }) {
+TForm1::TForm1(QWidget* parent) : TForm1(std::make_unique<OwnDocument>(), nullptr, parent) {}
+
+TForm1::TForm1(lesson::LessonDocument& document, QWidget* parent)
+    : TForm1(nullptr, &document, parent) {}
+
+TForm1::TForm1(std::unique_ptr<OwnDocument> own, lesson::LessonDocument* document,
+               QWidget* parent)
+    : QWidget(parent),
+      own_(std::move(own)),
+      document_(document != nullptr ? *document : own_->document),
+      session_(document_.session()),
+      guard_([this](const QString& message) { showError(message); }) {
   buildControls();
   bindSession();
   bindGrip();
@@ -48,7 +58,6 @@ TForm1::~TForm1() = default;
 // ---- The controls bound to the session ------------------------------------------
 
 void TForm1::bindSession() {
-  session_.setTriangleFigure(Panel2);
   connect(&session_, &lesson::LessonSession::titleChanged, this, &TForm1::showTitle);
   connect(&session_, &lesson::LessonSession::memoLinesChanged, this, &TForm1::showMemoLines);
   connect(&session_, &lesson::LessonSession::statusChanged, AStatusLine,
@@ -58,6 +67,11 @@ void TForm1::bindSession() {
           &TForm1::showTrianglePanel);
   connect(&session_.playback(), &Playback::changed, this, &TForm1::showPlayback);
   connect(&session_, &lesson::LessonSession::changed, this, &TForm1::showAccessibleTexts);
+  // A form made over a session that shows a lesson already (the form made
+  // anew) shows its panel and its status line.
+  Panel2->setVisible(session_.triangleShown());
+  Panel2->showSteps(session_.playback());
+  if (!session_.status().isEmpty()) AStatusLine->showMessage(session_.status());
   showAccessibleTexts();
 }
 
@@ -193,10 +207,9 @@ void TForm1::bindGrip() {
         return false;
     }
     if (!bar->isEnabled()) return false;
-    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(),
-                   event->isAutoRepeat(), static_cast<quint16>(event->count()));
-    QCoreApplication::sendEvent(bar, &copy);
-    return true;
+    return trackBarKey(bar == TrackBar1 ? lesson::LessonSession::kFirst
+                                        : lesson::LessonSession::kSecond,
+                       *event);
   };
   PaintBox1->overlay = [this](QPainter& painter) {
     // Beside the bright highlight, what earlier steps drew in a dark colour
@@ -298,10 +311,10 @@ void TForm1::replayCurrentLesson() {
     playback.showStep(0);
 }
 
-void TForm1::setData(const std::vector<double>& values) {
+void TForm1::setData(const std::vector<int>& values) {
   handle([&, this] {
     document_.change(tr("datos de la construcción"), QString(),
-                     [&, this] { session_.setPositions(session_.positionsGiving(values)); });
+                     [&, this] { session_.setData(values); });
   });
 }
 

@@ -102,6 +102,8 @@ windows::TForm2* TForm1::gallery() {
     Form2 = MakeForm2();
     // Before it is first shown, so that its first activation is seen.
     if (Form2 != nullptr) {
+      // On the sheet the document keeps (the page it was last opened on).
+      Form2->GalleryKind = document_.gallerySheet();
       registerOwnWindow(Form2);
       ShowAsWindow(Form2);
     }
@@ -155,7 +157,8 @@ void TForm1::BitBtn1Click() {
   if (!wasHidden) form2->raise();
   form2->activateWindow();
   const constructions::Lesson* lesson = constructions::LessonByKind(session_.kind());
-  form2->GalleryKind = lesson != nullptr ? lesson->gallerySheet : 0;
+  document_.setGallerySheet(lesson != nullptr ? lesson->gallerySheet : 0);
+  form2->GalleryKind = document_.gallerySheet();
   if (wasHidden) form2->update();
 }
 

@@ -60,10 +60,20 @@ void HandleGrip::move(QPointF point, double scale) {
     endDrag();
     return;
   }
-  const lesson::LessonSession::Positions to =
-      lesson::LessonSession::nearest(places_, point, session_.positions());
-  if (to == session_.positions()) return;
-  run_([this, to] { session_.setPositions(to); });
+  const lesson::LessonSession::Positions now = session_.drawnAt();
+  const std::vector<int> data = session_.dataValues();
+  // A focus, a vertex, T1 or T2: its datum follows the pointer by the
+  // figure's geometry.
+  if (const auto dragged = constructions::DragHandle(session_.kind(), grabbed_.name.toString(),
+                                                     now.first, now.second, data, point)) {
+    const lesson::LessonSession::Positions sides{dragged->p1, dragged->p2};
+    if (dragged->values == data && sides == now) return;
+    run_([this, values = dragged->values, sides] { session_.setData(values, sides); });
+    return;
+  }
+  const lesson::LessonSession::Positions to = lesson::LessonSession::nearest(places_, point, now);
+  if (to == now) return;
+  run_([this, to] { session_.setDataAt(to); });
 }
 
 bool HandleGrip::press(QPointF point, double scale) {
@@ -74,6 +84,9 @@ bool HandleGrip::press(QPointF point, double scale) {
   places_ = session_.placesOf(grabbed_);
   dragging_ = true;
   dragStart_ = session_.positions();
+  dragStartDrawn_ = session_.drawnAt();
+  dragStartData_ = session_.dataValues();
+  dragStartExact_ = session_.dataSetExactly();
   dragKind_ = session_.kind();
   // Escape ends the drag wherever the keyboard's focus is.
   QCoreApplication::instance()->installEventFilter(this);
@@ -98,8 +111,22 @@ bool HandleGrip::cancel() {
   const lesson::LessonSession::Positions start = dragStart_;
   const bool sameLesson = session_.kind() == dragKind_;
   endDrag();
-  if (sameLesson && start != session_.positions())
-    run_([this, start] { session_.setPositions(start); });
+  if (!sameLesson) return true;
+  if (dragStartExact_) {
+    if (session_.dataValues() != dragStartData_ || session_.drawnAt() != dragStartDrawn_)
+      run_([this, values = dragStartData_, sides = dragStartDrawn_] {
+        session_.setData(values, sides);
+      });
+  } else if (start != session_.positions() || session_.dataSetExactly()) {
+    run_([this, start] {
+      // Back to what the bars gave: a position set where it stands draws
+      // nothing, so data set on the way are given back to the bars first.
+      if (session_.dataSetExactly())
+        session_.setDataAt(start);
+      else
+        session_.setPositions(start);
+    });
+  }
   return true;
 }
 

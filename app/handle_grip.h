@@ -76,7 +76,12 @@ class HandleGrip : public QObject {
   std::function<void(const std::function<void()>&)> run_;
   QString marked_;
   bool dragging_ = false;
+  // Where the drag began: the bars, the setting drawn and the data, and
+  // whether those were set exactly.
   lesson::LessonSession::Positions dragStart_;
+  lesson::LessonSession::Positions dragStartDrawn_;
+  std::vector<int> dragStartData_;
+  bool dragStartExact_ = false;
   std::int32_t dragKind_ = 0;
   // The handle as it was grabbed: its name and the bars it moves, and where
   // it stands at each setting of them.

@@ -70,11 +70,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (exporting) {
-    // The figure needs no widget, but the triangle is drawn by its control.
-    const bool widgets = command.exportRequest.lesson == constructions::kTriangleKind;
-    const std::unique_ptr<QGuiApplication> application =
-        widgets ? std::make_unique<QApplication>(argc, argv)
-                : std::make_unique<QGuiApplication>(argc, argv);
+    // The figure needs no widget, the triangle's included.
+    const QGuiApplication application(argc, argv);
     nameApplication();
     // No dialog of Qt's shows in an export.
     app::UseLanguageAsked(command, false);

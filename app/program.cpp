@@ -50,7 +50,9 @@ std::unique_ptr<Program> startProgram(std::unique_ptr<windows::WebOpener> webOpe
   graph::installFontSubstitutions();
   installTranslations();
   auto program = std::make_unique<Program>();
-  program->form1 = std::make_unique<TForm1>();
+  program->session = std::make_unique<lesson::LessonSession>();
+  program->document = std::make_unique<lesson::LessonDocument>(*program->session);
+  program->form1 = std::make_unique<TForm1>(*program->document);
   TForm1& form = *program->form1;
   program->window = std::make_unique<MainWindow>(form);
   MainWindow& window = *program->window;

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "lesson/document.h"
+#include "lesson/lesson_session.h"
 #include "windows/browser.h"
 
 namespace windows {
@@ -20,9 +22,15 @@ struct Program {
   Program();
   ~Program();
   // Destroyed in reverse order: the other windows before the main one, the
-  // main form before the window around it. The gallery and the about window
-  // are null until something first opens them (TForm1::gallery(),
-  // TForm1::aboutWindow()).
+  // main form before the window around it, the windows before the lesson
+  // they show. The gallery and the about window are null until something
+  // first opens them (TForm1::gallery(), TForm1::aboutWindow()).
+  //
+  // The lesson: its session (what is shown, drawn and recorded) and its
+  // document (the changes made to it, each a command that can be undone).
+  // The windows are views of it: they show it and issue its commands.
+  std::unique_ptr<lesson::LessonSession> session;
+  std::unique_ptr<lesson::LessonDocument> document;
   std::unique_ptr<MainWindow> window;
   std::unique_ptr<TForm1> form1;
   std::unique_ptr<windows::WebOpener> webOpener;

@@ -298,10 +298,11 @@ void ProjectorView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_PageDown:
     case Qt::Key_Home:
     case Qt::Key_End: {
+      // Taken as that bar takes it: the document's command.
       QWidget* focus = form_.focusWidget();
-      TTrackBar* bar = focus == form_.TrackBar2 ? form_.TrackBar2 : form_.TrackBar1;
-      QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text());
-      QCoreApplication::sendEvent(bar, &copy);
+      form_.trackBarKey(focus == form_.TrackBar2 ? lesson::LessonSession::kSecond
+                                                 : lesson::LessonSession::kFirst,
+                        *event);
       return;
     }
     default:

@@ -21,6 +21,38 @@ TTrackBar::TTrackBar(Qt::Orientation orientation, QWidget* parent)
   }
 }
 
+std::optional<int> TTrackBar::positionAfterKey(int key, Qt::Orientation orientation,
+                                               bool invertedControls, int position, int minimum,
+                                               int maximum) {
+  Q_UNUSED(orientation);  // both orientations take every arrow alike
+  const int tenth = std::max(1, (maximum - minimum) / 10);
+  const int way = invertedControls ? -1 : 1;
+  int step = 0;
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+      step = -way;
+      break;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+      step = way;
+      break;
+    case Qt::Key_PageUp:
+      step = way * tenth;
+      break;
+    case Qt::Key_PageDown:
+      step = -way * tenth;
+      break;
+    case Qt::Key_Home:
+      return minimum;
+    case Qt::Key_End:
+      return maximum;
+    default:
+      return std::nullopt;
+  }
+  return std::clamp(position + step, minimum, maximum);
+}
+
 void TTrackBar::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
     const int tenth = std::max(1, (maximum() - minimum()) / 10);

@@ -6,6 +6,8 @@
 
 #include <QSlider>
 
+#include <optional>
+
 namespace app {
 
 class TTrackBar : public QSlider {
@@ -17,6 +19,14 @@ class TTrackBar : public QSlider {
   void setMax(int max) { setMaximum(max); }
   [[nodiscard]] int Position() const { return value(); }
   void setPosition(int position) { setValue(position); }
+
+  // Where a key pressed on a bar of `orientation` (its arrows reversed when
+  // `invertedControls`) takes it from `position` in minimum..maximum, as
+  // the bar's own keys do: the arrows one step, Page Up and Page Down a
+  // tenth of the range, Home and End to its ends. Nothing for another key.
+  [[nodiscard]] static std::optional<int> positionAfterKey(int key, Qt::Orientation orientation,
+                                                           bool invertedControls, int position,
+                                                           int minimum, int maximum);
 
  protected:
   // Page Up and Page Down move a tenth of the range (a click beside the

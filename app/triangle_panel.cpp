@@ -5,18 +5,15 @@
 #include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 
 #include <array>
 #include <functional>
-#include <cmath>
 #include <optional>
 
 #include "app/accessibility.h"
 #include "app/shown_texts.h"
+#include "app/triangle_shape.h"
 #include "constructions/lessons.h"
-#include "controls/triangle_shape.h"
-#include "geometry/line_lib.h"
 #include "lesson/playback.h"
 #include "lesson/step_highlight.h"
 
@@ -25,7 +22,7 @@ namespace app {
 // Over the triangle: what the step shown adds, standing out as on the area.
 class TriangleStepHighlight : public QWidget {
  public:
-  explicit TriangleStepHighlight(controls::TTriangleShape* shape, QWidget* parent)
+  explicit TriangleStepHighlight(TTriangleShape* shape, QWidget* parent)
       : QWidget(parent), shape_(shape) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -58,7 +55,7 @@ class TriangleStepHighlight : public QWidget {
   }
 
  private:
-  controls::TTriangleShape* shape_;
+  TTriangleShape* shape_;
   int step_ = 0;
   std::array<graph::Point, 3> vertices_{};
   std::optional<lesson::StepHighlights> highlights_;
@@ -109,7 +106,7 @@ TrianglePanel::TrianglePanel(QWidget* parent) : QFrame(parent) {
   setLineWidth(1);
   setAutoFillBackground(true);
   resize(kSize);
-  shape_ = new controls::TTriangleShape(this);
+  shape_ = new TTriangleShape(this);
   shape_->setObjectName(QStringLiteral("TriangleShape"));
   shape_->setGeometry(16, 16, 529, 409);
   // A clear brush, which leaves its colour white: the figure is still filled
@@ -119,8 +116,15 @@ TrianglePanel::TrianglePanel(QWidget* parent) : QFrame(parent) {
   ring_ = new ApexRing([this] { return apexOnPanel(); }, this);
   ring_->setGeometry(rect());
   shape_->installEventFilter(this);
+  // The shape asks: the session moves the apex, and the panel shows it.
+  shape_->OnApexDragged = [this](graph::Point apex) { emit apexDragged(QPoint(apex.x, apex.y)); };
   ShowAsGraphic(this);
   setFocusPolicy(Qt::TabFocus);
+  describe();
+}
+
+void TrianglePanel::showTriangle(const constructions::Triangle& triangle) {
+  shape_->setTriangle(triangle);
   describe();
 }
 
@@ -130,15 +134,13 @@ void TrianglePanel::describe() {
   if (shape_->drawnVertices(v)) {
     for (graph::Point& p : v) p = {p.x + shape_->x(), p.y + shape_->y()};
     const auto n = [](double value) { return QString::number(value, 'f', 0); };
-    double ix = 0;
-    double iy = 0;
-    geometry::LineLib::Incenter(v[0].x, v[0].y, v[1].x, v[1].y, v[2].x, v[2].y, ix, iy);
-    // The inscribed circle's radius as the figure draws it: to side AB.
-    const double inRadius = geometry::LineLib::PointSegmentDistance(ix, iy, v[0].x, v[0].y, v[1].x, v[1].y);
-    double cx = ix;
-    double cy = iy;
-    geometry::LineLib::Circumcenter(v[0].x, v[0].y, v[1].x, v[1].y, v[2].x, v[2].y, cx, cy);
-    const double outRadius = std::hypot(cx - v[0].x, cy - v[0].y);
+    const constructions::TriangleCentres centres = constructions::CentresOf(v);
+    const double ix = centres.incentreX;
+    const double iy = centres.incentreY;
+    const double inRadius = centres.inRadius;
+    const double cx = centres.circumcentreX;
+    const double cy = centres.circumcentreY;
+    const double outRadius = centres.outRadius;
     description =
         QStringList{
             WindowText(QT_TRANSLATE_NOOP("window", "Vértices: (%1, %2), (%3, %4), (%5, %6)"))
@@ -181,9 +183,7 @@ void TrianglePanel::keyPressEvent(QKeyEvent* event) {
     return;
   }
   // As a drag moves it.
-  shape_->setVertex2(apex);
-  describe();
-  emit apexMoved();
+  emit apexKeyed(QPoint(apex.x, apex.y));
 }
 
 void TrianglePanel::showSteps(const lesson::Playback& playback) {
@@ -287,53 +287,6 @@ bool TrianglePanel::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QFrame::eventFilter(watched, event);
-}
-
-lesson::Figure TrianglePanel::panelFigure() {
-  lesson::Figure figure;
-  // The step's highlight over the triangle is the screen's, not the figure's.
-  const bool highlighted = !highlight_->isHidden();
-  const bool ringed = !ring_->isHidden();
-  highlight_->hide();
-  ring_->hide();
-  figure.pixels = grab().toImage().convertToFormat(QImage::Format_RGB32);
-  highlight_->setVisible(highlighted);
-  ring_->setVisible(ringed);
-  lesson::Figure::PanelFigure panel;
-  panel.size = size();
-  panel.ground = palette().color(QPalette::Window);
-  panel.light = palette().color(QPalette::Light);
-  panel.dark = palette().color(QPalette::Dark);
-  panel.control = shape_->geometry();
-  // Drawn by the triangle when the figure is painted; a triangle gone by
-  // then draws nothing.
-  panel.paintVectors = [shape =
-                            QPointer<controls::TTriangleShape>(shape_)](graph::CanvasSink& sink) {
-    if (shape) shape->paintVectors(sink);
-  };
-  panel.paintStepVectors = [shape = QPointer<controls::TTriangleShape>(shape_)](
-                               graph::CanvasSink& sink, int step) {
-    if (shape) shape->paintStepVectors(sink, step);
-  };
-  figure.panel = std::move(panel);
-  return figure;
-}
-
-lesson::Figure TrianglePanel::panelFigureAtStep(int steps) {
-  // Its pixels: the panel drawn at that step for the moment of the grab,
-  // then back at the step it shows.
-  const int shown = shape_->StepsShown();
-  shape_->setStepsShown(steps);
-  lesson::Figure figure = panelFigure();
-  shape_->setStepsShown(shown);
-  figure.step = steps;
-  figure.steps =
-      static_cast<int>(constructions::LessonByKind(constructions::kTriangleKind)->steps.size());
-  figure.panel->paintVectors = [shape = QPointer<controls::TTriangleShape>(shape_),
-                                steps](graph::CanvasSink& sink) {
-    if (shape) shape->paintStepVectors(sink, steps);
-  };
-  return figure;
 }
 
 }  // namespace app

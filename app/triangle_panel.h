@@ -1,25 +1,24 @@
 #pragma once
 // The triangle exercise's raised panel with its draggable triangle, laid over
-// the drawing area: it hands the lesson its figure (the panel's pixels and
-// the triangle's drawing as vectors).
+// the drawing area: it shows the session's triangle and asks for the apex's
+// moves (a drag, the arrow keys); the figure that leaves the program is the
+// session's, made from the triangle (lesson/triangle_figure).
 
 #include <QFrame>
 #include <QPoint>
 
 #include <optional>
 
-#include "lesson/lesson_session.h"
-
-namespace controls {
-class TTriangleShape;
-}
+#include "constructions/triangle.h"
+#include "lesson/playback.h"
 
 namespace app {
 
+class TTriangleShape;
 class TriangleStepHighlight;
 class ApexRing;
 
-class TrianglePanel : public QFrame, public lesson::PanelFigureSource {
+class TrianglePanel : public QFrame {
   Q_OBJECT
  public:
   // The panel's size: the drawing area's as the window shows it.
@@ -27,12 +26,12 @@ class TrianglePanel : public QFrame, public lesson::PanelFigureSource {
 
   explicit TrianglePanel(QWidget* parent = nullptr);
 
-  [[nodiscard]] controls::TTriangleShape* shape() const { return shape_; }
+  [[nodiscard]] TTriangleShape* shape() const { return shape_; }
   // The triangle drawn up to the step shown while step by step shows the
   // triangle, whole otherwise.
   void showSteps(const lesson::Playback& playback);
-  [[nodiscard]] lesson::Figure panelFigure() override;
-  [[nodiscard]] lesson::Figure panelFigureAtStep(int steps) override;
+  // The triangle shown (the session's).
+  void showTriangle(const constructions::Triangle& triangle);
   // What a screen reader is told of the triangle, again: its vertices, where
   // its incentre and circumcentre lie and their circles' radii, in the
   // panel's pixels.
@@ -49,7 +48,12 @@ class TrianglePanel : public QFrame, public lesson::PanelFigureSource {
   [[nodiscard]] std::optional<QPoint> apexOnPanel() const;
 
  signals:
-  // The arrow keys moved the apex.
+  // A drag takes the apex to `apex` (Escape in a drag, back where the drag
+  // began): the session's apex follows it at once.
+  void apexDragged(QPoint apex);
+  // The arrow keys ask for the apex at `apex`.
+  void apexKeyed(QPoint apex);
+  // A drag given up with Escape: the apex is back where it began.
   void apexMoved();
 
  protected:
@@ -66,7 +70,7 @@ class TrianglePanel : public QFrame, public lesson::PanelFigureSource {
   void markApex(std::optional<QPoint> at);
   void endApexDrag();
 
-  controls::TTriangleShape* shape_ = nullptr;
+  TTriangleShape* shape_ = nullptr;
   TriangleStepHighlight* highlight_ = nullptr;
   ApexRing* ring_ = nullptr;
   bool apexMarked_ = false;

@@ -47,7 +47,7 @@
 #include "constructions/handles.h"
 #include "constructions/lessons.h"
 #include "controls/sel_panel.h"
-#include "controls/triangle_shape.h"
+#include "app/triangle_shape.h"
 #include "graph/canvas.h"
 #include "graph/fonts.h"
 #include "graph/graph.h"
@@ -155,8 +155,8 @@ controls::TSelPanel* makeChooser(QWidget* host) {
 }
 
 // The triangle control as the triangle panel shows it.
-std::shared_ptr<controls::TTriangleShape> makeTriangle() {
-  auto triangle = std::make_shared<controls::TTriangleShape>();
+std::shared_ptr<app::TTriangleShape> makeTriangle() {
+  auto triangle = std::make_shared<app::TTriangleShape>();
   triangle->resize(529, 409);
   triangle->Brush().setStyle(graph::BrushStyle::Clear);
   return triangle;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "constructions/board.h"
+#include "constructions/lesson_data.h"
 #include "constructions/conic_point.h"
 #include "constructions/tangent_family.h"
 #include "constructions/texts.h"
@@ -167,5 +168,30 @@ void DrawEllipse(Board& board, std::uint8_t mode) {
   TextAt(e.f1x + 10, 225, QStringLiteral("F1"));
   TextAt(e.f2x + 10, 225, QStringLiteral("F2"));
 }
+
+namespace {
+
+const DatumSpec kEllipseDatums[] = {
+    {"diametro-mayor", QT_TRANSLATE_NOOP("data", "Diámetro mayor"), 20, 540, 2},
+    {"distancia-focal", QT_TRANSLATE_NOOP("data", "Distancia focal"), 0, 300, 2}};
+
+const DataRelation kEllipseRelations[] = {
+    {{QT_TRANSLATE_NOOP("data", "La distancia focal debe ser menor que el diámetro mayor")},
+     [](std::span<const int> v) { return v[1] < v[0]; }}};
+
+// F1 = 320 ∓ c on the side it stands now, and the half axis with the sign it
+// has now (the lesson's own settings draw it negative, the vertex on F1's
+// side): EllipseAt gives back exactly these data there.
+Setting PlaceEllipse(std::span<const int> v, Setting now) {
+  const EllipseData e = EllipseAt(now.p1, now.p2);
+  const int c = v[1] / 2;
+  const int f1x = e.focalDistance < 0 ? 320 + c : 320 - c;
+  const int a = e.majorAxis > 0 ? v[0] / 2 : -v[0] / 2;
+  return {2 * (f1x - 250), a + f1x - 70};
+}
+
+}  // namespace
+
+const LessonDataSpec kEllipseData{kEllipseDatums, kEllipseRelations, &PlaceEllipse};
 
 }  // namespace constructions

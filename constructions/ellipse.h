@@ -7,6 +7,7 @@
 namespace constructions {
 
 class Board;
+struct LessonDataSpec;
 
 // The ellipse's numbers at track-bar positions (p1, p2).
 struct EllipseData {
@@ -51,5 +52,9 @@ void DrawEllipse(Board& board, std::uint8_t mode);
 // of the focal circle of F2 over the last quarter. Empty when there is no
 // ellipse.
 [[nodiscard]] TangentFamilies EllipseTangents(int p1, int p2);
+
+// The ellipse's data: its major axis 2a and focal distance 2c, even (the
+// foci stand on whole pixels about x = 320), 2c shorter than 2a.
+extern const LessonDataSpec kEllipseData;
 
 }  // namespace constructions

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "constructions/board.h"
+#include "constructions/lesson_data.h"
 #include "constructions/texts.h"
 #include "geometry/helpers.h"
 #include "geometry/rounding.h"
@@ -136,5 +137,21 @@ void DrawExercise1(Board& board) {
   DrawLine(x2, yc, kPx, py);
   SetLineStyle(0, 0, 1);
 }
+
+namespace {
+
+const DatumSpec kExercise1Datums[] = {
+    {"radio", QT_TRANSLATE_NOOP("data", "Radio de la circ."), 1, 200},
+    {"distancia-punto-recta", QT_TRANSLATE_NOOP("data", "Distancia punto recta"), 0, 200}};
+
+// P at that distance on the side of the line it stands now.
+Setting PlaceExercise1(std::span<const int> v, Setting now) {
+  const int py = 150 + now.p2 <= kLineY ? kLineY - v[1] : kLineY + v[1];
+  return {v[0], py - 150};
+}
+
+}  // namespace
+
+const LessonDataSpec kExercise1Data{kExercise1Datums, {}, &PlaceExercise1};
 
 }  // namespace constructions

@@ -5,6 +5,7 @@
 namespace constructions {
 
 class Board;
+struct LessonDataSpec;
 
 // Where the centres of the wanted circles lie: on the parallel to the
 // horizontal line y = lineY at distance a, on the side of the point C, and at
@@ -44,5 +45,8 @@ void DrawCentresAndTangencyPoints(int x1, int x2, int yc, int lineY);
 // lie on the parallel to the line at distance R and on the circle of radius R
 // around P. TrackBar1 is R, TrackBar2 moves P down across the line.
 void DrawExercise1(Board& board);
+
+// Exercise 1's data: the radius R and the distance from P to the line.
+extern const LessonDataSpec kExercise1Data;
 
 }  // namespace constructions

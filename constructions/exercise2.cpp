@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "constructions/board.h"
+#include "constructions/lesson_data.h"
 #include "constructions/texts.h"
 #include "geometry/helpers.h"
 #include "geometry/rounding.h"
@@ -196,5 +197,21 @@ void DrawExercise2(Board& board) {
   DrawLine(firstTangency.x(), firstTangency.y(), inversionCentre.x(), inversionCentre.y());
   SetLineStyle(0, 0, 1);
 }
+
+namespace {
+
+const DatumSpec kExercise2Datums[] = {
+    {"radio-circ", QT_TRANSLATE_NOOP("data", "Radio circ"), 1, 190},
+    {"coordenadas-punto", QT_TRANSLATE_NOOP("data", "Coordenadas punto"), 0, 140}};
+
+// T at that distance on the side of the centre's foot it stands now.
+Setting PlaceExercise2(std::span<const int> v, Setting now) {
+  const int tx = 120 + now.p1 <= kO.x() ? kO.x() - v[1] : kO.x() + v[1];
+  return {tx - 120, v[0] - 60};
+}
+
+}  // namespace
+
+const LessonDataSpec kExercise2Data{kExercise2Datums, {}, &PlaceExercise2};
 
 }  // namespace constructions

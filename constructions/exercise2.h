@@ -5,6 +5,7 @@
 namespace constructions {
 
 class Board;
+struct LessonDataSpec;
 
 // One pass of the inversion: the end E of the diameter perpendicular to the
 // line (the centre of inversion), the given point T on the line, and the
@@ -49,5 +50,9 @@ void DrawSolution(int x, int y, int r, const InversionPass& pass);
 // line. TrackBar1 moves T along the line; the circle's radius is 60 plus
 // TrackBar2.
 void DrawExercise2(Board& board);
+
+// Exercise 2's data: the circle's radius and how far T is from the foot of
+// its centre on the line.
+extern const LessonDataSpec kExercise2Data;
 
 }  // namespace constructions

@@ -1,6 +1,7 @@
 #include "constructions/exercise3.h"
 
 #include "constructions/board.h"
+#include "constructions/lesson_data.h"
 #include "constructions/exercise1.h"
 #include "constructions/texts.h"
 #include "geometry/helpers.h"
@@ -103,5 +104,19 @@ void DrawExercise3(Board& board) {
     TextAt(centres.x2 - 10, centres.parallelY - 15, QStringLiteral("Os2"));
   }
 }
+
+namespace {
+
+const DatumSpec kExercise3Datums[] = {
+    {"radio-de-la-dada", QT_TRANSLATE_NOOP("data", "Radio de la dada"), 1, 100},
+    {"radio-de-la-solucion", QT_TRANSLATE_NOOP("data", "Radio de la solución"), 10, 260}};
+
+Setting PlaceExercise3(std::span<const int> v, Setting) {
+  return {v[1] - 110, 100 - v[0]};
+}
+
+}  // namespace
+
+const LessonDataSpec kExercise3Data{kExercise3Datums, {}, &PlaceExercise3};
 
 }  // namespace constructions

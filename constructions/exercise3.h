@@ -7,6 +7,7 @@
 namespace constructions {
 
 class Board;
+struct LessonDataSpec;
 
 // The figure's numbers at track-bar positions (p1, p2).
 struct Exercise3Figure {
@@ -25,5 +26,8 @@ struct Exercise3Figure {
 // R is 110 plus TrackBar1; the given circle's radius is 100 minus TrackBar2,
 // negative once TrackBar2 passes 100.
 void DrawExercise3(Board& board);
+
+// Exercise 3's data: the given circle's radius and the solution's radius R.
+extern const LessonDataSpec kExercise3Data;
 
 }  // namespace constructions

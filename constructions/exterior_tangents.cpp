@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "constructions/board.h"
+#include "constructions/lesson_data.h"
 #include "constructions/texts.h"
 #include "geometry/helpers.h"
 #include "geometry/rounding.h"
@@ -119,5 +120,21 @@ void DrawExteriorTangents(Board& board) {
   MarkStep();
   DrawTangent(px, figure.t2.x(), figure.t2.y(), figure.t2.x() + 10, QStringLiteral("T2"));
 }
+
+namespace {
+
+const DatumSpec kExteriorTangentsDatums[] = {
+    {"radio", QT_TRANSLATE_NOOP("data", "Radio de la circ."), 1, 160},
+    {"distancia-punto-centro", QT_TRANSLATE_NOOP("data", "Distancia punto/centro"), 0, 500}};
+
+// P at that distance on the side of the centre it stands now.
+Setting PlaceExteriorTangents(std::span<const int> v, Setting now) {
+  const int px = 350 + now.p1 >= kOx ? kOx + v[1] : kOx - v[1];
+  return {px - 350, v[0] - 60};
+}
+
+}  // namespace
+
+const LessonDataSpec kExteriorTangentsData{kExteriorTangentsDatums, {}, &PlaceExteriorTangents};
 
 }  // namespace constructions

@@ -5,6 +5,7 @@
 namespace constructions {
 
 class Board;
+struct LessonDataSpec;
 
 // The figure's numbers at track-bar positions (p1, p2).
 struct ExteriorTangentsFigure {
@@ -26,5 +27,9 @@ struct ExteriorTangentsFigure {
 // circle at the points of tangency. TrackBar1 moves P away from the circle;
 // the circle's radius is 60 plus TrackBar2.
 void DrawExteriorTangents(Board& board);
+
+// The exterior tangents' data: the circle's radius and the distance from P
+// to its centre.
+extern const LessonDataSpec kExteriorTangentsData;
 
 }  // namespace constructions

@@ -1,7 +1,10 @@
 #include "constructions/handles.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "constructions/ellipse.h"
 #include "constructions/exercise1.h"
@@ -10,6 +13,7 @@
 #include "constructions/exterior_tangents.h"
 #include "constructions/hyperbola.h"
 #include "constructions/involute.h"
+#include "constructions/lesson_data.h"
 #include "constructions/parabola.h"
 #include "constructions/properties.h"
 
@@ -258,6 +262,99 @@ QString BrokenRelation(std::int32_t kind, int p1, int p2) {
                                        "Con estos datos no hay hipérbola: el eje (2a) debe ser "
                                        "menor que la distancia focal (2c)");
   return {};
+}
+
+namespace {
+
+// Datum `index` of `values` set to `wanted` brought onto its step and into
+// its extent given the others.
+std::vector<int> WithDatum(std::int32_t kind, std::vector<int> values, std::size_t index,
+                           int wanted) {
+  const LessonDataSpec* spec = DataSpec(kind);
+  if (spec == nullptr || index >= values.size()) return values;
+  const DataExtent extent = ExtentGiven(kind, values, index);
+  if (extent.empty()) return values;
+  const int step = spec->data[index].step;
+  int v = std::clamp(wanted, extent.least, extent.most);
+  v -= (v - extent.least) % step;
+  values[index] = v;
+  return values;
+}
+
+// How far the pointer stands from the centre x = 320 on the side `side`
+// (−1 left, +1 right), to the pixel, never below 0.
+int FromCentre(QPointF point, int side) {
+  return std::max(0, static_cast<int>(std::lround(side * (point.x() - 320))));
+}
+
+}  // namespace
+
+std::optional<DraggedData> DragHandle(std::int32_t kind, QStringView name, int p1, int p2,
+                                      const std::vector<int>& values, QPointF point) {
+  const LessonDataSpec* spec = DataSpec(kind);
+  if (spec == nullptr || values.size() != spec->data.size()) return std::nullopt;
+  auto is = [name](const char* handle) { return name == QString::fromUtf8(handle); };
+  switch (kind) {
+    case 1: {
+      const PropertiesFigure f = PropertiesAt(p1, p2, values[1]);
+      if (is("T1")) {
+        // O1 and O2 stay: T1 parts O1O2 into the two radii.
+        const int sum = f.o2x - 150;
+        const DataExtent r1 = ExtentGiven(kind, values, 0);
+        const int least = std::max({r1.least, sum - spec->data[1].most, 1});
+        const int most = std::min({r1.most, sum - spec->data[1].least});
+        if (least > most) return DraggedData{values, p1, p2};
+        const int first =
+            std::clamp(static_cast<int>(std::lround(point.x() - 150)), least, most);
+        return DraggedData{{first, sum - first}, p1, p2};
+      }
+      if (is("T2")) {
+        // The tangent whose point of contact is nearest the pointer.
+        int nearest = f.tangent;
+        double best = std::numeric_limits<double>::infinity();
+        for (int i = 0; i <= kPropertiesLastTangent; ++i) {
+          const QPoint touch = PropertiesTangent(f.r1, i).touch;
+          const double d = std::hypot(touch.x() - point.x(), touch.y() - point.y());
+          if (d < best) {
+            best = d;
+            nearest = i;
+          }
+        }
+        return DraggedData{values, nearest, p2};
+      }
+      return std::nullopt;
+    }
+    case 8:
+    case 10: {
+      const EllipseData e = EllipseAt(p1, p2);
+      // F1 keeps its side of the centre, F2 the other; the vertex the side
+      // the half axis has.
+      const int f1Side = e.focalDistance < 0 ? 1 : -1;
+      if (is("F1") || is("F2")) {
+        const int c = FromCentre(point, is("F1") ? f1Side : -f1Side);
+        return DraggedData{WithDatum(kind, values, 1, 2 * c), p1, p2};
+      }
+      if (is("A") || is("vértice")) {
+        const int a = FromCentre(point, e.majorAxis > 0 ? 1 : -1);
+        return DraggedData{WithDatum(kind, values, 0, 2 * a), p1, p2};
+      }
+      return std::nullopt;
+    }
+    case 11:
+    case 12: {
+      if (is("F1") || is("F2")) {
+        const int c = FromCentre(point, is("F1") ? -1 : 1);
+        return DraggedData{WithDatum(kind, values, 1, 2 * c), p1, p2};
+      }
+      if (is("A") || is("A´")) {
+        const int a = FromCentre(point, is("A") ? -1 : 1);
+        return DraggedData{WithDatum(kind, values, 0, 2 * a), p1, p2};
+      }
+      return std::nullopt;
+    }
+    default:
+      return std::nullopt;
+  }
 }
 
 QString Shown(QUtf8StringView spanish) {

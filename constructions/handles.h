@@ -22,6 +22,7 @@
 #include <QUtf8StringView>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace constructions {
@@ -84,5 +85,23 @@ inline constexpr QStringView kDataUnit = u"px";
 // the data at positions (p1, p2) break it, the sentence that says so, in the
 // language in force; empty while they keep it, and for a lesson with none.
 [[nodiscard]] QString BrokenRelation(std::int32_t kind, int p1, int p2);
+
+// Where dragging a handle that moves its datum by the figure's own geometry
+// takes the data: the foci the focal distance, the vertices the axis, T1
+// the two radii about the centres where they stand, T2 which tangent is
+// shown. That datum follows the pointer to the pixel, stops at its extent
+// and at a relation's limit, and the others stay. `values` are the data
+// drawn now at the setting (p1, p2); `sides` the setting the new data are
+// placed from (which tangent is shown).
+struct DraggedData {
+  std::vector<int> values;
+  int p1 = 0;
+  int p2 = 0;
+};
+// Nothing for a handle dragged through the settings of its bars (P, T, a
+// radius's end, the solutions' centres), and for a name the lesson has not.
+[[nodiscard]] std::optional<DraggedData> DragHandle(std::int32_t kind, QStringView name, int p1,
+                                                    int p2, const std::vector<int>& values,
+                                                    QPointF point);
 
 }  // namespace constructions

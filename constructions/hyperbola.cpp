@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "constructions/board.h"
+#include "constructions/lesson_data.h"
 #include "constructions/conic_point.h"
 #include "constructions/tangent_family.h"
 #include "constructions/texts.h"
@@ -178,5 +179,27 @@ void DrawHyperbola(Board& board, std::uint8_t mode) {
   TextAt(h.f1x - 15, 225, QStringLiteral("F1"));
   TextAt(h.f2x + 10, 225, QStringLiteral("F2"));
 }
+
+namespace {
+
+const DatumSpec kHyperbolaDatums[] = {
+    // (Its name's translations are those of the handles' data.)
+    {"diametro-mayor", Term{"Diámetro mayor", "the hyperbola's transverse axis"}, 2, 298},
+    {"distancia-focal", QT_TRANSLATE_NOOP("data", "Distancia focal"), 4, 300, 2}};
+
+const DataRelation kHyperbolaRelations[] = {
+    {QT_TRANSLATE_NOOP3("data", "El diámetro mayor debe ser menor que la distancia focal",
+                        "the hyperbola's transverse axis"),
+     [](std::span<const int> v) { return v[0] < v[1]; }}};
+
+// F1 = 320 − c, the axis 200 − p2: HyperbolaAt gives back exactly these
+// data there (the axis is never the focal distance, so never shortened).
+Setting PlaceHyperbola(std::span<const int> v, Setting) {
+  return {v[1] / 2, 200 - v[0]};
+}
+
+}  // namespace
+
+const LessonDataSpec kHyperbolaData{kHyperbolaDatums, kHyperbolaRelations, &PlaceHyperbola};
 
 }  // namespace constructions

@@ -7,6 +7,7 @@
 namespace constructions {
 
 class Board;
+struct LessonDataSpec;
 
 // The hyperbola's numbers at track-bar positions (p1, p2).
 struct HyperbolaData {
@@ -47,5 +48,10 @@ void DrawHyperbola(Board& board, std::uint8_t mode);
 // every third degree of the focal circle of F2 around its side facing F1.
 // Empty when there are no vertices.
 [[nodiscard]] TangentFamilies HyperbolaTangents(int p1, int p2);
+
+// The hyperbola's data: its axis 2a between the vertices and its focal
+// distance 2c, even (the foci stand on whole pixels about x = 320), 2a
+// shorter than 2c.
+extern const LessonDataSpec kHyperbolaData;
 
 }  // namespace constructions

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "constructions/board.h"
+#include "constructions/lesson_data.h"
 #include "constructions/texts.h"
 #include "geometry/helpers.h"
 #include "geometry/rounding.h"
@@ -104,5 +105,18 @@ void DrawInvolute(Board& board) {
   SetBrushStyle(1);
   TextAt(kCx + r / 2, 185, QString::number(r));
 }
+
+namespace {
+
+const DatumSpec kInvoluteDatums[] = {
+    {"radio-del-circulo", QT_TRANSLATE_NOOP("data", "Radio del circulo"), 1, 150}};
+
+Setting PlaceInvolute(std::span<const int> v, Setting now) {
+  return {v[0], now.p2};
+}
+
+}  // namespace
+
+const LessonDataSpec kInvoluteData{kInvoluteDatums, {}, &PlaceInvolute};
 
 }  // namespace constructions

@@ -5,6 +5,7 @@
 namespace constructions {
 
 class Board;
+struct LessonDataSpec;
 
 // The figure's numbers at TrackBar1's position p1 (TrackBar2 changes
 // nothing): the circle of centre O and its radius, drawn from O to the right
@@ -20,5 +21,8 @@ struct InvoluteFigure {
 // unrolled up to it, and the ends of the tangents joined into the curve.
 // TrackBar1 is the circle's radius; TrackBar2 does not change the figure.
 void DrawInvolute(Board& board);
+
+// The involute's datum: the circle's radius.
+extern const LessonDataSpec kInvoluteData;
 
 }  // namespace constructions

@@ -11,8 +11,10 @@
 #include "constructions/exterior_tangents.h"
 #include "constructions/hyperbola.h"
 #include "constructions/involute.h"
+#include "constructions/lesson_data.h"
 #include "constructions/parabola.h"
 #include "constructions/properties.h"
+#include "constructions/triangle.h"
 
 namespace constructions {
 
@@ -187,16 +189,6 @@ constexpr std::array<const char*, 5> kHyperbolaByPointsSteps{
         "Cada punto de las ramas es centro de una circunferencia por F2 tangente a la focal de F1"),
     QT_TRANSLATE_NOOP("steps", "Se rotulan los vértices A y A´ y los focos F1 y F2"),
 };
-constexpr std::array<const char*, 4> kTriangleSteps{
-    QT_TRANSLATE_NOOP("steps",
-                      "Se dibuja el triángulo; su vértice superior se arrastra con el ratón"),
-    QT_TRANSLATE_NOOP("steps",
-                      "Se trazan las bisectrices de los ángulos: se cortan en el incentro I"),
-    QT_TRANSLATE_NOOP(
-        "steps", "Con centro en I se traza la circunferencia inscrita, tangente a los tres lados"),
-    QT_TRANSLATE_NOOP("steps",
-                      "Se trazan las mediatrices de los lados: se cortan en el circuncentro C"),
-};
 
 // By kind. The chooser lists the parabola by tangents before the ellipse
 // from its foci, and the hyperbola from its foci before the one by tangents.
@@ -208,7 +200,8 @@ constexpr std::array<Lesson, 13> kLessons{{
      .draw = &DrawProperties,
      .gallerySheet = 1,
      .steps = kPropertiesSteps,
-     .teachingStart = {8, 50}},
+     .teachingStart = {8, 50},
+     .data = &kPropertiesData},
     {.kind = 2,
      .button = {2, QT_TRANSLATE_NOOP("lessons", "envolvente"), upperButton(104)},
      .chooser = {2, QT_TRANSLATE_NOOP("lessons", "   envolvente "), 2},
@@ -216,7 +209,8 @@ constexpr std::array<Lesson, 13> kLessons{{
      .draw = &DrawInvolute,
      .gallerySheet = 2,
      .steps = kInvoluteSteps,
-     .teachingStart = {60, 50}},
+     .teachingStart = {60, 50},
+     .data = &kInvoluteData},
     {.kind = 3,
      .button = {5, QT_TRANSLATE_NOOP("lessons", "Ejerc.1"), upperButton(128)},
      .chooser = {3, QT_TRANSLATE_NOOP("lessons", "   C. tang. a una recta por P "), 3},
@@ -224,7 +218,8 @@ constexpr std::array<Lesson, 13> kLessons{{
      .draw = &DrawExercise1,
      .gallerySheet = 3,
      .steps = kExercise1Steps,
-     .teachingStart = {100, 50}},
+     .teachingStart = {100, 50},
+     .data = &kExercise1Data},
     {.kind = 4,
      .button = {6, QT_TRANSLATE_NOOP("lessons", "Ejerc.2"), upperButton(152)},
      .chooser = {4, QT_TRANSLATE_NOOP("lessons", "   C. tang. a O y R por T "), 4},
@@ -233,7 +228,8 @@ constexpr std::array<Lesson, 13> kLessons{{
      .gallerySheet = 4,
      .steps = kExercise2Steps,
      .givenSteps = 2,
-     .teachingStart = {75, 50}},
+     .teachingStart = {75, 50},
+     .data = &kExercise2Data},
     {.kind = 5,
      .button = {4, QT_TRANSLATE_NOOP("lessons", "Ejerc.3"), upperButton(176)},
      .chooser = {5, QT_TRANSLATE_NOOP("lessons", "   C. de radio R tang. a O y R"), 5},
@@ -241,7 +237,8 @@ constexpr std::array<Lesson, 13> kLessons{{
      .draw = &DrawExercise3,
      .gallerySheet = 5,
      .steps = kExercise3Steps,
-     .teachingStart = {75, 50}},
+     .teachingStart = {75, 50},
+     .data = &kExercise3Data},
     {.kind = 6,
      .button = {3, QT_TRANSLATE_NOOP("lessons", "Tang.Exteriores"), upperButton(200)},
      .chooser = {6, QT_TRANSLATE_NOOP("lessons", "   Tangentes exteriores "), 6},
@@ -250,7 +247,8 @@ constexpr std::array<Lesson, 13> kLessons{{
      .gallerySheet = 6,
      .steps = kExteriorTangentsSteps,
      .givenSteps = 2,
-     .teachingStart = {75, 50}},
+     .teachingStart = {75, 50},
+     .data = &kExteriorTangentsData},
     {.kind = 7,
      .button = {7, QT_TRANSLATE_NOOP("lessons", "parábola foco-dir"), upperButton(224)},
      .chooser = {7, QT_TRANSLATE_NOOP("lessons", "   Parábola (foco y directriz) "), 7},
@@ -258,7 +256,8 @@ constexpr std::array<Lesson, 13> kLessons{{
      .draw = [](Board& board) { DrawParabola(board, 0); },
      .gallerySheet = 7,
      .steps = kParabolaByPointsSteps,
-     .teachingStart = {75, 50}},
+     .teachingStart = {75, 50},
+     .data = &kParabolaData},
     {.kind = 8,
      .button = {8, QT_TRANSLATE_NOOP("lessons", "elipse 2a.2c"), upperButton(272)},
      .chooser = {9, QT_TRANSLATE_NOOP("lessons", "   Elipse (focos y diámetro M)"), 9},
@@ -267,7 +266,8 @@ constexpr std::array<Lesson, 13> kLessons{{
      .gallerySheet = 8,
      .steps = kEllipseByPointsSteps,
      .givenSteps = 2,
-     .teachingStart = {1, 50}},
+     .teachingStart = {1, 50},
+     .data = &kEllipseData},
     {.kind = 9,
      .button = {9, QT_TRANSLATE_NOOP("lessons", "parábola - tang."), upperButton(248)},
      .chooser = {8, QT_TRANSLATE_NOOP("lessons", "   Parábola (por tangentes) "), 8},
@@ -275,7 +275,8 @@ constexpr std::array<Lesson, 13> kLessons{{
      .draw = [](Board& board) { DrawParabola(board, 1); },
      .gallerySheet = 9,
      .steps = kParabolaByTangentsSteps,
-     .teachingStart = {75, 50}},
+     .teachingStart = {75, 50},
+     .data = &kParabolaData},
     {.kind = 10,
      .button = {10, QT_TRANSLATE_NOOP("lessons", "elipse por tang"), upperButton(296)},
      .chooser = {10, QT_TRANSLATE_NOOP("lessons", "   Elipse (por tangentes) "), 10},
@@ -284,7 +285,8 @@ constexpr std::array<Lesson, 13> kLessons{{
      .gallerySheet = 10,
      .steps = kEllipseByTangentsSteps,
      .givenSteps = 2,
-     .teachingStart = {1, 50}},
+     .teachingStart = {1, 50},
+     .data = &kEllipseData},
     {.kind = 11,
      .button = {14, QT_TRANSLATE_NOOP("lessons", "hipérbola - tang."), lowerButton(344)},
      .chooser = {12, QT_TRANSLATE_NOOP("lessons", "   Hipérbola (por tangentes) "), 12},
@@ -293,7 +295,8 @@ constexpr std::array<Lesson, 13> kLessons{{
      .gallerySheet = 11,
      .steps = kHyperbolaByTangentsSteps,
      .givenSteps = 2,
-     .teachingStart = {100, 50}},
+     .teachingStart = {100, 50},
+     .data = &kHyperbolaData},
     {.kind = 12,
      .button = {13, QT_TRANSLATE_NOOP("lessons", "hipérbola focos"), lowerButton(320)},
      .chooser = {11, QT_TRANSLATE_NOOP("lessons", "   Hipérbola (focos y diámetro)"), 11},
@@ -302,7 +305,8 @@ constexpr std::array<Lesson, 13> kLessons{{
      .gallerySheet = 12,
      .steps = kHyperbolaByPointsSteps,
      .givenSteps = 2,
-     .teachingStart = {100, 50}},
+     .teachingStart = {100, 50},
+     .data = &kHyperbolaData},
     // The triangle is dragged on its panel over the drawing area, which
     // nothing draws on meanwhile; it has no row in the chooser.
     {.kind = kTriangleKind,

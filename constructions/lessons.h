@@ -16,6 +16,7 @@
 namespace constructions {
 
 class Board;
+struct LessonDataSpec;
 
 // The first lesson, the properties figure, and the last, the triangle on its
 // own panel, which no construction draws.
@@ -79,6 +80,9 @@ struct Lesson {
     int second = 0;
   };
   StartPositions teachingStart;
+  // The data it is drawn from, with their keys, extents and relations
+  // (constructions/lesson_data.h); nullptr for the triangle.
+  const LessonDataSpec* data = nullptr;
 
   [[nodiscard]] bool inChooser() const { return chooser.row > 0; }
   // The lesson's name for menus and captions: its chooser entry without the

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "constructions/board.h"
+#include "constructions/lesson_data.h"
 #include "constructions/texts.h"
 #include "geometry/helpers.h"
 #include "geometry/rounding.h"
@@ -126,5 +127,21 @@ void DrawParabola(Board& board, std::uint8_t mode) {
   TextAt(focusX + 5, 250, LessonText(QT_TRANSLATE_NOOP("constructions", "Foco")));
   TextAt(5, 400, LessonText(QT_TRANSLATE_NOOP("constructions", "Directriz")));
 }
+
+namespace {
+
+const DatumSpec kParabolaDatums[] = {
+    {"distancia-foco-directriz", QT_TRANSLATE_NOOP("data", "Distancia foco-directriz"), 1, 250}};
+
+// The focus at that distance from the directrix, on the side it stands now.
+Setting PlaceParabola(std::span<const int> v, Setting now) {
+  const int focusX = ParabolaAt(now.p1).focus.x() >= kDirectrixX ? kDirectrixX + v[0]
+                                                                  : kDirectrixX - v[0];
+  return {focusX - 60, now.p2};
+}
+
+}  // namespace
+
+const LessonDataSpec kParabolaData{kParabolaDatums, {}, &PlaceParabola};
 
 }  // namespace constructions

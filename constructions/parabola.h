@@ -6,6 +6,7 @@
 namespace constructions {
 
 class Board;
+struct LessonDataSpec;
 
 // The figure's numbers at TrackBar1's position p1 (TrackBar2 changes
 // nothing).
@@ -22,5 +23,8 @@ struct ParabolaFigure {
 // by its tangents, the perpendicular bisectors of the segments from the focus
 // to points of the directrix.
 void DrawParabola(Board& board, std::uint8_t mode);
+
+// The parabola's datum: the focus's distance from the directrix.
+extern const LessonDataSpec kParabolaData;
 
 }  // namespace constructions

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "constructions/board.h"
+#include "constructions/lesson_data.h"
 #include "constructions/texts.h"
 #include "geometry/helpers.h"
 #include "geometry/rounding.h"
@@ -14,9 +15,14 @@ using namespace geometry;
 using namespace graph;
 
 PropertiesFigure PropertiesAt(int p1, int p2) {
+  return PropertiesAt(p1, p2, 250 - p2);
+}
+
+PropertiesFigure PropertiesAt(int p1, int p2, int r2) {
   PropertiesFigure f;
   f.r1 = p2;
-  f.r2 = 250 - f.r1;
+  f.r2 = r2;
+  f.o2x = 150 + f.r1 + f.r2;
   f.tangent = p1;
   f.t1 = {150 + f.r1, 200};
   return f;
@@ -47,7 +53,11 @@ UnrolledTangent PropertiesTangent(int r1, int i) {
 }
 
 void DrawProperties(Board& board) {
-  const PropertiesFigure f = PropertiesAt(board.trackBar1Position(), board.trackBar2Position());
+  const std::vector<int>* exact = board.exactData();
+  const PropertiesFigure f =
+      exact != nullptr && exact->size() == 2
+          ? PropertiesAt(board.trackBar1Position(), board.trackBar2Position(), (*exact)[1])
+          : PropertiesAt(board.trackBar1Position(), board.trackBar2Position());
   const int r1 = f.r1;
   const int k = f.tangent;
   const int r2 = f.r2;
@@ -75,10 +85,10 @@ void DrawProperties(Board& board) {
   DrawLabel(155, 185, QStringLiteral("O1"));
   DrawLabel(f.t1.x() + 5, f.t1.y() + 10, QStringLiteral("T1"));
   MarkStep();
-  ColorLine(f.t1.x(), f.t1.y(), 400, 200, 15);
-  ColorCircle(400, 200, r2, 13);
-  DrawCross(400, 200, 14);
-  DrawLabel(405, 185, QStringLiteral("O2"));
+  ColorLine(f.t1.x(), f.t1.y(), f.o2x, 200, 15);
+  ColorCircle(f.o2x, 200, r2, 13);
+  DrawCross(f.o2x, 200, 14);
+  DrawLabel(f.o2x + 5, 185, QStringLiteral("O2"));
 
   // The first circle again, with the tangent at the k-th of seventeen points
   // a sixteenth of a turn apart, as long as the arc unrolled up to it.
@@ -109,5 +119,21 @@ void DrawProperties(Board& board) {
           .arg(r1)
           .arg(r2));
 }
+
+namespace {
+
+const DatumSpec kPropertiesDatums[] = {
+    {"radio-circ1", QT_TRANSLATE_NOOP("data", "Radio circ1"), 1, 240},
+    {"radio-circ2", QT_TRANSLATE_NOOP("data", "Radio circ2"), 1, 240}};
+
+// The first radius is TrackBar2's; the second goes with the data drawn
+// (Board::exactData), which tangent is shown stays.
+Setting PlaceProperties(std::span<const int> v, Setting now) {
+  return {now.p1, v[0]};
+}
+
+}  // namespace
+
+const LessonDataSpec kPropertiesData{kPropertiesDatums, {}, &PlaceProperties};
 
 }  // namespace constructions

@@ -29,18 +29,7 @@ int clampToInt(std::int64_t value) {
 }  // namespace
 
 std::optional<int> MulDiv(int number, int numerator, int denominator) {
-  if (denominator == 0) return std::nullopt;
-  const std::int64_t product = static_cast<std::int64_t>(number) * numerator;
-  std::int64_t quotient = product / denominator;
-  const std::int64_t remainder = product % denominator;
-  // |remainder| < |denominator| ≤ 2^31, so doubling it cannot overflow.
-  const std::int64_t twice = 2 * (remainder < 0 ? -remainder : remainder);
-  const std::int64_t magnitude =
-      denominator < 0 ? -static_cast<std::int64_t>(denominator) : denominator;
-  if (twice >= magnitude) quotient += (product < 0) == (denominator < 0) ? 1 : -1;
-  if (quotient < std::numeric_limits<int>::min() || quotient > std::numeric_limits<int>::max())
-    return std::nullopt;
-  return static_cast<int>(quotient);
+  return geometry::MulDiv(number, numerator, denominator);
 }
 
 QColor clBtnShadow() {

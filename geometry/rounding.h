@@ -6,7 +6,9 @@
 // running handler, instead of the undefined behaviour of a bare cast.
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "graph/round_half_even.h"
@@ -37,6 +39,24 @@ class FloatingPointError : public std::range_error {
   if (rounded < std::numeric_limits<int>::min() || rounded > std::numeric_limits<int>::max())
     ThrowRoundingFault(value);
   return static_cast<int>(rounded);
+}
+
+// number · numerator / denominator with a 64-bit product, rounded to the
+// nearest integer, halves away from zero (262.5 → 263, −262.5 → −263).
+// Nothing when the denominator is 0 or the result does not fit an int.
+[[nodiscard]] inline std::optional<int> MulDiv(int number, int numerator, int denominator) {
+  if (denominator == 0) return std::nullopt;
+  const std::int64_t product = static_cast<std::int64_t>(number) * numerator;
+  std::int64_t quotient = product / denominator;
+  const std::int64_t remainder = product % denominator;
+  // |remainder| < |denominator| ≤ 2^31, so doubling it cannot overflow.
+  const std::int64_t twice = 2 * (remainder < 0 ? -remainder : remainder);
+  const std::int64_t magnitude =
+      denominator < 0 ? -static_cast<std::int64_t>(denominator) : denominator;
+  if (twice >= magnitude) quotient += (product < 0) == (denominator < 0) ? 1 : -1;
+  if (quotient < std::numeric_limits<int>::min() || quotient > std::numeric_limits<int>::max())
+    return std::nullopt;
+  return static_cast<int>(quotient);
 }
 
 }  // namespace geometry

@@ -23,8 +23,12 @@ Les mesures són en píxels de la figura (%2).</translation>
         <translation>%1:</translation>
     </message>
     <message>
-        <source>fuera %1: se tomará %2 %3</source>
-        <translation>fora %1: es prendrà %2 %3</translation>
+        <source>Aviso</source>
+        <translation>Avís</translation>
+    </message>
+    <message>
+        <source>ningún valor vale con los demás datos</source>
+        <translation>cap valor no serveix amb les altres dades</translation>
     </message>
 </context>
 <context>
@@ -165,69 +169,8 @@ Les mesures són en píxels de la figura (%2).</translation>
         <translation>--value %1: la lliçó %2 no té aquesta dada (té: %3)</translation>
     </message>
     <message>
-        <source>--value %1=%2: fuera de %3..%4 %5, se toma %6</source>
-        <translation>--value %1=%2: fora de %3..%4 %5, es pren %6</translation>
-    </message>
-    <message>
         <source>Korvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos notables del triángulo.</source>
         <translation>Korvela ensenya dibuix tècnic: construccions de tangències, còniques i punts notables del triangle.</translation>
-    </message>
-    <message>
-        <source>  --lesson N        empieza en la lección N (su número o su nombre corto, como en la
-                    lista de abajo)
-  --fullscreen      empieza en la vista de proyector (F11 o Escape para salir)
-  --export ARCHIVO  escribe la figura de la lección sin abrir la ventana; el formato
-                    sale de la extensión: .png, .svg o .pdf
-  --tb1 P, --tb2 P  posiciones de las barras (se mueve primero la 2 y luego la 1)
-  --value &quot;DATO=V&quot; un dato de la lección tal como lo nombra su línea de estado, en px
-                    (&quot;Diámetro mayor=204&quot;); se puede repetir; las barras van a las
-                    posiciones que más se le acercan
-  --step K          la figura hasta el paso K de la lección
-  --white           sobre fondo blanco
-  --scale F         PNG ampliado F veces (1 a 4), cada píxel un cuadrado
-  --steps-sheet ARCHIVO.pdf
-                    escribe la hoja de pasos de la lección (PDF, A4): la figura de
-                    cada paso, con lo que añade resaltado, y su texto debajo; seis
-                    pasos por página
-  --worksheet ARCHIVO.pdf
-                    escribe la ficha del alumno (PDF, A4): nombre, curso y fecha,
-                    los datos dibujados a escala real (1 px = 0,3 mm) para construir
-                    sobre ellos y la lista de pasos; en la segunda página, la
-                    solución. Las hojas van siempre sobre papel blanco (--white no
-                    cambia nada) y admiten --lesson, --tb1, --tb2 y --value
-  --lang CÓDIGO     el idioma de la ventana, las hojas y estos mensajes: es, ca, gl,
-                    eu o en (vale con todo lo demás)
-  --help            esta ayuda
-  --version         la versión
-</source>
-        <translation>  --lesson N        comença a la lliçó N (el seu número o el seu nom curt, com
-                    a la llista de sota)
-  --fullscreen      comença a la vista de projector (F11 o Escape per sortir)
-  --export FITXER   escriu la figura de la lliçó sense obrir la finestra; el
-                    format surt de l&apos;extensió: .png, .svg o .pdf
-  --tb1 P, --tb2 P  posicions de les barres (es mou primer la 2 i després la 1)
-  --value &quot;DADA=V&quot; una dada de la lliçó tal com l&apos;anomena la seva línia
-                    d&apos;estat, en px (&quot;Eix major=204&quot;); es pot repetir; les
-                    barres van a les posicions que més s&apos;hi acosten
-  --step K          la figura fins al pas K de la lliçó
-  --white           sobre fons blanc
-  --scale F         PNG ampliat F vegades (d&apos;1 a 4), cada píxel un quadrat
-  --steps-sheet FITXER.pdf
-                    escriu el full de passos de la lliçó (PDF, A4): la figura
-                    de cada pas, amb el que hi afegeix ressaltat, i el seu text
-                    a sota; sis passos per pàgina
-  --worksheet FITXER.pdf
-                    escriu la fitxa de l&apos;alumne (PDF, A4): nom, curs i data,
-                    les dades dibuixades a escala real (1 px = 0,3 mm) per
-                    construir-hi a sobre i la llista de passos; a la segona
-                    pàgina, la solució. Els fulls van sempre sobre paper blanc
-                    (--white no hi canvia res) i admeten --lesson, --tb1, --tb2
-                    i --value
-  --lang CODI       l&apos;idioma de la finestra, dels fulls i d&apos;aquests missatges:
-                    es, ca, gl, eu o en (val amb tota la resta)
-  --help            aquesta ajuda
-  --version         la versió
-</translation>
     </message>
     <message>
         <source>  --force           escribe la figura o la hoja aunque los datos no den la curva
@@ -361,10 +304,6 @@ Les mesures són en píxels de la figura (%2).</translation>
         <translation>--value %1: la dada es dona dues vegades</translation>
     </message>
     <message>
-        <source>--value %1=%2: las barras no llegan a ese valor, se toma %3</source>
-        <translation>--value %1=%2: les barres no arriben a aquest valor, es pren %3</translation>
-    </message>
-    <message>
         <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation ARCHIVO.gif|ARCHIVO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</source>
         <translation>Ús: korvela [--lang CODI] [--lesson N] [--fullscreen] | --export FITXER --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FITXER.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--force] | --worksheet FITXER.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--force] | --animation FITXER.gif|FITXER.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</translation>
     </message>
@@ -437,6 +376,75 @@ Les mesures són en píxels de la figura (%2).</translation>
     <message>
         <source>--step no vale con --handout: la página muestra todos los pasos</source>
         <translation>--step no val amb --handout: la pàgina mostra tots els passos</translation>
+    </message>
+    <message>
+        <source>--value %1=%2: los datos van en píxeles enteros</source>
+        <translation>--value %1=%2: les dades van en píxels enters</translation>
+    </message>
+    <message>
+        <source>  --lesson N        empieza en la lección N (su número o su nombre corto, como en la
+                    lista de abajo)
+  --fullscreen      empieza en la vista de proyector (F11 o Escape para salir)
+  --export ARCHIVO  escribe la figura de la lección sin abrir la ventana; el formato
+                    sale de la extensión: .png, .svg o .pdf
+  --tb1 P, --tb2 P  posiciones de las barras (se mueve primero la 2 y luego la 1)
+  --value &quot;DATO=V&quot; un dato de la lección por su clave o tal como lo nombra su línea
+                    de estado, en px enteros (&quot;diametro-mayor=210&quot;); se puede
+                    repetir; se dibuja tal cual, y un dato fuera de su extensión o
+                    que rompe una relación de la figura sale con 2 y los datos
+                    admitidos más cercanos
+  --step K          la figura hasta el paso K de la lección
+  --white           sobre fondo blanco
+  --scale F         PNG ampliado F veces (1 a 4), cada píxel un cuadrado
+  --steps-sheet ARCHIVO.pdf
+                    escribe la hoja de pasos de la lección (PDF, A4): la figura de
+                    cada paso, con lo que añade resaltado, y su texto debajo; seis
+                    pasos por página
+  --worksheet ARCHIVO.pdf
+                    escribe la ficha del alumno (PDF, A4): nombre, curso y fecha,
+                    los datos dibujados a escala real (1 px = 0,3 mm) para construir
+                    sobre ellos y la lista de pasos; en la segunda página, la
+                    solución. Las hojas van siempre sobre papel blanco (--white no
+                    cambia nada) y admiten --lesson, --tb1, --tb2 y --value
+  --lang CÓDIGO     el idioma de la ventana, las hojas y estos mensajes: es, ca, gl,
+                    eu o en (vale con todo lo demás)
+  --help            esta ayuda
+  --version         la versión
+</source>
+        <translation>  --lesson N        comença a la lliçó N (el seu número o el seu nom curt, com
+                    a la llista de sota)
+  --fullscreen      comença a la vista de projector (F11 o Escape per sortir)
+  --export FITXER   escriu la figura de la lliçó sense obrir la finestra; el
+                    format surt de l&apos;extensió: .png, .svg o .pdf
+  --tb1 P, --tb2 P  posicions de les barres (es mou primer la 2 i després la 1)
+  --value &quot;DADA=V&quot; una dada de la lliçó per la seva clau o tal com l&apos;anomena la
+                    seva línia d&apos;estat, en px enters (&quot;diametro-mayor=210&quot;); es
+                    pot repetir; es dibuixa tal qual, i una dada fora de la seva
+                    extensió o que trenca una relació de la figura surt amb 2 i les
+                    dades admeses més properes
+  --step K          la figura fins al pas K de la lliçó
+  --white           sobre fons blanc
+  --scale F         PNG ampliat F vegades (d&apos;1 a 4), cada píxel un quadrat
+  --steps-sheet FITXER.pdf
+                    escriu el full de passos de la lliçó (PDF, A4): la figura
+                    de cada pas, amb el que hi afegeix ressaltat, i el seu text
+                    a sota; sis passos per pàgina
+  --worksheet FITXER.pdf
+                    escriu la fitxa de l&apos;alumne (PDF, A4): nom, curs i data,
+                    les dades dibuixades a escala real (1 px = 0,3 mm) per
+                    construir-hi a sobre i la llista de passos; a la segona
+                    pàgina, la solució. Els fulls van sempre sobre paper blanc
+                    (--white no hi canvia res) i admeten --lesson, --tb1, --tb2
+                    i --value
+  --lang CODI       l&apos;idioma de la finestra, dels fulls i d&apos;aquests missatges:
+                    es, ca, gl, eu o en (val amb tota la resta)
+  --help            aquesta ajuda
+  --version         la versió
+</translation>
+    </message>
+    <message>
+        <source>--value: %1; lo más cercano que se admite: %2</source>
+        <translation>--value: %1; el més proper que s&apos;admet: %2</translation>
     </message>
 </context>
 <context>
@@ -730,6 +738,23 @@ Les mesures són en píxels de la figura (%2).</translation>
     <message>
         <source>O (derecha)</source>
         <translation>O (dreta)</translation>
+    </message>
+    <message>
+        <source>La distancia focal debe ser menor que el diámetro mayor</source>
+        <translation>La distància focal ha de ser menor que l&apos;eix major</translation>
+    </message>
+    <message>
+        <source>El diámetro mayor debe ser menor que la distancia focal</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation>L&apos;eix real ha de ser menor que la distància focal</translation>
+    </message>
+    <message>
+        <source>%1 debe estar entre %2 y %3 %4</source>
+        <translation>%1 ha d&apos;estar entre %2 i %3 %4</translation>
+    </message>
+    <message>
+        <source>%1 debe ser un número par de %2: la figura es simétrica respecto a su centro</source>
+        <translation>%1 ha de ser un nombre parell de %2: la figura és simètrica respecte al seu centre</translation>
     </message>
 </context>
 <context>

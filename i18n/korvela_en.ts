@@ -23,8 +23,12 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
         <translation>%1:</translation>
     </message>
     <message>
-        <source>fuera %1: se tomará %2 %3</source>
-        <translation>outside the range (%1): %2 %3 will be used</translation>
+        <source>Aviso</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>ningún valor vale con los demás datos</source>
+        <translation>no value fits with the other data</translation>
     </message>
 </context>
 <context>
@@ -165,69 +169,8 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
         <translation>--value %1: lesson %2 has no such datum (it has: %3)</translation>
     </message>
     <message>
-        <source>--value %1=%2: fuera de %3..%4 %5, se toma %6</source>
-        <translation>--value %1=%2: outside %3..%4 %5, %6 is used</translation>
-    </message>
-    <message>
         <source>Korvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos notables del triángulo.</source>
         <translation>Korvela teaches technical drawing: tangency constructions, conics and triangle centres.</translation>
-    </message>
-    <message>
-        <source>  --lesson N        empieza en la lección N (su número o su nombre corto, como en la
-                    lista de abajo)
-  --fullscreen      empieza en la vista de proyector (F11 o Escape para salir)
-  --export ARCHIVO  escribe la figura de la lección sin abrir la ventana; el formato
-                    sale de la extensión: .png, .svg o .pdf
-  --tb1 P, --tb2 P  posiciones de las barras (se mueve primero la 2 y luego la 1)
-  --value &quot;DATO=V&quot; un dato de la lección tal como lo nombra su línea de estado, en px
-                    (&quot;Diámetro mayor=204&quot;); se puede repetir; las barras van a las
-                    posiciones que más se le acercan
-  --step K          la figura hasta el paso K de la lección
-  --white           sobre fondo blanco
-  --scale F         PNG ampliado F veces (1 a 4), cada píxel un cuadrado
-  --steps-sheet ARCHIVO.pdf
-                    escribe la hoja de pasos de la lección (PDF, A4): la figura de
-                    cada paso, con lo que añade resaltado, y su texto debajo; seis
-                    pasos por página
-  --worksheet ARCHIVO.pdf
-                    escribe la ficha del alumno (PDF, A4): nombre, curso y fecha,
-                    los datos dibujados a escala real (1 px = 0,3 mm) para construir
-                    sobre ellos y la lista de pasos; en la segunda página, la
-                    solución. Las hojas van siempre sobre papel blanco (--white no
-                    cambia nada) y admiten --lesson, --tb1, --tb2 y --value
-  --lang CÓDIGO     el idioma de la ventana, las hojas y estos mensajes: es, ca, gl,
-                    eu o en (vale con todo lo demás)
-  --help            esta ayuda
-  --version         la versión
-</source>
-        <translation>  --lesson N        start at lesson N (its number or its short name, as in the
-                    list below)
-  --fullscreen      start in the projector view (F11 or Escape to leave it)
-  --export FILE     write the lesson&apos;s figure without opening the window; the
-                    format comes from the extension: .png, .svg or .pdf
-  --tb1 P, --tb2 P  positions of the sliders (slider 2 is moved first, then 1)
-  --value &quot;DATUM=V&quot; a datum of the lesson as its status line names it, in px
-                    (&quot;Major axis=204&quot;); may be repeated; the sliders go to the
-                    positions that come closest to it
-  --step K          the figure up to step K of the lesson
-  --white           on a white background
-  --scale F         PNG enlarged F times (1 to 4), each pixel a square
-  --steps-sheet FILE.pdf
-                    write the lesson&apos;s step sheet (PDF, A4): the figure of
-                    each step, with what it adds highlighted, and its text
-                    below; six steps per page
-  --worksheet FILE.pdf
-                    write the student worksheet (PDF, A4): name, class and
-                    date, the data drawn at real scale (1 px = 0.3 mm) to
-                    construct on, and the list of steps; on the second page,
-                    the solution. The sheets are always on white paper
-                    (--white changes nothing) and accept --lesson, --tb1,
-                    --tb2 and --value
-  --lang CODE       the language of the window, the sheets and these messages:
-                    es, ca, gl, eu or en (works with everything else)
-  --help            this help
-  --version         the version
-</translation>
     </message>
     <message>
         <source>  --force           escribe la figura o la hoja aunque los datos no den la curva
@@ -361,10 +304,6 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
         <translation>--value %1: the datum is given twice</translation>
     </message>
     <message>
-        <source>--value %1=%2: las barras no llegan a ese valor, se toma %3</source>
-        <translation>--value %1=%2: the track bars cannot reach that value, %3 is used</translation>
-    </message>
-    <message>
         <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation ARCHIVO.gif|ARCHIVO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</source>
         <translation>Usage: korvela [--lang CODE] [--lesson N] [--fullscreen] | --export FILE --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--force] | --worksheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--force] | --animation FILE.gif|FILE.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</translation>
     </message>
@@ -437,6 +376,75 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
     <message>
         <source>--step no vale con --handout: la página muestra todos los pasos</source>
         <translation>--step does not work with --handout: the page shows every step</translation>
+    </message>
+    <message>
+        <source>--value %1=%2: los datos van en píxeles enteros</source>
+        <translation>--value %1=%2: data are given in whole pixels</translation>
+    </message>
+    <message>
+        <source>  --lesson N        empieza en la lección N (su número o su nombre corto, como en la
+                    lista de abajo)
+  --fullscreen      empieza en la vista de proyector (F11 o Escape para salir)
+  --export ARCHIVO  escribe la figura de la lección sin abrir la ventana; el formato
+                    sale de la extensión: .png, .svg o .pdf
+  --tb1 P, --tb2 P  posiciones de las barras (se mueve primero la 2 y luego la 1)
+  --value &quot;DATO=V&quot; un dato de la lección por su clave o tal como lo nombra su línea
+                    de estado, en px enteros (&quot;diametro-mayor=210&quot;); se puede
+                    repetir; se dibuja tal cual, y un dato fuera de su extensión o
+                    que rompe una relación de la figura sale con 2 y los datos
+                    admitidos más cercanos
+  --step K          la figura hasta el paso K de la lección
+  --white           sobre fondo blanco
+  --scale F         PNG ampliado F veces (1 a 4), cada píxel un cuadrado
+  --steps-sheet ARCHIVO.pdf
+                    escribe la hoja de pasos de la lección (PDF, A4): la figura de
+                    cada paso, con lo que añade resaltado, y su texto debajo; seis
+                    pasos por página
+  --worksheet ARCHIVO.pdf
+                    escribe la ficha del alumno (PDF, A4): nombre, curso y fecha,
+                    los datos dibujados a escala real (1 px = 0,3 mm) para construir
+                    sobre ellos y la lista de pasos; en la segunda página, la
+                    solución. Las hojas van siempre sobre papel blanco (--white no
+                    cambia nada) y admiten --lesson, --tb1, --tb2 y --value
+  --lang CÓDIGO     el idioma de la ventana, las hojas y estos mensajes: es, ca, gl,
+                    eu o en (vale con todo lo demás)
+  --help            esta ayuda
+  --version         la versión
+</source>
+        <translation>  --lesson N        start at lesson N (its number or its short name, as in the
+                    list below)
+  --fullscreen      start in the projector view (F11 or Escape to leave it)
+  --export FILE     write the lesson&apos;s figure without opening the window; the
+                    format comes from the extension: .png, .svg or .pdf
+  --tb1 P, --tb2 P  positions of the sliders (slider 2 is moved first, then 1)
+  --value &quot;DATUM=V&quot; a datum of the lesson by its key or as its status line names
+                    it, in whole px (&quot;diametro-mayor=210&quot;); may be repeated; it
+                    is drawn exactly so, and a datum outside its extent or breaking
+                    a relation of the figure exits with 2 and the nearest allowed
+                    data
+  --step K          the figure up to step K of the lesson
+  --white           on a white background
+  --scale F         PNG enlarged F times (1 to 4), each pixel a square
+  --steps-sheet FILE.pdf
+                    write the lesson&apos;s step sheet (PDF, A4): the figure of
+                    each step, with what it adds highlighted, and its text
+                    below; six steps per page
+  --worksheet FILE.pdf
+                    write the student worksheet (PDF, A4): name, class and
+                    date, the data drawn at real scale (1 px = 0.3 mm) to
+                    construct on, and the list of steps; on the second page,
+                    the solution. The sheets are always on white paper
+                    (--white changes nothing) and accept --lesson, --tb1,
+                    --tb2 and --value
+  --lang CODE       the language of the window, the sheets and these messages:
+                    es, ca, gl, eu or en (works with everything else)
+  --help            this help
+  --version         the version
+</translation>
+    </message>
+    <message>
+        <source>--value: %1; lo más cercano que se admite: %2</source>
+        <translation>--value: %1; the nearest allowed: %2</translation>
     </message>
 </context>
 <context>
@@ -730,6 +738,23 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
     <message>
         <source>O (derecha)</source>
         <translation>O (right)</translation>
+    </message>
+    <message>
+        <source>La distancia focal debe ser menor que el diámetro mayor</source>
+        <translation>The focal distance must be shorter than the major axis</translation>
+    </message>
+    <message>
+        <source>El diámetro mayor debe ser menor que la distancia focal</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation>The transverse axis must be shorter than the focal distance</translation>
+    </message>
+    <message>
+        <source>%1 debe estar entre %2 y %3 %4</source>
+        <translation>%1 must be between %2 and %3 %4</translation>
+    </message>
+    <message>
+        <source>%1 debe ser un número par de %2: la figura es simétrica respecto a su centro</source>
+        <translation>%1 must be an even number of %2: the figure is symmetric about its centre</translation>
     </message>
 </context>
 <context>

@@ -23,8 +23,12 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
         <translation>%1:</translation>
     </message>
     <message>
-        <source>fuera %1: se tomará %2 %3</source>
-        <translation>tartetik kanpo (%1): %2 %3 hartuko da</translation>
+        <source>Aviso</source>
+        <translation>Oharra</translation>
+    </message>
+    <message>
+        <source>ningún valor vale con los demás datos</source>
+        <translation>ez du baliorik balio gainerako datuekin</translation>
     </message>
 </context>
 <context>
@@ -165,72 +169,8 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
         <translation>--value %1: %2. ikasgaiak ez du datu hori (hauek ditu: %3)</translation>
     </message>
     <message>
-        <source>--value %1=%2: fuera de %3..%4 %5, se toma %6</source>
-        <translation>--value %1=%2: %3..%4 %5 tartetik kanpo, %6 hartzen da</translation>
-    </message>
-    <message>
         <source>Korvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos notables del triángulo.</source>
         <translation>Korvelak marrazketa teknikoa irakasten du: ukitze-eraikuntzak, konikak eta triangeluaren puntu nabarmenak.</translation>
-    </message>
-    <message>
-        <source>  --lesson N        empieza en la lección N (su número o su nombre corto, como en la
-                    lista de abajo)
-  --fullscreen      empieza en la vista de proyector (F11 o Escape para salir)
-  --export ARCHIVO  escribe la figura de la lección sin abrir la ventana; el formato
-                    sale de la extensión: .png, .svg o .pdf
-  --tb1 P, --tb2 P  posiciones de las barras (se mueve primero la 2 y luego la 1)
-  --value &quot;DATO=V&quot; un dato de la lección tal como lo nombra su línea de estado, en px
-                    (&quot;Diámetro mayor=204&quot;); se puede repetir; las barras van a las
-                    posiciones que más se le acercan
-  --step K          la figura hasta el paso K de la lección
-  --white           sobre fondo blanco
-  --scale F         PNG ampliado F veces (1 a 4), cada píxel un cuadrado
-  --steps-sheet ARCHIVO.pdf
-                    escribe la hoja de pasos de la lección (PDF, A4): la figura de
-                    cada paso, con lo que añade resaltado, y su texto debajo; seis
-                    pasos por página
-  --worksheet ARCHIVO.pdf
-                    escribe la ficha del alumno (PDF, A4): nombre, curso y fecha,
-                    los datos dibujados a escala real (1 px = 0,3 mm) para construir
-                    sobre ellos y la lista de pasos; en la segunda página, la
-                    solución. Las hojas van siempre sobre papel blanco (--white no
-                    cambia nada) y admiten --lesson, --tb1, --tb2 y --value
-  --lang CÓDIGO     el idioma de la ventana, las hojas y estos mensajes: es, ca, gl,
-                    eu o en (vale con todo lo demás)
-  --help            esta ayuda
-  --version         la versión
-</source>
-        <translation>  --lesson N        N ikasgaian hasten da (haren zenbakia edo izen laburra,
-                    beheko zerrendan bezala)
-  --fullscreen      proiektore-ikuspegian hasten da (F11 edo Escape irteteko)
-  --export FITXATEGIA
-                    ikasgaiaren irudia idazten du leihoa ireki gabe; formatua
-                    luzapenetik ateratzen da: .png, .svg edo .pdf
-  --tb1 P, --tb2 P  barren posizioak (lehenik 2. barra mugitzen da, gero 1.a)
-  --value &quot;DATUA=V&quot; ikasgaiaren datu bat, egoera-lerroak izendatzen duen
-                    bezala, px-tan (&quot;Ardatz nagusia=204&quot;); errepika daiteke;
-                    barrak datu horretara gehien hurbiltzen diren posizioetara
-                    doaz
-  --step K          irudia, ikasgaiaren K. urratsera arte
-  --white           atzealde zurian
-  --scale F         PNGa F aldiz handituta (1 eta 4 artean), pixel bakoitza
-                    karratu bat
-  --steps-sheet FITXATEGIA.pdf
-                    ikasgaiaren urrats-orria idazten du (PDF, A4): urrats
-                    bakoitzaren irudia, gehitzen duena nabarmenduta, eta haren
-                    testua azpian; sei urrats orrialde bakoitzeko
-  --worksheet FITXATEGIA.pdf
-                    ikaslearen fitxa idazten du (PDF, A4): izena, maila eta
-                    data, datuak benetako eskalan marraztuta (1 px = 0,3 mm)
-                    haien gainean eraikitzeko, eta urratsen zerrenda; bigarren
-                    orrialdean, soluzioa. Orriak beti paper zurian egiten dira
-                    (--white aukerak ez du ezer aldatzen) eta --lesson, --tb1,
-                    --tb2 eta --value onartzen dituzte
-  --lang KODEA      leihoaren, orrien eta mezu hauen hizkuntza: es, ca, gl, eu
-                    edo en (gainerako guztiarekin balio du)
-  --help            laguntza hau
-  --version         bertsioa
-</translation>
     </message>
     <message>
         <source>  --force           escribe la figura o la hoja aunque los datos no den la curva
@@ -364,10 +304,6 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
         <translation>--value %1: datua bi aldiz ematen da</translation>
     </message>
     <message>
-        <source>--value %1=%2: las barras no llegan a ese valor, se toma %3</source>
-        <translation>--value %1=%2: barrek ez dute balio horretara iristen, %3 hartzen da</translation>
-    </message>
-    <message>
         <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation ARCHIVO.gif|ARCHIVO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</source>
         <translation>Erabilera: korvela [--lang KODEA] [--lesson N] [--fullscreen] | --export FITXATEGIA --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FITXATEGIA.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--force] | --worksheet FITXATEGIA.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--force] | --animation FITXATEGIA.gif|FITXATEGIA.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</translation>
     </message>
@@ -440,6 +376,77 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
     <message>
         <source>--step no vale con --handout: la página muestra todos los pasos</source>
         <translation>--step ezin da --handout aukerarekin erabili: orriak urrats guztiak erakusten ditu</translation>
+    </message>
+    <message>
+        <source>--value %1=%2: los datos van en píxeles enteros</source>
+        <translation>--value %1=%2: datuak pixel osotan doaz</translation>
+    </message>
+    <message>
+        <source>  --lesson N        empieza en la lección N (su número o su nombre corto, como en la
+                    lista de abajo)
+  --fullscreen      empieza en la vista de proyector (F11 o Escape para salir)
+  --export ARCHIVO  escribe la figura de la lección sin abrir la ventana; el formato
+                    sale de la extensión: .png, .svg o .pdf
+  --tb1 P, --tb2 P  posiciones de las barras (se mueve primero la 2 y luego la 1)
+  --value &quot;DATO=V&quot; un dato de la lección por su clave o tal como lo nombra su línea
+                    de estado, en px enteros (&quot;diametro-mayor=210&quot;); se puede
+                    repetir; se dibuja tal cual, y un dato fuera de su extensión o
+                    que rompe una relación de la figura sale con 2 y los datos
+                    admitidos más cercanos
+  --step K          la figura hasta el paso K de la lección
+  --white           sobre fondo blanco
+  --scale F         PNG ampliado F veces (1 a 4), cada píxel un cuadrado
+  --steps-sheet ARCHIVO.pdf
+                    escribe la hoja de pasos de la lección (PDF, A4): la figura de
+                    cada paso, con lo que añade resaltado, y su texto debajo; seis
+                    pasos por página
+  --worksheet ARCHIVO.pdf
+                    escribe la ficha del alumno (PDF, A4): nombre, curso y fecha,
+                    los datos dibujados a escala real (1 px = 0,3 mm) para construir
+                    sobre ellos y la lista de pasos; en la segunda página, la
+                    solución. Las hojas van siempre sobre papel blanco (--white no
+                    cambia nada) y admiten --lesson, --tb1, --tb2 y --value
+  --lang CÓDIGO     el idioma de la ventana, las hojas y estos mensajes: es, ca, gl,
+                    eu o en (vale con todo lo demás)
+  --help            esta ayuda
+  --version         la versión
+</source>
+        <translation>  --lesson N        N ikasgaian hasten da (haren zenbakia edo izen laburra,
+                    beheko zerrendan bezala)
+  --fullscreen      proiektore-ikuspegian hasten da (F11 edo Escape irteteko)
+  --export FITXATEGIA
+                    ikasgaiaren irudia idazten du leihoa ireki gabe; formatua
+                    luzapenetik ateratzen da: .png, .svg edo .pdf
+  --tb1 P, --tb2 P  barren posizioak (lehenik 2. barra mugitzen da, gero 1.a)
+  --value &quot;DATUA=V&quot; ikasgaiaren datu bat, bere gakoaz edo egoera-lerroak
+                    izendatzen duen bezala, px osotan (&quot;diametro-mayor=210&quot;);
+                    errepika daiteke; dagoen bezala marrazten da, eta bere
+                    hedaduratik kanpo dagoen edo irudiaren erlazio bat hausten
+                    duen datuak 2rekin irteten du, onartutako datu hurbilenekin
+  --step K          irudia, ikasgaiaren K. urratsera arte
+  --white           atzealde zurian
+  --scale F         PNGa F aldiz handituta (1 eta 4 artean), pixel bakoitza
+                    karratu bat
+  --steps-sheet FITXATEGIA.pdf
+                    ikasgaiaren urrats-orria idazten du (PDF, A4): urrats
+                    bakoitzaren irudia, gehitzen duena nabarmenduta, eta haren
+                    testua azpian; sei urrats orrialde bakoitzeko
+  --worksheet FITXATEGIA.pdf
+                    ikaslearen fitxa idazten du (PDF, A4): izena, maila eta
+                    data, datuak benetako eskalan marraztuta (1 px = 0,3 mm)
+                    haien gainean eraikitzeko, eta urratsen zerrenda; bigarren
+                    orrialdean, soluzioa. Orriak beti paper zurian egiten dira
+                    (--white aukerak ez du ezer aldatzen) eta --lesson, --tb1,
+                    --tb2 eta --value onartzen dituzte
+  --lang KODEA      leihoaren, orrien eta mezu hauen hizkuntza: es, ca, gl, eu
+                    edo en (gainerako guztiarekin balio du)
+  --help            laguntza hau
+  --version         bertsioa
+</translation>
+    </message>
+    <message>
+        <source>--value: %1; lo más cercano que se admite: %2</source>
+        <translation>--value: %1; onartzen den hurbilena: %2</translation>
     </message>
 </context>
 <context>
@@ -733,6 +740,23 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
     <message>
         <source>O (derecha)</source>
         <translation>O (eskuinekoa)</translation>
+    </message>
+    <message>
+        <source>La distancia focal debe ser menor que el diámetro mayor</source>
+        <translation>Distantzia fokalak ardatz nagusia baino txikiagoa izan behar du</translation>
+    </message>
+    <message>
+        <source>El diámetro mayor debe ser menor que la distancia focal</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation>Ardatz erreala distantzia fokala baino txikiagoa izan behar da</translation>
+    </message>
+    <message>
+        <source>%1 debe estar entre %2 y %3 %4</source>
+        <translation>%1 %2 eta %3 %4 artean egon behar da</translation>
+    </message>
+    <message>
+        <source>%1 debe ser un número par de %2: la figura es simétrica respecto a su centro</source>
+        <translation>%1 %2 kopuru bikoitia izan behar da: irudia simetrikoa da bere zentroarekiko</translation>
     </message>
 </context>
 <context>

@@ -23,8 +23,12 @@ As medidas van en píxeles da figura (%2).</translation>
         <translation>%1:</translation>
     </message>
     <message>
-        <source>fuera %1: se tomará %2 %3</source>
-        <translation>fóra %1: tomarase %2 %3</translation>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>ningún valor vale con los demás datos</source>
+        <translation>ningún valor vale cos demais datos</translation>
     </message>
 </context>
 <context>
@@ -165,69 +169,8 @@ As medidas van en píxeles da figura (%2).</translation>
         <translation>--value %1: a lección %2 non ten ese dato (ten: %3)</translation>
     </message>
     <message>
-        <source>--value %1=%2: fuera de %3..%4 %5, se toma %6</source>
-        <translation>--value %1=%2: fóra de %3..%4 %5, tómase %6</translation>
-    </message>
-    <message>
         <source>Korvela enseña dibujo técnico: construcciones de tangencias, cónicas y puntos notables del triángulo.</source>
         <translation>Korvela ensina debuxo técnico: construcións de tanxencias, cónicas e puntos notables do triángulo.</translation>
-    </message>
-    <message>
-        <source>  --lesson N        empieza en la lección N (su número o su nombre corto, como en la
-                    lista de abajo)
-  --fullscreen      empieza en la vista de proyector (F11 o Escape para salir)
-  --export ARCHIVO  escribe la figura de la lección sin abrir la ventana; el formato
-                    sale de la extensión: .png, .svg o .pdf
-  --tb1 P, --tb2 P  posiciones de las barras (se mueve primero la 2 y luego la 1)
-  --value &quot;DATO=V&quot; un dato de la lección tal como lo nombra su línea de estado, en px
-                    (&quot;Diámetro mayor=204&quot;); se puede repetir; las barras van a las
-                    posiciones que más se le acercan
-  --step K          la figura hasta el paso K de la lección
-  --white           sobre fondo blanco
-  --scale F         PNG ampliado F veces (1 a 4), cada píxel un cuadrado
-  --steps-sheet ARCHIVO.pdf
-                    escribe la hoja de pasos de la lección (PDF, A4): la figura de
-                    cada paso, con lo que añade resaltado, y su texto debajo; seis
-                    pasos por página
-  --worksheet ARCHIVO.pdf
-                    escribe la ficha del alumno (PDF, A4): nombre, curso y fecha,
-                    los datos dibujados a escala real (1 px = 0,3 mm) para construir
-                    sobre ellos y la lista de pasos; en la segunda página, la
-                    solución. Las hojas van siempre sobre papel blanco (--white no
-                    cambia nada) y admiten --lesson, --tb1, --tb2 y --value
-  --lang CÓDIGO     el idioma de la ventana, las hojas y estos mensajes: es, ca, gl,
-                    eu o en (vale con todo lo demás)
-  --help            esta ayuda
-  --version         la versión
-</source>
-        <translation>  --lesson N        comeza na lección N (o seu número ou o seu nome curto, como
-                    na lista de abaixo)
-  --fullscreen      comeza na vista de proxector (F11 ou Escape para saír)
-  --export FICHEIRO escribe a figura da lección sen abrir a xanela; o formato
-                    sae da extensión: .png, .svg ou .pdf
-  --tb1 P, --tb2 P  posicións das barras (móvese primeiro a 2 e logo a 1)
-  --value &quot;DATO=V&quot; un dato da lección tal como o nomea a súa liña de estado, en
-                    px (&quot;Eixe maior=204&quot;); pódese repetir; as barras van ás
-                    posicións que máis se lle achegan
-  --step K          a figura ata o paso K da lección
-  --white           sobre fondo branco
-  --scale F         PNG ampliado F veces (de 1 a 4), cada píxel un cadrado
-  --steps-sheet FICHEIRO.pdf
-                    escribe a folla de pasos da lección (PDF, A4): a figura de
-                    cada paso, co que engade resaltado, e o seu texto debaixo;
-                    seis pasos por páxina
-  --worksheet FICHEIRO.pdf
-                    escribe a ficha do alumno (PDF, A4): nome, curso e data, os
-                    datos debuxados a escala real (1 px = 0,3 mm) para
-                    construír sobre eles e a lista de pasos; na segunda páxina,
-                    a solución. As follas van sempre sobre papel branco
-                    (--white non cambia nada) e admiten --lesson, --tb1, --tb2
-                    e --value
-  --lang CÓDIGO     o idioma da xanela, das follas e destas mensaxes: es, ca,
-                    gl, eu ou en (vale con todo o demais)
-  --help            esta axuda
-  --version         a versión
-</translation>
     </message>
     <message>
         <source>  --force           escribe la figura o la hoja aunque los datos no den la curva
@@ -360,10 +303,6 @@ As medidas van en píxeles da figura (%2).</translation>
         <translation>--value %1: o dato dáse dúas veces</translation>
     </message>
     <message>
-        <source>--value %1=%2: las barras no llegan a ese valor, se toma %3</source>
-        <translation>--value %1=%2: as barras non chegan a ese valor, tómase %3</translation>
-    </message>
-    <message>
         <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation ARCHIVO.gif|ARCHIVO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</source>
         <translation>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export FICHEIRO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FICHEIRO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet FICHEIRO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation FICHEIRO.gif|FICHEIRO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</translation>
     </message>
@@ -436,6 +375,75 @@ As medidas van en píxeles da figura (%2).</translation>
     <message>
         <source>--step no vale con --handout: la página muestra todos los pasos</source>
         <translation>--step non vale con --handout: a páxina mostra todos os pasos</translation>
+    </message>
+    <message>
+        <source>--value %1=%2: los datos van en píxeles enteros</source>
+        <translation>--value %1=%2: os datos van en píxeles enteiros</translation>
+    </message>
+    <message>
+        <source>  --lesson N        empieza en la lección N (su número o su nombre corto, como en la
+                    lista de abajo)
+  --fullscreen      empieza en la vista de proyector (F11 o Escape para salir)
+  --export ARCHIVO  escribe la figura de la lección sin abrir la ventana; el formato
+                    sale de la extensión: .png, .svg o .pdf
+  --tb1 P, --tb2 P  posiciones de las barras (se mueve primero la 2 y luego la 1)
+  --value &quot;DATO=V&quot; un dato de la lección por su clave o tal como lo nombra su línea
+                    de estado, en px enteros (&quot;diametro-mayor=210&quot;); se puede
+                    repetir; se dibuja tal cual, y un dato fuera de su extensión o
+                    que rompe una relación de la figura sale con 2 y los datos
+                    admitidos más cercanos
+  --step K          la figura hasta el paso K de la lección
+  --white           sobre fondo blanco
+  --scale F         PNG ampliado F veces (1 a 4), cada píxel un cuadrado
+  --steps-sheet ARCHIVO.pdf
+                    escribe la hoja de pasos de la lección (PDF, A4): la figura de
+                    cada paso, con lo que añade resaltado, y su texto debajo; seis
+                    pasos por página
+  --worksheet ARCHIVO.pdf
+                    escribe la ficha del alumno (PDF, A4): nombre, curso y fecha,
+                    los datos dibujados a escala real (1 px = 0,3 mm) para construir
+                    sobre ellos y la lista de pasos; en la segunda página, la
+                    solución. Las hojas van siempre sobre papel blanco (--white no
+                    cambia nada) y admiten --lesson, --tb1, --tb2 y --value
+  --lang CÓDIGO     el idioma de la ventana, las hojas y estos mensajes: es, ca, gl,
+                    eu o en (vale con todo lo demás)
+  --help            esta ayuda
+  --version         la versión
+</source>
+        <translation>  --lesson N        comeza na lección N (o seu número ou o seu nome curto, como
+                    na lista de abaixo)
+  --fullscreen      comeza na vista de proxector (F11 ou Escape para saír)
+  --export FICHEIRO escribe a figura da lección sen abrir a xanela; o formato
+                    sae da extensión: .png, .svg ou .pdf
+  --tb1 P, --tb2 P  posicións das barras (móvese primeiro a 2 e logo a 1)
+  --value &quot;DATO=V&quot; un dato da lección pola súa clave ou tal como o nomea a súa
+                    liña de estado, en px enteiros (&quot;diametro-mayor=210&quot;); pódese
+                    repetir; debúxase tal cal, e un dato fóra da súa extensión ou
+                    que rompe unha relación da figura sae con 2 e os datos
+                    admitidos máis próximos
+  --step K          a figura ata o paso K da lección
+  --white           sobre fondo branco
+  --scale F         PNG ampliado F veces (de 1 a 4), cada píxel un cadrado
+  --steps-sheet FICHEIRO.pdf
+                    escribe a folla de pasos da lección (PDF, A4): a figura de
+                    cada paso, co que engade resaltado, e o seu texto debaixo;
+                    seis pasos por páxina
+  --worksheet FICHEIRO.pdf
+                    escribe a ficha do alumno (PDF, A4): nome, curso e data, os
+                    datos debuxados a escala real (1 px = 0,3 mm) para
+                    construír sobre eles e a lista de pasos; na segunda páxina,
+                    a solución. As follas van sempre sobre papel branco
+                    (--white non cambia nada) e admiten --lesson, --tb1, --tb2
+                    e --value
+  --lang CÓDIGO     o idioma da xanela, das follas e destas mensaxes: es, ca,
+                    gl, eu ou en (vale con todo o demais)
+  --help            esta axuda
+  --version         a versión
+</translation>
+    </message>
+    <message>
+        <source>--value: %1; lo más cercano que se admite: %2</source>
+        <translation>--value: %1; o máis próximo que se admite: %2</translation>
     </message>
 </context>
 <context>
@@ -729,6 +737,23 @@ As medidas van en píxeles da figura (%2).</translation>
     <message>
         <source>O (derecha)</source>
         <translation>O (dereita)</translation>
+    </message>
+    <message>
+        <source>La distancia focal debe ser menor que el diámetro mayor</source>
+        <translation>A distancia focal debe ser menor ca o eixe maior</translation>
+    </message>
+    <message>
+        <source>El diámetro mayor debe ser menor que la distancia focal</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation>O eixe real debe ser menor ca a distancia focal</translation>
+    </message>
+    <message>
+        <source>%1 debe estar entre %2 y %3 %4</source>
+        <translation>%1 debe estar entre %2 e %3 %4</translation>
+    </message>
+    <message>
+        <source>%1 debe ser un número par de %2: la figura es simétrica respecto a su centro</source>
+        <translation>%1 debe ser un número par de %2: a figura é simétrica respecto do seu centro</translation>
     </message>
 </context>
 <context>

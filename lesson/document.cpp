@@ -56,8 +56,16 @@ class LessonDocument::Command : public QUndoCommand {
   bool done_ = true;
 };
 
+namespace {
+
+QPoint pointOf(graph::Point p) {
+  return {p.x, p.y};
+}
+
+}  // namespace
+
 LessonDocument::LessonDocument(LessonSession& session, QObject* parent)
-    : QObject(parent), session_(session) {
+    : QObject(parent), session_(session), apexKnown_(pointOf(session.triangle().apex)) {
   stack_.setUndoLimit(kUndoLimit);
   connect(&stack_, &QUndoStack::indexChanged, this, &LessonDocument::undoChanged);
   connect(&stack_, &QUndoStack::cleanChanged, this, &LessonDocument::undoChanged);
@@ -68,21 +76,15 @@ LessonDocument::~LessonDocument() {
   stack_.clear();
 }
 
-void LessonDocument::setApexAccess(std::function<QPoint()> read, std::function<void(QPoint)> write) {
-  readApex_ = std::move(read);
-  writeApex_ = std::move(write);
-  apexKnown_ = readApex_ ? std::optional<QPoint>(readApex_()) : std::nullopt;
-}
-
 LessonDocument::State LessonDocument::state() const {
   State state;
   state.session = session_.state();
-  if (readApex_) state.apex = readApex_();
+  state.apex = pointOf(session_.triangle().apex);
   return state;
 }
 
 void LessonDocument::restore(const State& state) {
-  if (state.apex && writeApex_) writeApex_(*state.apex);
+  session_.setTriangleApex({state.apex.x(), state.apex.y()});
   apexKnown_ = state.apex;
   session_.restore(state.session);
 }
@@ -133,10 +135,14 @@ void LessonDocument::setStartData() {
   });
 }
 
+void LessonDocument::moveApex(QPoint apex, const QString& gesture) {
+  session_.setTriangleApex({apex.x(), apex.y()});
+  apexMoved(gesture);
+}
+
 void LessonDocument::apexMoved(const QString& gesture) {
-  if (!readApex_) return;
-  const QPoint now = readApex_();
-  if (apexKnown_ && *apexKnown_ == now) return;
+  const QPoint now = pointOf(session_.triangle().apex);
+  if (apexKnown_ == now) return;
   if (gesture.isEmpty() || gesture != gesture_) {
     gesture_ = gesture;
     ++gestureSerial_;

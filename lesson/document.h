@@ -37,9 +37,6 @@ class LessonDocument : public QObject {
   [[nodiscard]] LessonSession& session() { return session_; }
   [[nodiscard]] QUndoStack& undoStack() { return stack_; }
 
-  // The triangle's apex lives on its panel: read and set through these.
-  void setApexAccess(std::function<QPoint()> read, std::function<void(QPoint)> write);
-
   // A gesture groups the changes made while it lasts into one command (a
   // track bar's drag or run of keys, a handle's drag): changes with the same
   // gesture merge until the gesture is closed. An empty gesture is a change
@@ -59,10 +56,20 @@ class LessonDocument : public QObject {
   // The lesson's teaching start: the positions its table gives a teacher
   // to begin from.
   void setStartData();
-  // The apex moved on its panel, from where it was after the last command
+  // The triangle's apex moved (the session's, set as the student drags it
+  // or moves it with the keys), from where it was after the last command
   // (a drag ended, a run of keys): one command, merged while `gesture`
   // stays open.
   void apexMoved(const QString& gesture);
+  // The apex set and, as one command (merged while `gesture` stays open),
+  // kept.
+  void moveApex(QPoint apex, const QString& gesture);
+
+  // The gallery's sheet: the page of solved exercises the gallery opens
+  // on, set from the lesson shown when it is opened (0 before that). Not a
+  // change of the lesson: nothing to undo.
+  [[nodiscard]] int gallerySheet() const { return gallerySheet_; }
+  void setGallerySheet(int sheet) { gallerySheet_ = sheet; }
 
   // "Deshacer elección de …", "Rehacer arrastre de F1": the undo stack's
   // texts with their verb, empty when there is nothing to undo or redo.
@@ -74,7 +81,7 @@ class LessonDocument : public QObject {
   // The state as a command keeps it: the session's and the apex.
   struct State {
     LessonSession::State session;
-    std::optional<QPoint> apex;
+    QPoint apex;
     [[nodiscard]] bool sameSetting(const State& other) const {
       return session.sameSetting(other.session) && apex == other.apex;
     }
@@ -92,10 +99,9 @@ class LessonDocument : public QObject {
   QUndoStack stack_;
   QString gesture_;
   int gestureSerial_ = 0;
-  std::function<QPoint()> readApex_;
-  std::function<void(QPoint)> writeApex_;
   // The apex after the last command or undo: where an apex move starts.
-  std::optional<QPoint> apexKnown_;
+  QPoint apexKnown_;
+  int gallerySheet_ = 0;
 };
 
 }  // namespace lesson

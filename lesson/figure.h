@@ -38,14 +38,14 @@ struct Figure {
   // While a step is being played, the part of step + 1 drawn so far (0 to
   // 1).
   double fraction = 0;
-  // A figure drawn by a control of its own on a raised panel over the area
-  // (the triangle exercise); unset for the area's own drawing.
+  // A figure that stands on a raised panel over the area (the triangle
+  // exercise's, lesson/triangle_figure); unset for the area's own drawing.
   struct PanelFigure {
     // The panel: its size and its ground and edge colours.
     QSize size;
     QColor ground, light, dark;
-    // The control: where it stands on the panel, its size, and its drawing
-    // given to a canvas sink as vectors.
+    // The figure's box: where it stands on the panel, its size, and its
+    // drawing given to a canvas sink as vectors.
     QRect control;
     std::function<void(graph::CanvasSink&)> paintVectors;
     // The same drawing up to a teaching step, whatever step it shows: what

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "constructions/handles.h"
+#include "constructions/lesson_data.h"
 #include "constructions/lessons.h"
 #include "lesson/lesson_session.h"
 #include "lesson/playback.h"
@@ -57,7 +58,7 @@ struct Best {
 std::vector<constructions::Handle> LessonSession::handles() const {
   if (triangleShown_ || !lessonShown()) return {};
   std::vector<constructions::Handle> handles =
-      constructions::LessonHandles(kind_, first_.position, second_.position);
+      constructions::LessonHandles(kind_, trackBar1Position(), trackBar2Position());
   // Step by step, a point not yet drawn cannot be taken (at step 0, none);
   // while playing, the steps drawn whole count.
   const Playback& playback = *playback_;
@@ -71,7 +72,14 @@ std::vector<constructions::Handle> LessonSession::handles() const {
 std::vector<constructions::Datum> LessonSession::data() const {
   // Under the title card too: the track bars still set the lesson kept.
   if (triangleShown_) return {};
-  return constructions::LessonData(kind_, first_.position, second_.position);
+  std::vector<constructions::Datum> data =
+      constructions::LessonData(kind_, trackBar1Position(), trackBar2Position());
+  // Set exactly: the values set (the properties figure's second radius is
+  // no bar's).
+  if (exact_)
+    for (std::size_t i = 0; i < data.size() && i < exact_->values.size(); ++i)
+      data[i].value = exact_->values[i];
+  return data;
 }
 
 std::vector<LessonSession::Place> LessonSession::placesOf(
@@ -79,7 +87,7 @@ std::vector<LessonSession::Place> LessonSession::placesOf(
   std::vector<Place> places;
   // By its name: a handle the figure does not draw at some setting is not
   // listed there, and the others move up.
-  everySetting(positions(), first_, second_, handle.movesFirst, handle.movesSecond,
+  everySetting(drawnAt(), first_, second_, handle.movesFirst, handle.movesSecond,
                [&](Positions at) {
                  for (const constructions::Handle& h :
                       constructions::LessonHandles(kind_, at.first, at.second))
@@ -135,21 +143,19 @@ QString LessonSession::brokenRelation() const {
   // Only over the lesson's own drawing: not over the title card a cancelled
   // choice leaves, nor the triangle's panel.
   if (triangleShown_ || playback_->kind() != kind_ || !playback_->recordingCurrent()) return {};
-  return constructions::BrokenRelation(kind_, first_.position, second_.position);
+  return constructions::BrokenRelation(kind_, trackBar1Position(), trackBar2Position());
 }
 
 std::vector<LessonSession::Extent> LessonSession::dataExtents() const {
-  const std::vector<constructions::Datum> now = data();
+  // Each datum where it may go with the others as they are drawn.
+  const std::vector<int> values = dataValues();
   std::vector<Extent> extents;
-  for (const constructions::Datum& datum : now) extents.push_back({datum.value, datum.value});
-  for (std::size_t i = 0; i < now.size(); ++i) {
-    everySetting(positions(), first_, second_, now[i].setByFirst, now[i].setBySecond,
-                 [&](Positions at) {
-                   const auto there = constructions::LessonData(kind_, at.first, at.second);
-                   if (i >= there.size()) return;
-                   extents[i].least = std::min(extents[i].least, there[i].value);
-                   extents[i].most = std::max(extents[i].most, there[i].value);
-                 });
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const constructions::DataExtent extent = constructions::ExtentGiven(kind_, values, i);
+    extents.push_back(extent.empty() ? Extent{static_cast<double>(values[i]),
+                                              static_cast<double>(values[i])}
+                                     : Extent{static_cast<double>(extent.least),
+                                              static_cast<double>(extent.most)});
   }
   return extents;
 }

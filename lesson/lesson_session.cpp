@@ -1,16 +1,19 @@
 #include "lesson/lesson_session.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <utility>
 
 #include "constructions/by_kind.h"
 #include "constructions/handles.h"
+#include "constructions/lesson_data.h"
 #include "constructions/lessons.h"
 #include "constructions/texts.h"
 #include "graph/graph.h"
 #include "graph/recording.h"
 #include "lesson/playback.h"
+#include "lesson/triangle_figure.h"
 
 namespace lesson {
 
@@ -32,9 +35,9 @@ class FlagScope {
 // The data of lesson `kind` at (p1, p2) as a file's name carries them,
 // each after a hyphen, as the exported title gives them: the bars'
 // positions would mean nothing to whoever opens the file.
-QString dataSuffix(std::int32_t kind, int p1, int p2) {
+QString dataSuffix(const std::vector<constructions::Datum>& data) {
   QString suffix;
-  for (const constructions::Datum& datum : constructions::LessonData(kind, p1, p2))
+  for (const constructions::Datum& datum : data)
     suffix += QLatin1Char('-') + QString::number(datum.value);
   return suffix;
 }
@@ -46,12 +49,12 @@ QString dataSuffix(std::int32_t kind, int p1, int p2) {
 class LessonSession::DrawingScope {
  public:
   DrawingScope(LessonSession& session, State::Drawing drawing, std::int32_t argument = 0,
-               Positions to = {})
+               Positions to = {}, std::vector<int> values = {})
       : session_(session), drawing_(drawing), redraws_(session.redraws_) {
     if (session_.drawingDepth_++ > 0) return;
     outermost_ = true;
     previous_ = {session_.lastDrawing_, session_.lastArgument_, session_.lastTo_,
-                 session_.lastStart_};
+                 session_.lastValues_, session_.lastStart_};
     // A parameter's redraw, and the chooser's report, start by clearing the
     // whole area: with a solid brush painting over every pixel, what the
     // area held before is not needed to draw it again.
@@ -63,6 +66,7 @@ class LessonSession::DrawingScope {
     session_.lastDrawing_ = drawing;
     session_.lastArgument_ = argument;
     session_.lastTo_ = to;
+    session_.lastValues_ = std::move(values);
   }
   ~DrawingScope() {
     --session_.drawingDepth_;
@@ -74,6 +78,7 @@ class LessonSession::DrawingScope {
       session_.lastDrawing_ = previous_.drawing;
       session_.lastArgument_ = previous_.argument;
       session_.lastTo_ = previous_.to;
+      session_.lastValues_ = std::move(previous_.values);
       session_.lastStart_ = std::move(previous_.start);
     }
   }
@@ -89,6 +94,7 @@ class LessonSession::DrawingScope {
     State::Drawing drawing;
     std::int32_t argument;
     Positions to;
+    std::vector<int> values;
     State::Bare start;
   } previous_{};
 };
@@ -159,6 +165,7 @@ void LessonSession::setMaximum(Parameter parameter, int maximum) {
   // A position above the new maximum comes down to it, and that moves it.
   if (range.position > range.maximum) {
     range.position = range.maximum;
+    barMoved(parameter);
     emit rangesChanged();
     redrawCurrent();
   }
@@ -169,8 +176,77 @@ void LessonSession::movePosition(Parameter parameter, int position) {
   position = std::clamp(position, 0, range.maximum);
   if (position == range.position) return;
   range.position = position;
+  barMoved(parameter);
   emit rangesChanged();
   redrawCurrent();
+}
+
+void LessonSession::barMoved(Parameter parameter) {
+  if (!exact_) return;
+  bool setsDatum = false;
+  for (const constructions::Datum& datum :
+       constructions::LessonData(kind_, exact_->at.first, exact_->at.second))
+    setsDatum = setsDatum || (parameter == kFirst ? datum.setByFirst : datum.setBySecond);
+  if (setsDatum)
+    exact_.reset();
+  else
+    (parameter == kFirst ? exact_->at.first : exact_->at.second) = rangeOf(parameter).position;
+}
+
+void LessonSession::setDataAt(Positions at) {
+  std::vector<int> values;
+  for (const constructions::Datum& datum : constructions::LessonData(kind_, at.first, at.second))
+    values.push_back(static_cast<int>(std::lround(datum.value)));
+  setData(values, at);
+}
+
+void LessonSession::setData(const std::vector<int>& values, std::optional<Positions> sides) {
+  if (constructions::DataSpec(kind_) == nullptr || triangleShown_) return;
+  const DrawingScope drawing(*this, State::Drawing::Data, sides ? 1 : 0, sides.value_or(Positions{}),
+                             values);
+  const Positions from = sides.value_or(drawnAt());
+  const constructions::Setting at =
+      constructions::PlaceData(kind_, values, {from.first, from.second});
+  std::vector<int> there;
+  for (const constructions::Datum& datum : constructions::LessonData(kind_, at.p1, at.p2))
+    there.push_back(static_cast<int>(std::lround(datum.value)));
+  const bool barsGiveThem = there == values && at.p1 >= 0 && at.p1 <= first_.maximum &&
+                            at.p2 >= 0 && at.p2 <= second_.maximum;
+  if (barsGiveThem && !exact_) {
+    // As the bars would set them.
+    setPositions(at.p1, at.p2);
+    return;
+  }
+  if (barsGiveThem) {
+    exact_.reset();
+    first_.position = at.p1;
+    second_.position = at.p2;
+  } else {
+    exact_ = State::Exact{values, {at.p1, at.p2}};
+    const Positions nearest = positionsGiving(std::vector<double>(values.begin(), values.end()));
+    first_.position = nearest.first;
+    second_.position = nearest.second;
+    // A bar that sets no datum (which tangent the properties figure shows)
+    // shows the setting drawn.
+    bool first = false;
+    bool second = false;
+    for (const constructions::Datum& datum : constructions::LessonData(kind_, at.p1, at.p2)) {
+      first = first || datum.setByFirst;
+      second = second || datum.setBySecond;
+    }
+    if (!first) first_.position = std::clamp(at.p1, 0, first_.maximum);
+    if (!second) second_.position = std::clamp(at.p2, 0, second_.maximum);
+  }
+  emit rangesChanged();
+  redrawCurrent();
+  emit changed();
+}
+
+std::vector<int> LessonSession::dataValues() const {
+  std::vector<int> values;
+  for (const constructions::Datum& datum : data())
+    values.push_back(static_cast<int>(std::lround(datum.value)));
+  return values;
 }
 
 void LessonSession::setPosition(Parameter parameter, int position) {
@@ -217,6 +293,9 @@ void LessonSession::applyRanges(const constructions::TrackBarSettings& settings)
 
 void LessonSession::choose(const constructions::Lesson& lesson) {
   const DrawingScope drawing(*this, State::Drawing::Choice, lesson.kind);
+  // A lesson chosen starts from what the bars give (a redraw of the
+  // properties figure runs its choice again, and keeps its data).
+  if (!redrawing_) exact_.reset();
   if (lesson.kind == constructions::kPropertiesKind)
     chooseProperties();
   else if (lesson.kind == constructions::kTriangleKind)
@@ -226,8 +305,16 @@ void LessonSession::choose(const constructions::Lesson& lesson) {
   emit changed();
 }
 
+void LessonSession::setTriangleApex(graph::Point apex) {
+  if (apex == triangle_.apex) return;
+  triangle_.apex = apex;
+  emit triangleChanged();
+}
+
 void LessonSession::chooseRow(std::int32_t row) {
+  chooserRow_ = row;
   const DrawingScope drawing(*this, State::Drawing::ChooserRow, row);
+  exact_.reset();
   playback_->forget();
   areaShows_ = AreaShows::Cleared;
   graph::SetFillColor(0);
@@ -379,6 +466,7 @@ LessonSession::State::Bare LessonSession::bare(bool withArea) const {
   bare.kind = kind_;
   bare.first = first_;
   bare.second = second_;
+  bare.exact = exact_;
   bare.triangleShown = triangleShown_;
   bare.areaShows = static_cast<int>(areaShows_);
   bare.title = title_;
@@ -396,6 +484,7 @@ void LessonSession::putBack(const State::Bare& bare) {
   kind_ = bare.kind;
   first_ = bare.first;
   second_ = bare.second;
+  exact_ = bare.exact;
   areaShows_ = static_cast<AreaShows>(bare.areaShows);
   if (triangleShown_ != bare.triangleShown) {
     triangleShown_ = bare.triangleShown;
@@ -415,11 +504,13 @@ LessonSession::State LessonSession::state() const {
   state.drawing = lastDrawing_;
   state.argument = lastArgument_;
   state.to = lastTo_;
+  state.values = lastValues_;
   // Nothing drawn yet: the area as it is.
   state.before = lastDrawing_ == State::Drawing::None ? bare() : lastStart_;
   state.kind = kind_;
   state.first = first_;
   state.second = second_;
+  state.exact = exact_;
   state.triangleShown = triangleShown_;
   state.areaShows = static_cast<int>(areaShows_);
   state.step = playback_->step();
@@ -448,9 +539,13 @@ void LessonSession::restore(const State& state) {
       if (const constructions::Lesson* lesson = constructions::LessonByKind(state.argument))
         choose(*lesson);
       break;
-    case State::Drawing::ChooserRow:
+    case State::Drawing::ChooserRow: {
+      // Drawn again, not reported again: the last report stays.
+      const std::optional<std::int32_t> reported = chooserRow_;
       chooseRow(state.argument);
+      chooserRow_ = reported;
       break;
+    }
     case State::Drawing::Positions:
       setPositions(state.to);
       break;
@@ -459,6 +554,9 @@ void LessonSession::restore(const State& state) {
       break;
     case State::Drawing::Retranslate:
       retranslate();
+      break;
+    case State::Drawing::Data:
+      setData(state.values, state.argument == 1 ? std::optional<Positions>(state.to) : std::nullopt);
       break;
   }
   if (playback_->isOn() && playback_->stepCount() > 0)
@@ -470,8 +568,13 @@ void LessonSession::restore(const State& state) {
 // ---- The figure as it leaves -------------------------------------------------------
 
 Figure LessonSession::figure() const {
-  if (kind_ == constructions::kTriangleKind && triangleShown_ && triangleFigure_ != nullptr)
-    return triangleFigure_->panelFigure();
+  // The triangle up to the step shown while step by step shows it, whole
+  // otherwise.
+  if (kind_ == constructions::kTriangleKind && triangleShown_)
+    return TrianglePanelFigure(triangle_, playback_->isOn() &&
+                                                  playback_->kind() == constructions::kTriangleKind
+                                              ? playback_->step()
+                                              : -1);
   Figure figure;
   const Playback& playback = *playback_;
   const constructions::Lesson* lesson = constructions::LessonByKind(playback.kind());
@@ -487,9 +590,13 @@ Figure LessonSession::figure() const {
 }
 
 Figure LessonSession::figureAtStep(int step) const {
-  if (kind_ == constructions::kTriangleKind && triangleShown_ && triangleFigure_ != nullptr)
-    return triangleFigure_->panelFigureAtStep(
-        std::clamp(step, 0, static_cast<int>(constructions::LessonByKind(kind_)->steps.size())));
+  if (kind_ == constructions::kTriangleKind && triangleShown_) {
+    const int steps = static_cast<int>(constructions::LessonByKind(kind_)->steps.size());
+    Figure figure = TrianglePanelFigure(triangle_, std::clamp(step, 0, steps));
+    figure.step = std::clamp(step, 0, steps);
+    figure.steps = steps;
+    return figure;
+  }
   Figure figure = this->figure();
   if (figure.recording == nullptr) return figure;
   figure.step = std::clamp(step, 0, figure.steps);
@@ -532,7 +639,7 @@ PrintedPage LessonSession::printedPage() const {
 }
 
 QString LessonSession::dataInFileName() const {
-  return dataSuffix(kind_, first_.position, second_.position);
+  return dataSuffix(data());
 }
 
 QString LessonSession::figureFileName() const {
@@ -542,7 +649,10 @@ QString LessonSession::figureFileName() const {
     lesson = constructions::LessonByKind(constructions::kTriangleKind);
   if (lesson == nullptr) return QStringLiteral("korvela");
   QString name = QStringLiteral("korvela-") + lesson->fileSlug() +
-                 dataSuffix(lesson->kind, first_.position, second_.position);
+                 dataSuffix(lesson->kind == kind_ ? data()
+                                                  : constructions::LessonData(
+                                                        lesson->kind, first_.position,
+                                                        second_.position));
   if (playback.isOn() && playback.stepCount() > 0 && playback.step() < playback.stepCount())
     name += tr("-paso-%1").arg(playback.step());
   return name;

@@ -17,10 +17,12 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "constructions/board.h"
 #include "constructions/handles.h"
+#include "constructions/triangle.h"
 #include "graph/canvas.h"
 #include "graph/graph.h"
 #include "graph/raster_canvas.h"
@@ -34,17 +36,6 @@ struct TrackBarSettings;
 namespace lesson {
 
 class Playback;
-
-// The triangle is drawn by a control of its own on a panel over the area:
-// the session asks it for its figure.
-class PanelFigureSource {
- public:
-  virtual ~PanelFigureSource() = default;
-  [[nodiscard]] virtual Figure panelFigure() = 0;
-  // The same figure drawn up to teaching step `steps` (0 nothing drawn),
-  // whatever step the panel shows; step and steps say which.
-  [[nodiscard]] virtual Figure panelFigureAtStep(int steps) = 0;
-};
 
 class LessonSession : public QObject, public constructions::Board {
   Q_OBJECT
@@ -82,6 +73,13 @@ class LessonSession : public QObject, public constructions::Board {
   [[nodiscard]] std::int32_t kind() const { return kind_; }
   // Whether the triangle's panel covers the area.
   [[nodiscard]] bool triangleShown() const { return triangleShown_; }
+  // The triangle on that panel: its vertices, the apex where the student
+  // left it. Setting it draws nothing on the area (the panel shows it).
+  [[nodiscard]] const constructions::Triangle& triangle() const { return triangle_; }
+  void setTriangleApex(graph::Point apex);
+  // The chooser's last report (its row, 0 when it was left without a
+  // choice); none before the first.
+  [[nodiscard]] std::optional<std::int32_t> chooserRow() const { return chooserRow_; }
   // Whether the area shows the lesson of kind(): false before any lesson,
   // and while the title card (or the area cleared by a binding) stands in
   // its place, the lesson kept for the next track-bar move. What Korvela
@@ -100,8 +98,17 @@ class LessonSession : public QObject, public constructions::Board {
   [[nodiscard]] QString lessonStatus() const;
 
   // Board: what the constructions read and write.
-  [[nodiscard]] int trackBar1Position() const override { return first_.position; }
-  [[nodiscard]] int trackBar2Position() const override { return second_.position; }
+  // The setting drawn: the bars' positions, or with data set exactly the
+  // setting that draws them (which may lie past the bars' ends).
+  [[nodiscard]] int trackBar1Position() const override {
+    return exact_ ? exact_->at.first : first_.position;
+  }
+  [[nodiscard]] int trackBar2Position() const override {
+    return exact_ ? exact_->at.second : second_.position;
+  }
+  [[nodiscard]] const std::vector<int>* exactData() const override {
+    return exact_ ? &exact_->values : nullptr;
+  }
   void setTitle(const QString& title) override;
   void setMemoLines(const QStringList& lines) override;
   void setStatus(const QString& status) override;
@@ -131,6 +138,23 @@ class LessonSession : public QObject, public constructions::Board {
   void setPositions(int first, int second);
   void setPositions(Positions positions) { setPositions(positions.first, positions.second); }
   [[nodiscard]] Positions positions() const { return {first_.position, second_.position}; }
+  // The setting drawn: positions(), or where data set exactly are drawn.
+  [[nodiscard]] Positions drawnAt() const { return {trackBar1Position(), trackBar2Position()}; }
+  // Sets the lesson's data exactly, one value per datum in data()'s order,
+  // each allowed (constructions::DataRefusal says none is wrong): the
+  // construction draws those data, and the bars show the positions nearest
+  // them. Data the bars give at positions they have are set by the bars.
+  // Moving a bar that sets a datum gives the data back to the bars.
+  // What the data leave open (the side P stands on, which tangent is
+  // shown) comes from `sides`, or from the setting drawn now.
+  void setData(const std::vector<int>& values, std::optional<Positions> sides = {});
+  // The data the construction gives at setting `at` (a handle dragged
+  // through the settings of its bars), set so.
+  void setDataAt(Positions at);
+  // Whether the data drawn were set exactly, past what the bars give.
+  [[nodiscard]] bool dataSetExactly() const { return exact_.has_value(); }
+  // The data drawn, one whole number per datum.
+  [[nodiscard]] std::vector<int> dataValues() const;
   // A parameter's range set from outside (its track bar's): a position
   // above it comes down to it, and that redraws the lesson.
   void setRangeMaximum(Parameter parameter, int maximum);
@@ -158,7 +182,8 @@ class LessonSession : public QObject, public constructions::Board {
   // datum, in data()'s order; the sum of the differences counts); of
   // equally near ones, the smallest change.
   [[nodiscard]] Positions positionsGiving(const std::vector<double>& values) const;
-  // How far each datum goes over its bars' ranges, in data()'s order.
+  // Where each datum may be set with the others as they are drawn, in
+  // data()'s order (constructions::ExtentGiven).
   [[nodiscard]] std::vector<Extent> dataExtents() const;
 
   [[nodiscard]] graph::Canvas& canvas() { return canvas_; }
@@ -169,10 +194,9 @@ class LessonSession : public QObject, public constructions::Board {
   // the step shown.
   [[nodiscard]] const QImage& shownImage() const;
 
-  // The triangle's figure comes from its panel, when one is set.
-  void setTriangleFigure(PanelFigureSource* source) { triangleFigure_ = source; }
   // The figure shown, to export: its pixels as shown and the recorded
-  // drawing that made them (the triangle's from its panel).
+  // drawing that made them (the triangle's made from the triangle, on its
+  // panel, up to the step shown).
   [[nodiscard]] Figure figure() const;
   // The same drawing up to teaching step `step` (clamped to 0..its steps),
   // whatever step is shown, its pixels that step's frame: the pages that
@@ -210,11 +234,20 @@ class LessonSession : public QObject, public constructions::Board {
   // calls draw the same picture and the same recording: the conics'
   // construction point carried over from the drawing before included.
   struct State {
-    enum class Drawing { None, Bind, Intro, TitleCard, Choice, ChooserRow, Positions, Range, Retranslate };
+    enum class Drawing {
+      None, Bind, Intro, TitleCard, Choice, ChooserRow, Positions, Range, Retranslate, Data
+    };
+    // Data set exactly, and the setting that draws them.
+    struct Exact {
+      std::vector<int> values;
+      Positions at;
+      friend bool operator==(const Exact&, const Exact&) = default;
+    };
     struct Bare {
       std::int32_t kind = 0;
       Range first;
       Range second;
+      std::optional<Exact> exact;
       bool triangleShown = false;
       int areaShows = 0;
       QString title;
@@ -236,18 +269,20 @@ class LessonSession : public QObject, public constructions::Board {
     Drawing drawing = Drawing::None;
     std::int32_t argument = 0;
     Positions to;
+    std::vector<int> values;  // the data set, with `to` their sides when `argument` is 1
     Bare before;
     // After it.
     std::int32_t kind = 0;
     Range first;
     Range second;
+    std::optional<Exact> exact;
     bool triangleShown = false;
     int areaShows = 0;
     int step = 0;
     // Whether two states show the same lesson, data and panel.
     [[nodiscard]] bool sameSetting(const State& other) const {
       return kind == other.kind && first == other.first && second == other.second &&
-             triangleShown == other.triangleShown && areaShows == other.areaShows;
+             exact == other.exact && triangleShown == other.triangleShown && areaShows == other.areaShows;
     }
   };
   [[nodiscard]] State state() const;
@@ -268,6 +303,8 @@ class LessonSession : public QObject, public constructions::Board {
   void statusChanged(const QString& status);
   // The triangle's panel shown or hidden, right before the area is cleared.
   void triangleShownChanged(bool shown);
+  // The triangle's apex moved.
+  void triangleChanged();
 
  private:
   Range& rangeOf(Parameter parameter) { return parameter == kFirst ? first_ : second_; }
@@ -276,6 +313,9 @@ class LessonSession : public QObject, public constructions::Board {
   void applyRanges(const constructions::TrackBarSettings& settings);
   void setMaximum(Parameter parameter, int maximum);
   void movePosition(Parameter parameter, int position);
+  // A bar moved to its new position: data set exactly go back to the bars
+  // when that bar sets one of them, else keep their setting there.
+  void barMoved(Parameter parameter);
   // The common choice of the constructions 2 to 12.
   void chooseConstruction(const constructions::Lesson& lesson);
   // The properties figure's choice, run again as a whole by its redraw.
@@ -300,13 +340,15 @@ class LessonSession : public QObject, public constructions::Board {
   AreaShows areaShows_ = AreaShows::Cleared;
   Range first_{150, 4};
   Range second_{100, 100};
+  std::optional<State::Exact> exact_;
   QString title_ = QStringLiteral("Korvela");
   QStringList memoLines_{QStringLiteral("Korvela.")};
   QString status_;
   // Inside a parameter's redraw (which may run the properties figure's
   // choice as a whole).
   bool redrawing_ = false;
-  PanelFigureSource* triangleFigure_ = nullptr;
+  constructions::Triangle triangle_;
+  std::optional<std::int32_t> chooserRow_;
 
   // The outermost drawing under way, and the last one, with its start.
   class DrawingScope;
@@ -316,6 +358,7 @@ class LessonSession : public QObject, public constructions::Board {
   State::Drawing lastDrawing_ = State::Drawing::None;
   std::int32_t lastArgument_ = 0;
   Positions lastTo_;
+  std::vector<int> lastValues_;
   State::Bare lastStart_;
   // Whether a clear now paints every pixel of the area.
   [[nodiscard]] bool clearCoversArea() const;

@@ -41,8 +41,9 @@
 // handles: handles (one JSON line: each handle's name, its place in the
 // area's pixels x y and in the coordinates press and move take wx wy, and
 // the track bars it moves) | values (one JSON line: the lesson's data, each
-// with its value and the least and most it can take) | values V1 [V2] (sets
-// them as the data window's OK does).
+// with its value, the least and most it can take with the others as they
+// are, and its key) | values V1 [V2] (sets them as the data window's OK
+// does; data it would refuse fail with its reason).
 // Coordinates are the main window's inside, as for `window`. Bad input: one
 // line on standard error, exit status 2; so is a command that opens a
 // dialog waiting for an answer (closed unanswered, named).
@@ -91,6 +92,7 @@
 #include "app/whole_file.h"
 #include "graph/graph.h"
 #include "app/headless_screen.h"
+#include "constructions/lesson_data.h"
 #include "windows/about.h"
 #include "windows/browser.h"
 #include "windows/gallery.h"
@@ -368,19 +370,27 @@ class Driver {
     } else if (command == QLatin1String("values")) {
       // The values that follow (as many as the lesson has data), set as the
       // data window's OK sets them; none: the data printed.
-      std::vector<double> values;
+      std::vector<int> values;
       const std::size_t count = form_.session().data().size();
       while (values.size() < count && next_ < words_.size()) {
         bool ok = false;
-        const double value = words_[next_].toDouble(&ok);
-        if (!ok || !std::isfinite(value)) break;
+        const int value = words_[next_].toInt(&ok);
+        if (!ok) break;
         values.push_back(value);
         ++next_;
       }
-      if (values.empty())
+      if (values.empty()) {
         printValues();
-      else
+      } else if (values.size() < count) {
+        fail(command, QStringLiteral("%1 values, %2 given").arg(count).arg(values.size()));
+      } else if (const QString why =
+                     constructions::DataRefusal(form_.session().kind(), values);
+                 !why.isEmpty()) {
+        // Refused as the data window refuses them.
+        fail(command, why);
+      } else {
         form_.setData(values);
+      }
     } else if (command == QLatin1String("area")) {
       const QString file = argument(command);
       if (const QString error = savePng(form_.shownImage().copy(0, 0, 553, 449), file); !error.isEmpty())
@@ -619,12 +629,16 @@ class Driver {
     QStringList values;
     const auto data = form_.session().data();
     const auto extents = form_.session().dataExtents();
+    std::vector<QString> keys;
+    if (const auto* spec = constructions::DataSpec(form_.session().kind()))
+      for (const auto& datum : spec->data) keys.push_back(QString::fromUtf8(datum.key));
     for (std::size_t i = 0; i < data.size(); ++i)
-      values << QStringLiteral("{\"name\":%1,\"value\":%2,\"min\":%3,\"max\":%4}")
+      values << QStringLiteral("{\"name\":%1,\"value\":%2,\"min\":%3,\"max\":%4,\"key\":%5}")
                     .arg(jsonString(data[i].name.toString()))
                     .arg(data[i].value)
                     .arg(extents[i].least)
-                    .arg(extents[i].most);
+                    .arg(extents[i].most)
+                    .arg(jsonString(i < keys.size() ? keys[i] : QString()));
     const QString line = QStringLiteral("{\"kind\":%1,\"values\":[%2]}")
                              .arg(form_.session().kind())
                              .arg(values.join(QLatin1Char(',')));

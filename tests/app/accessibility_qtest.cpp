@@ -26,7 +26,7 @@
 #include "constructions/handles.h"
 #include "constructions/lessons.h"
 #include "controls/sel_panel.h"
-#include "controls/triangle_shape.h"
+#include "app/triangle_shape.h"
 #include "graph/graph.h"
 #include "lesson/playback.h"
 #include "tests/support/main_window.h"

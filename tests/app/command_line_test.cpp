@@ -1,6 +1,7 @@
 // The program's command line, run as a separate process: exports that write
 // their file and exit 0, and bad requests that say what is wrong on one
 // line (then the usage line), exit 2 and write nothing.
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -71,6 +72,40 @@ Finished driver(const QStringList& script) {
   run.out = QString::fromUtf8(process.readAllStandardOutput());
   run.err = QString::fromUtf8(process.readAllStandardError());
   return run;
+}
+
+// The triangle's figure is made with no widget: the export runs on a bare
+// QGuiApplication, where the first widget would end the program. What it
+// writes is byte for byte what the triangle drawn by its control on its
+// panel gave (the hashes of those files).
+TEST(CommandLineTriangle, ExportsWithNoWidgetAsTheScreensPanelGaveThem) {
+  struct Case {
+    const char* file;
+    QStringList options;
+    const char* md5;
+  };
+  const Case cases[] = {
+      {"t.png", {}, "223df29bd7db0c96fb35c883f8e9e2a5"},
+      {"t.png", {"--step", "2"}, "cd174e85bd5a05ae83b44a8dd14fa67f"},
+      {"t.png", {"--white"}, "85d0d58cc0f4a51eabc8de4bd150f60f"},
+      {"t.svg", {}, "85259c0b264633ef53e3eb6c67779ba0"},
+      {"t.svg", {"--step", "2"}, "db688413b3e70f1245821799e4566ed5"},
+      {"t.gif", {}, "0ca5422a20ee6fe476357762539e32aa"},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QString::fromLatin1(c.file));
+    const bool animation = file.endsWith(QLatin1String(".gif"));
+    const Finished run = korvela(QStringList{animation ? "--animation" : "--export", file,
+                                             "--lesson", "13"}
+                                 << c.options);
+    ASSERT_EQ(run.exitCode, 0) << c.file << " " << run.err.toStdString();
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QCryptographicHash::hash(written.readAll(), QCryptographicHash::Md5).toHex(),
+              QByteArray(c.md5))
+        << c.file << " " << c.options.join(' ').toStdString();
+  }
 }
 
 struct Good {
@@ -191,51 +226,77 @@ TEST(CommandLine, ExportsWhatTheWindowShowsAfterTheSameMoves) {
             QImage(dir.filePath("a.png")).convertToFormat(QImage::Format_RGB32));
 }
 
-// The data typed on the command line set the bars as the data window does:
-// the same picture as the driver's `values`, and a value past its extent is
-// taken at its end and said so.
-TEST(CommandLine, DataTypedSetTheBarsAsTheDataWindowDoes) {
+// The data typed on the command line are drawn as the data window draws
+// them: the same picture as the driver's `values`, exactly as typed even
+// where no setting of the bars gives them (210 / 10 once came out 210 /
+// 130), with nothing said.
+TEST(CommandLine, DataTypedAreDrawnExactlyAsTheDataWindowDoes) {
   QTemporaryDir dir;
-  const QString exported = dir.filePath("e.png");
-  const Finished run = korvela({"--export", exported, "--lesson", "8", "--value",
-                                "diámetro mayor=204", "--value", "Distancia focal=136"});
-  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-  EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-  const Finished shown = driver(
-      {"click", "Button8", "values", "204", "136", "state", "area", dir.filePath("a.png")});
-  ASSERT_EQ(shown.exitCode, 0) << shown.err.toStdString();
-  EXPECT_TRUE(shown.out.contains(QStringLiteral("Diámetro mayor: 204 - Distancia focal: 136")));
-  EXPECT_EQ(QImage(exported).convertToFormat(QImage::Format_RGB32),
-            QImage(dir.filePath("a.png")).convertToFormat(QImage::Format_RGB32));
+  struct Typed {
+    QString axis;
+    QString focal;
+    QString a;
+    QString c;
+    QString statusSays;
+  };
+  const Typed typed[] = {
+      {QStringLiteral("diámetro mayor=204"), QStringLiteral("Distancia focal=136"), "204", "136",
+       QStringLiteral("Diámetro mayor: 204 - Distancia focal: 136")},
+      {QStringLiteral("diametro-mayor=210"), QStringLiteral("distancia-focal=10"), "210", "10",
+       QStringLiteral("Diámetro mayor: 210 - Distancia focal: 10")},
+      {QStringLiteral("Diámetro mayor=150"), QStringLiteral("Distancia focal=50"), "150", "50",
+       QStringLiteral("Diámetro mayor: 150 - Distancia focal: 50")},
+  };
+  for (const Typed& t : typed) {
+    const QString exported = dir.filePath("e.png");
+    const Finished run =
+        korvela({"--export", exported, "--lesson", "8", "--value", t.axis, "--value", t.focal});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    const Finished shown =
+        driver({"click", "Button8", "values", t.a, t.c, "state", "area", dir.filePath("a.png")});
+    ASSERT_EQ(shown.exitCode, 0) << shown.err.toStdString();
+    EXPECT_TRUE(shown.out.contains(t.statusSays)) << shown.out.toStdString();
+    EXPECT_EQ(QImage(exported).convertToFormat(QImage::Format_RGB32),
+              QImage(dir.filePath("a.png")).convertToFormat(QImage::Format_RGB32))
+        << t.statusSays.toStdString();
+  }
 
-  const Finished far = korvela({"--export", dir.filePath("f.png"), "--lesson", "8", "--value",
-                                "Distancia focal=99999"});
-  EXPECT_EQ(far.exitCode, 0) << far.err.toStdString();
-  EXPECT_TRUE(far.err.contains(QStringLiteral("fuera de"))) << far.err.toStdString();
-  EXPECT_TRUE(QFile::exists(dir.filePath("f.png")));
-}
-
-// What a value typed becomes is said with the value the figure uses: the
-// one the status line shows, never the end of an extent the bars cannot
-// give with the other datum; a name typed with its accent apart or a
-// no-break space is the same name.
-TEST(CommandLine, DataTypedSayTheValueDrawn) {
-  QTemporaryDir dir;
-  const Finished run = korvela({"--export", dir.filePath("e.png"), "--lesson", "8", "--value",
-                                "Diámetro mayor=150", "--value", "Distancia focal=50"});
-  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-  const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), 2) << run.err.toStdString();
-  EXPECT_TRUE(lines[0].endsWith(QStringLiteral("se toma 204"))) << run.err.toStdString();
-  EXPECT_TRUE(lines[1].endsWith(QStringLiteral("se toma 136"))) << run.err.toStdString();
-  const Finished shown = driver({"click", "Button8", "state"});
-  EXPECT_TRUE(shown.out.contains(QStringLiteral("Diámetro mayor: 204 - Distancia focal: 136")));
-
+  // A name typed with its accent apart or a no-break space is the same name.
   for (const QString& name : {QStringLiteral("Dia\u0301metro mayor"), QStringLiteral("Diámetro\u00A0mayor")}) {
     const Finished alike =
         korvela({"--export", dir.filePath("n.png"), "--lesson", "8", "--value", name + "=204"});
     EXPECT_EQ(alike.exitCode, 0) << alike.err.toStdString();
     EXPECT_TRUE(alike.err.isEmpty()) << alike.err.toStdString();
+  }
+}
+
+// Data the figure cannot take are refused, never swapped: one line gives the
+// reason and the nearest data it takes, the exit status is 2 and nothing is
+// written.
+TEST(CommandLine, DataTypedOutsideAnExtentOrARelationAreRefused) {
+  QTemporaryDir dir;
+  struct Refused {
+    QStringList values;
+    const char* says;
+  };
+  const Refused refused[] = {
+      {{"--lesson", "8", "--value", "Distancia focal=99999"},
+       "--value: Distancia focal debe estar entre 0 y 300 px; lo más cercano que se admite: "
+       "diametro-mayor=204 distancia-focal=202"},
+      {{"--lesson", "8", "--value", "diametro-mayor=210", "--value", "distancia-focal=230"},
+       "--value: La distancia focal debe ser menor que el diámetro mayor; lo más cercano que se "
+       "admite: diametro-mayor=210 distancia-focal=208"},
+      {{"--lesson", "10", "--value", "diametro-mayor=211"},
+       "--value: Diámetro mayor debe ser un número par de px"},
+      {{"--lesson", "3", "--value", "radio=12.5"}, "--value radio=12.5: los datos van en píxeles enteros"},
+  };
+  for (const Refused& r : refused) {
+    const Finished run = korvela(QStringList{"--export", dir.filePath("f.png")} + r.values);
+    EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("korvela: ") + QString::fromUtf8(r.says)))
+        << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("f.png")));
   }
 }
 
@@ -349,12 +410,12 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{"BadOptionInAnotherLanguage", {"--lang", "en", "--bogus"}, "--bogus", 2},
         Bad{"BadLessonInAnotherLanguage", {"--lang", "ca", "--export", "@out.png", "--lesson", "99"},
             "99", 2},
-        // An axis (100) not shorter than the focal distance (60): no hyperbola,
-        // however the data are given and whatever is written.
+        // An axis not shorter than the focal distance: no hyperbola, refused
+        // as typed (the bars can still set it, and --force draws it).
         Bad{"NoHyperbolaTyped",
             {"--export", "@out.svg", "--lesson", "11", "--value", "Diámetro mayor=150", "--value",
              "Distancia focal=50"},
-            "no hay hipérbola", 1},
+            "El diámetro mayor debe ser menor que la distancia focal", 2},
         Bad{"NoHyperbolaOnASheet", {"--worksheet", "@out.pdf", "--lesson", "12", "--tb1", "30"},
             "no hay hipérbola", 1},
         Bad{"NoHyperbolaInEnglish",

@@ -101,6 +101,15 @@ class HandlesTest : public QObject {
     QTest::mouseRelease(window(), Qt::LeftButton, {}, inWindow(to));
   }
 
+  // Whether `handle` is dragged through the settings of its bars (P, T, a
+  // radius's end), not by its own datum's geometry.
+  bool barDriven(const constructions::Lesson& lesson, const constructions::Handle& handle) {
+    const LessonSession::Positions at = session().drawnAt();
+    return !constructions::DragHandle(lesson.kind, handle.name.toString(), at.first, at.second,
+                                      session().dataValues(), handle.at)
+                .has_value();
+  }
+
   // The lessons that have handles, with the settings to drag them to: each
   // end of each bar's range and its middle.
   static std::vector<const constructions::Lesson*> lessonsWithHandles() {
@@ -128,6 +137,9 @@ class HandlesTest : public QObject {
       const std::size_t count = session().handles().size();
       for (std::size_t i = 0; i < count; ++i) {
         const constructions::Handle handle = session().handles()[i];
+        // The foci, the vertices, T1 and T2 move their one datum by the
+        // figure's geometry (aTypedOrDraggedDatumMovesAlone).
+        if (!barDriven(*lesson, handle)) continue;
         std::vector<LessonSession::Positions> targets;
         for (const int f : {0, one.maximum / 2, one.maximum})
           for (const int s : {0, two.maximum / 2, two.maximum}) {
@@ -265,6 +277,55 @@ class HandlesTest : public QObject {
     QCOMPARE(session().positions(), start);
   }
 
+  // Dragging F1 changes the focal distance and keeps the major axis (it
+  // once turned 204 / 136 into 244 / 96), to the pixel, and stops at the
+  // relation's limit; the figure is the one the same data typed draw, and
+  // undo gives the bars' figure back.
+  void aDraggedFocusMovesTheFocalDistanceAlone() {
+    QVERIFY(shown.pressButton(*constructions::LessonByKind(8)));
+    form().setData({204, 136});
+    const QImage before = form().areaImage().copy();
+    QCOMPARE(session().dataValues(), (std::vector<int>{204, 136}));
+    const QPointF f1 = *placeOf(session().handles(), u"F1");
+    drag(f1, f1 + QPointF(20, 0));
+    QCOMPARE(session().dataValues(), (std::vector<int>{204, 96}));
+    QCOMPARE(*placeOf(session().handles(), u"F1"), f1 + QPointF(20, 0));
+    QVERIFY2(form().status().contains(QStringLiteral("Diámetro mayor: 204 - Distancia focal: 96")),
+             qPrintable(form().status()));
+    const QImage dragged = form().areaImage().copy();
+    // Outward as far as the pointer goes: 2c stops one step short of 2a.
+    drag(f1 + QPointF(20, 0), QPointF(5, 240));
+    QCOMPARE(session().dataValues(), (std::vector<int>{204, 202}));
+    form().undo();
+    QCOMPARE(session().dataValues(), (std::vector<int>{204, 96}));
+    QCOMPARE(form().areaImage(), dragged);
+    form().undo();
+    QCOMPARE(form().areaImage(), before);
+    // The same data typed draw the same figure.
+    form().setData({204, 96});
+    QCOMPARE(form().areaImage(), dragged);
+  }
+
+  // Radii typed with any sum move O2 out; the bar that only picks the
+  // tangent keeps them, the bar of the first radius gives the data back to
+  // the bars.
+  void theBarsKeepOrGiveBackTheDataTyped() {
+    QVERIFY(shown.pressButton(*constructions::LessonByKind(1)));
+    form().setData({60, 60});
+    QVERIFY(session().dataSetExactly());
+    QVERIFY2(form().status().contains(QStringLiteral("radio circ1: 60 -  radio circ2: : 60")),
+             qPrintable(form().status()));
+    form().TrackBar1->setValue(form().TrackBar1->value() == 3 ? 4 : 3);
+    QCOMPARE(session().dataValues(), (std::vector<int>{60, 60}));
+    form().TrackBar2->setValue(40);
+    QVERIFY(!session().dataSetExactly());
+    QCOMPARE(session().dataValues(), (std::vector<int>{40, 210}));
+    // Undone step by step: the tangent, then the radii typed.
+    form().undo();
+    QCOMPARE(session().dataValues(), (std::vector<int>{60, 60}));
+    QVERIFY(session().dataSetExactly());
+  }
+
   void aDragKeepsTheStepShown() {
     const auto lessons = lessonsWithHandles();
     QVERIFY(!lessons.empty());
@@ -285,9 +346,8 @@ class HandlesTest : public QObject {
   }
 
   void theProjectorsHandlesWorkAtItsScale() {
-    const auto lessons = lessonsWithHandles();
-    QVERIFY(!lessons.empty());
-    const constructions::Lesson& lesson = *lessons.front();
+    // The involute's radius, dragged through its bar's settings.
+    const constructions::Lesson& lesson = *constructions::LessonByKind(2);
     QVERIFY(shown.pressButton(lesson));
     shown.window->setProjecting(true);
     app::ProjectorView* view = shown.window->projectorView();
@@ -336,21 +396,25 @@ class HandlesTest : public QObject {
     dialog->reject();
     QCOMPARE(session().positions(), start);
 
-    // OK: the least value of the first datum, and one past the most, which
-    // is taken at the most and said so.
+    // A value past the extent is refused, never swapped: the window says
+    // why and OK waits.
     QTest::keyClick(shown.window.get(), Qt::Key_D, Qt::ControlModifier);
     dialog = shown.window->dataDialog();
     QVERIFY(dialog != nullptr);
     box = dialog->findChild<QSpinBox*>(QStringLiteral("DataBox1"));
     box->setValue(qRound(extents[0].most) + 1000);
-    auto* note = dialog->findChild<QLabel*>(QStringLiteral("DataNote1"));
-    QVERIFY(note->text().startsWith(QStringLiteral("fuera de ")));
-    QCOMPARE(dialog->values().front(), extents[0].most);
-    // The setting whose data come nearest, all of them counted.
-    const LessonSession::Positions nearest = session().positionsGiving(dialog->values());
+    auto* refusal = dialog->findChild<QLabel*>(QStringLiteral("DataRefusal"));
+    QVERIFY(refusal->text().contains(QStringLiteral("debe estar entre")));
+    QVERIFY(!dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+    dialog->accept();
+    QVERIFY(shown.window->dataDialog() != nullptr);
+    QCOMPARE(session().positions(), start);
+    // Back inside: taken exactly.
+    box->setValue(qRound(extents[0].most));
+    QVERIFY(refusal->text().isEmpty());
     dialog->accept();
     QTRY_VERIFY(shown.window->dataDialog() == nullptr);
-    QCOMPARE(session().positions(), nearest);
+    QCOMPARE(session().dataValues().front(), qRound(extents[0].most));
 
     // Data that a setting gives exactly are met exactly, and the status
     // line says them.
@@ -368,6 +432,37 @@ class HandlesTest : public QObject {
     QTRY_VERIFY(shown.window->dataDialog() == nullptr);
     QVERIFY2(form().status().contains(QStringLiteral("Diámetro mayor: 204 - Distancia focal: 136")),
              qPrintable(form().status()));
+
+    // Data no setting of the bars gives (210 / 10 came out 210 / 130) are
+    // drawn as typed; the bars show the setting nearest them.
+    shown.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));
+    QTest::keyClick(shown.window.get(), Qt::Key_D, Qt::ControlModifier);
+    dialog = shown.window->dataDialog();
+    QVERIFY(dialog != nullptr);
+    dialog->findChild<QSpinBox*>(QStringLiteral("DataBox1"))->setValue(210);
+    dialog->findChild<QSpinBox*>(QStringLiteral("DataBox2"))->setValue(10);
+    // The focal distance's extent follows the axis typed.
+    QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("DataNote2"))->text(),
+             QStringLiteral("de 0 a 208 px"));
+    const LessonSession::Positions barsNearest = session().positionsGiving({210, 10});
+    dialog->accept();
+    QTRY_VERIFY(shown.window->dataDialog() == nullptr);
+    QVERIFY2(form().status().contains(QStringLiteral("Diámetro mayor: 210 - Distancia focal: 10")),
+             qPrintable(form().status()));
+    QCOMPARE(session().positions(), barsNearest);
+    QCOMPARE(form().TrackBar1->value(), barsNearest.first);
+    QCOMPARE(form().TrackBar2->value(), barsNearest.second);
+    // Breaking the relation: refused, naming it.
+    shown.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));
+    QTest::keyClick(shown.window.get(), Qt::Key_D, Qt::ControlModifier);
+    dialog = shown.window->dataDialog();
+    dialog->findChild<QSpinBox*>(QStringLiteral("DataBox2"))->setValue(230);
+    QCOMPARE(dialog->refusal(),
+             QStringLiteral("La distancia focal debe ser menor que el diámetro mayor"));
+    dialog->reject();
+    QTRY_VERIFY(shown.window->dataDialog() == nullptr);
   }
 };
 

@@ -21,7 +21,6 @@
 #include "app/accessibility.h"
 #include "app/figure_export.h"
 #include "app/sheet_page.h"
-#include "app/triangle_panel.h"
 #include "constructions/lessons.h"
 #include "graph/fonts.h"
 #include "lesson/lesson_session.h"
@@ -35,19 +34,13 @@ namespace handout_export_test {
 struct ShownLesson {
   explicit ShownLesson(int kind) {
     graph::installFontSubstitutions();
-    if (kind == constructions::kTriangleKind) {
-      panel = std::make_unique<app::TrianglePanel>();
-      session.setTriangleFigure(panel.get());
-    }
     session.bind();
     session.showIntro();
     session.playback().setOn(true);
     session.choose(*constructions::LessonByKind(kind));
     session.playback().last();
-    if (panel) panel->showSteps(session.playback());
   }
   lesson::LessonSession session;
-  std::unique_ptr<app::TrianglePanel> panel;
 };
 
 QString pageOf(const lesson::LessonSession& session, bool white = false) {
@@ -129,7 +122,9 @@ TEST_P(EveryLesson, HoldsItsTextsAndNothingOutside) {
       page.contains(QStringLiteral("<h1>%1</h1>").arg(session.lessonName().toHtmlEscaped())));
   const QString data = app::sheet_page::DataText(session.data());
   EXPECT_EQ(data.isEmpty(), kind == constructions::kTriangleKind);
-  if (!data.isEmpty()) EXPECT_TRUE(page.contains(data.toHtmlEscaped())) << data.toStdString();
+  if (!data.isEmpty()) {
+    EXPECT_TRUE(page.contains(data.toHtmlEscaped())) << data.toStdString();
+  }
   for (const QString& paragraph : app::ExplanationParagraphs(session.printedPage().explanation))
     EXPECT_TRUE(page.contains(QStringLiteral("<p>%1</p>").arg(paragraph.toHtmlEscaped())));
 

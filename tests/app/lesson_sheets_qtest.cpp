@@ -27,7 +27,7 @@
 #include "app/main_window.h"
 #include "app/triangle_panel.h"
 #include "constructions/lessons.h"
-#include "controls/triangle_shape.h"
+#include "app/triangle_shape.h"
 #include "lesson/lesson_session.h"
 #include "lesson/playback.h"
 #include "lesson/step_highlight.h"
@@ -398,7 +398,7 @@ class LessonSheetsTest : public QObject {
   // panel at the step it shows.
   void theTrianglesStepsComeFromItsPanel() {
     QVERIFY(shown.pressButton(lessonOf(constructions::kTriangleKind)));
-    auto* shape = form->findChild<controls::TTriangleShape*>(QStringLiteral("TriangleShape"));
+    auto* shape = form->findChild<app::TTriangleShape*>(QStringLiteral("TriangleShape"));
     QVERIFY(shape != nullptr);
     window->stepByStep->setChecked(true);
     window->nextStep->trigger();

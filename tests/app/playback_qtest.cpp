@@ -25,7 +25,7 @@
 #include "app/track_bar.h"
 #include "constructions/conic_point.h"
 #include "constructions/lessons.h"
-#include "controls/triangle_shape.h"
+#include "app/triangle_shape.h"
 #include "graph/graph.h"
 #include "graph/recording.h"
 #include "tests/support/qtest_registry.h"
@@ -239,7 +239,7 @@ class PlaybackTest : public QObject {
     window->stepByStep->setChecked(true);
     const Lesson& triangle = *constructions::LessonByKind(constructions::kTriangleKind);
     pressButton(triangle);
-    auto* shape = form->findChild<controls::TTriangleShape*>(QStringLiteral("TriangleShape"));
+    auto* shape = form->findChild<app::TTriangleShape*>(QStringLiteral("TriangleShape"));
     QVERIFY(shape != nullptr);
     QCOMPARE(playback().stepCount(), 4);
     QCOMPARE(shape->StepsShown(), 0);

@@ -53,7 +53,7 @@
 #include "app/main_window.h"
 #include "app/paint_box.h"
 #include "lesson/playback.h"
-#include "controls/triangle_shape.h"
+#include "app/triangle_shape.h"
 #include "app/program.h"
 #include "app/track_bar.h"
 #include "constructions/by_kind.h"

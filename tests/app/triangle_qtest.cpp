@@ -17,7 +17,7 @@
 #include "app/track_bar.h"
 #include "app/triangle_panel.h"
 #include "lesson/playback.h"
-#include "controls/triangle_shape.h"
+#include "app/triangle_shape.h"
 #include "graph/fonts.h"
 #include "graph/graph.h"
 #include "tests/support/qtest_registry.h"
@@ -42,8 +42,8 @@ class TriangleTest : public QObject {
   static QPoint onShape(int x, int y) { return kShapeOrigin + QPoint(x, y); }
 
   QWindow* window() { return form->windowHandle(); }
-  controls::TTriangleShape* shape() {
-    return form->findChild<controls::TTriangleShape*>(QStringLiteral("TriangleShape"));
+  app::TTriangleShape* shape() {
+    return form->findChild<app::TTriangleShape*>(QStringLiteral("TriangleShape"));
   }
 
   void click(const char* name) {

@@ -19,8 +19,9 @@
 #include "app/track_bar.h"
 #include "app/triangle_panel.h"
 #include "constructions/handles.h"
+#include "constructions/lesson_data.h"
 #include "constructions/lessons.h"
-#include "controls/triangle_shape.h"
+#include "app/triangle_shape.h"
 #include "graph/recording.h"
 #include "lesson/document.h"
 #include "lesson/lesson_session.h"
@@ -135,9 +136,11 @@ class UndoTest : public QObject {
       }
       case 4: {  // data typed: each datum somewhere in its extent
         if (!session().lessonShown()) break;
-        std::vector<double> values;
+        std::vector<int> values;
         for (const LessonSession::Extent& extent : session().dataExtents())
-          values.push_back(extent.least + (extent.most - extent.least) * pick(101) / 100.0);
+          values.push_back(qRound(extent.least + (extent.most - extent.least) * pick(101) / 100.0));
+        // Data the window would take: on their steps, keeping the relations.
+        values = constructions::NearestAllowed(session().kind(), values);
         if (!values.empty()) form().setData(values);
         break;
       }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "controls/custom_shape.h"
-#include "controls/triangle_shape.h"
+#include "app/triangle_shape.h"
 #include "graph/fonts.h"
 #include "tests/support/qtest_registry.h"
 
@@ -104,8 +104,8 @@ class ShapesTest : public QObject {
   static QPoint inHost(QPoint shapePoint) { return shapePoint + QPoint(16, 16); }
 
   // The main window's triangle: 529 × 409 with a clear brush.
-  static std::unique_ptr<controls::TTriangleShape> windowTriangle() {
-    auto shape = std::make_unique<controls::TTriangleShape>();
+  static std::unique_ptr<app::TTriangleShape> windowTriangle() {
+    auto shape = std::make_unique<app::TTriangleShape>();
     shape->resize(529, 409);
     shape->Brush().setStyle(graph::BrushStyle::Clear);
     return shape;
@@ -273,7 +273,7 @@ class ShapesTest : public QObject {
   // ---- TTriangleShape on its own -------------------------------------------------
 
   void triangleStartsWithItsVerticesInPercent() {
-    controls::TTriangleShape shape;
+    app::TTriangleShape shape;
     QCOMPARE(shape.size(), QSize(100, 100));
     QCOMPARE(shape.Vertex1(), (Point{20, 100}));
     QCOMPARE(shape.Vertex2(), (Point{50, 50}));
@@ -410,7 +410,7 @@ class ShapesTest : public QObject {
     QFETCH(uint, shadowOffset);
     QFETCH(Point, apex);
     QTest::failOnWarning(QRegularExpression(QStringLiteral("painting stopped")));
-    controls::TTriangleShape shape;
+    app::TTriangleShape shape;
     shape.resize(size);
     shape.Pen().setWidth(penWidth);
     shape.setShadowOffset(shadowOffset);
@@ -425,24 +425,24 @@ class ShapesTest : public QObject {
   void shownFigureFollowsEveryChange() {
     struct Change {
       const char* name;
-      std::function<void(controls::TTriangleShape&)> apply;
+      std::function<void(app::TTriangleShape&)> apply;
     };
     const std::vector<Change> changes = {
-        {"nothing", [](controls::TTriangleShape&) {}},
+        {"nothing", [](app::TTriangleShape&) {}},
         // Obtuse: the circumcentre and its label lie outside the figure.
-        {"apex", [](controls::TTriangleShape& s) { s.setVertex2({10, 60}); }},
-        {"first vertex", [](controls::TTriangleShape& s) { s.setVertex1({0, 90}); }},
-        {"third vertex", [](controls::TTriangleShape& s) { s.setVertex3({100, 70}); }},
-        {"steps", [](controls::TTriangleShape& s) { s.setStepsShown(2); }},
-        {"all steps", [](controls::TTriangleShape& s) { s.setStepsShown(-1); }},
-        {"brush", [](controls::TTriangleShape& s) { s.Brush().setColor(Qt::yellow); }},
-        {"pen width", [](controls::TTriangleShape& s) { s.Pen().setWidth(3); }},
-        {"pen colour", [](controls::TTriangleShape& s) { s.Pen().setColor(Qt::blue); }},
+        {"apex", [](app::TTriangleShape& s) { s.setVertex2({10, 60}); }},
+        {"first vertex", [](app::TTriangleShape& s) { s.setVertex1({0, 90}); }},
+        {"third vertex", [](app::TTriangleShape& s) { s.setVertex3({100, 70}); }},
+        {"steps", [](app::TTriangleShape& s) { s.setStepsShown(2); }},
+        {"all steps", [](app::TTriangleShape& s) { s.setStepsShown(-1); }},
+        {"brush", [](app::TTriangleShape& s) { s.Brush().setColor(Qt::yellow); }},
+        {"pen width", [](app::TTriangleShape& s) { s.Pen().setWidth(3); }},
+        {"pen colour", [](app::TTriangleShape& s) { s.Pen().setColor(Qt::blue); }},
         {"shadow colour",
-         [](controls::TTriangleShape& s) { s.setShadowColor(Qt::darkGreen); }},
-        {"shadow offset", [](controls::TTriangleShape& s) { s.setShadowOffset(6); }},
-        {"no shadow", [](controls::TTriangleShape& s) { s.setShadow(false); }},
-        {"size", [](controls::TTriangleShape& s) { s.resize(300, 200); }},
+         [](app::TTriangleShape& s) { s.setShadowColor(Qt::darkGreen); }},
+        {"shadow offset", [](app::TTriangleShape& s) { s.setShadowOffset(6); }},
+        {"no shadow", [](app::TTriangleShape& s) { s.setShadow(false); }},
+        {"size", [](app::TTriangleShape& s) { s.resize(300, 200); }},
     };
     const auto shown = [](QWidget& widget) {
       QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
@@ -451,7 +451,7 @@ class ShapesTest : public QObject {
       widget.render(&image, {}, {}, QWidget::DrawChildren);
       return image;
     };
-    const auto figureOverGround = [](controls::TTriangleShape& shape) {
+    const auto figureOverGround = [](app::TTriangleShape& shape) {
       QImage image(shape.size(), QImage::Format_ARGB32_Premultiplied);
       image.fill(0xFF336699u);
       QPainter(&image).drawImage(0, 0, shape.paintToImage());

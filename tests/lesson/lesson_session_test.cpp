@@ -297,24 +297,9 @@ TEST_F(LessonSessionTest, TheFigureAtAStepIsThatStepsFrame) {
   EXPECT_EQ(session.figureAtStep(1).pixels, session.areaImage());
 }
 
-// The triangle hands its figure over from its panel; its page keeps no
-// status line of its own.
-TEST_F(LessonSessionTest, TheTriangleFigureComesFromItsPanel) {
-  struct Panel : lesson::PanelFigureSource {
-    int asked = 0;
-    lesson::Figure panelFigure() override {
-      ++asked;
-      lesson::Figure figure;
-      figure.panel.emplace();
-      return figure;
-    }
-    lesson::Figure panelFigureAtStep(int steps) override {
-      lesson::Figure figure = panelFigure();
-      figure.step = steps;
-      return figure;
-    }
-  } panel;
-  session.setTriangleFigure(&panel);
+// The triangle's figure is made from the session's triangle, with no
+// widget; its page keeps no status line of its own.
+TEST_F(LessonSessionTest, TheTriangleFigureComesFromTheSessionsTriangle) {
   session.choose(*LessonByKind(8));
   const QString status = session.status();
   bool shown = false;
@@ -331,9 +316,24 @@ TEST_F(LessonSessionTest, TheTriangleFigureComesFromItsPanel) {
   session.retranslate();
   EXPECT_TRUE(session.status().isEmpty());
   EXPECT_EQ(statuses, QStringList{QString()});
-  EXPECT_TRUE(session.figure().panel.has_value());
-  EXPECT_EQ(panel.asked, 1);
-  // At a step, from the panel too, the step kept within the lesson's.
+  const lesson::Figure whole = session.figure();
+  ASSERT_TRUE(whole.panel.has_value());
+  EXPECT_EQ(whole.panel->control, constructions::kTriangleBox);
+  EXPECT_EQ(whole.pixels.size(), constructions::kTrianglePanelSize);
+  // The apex moved: another figure, and the triangle's own drawing.
+  int triangleChanges = 0;
+  QObject::connect(&session, &LessonSession::triangleChanged, [&] { ++triangleChanges; });
+  session.setTriangleApex({10, 60});
+  session.setTriangleApex({10, 60});
+  EXPECT_EQ(triangleChanges, 1);
+  EXPECT_EQ(session.triangle().apex, (graph::Point{10, 60}));
+  EXPECT_NE(session.figure().pixels, whole.pixels);
+  // Before its first step the panel is bare: its ground within its edges.
+  const QImage bare = session.figureAtStep(0).pixels;
+  const QColor ground = whole.panel->ground;
+  for (const QPoint inside : {QPoint(1, 1), QPoint(276, 224), QPoint(551, 447)})
+    EXPECT_EQ(bare.pixelColor(inside), ground) << inside.x() << "," << inside.y();
+  // At a step, from the triangle too, the step kept within the lesson's.
   EXPECT_TRUE(session.figureAtStep(2).panel.has_value());
   EXPECT_EQ(session.figureAtStep(2).step, 2);
   EXPECT_EQ(session.figureAtStep(9).step,

@@ -2,6 +2,7 @@
 // A Board with settable positions that keeps what a construction writes.
 
 #include <QStringList>
+#include <vector>
 
 #include "constructions/board.h"
 
@@ -16,9 +17,12 @@ class FakeBoard : public constructions::Board {
   void setTitle(const QString& t) override { title = t; }
   void setMemoLines(const QStringList& lines) override { memo = lines; }
   void setStatus(const QString& s) override { status = s; }
+  const std::vector<int>* exactData() const override { return exact.empty() ? nullptr : &exact; }
 
   int position1;
   int position2;
+  // Data set exactly: none while the positions give them.
+  std::vector<int> exact;
   QString title;
   QStringList memo;
   QString status;

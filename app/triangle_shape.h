@@ -1,14 +1,18 @@
 #pragma once
-// The triangle of the triangle-centres exercise: a shadowed triangle whose
-// apex follows the mouse, drawn with its incentre, inscribed circle and
-// angle bisectors in red and its circumcentre with the perpendicular
-// bisectors of the sides in green.
+// The triangle of the triangle-centres exercise on screen: a shadowed
+// triangle whose apex follows the mouse, drawn as constructions/triangle
+// draws it (its incentre, inscribed circle and angle bisectors in red, its
+// circumcentre with the perpendicular bisectors of the sides in green).
+// It shows the triangle it is given; the lesson's own is the session's.
 
+#include <functional>
+
+#include "constructions/triangle.h"
 #include "controls/custom_shape.h"
 
-namespace controls {
+namespace app {
 
-class TTriangleShape : public TCustomPolyShape {
+class TTriangleShape : public controls::TCustomPolyShape {
   Q_OBJECT
  public:
   // 100 × 100, with the vertices (20, 100), (50, 50) and (80, 100).
@@ -16,17 +20,24 @@ class TTriangleShape : public TCustomPolyShape {
 
   // Vertices in percent of the drawable width (x) and height (y); they may
   // lie outside 0..100 after a drag. Setting one repaints.
-  [[nodiscard]] graph::Point Vertex1() const { return vertex1_; }
+  [[nodiscard]] graph::Point Vertex1() const { return triangle_.vertex1; }
   void setVertex1(graph::Point p);
   // The apex: the vertex the mouse moves.
-  [[nodiscard]] graph::Point Vertex2() const { return vertex2_; }
+  [[nodiscard]] graph::Point Vertex2() const { return triangle_.apex; }
   void setVertex2(graph::Point p);
-  [[nodiscard]] graph::Point Vertex3() const { return vertex3_; }
+  [[nodiscard]] graph::Point Vertex3() const { return triangle_.vertex3; }
   void setVertex3(graph::Point p);
+  // All three at once; the same triangle again repaints nothing.
+  [[nodiscard]] const constructions::Triangle& triangle() const { return triangle_; }
+  void setTriangle(const constructions::Triangle& triangle);
+  // Where a drag (or its abandon) takes the apex: given, the shape asks
+  // for the move instead of making it, and shows the apex once it is set
+  // again; unset, the shape moves its own apex.
+  std::function<void(graph::Point)> OnApexDragged;
   // Whether a drag of the apex is under way.
   [[nodiscard]] bool draggingApex() const { return Dragging; }
-  // A drag given up: the apex back at `apex`; the rest of the drag moves
-  // nothing.
+  // A drag given up: the apex back at `apex` (asked for as a drag's move
+  // is); the rest of the drag moves nothing.
   void abandonDrag(graph::Point apex);
 
   // Shows the figure up to a teaching step: 0 nothing, 1 the triangle (with
@@ -53,15 +64,12 @@ class TTriangleShape : public TCustomPolyShape {
   void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
 
  private:
-  // The closed vertex list (first vertex repeated) in pixels, for the shadow
-  // or for the figure, before any offset; false when it cannot be scaled.
-  bool pixelVertices(bool forShape, std::span<graph::Point, 4> points);
+  // The box, pen and shadow the figure is drawn with.
+  [[nodiscard]] constructions::TriangleLook look() const;
 
-  graph::Point vertex1_;
-  graph::Point vertex2_;
-  graph::Point vertex3_;
+  constructions::Triangle triangle_;
   int stepsShown_ = -1;
   [[nodiscard]] bool shows(int step) const { return stepsShown_ < 0 || stepsShown_ >= step; }
 };
 
-}  // namespace controls
+}  // namespace app
