@@ -204,12 +204,8 @@ QString HelpText() {
       QCoreApplication::translate("command line",
                                   "Lecciones (número, nombre corto, tecla del menú Lección):") +
       QStringLiteral("\n");
-  const std::vector<const constructions::Lesson*> menu = MenuLessons();
   for (const constructions::Lesson& lesson : constructions::Lessons()) {
-    const auto at = std::find(menu.begin(), menu.end(), &lesson);
-    const QString key = at == menu.end() ? QString()
-                                         : MenuKey(static_cast<std::size_t>(at - menu.begin()))
-                                               .toString(QKeySequence::PortableText);
+    const QString key = MenuKey(lesson).toString(QKeySequence::PortableText);
     text += QStringLiteral("  %1  %2 %3 %4\n")
                 .arg(lesson.kind, 2)
                 .arg(lesson.slug(), -32)

@@ -1,11 +1,10 @@
 #pragma once
-// The lessons as the "Lección" menu lists them, each with its key: the twelve
-// constructions in the chooser's order (Ctrl+1 … Ctrl+9, Ctrl+0), then the
-// triangle (Alt+3 after Alt+1 and Alt+2). The menu and the command line's
-// help read this one list.
+// The lessons as the "Lección" menu lists them: the twelve constructions in
+// the chooser's order, then the triangle, each with the key its
+// registration gives (Ctrl+1 … Ctrl+9, Ctrl+0, Alt+1, Alt+2, Alt+3). The
+// menu and the command line's help read this one list.
 
 #include <QKeySequence>
-
 #include <cstddef>
 #include <vector>
 
@@ -19,12 +18,9 @@ namespace app {
   return lessons;
 }
 
-// The key of the menu's entry `index` (0 the first).
-[[nodiscard]] inline QKeySequence MenuKey(std::size_t index) {
-  static constexpr Qt::Key kDigits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
-                                        Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0};
-  return index < 10 ? QKeySequence(Qt::CTRL | kDigits[index])
-                    : QKeySequence(Qt::ALT | kDigits[(index - 10) % 10]);
+// The key of a lesson's entry in the menu, as its registration gives it.
+[[nodiscard]] inline QKeySequence MenuKey(const constructions::Lesson& lesson) {
+  return QKeySequence(QString::fromLatin1(lesson.menuKey), QKeySequence::PortableText);
 }
 
 }  // namespace app

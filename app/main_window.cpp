@@ -243,7 +243,7 @@ void MainWindow::buildLessonActions() {
   for (std::size_t i = 0; i < lessons.size(); ++i) {
     const constructions::Lesson* lesson = lessons[i];
     QAction* action = makeAction(QStringLiteral("actionLeccion%1").arg(lesson->kind), lesson->name(),
-                                 {MenuKey(i)});
+                                 {MenuKey(*lesson)});
     menu->addAction(action);
     lessonActions.push_back(action);
     // Exactly what the lesson's button does.

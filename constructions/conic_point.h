@@ -4,6 +4,10 @@
 // drawing to the next; the points of a focal circle; and the coordinate axes
 // with their tick marks. Their tangents by families: tangent_family.h.
 
+#include <QPointF>
+#include <algorithm>
+#include <cmath>
+
 #include "graph/graph.h"
 
 namespace constructions {
@@ -12,8 +16,12 @@ namespace constructions {
 // drawing layer's state from one drawing to the next. The focal ellipse
 // names its last point "A" by it; the focal hyperbola leaves the upper point
 // of its right branch in it.
-[[nodiscard]] inline int& ConicPointX() { return graph::CurrentLayer().state.conicPointX; }
-[[nodiscard]] inline int& ConicPointY() { return graph::CurrentLayer().state.conicPointY; }
+[[nodiscard]] inline int& ConicPointX() {
+  return graph::CurrentLayer().state.conicPointX;
+}
+[[nodiscard]] inline int& ConicPointY() {
+  return graph::CurrentLayer().state.conicPointY;
+}
 
 // Puts the construction point back to (0, 0), as at program start.
 void ResetConicPoint();
@@ -37,5 +45,12 @@ void DrawConicAxes();
 // The axes, then the foci (F1, F2) on the horizontal axis as small circles
 // and the focal segment between them in red.
 void DrawAxesAndFoci(int f1x, int f2x);
+
+// How far `point` stands from the conics' centre line x = 320 on the side
+// `side` (−1 left, +1 right), to the pixel, never below 0: a focus or a
+// vertex dragged there.
+[[nodiscard]] inline int FromCentre(QPointF point, int side) {
+  return std::max(0, static_cast<int>(std::lround(side * (point.x() - 320))));
+}
 
 }  // namespace constructions

@@ -1,11 +1,14 @@
 #include "constructions/ellipse.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <cstdlib>
 
 #include "constructions/board.h"
-#include "constructions/lesson_data.h"
 #include "constructions/conic_point.h"
+#include "constructions/handles.h"
+#include "constructions/lesson_data.h"
+#include "constructions/lessons.h"
 #include "constructions/tangent_family.h"
 #include "constructions/texts.h"
 #include "geometry/helpers.h"
@@ -193,5 +196,129 @@ Setting PlaceEllipse(std::span<const int> v, Setting now) {
 }  // namespace
 
 const LessonDataSpec kEllipseData{kEllipseDatums, kEllipseRelations, &PlaceEllipse};
+
+// ---- The lessons ----
+
+namespace {
+
+constexpr std::array<const char*, 6> kEllipseByPointsSteps{
+    QT_TRANSLATE_NOOP("steps", "Se trazan los ejes de la elipse, que se cortan en su centro"),
+    QT_TRANSLATE_NOOP(
+        "steps",
+        "Se sitúan los focos F1 y F2 en el eje mayor, separados por la distancia focal 2c"),
+    QT_TRANSLATE_NOOP("steps",
+                      "Se trazan las circunferencias focales de centros F1 y F2 y radio 2a"),
+    QT_TRANSLATE_NOOP(
+        "steps",
+        "Cada punto de la elipse es centro de una circunferencia por F1 tangente a la focal de F2"),
+    QT_TRANSLATE_NOOP(
+        "steps",
+        "El último punto es A: su circunferencia pasa por F1 y es tangente a la focal de F2"),
+    QT_TRANSLATE_NOOP("steps", "Se resaltan los focos y se rotulan el punto A y los focos F1 y F2"),
+};
+
+constexpr std::array<const char*, 6> kEllipseByTangentsSteps{
+    QT_TRANSLATE_NOOP("steps", "Se trazan los ejes de la elipse, que se cortan en su centro"),
+    QT_TRANSLATE_NOOP(
+        "steps",
+        "Se sitúan los focos F1 y F2 en el eje mayor, separados por la distancia focal 2c"),
+    QT_TRANSLATE_NOOP("steps",
+                      "Se trazan las circunferencias focales de centros F1 y F2 y radio 2a"),
+    QT_TRANSLATE_NOOP(
+        "steps",
+        "Se une F2 con puntos de la focal de F1: la mediatriz de cada segmento es una tangente"),
+    QT_TRANSLATE_NOOP(
+        "steps", "Igual con F1 y los puntos de la focal de F2: las tangentes envuelven la elipse"),
+    QT_TRANSLATE_NOOP("steps", "Se rotulan los focos F1 y F2"),
+};
+
+std::vector<Handle> EllipseHandles(std::int32_t kind, int p1, int p2) {
+  // The major axis follows both bars: F1 moving right lengthens it,
+  // TrackBar2 shortens it. By points its end is the last point plotted,
+  // "A"; by tangents, the vertex where the tangent from the point of
+  // F1's focal circle on the axis touches.
+  const EllipseData e = EllipseAt(p1, p2);
+  if (!e.exists) return FociHandles(e.f1x, e.f2x);
+  // "A" is the last point plotted, ringed in its own step (5); the vertex
+  // by tangents is the midpoint of the first tangent's segment (step 4).
+  const Handle vertex = kind == 8
+                            ? Handle{QT_TRANSLATE_NOOP("data", "A"),
+                                     QT_TRANSLATE_NOOP("data", "el diámetro mayor"),
+                                     HandlePoint(EllipsePlottedPoint(e, kEllipsePlottedPoints)),
+                                     true,
+                                     true,
+                                     5}
+                            : Handle{QT_TRANSLATE_NOOP("data", "vértice"),
+                                     QT_TRANSLATE_NOOP("data", "el diámetro mayor"),
+                                     HandlePoint(e.vertex),
+                                     true,
+                                     true,
+                                     4};
+  return JoinedHandles({vertex}, FociHandles(e.f1x, e.f2x));
+}
+
+// Shown without sign.
+std::vector<Datum> EllipseDataAt(int p1, int p2) {
+  const EllipseData e = EllipseAt(p1, p2);
+  return {DatumOf(kEllipseDatums[0].name, std::abs(e.majorAxis), true, true),
+          DatumOf(kEllipseDatums[1].name, std::abs(e.focalDistance), true, false)};
+}
+
+std::optional<DraggedData> EllipseDrag(std::int32_t kind, QStringView name, int p1, int p2,
+                                       const std::vector<int>& values, QPointF point) {
+  auto is = [name](const char* handle) { return name == QString::fromUtf8(handle); };
+  {
+    const EllipseData e = EllipseAt(p1, p2);
+    // F1 keeps its side of the centre, F2 the other; the vertex the side
+    // the half axis has.
+    const int f1Side = e.focalDistance < 0 ? 1 : -1;
+    if (is("F1") || is("F2")) {
+      const int c = FromCentre(point, is("F1") ? f1Side : -f1Side);
+      return DraggedData{WithDatum(kind, values, 1, 2 * c), p1, p2};
+    }
+    if (is("A") || is("vértice")) {
+      const int a = FromCentre(point, e.majorAxis > 0 ? 1 : -1);
+      return DraggedData{WithDatum(kind, values, 0, 2 * a), p1, p2};
+    }
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+constexpr Lesson kEllipseByPointsLesson{
+    .kind = 8,
+    .button = {8, QT_TRANSLATE_NOOP("lessons", "elipse 2a.2c"), UpperButton(272)},
+    .chooser = {9, QT_TRANSLATE_NOOP("lessons", "   Elipse (focos y diámetro M)"), 9},
+    .trackBars = {.trackBar1Max = 180, .trackBar2Max = 80},
+    .draw = [](Board& board) { DrawEllipse(board, 0); },
+    .gallerySheet = 8,
+    .steps = kEllipseByPointsSteps,
+    .givenSteps = 2,
+    .teachingStart = {1, 50},
+    .data = &kEllipseData,
+    .handles = [](int p1, int p2) { return EllipseHandles(8, p1, p2); },
+    .dataAt = &EllipseDataAt,
+    .drag = [](QStringView name, int p1, int p2, const std::vector<int>& values,
+               QPointF point) { return EllipseDrag(8, name, p1, p2, values, point); },
+    .menuKey = "Ctrl+9"};
+
+constexpr Lesson kEllipseByTangentsLesson{
+    .kind = 10,
+    .button = {10, QT_TRANSLATE_NOOP("lessons", "elipse por tang"), UpperButton(296)},
+    .chooser = {10, QT_TRANSLATE_NOOP("lessons", "   Elipse (por tangentes) "), 10},
+    .trackBars = {.trackBar1Max = 150},
+    .draw = [](Board& board) { DrawEllipse(board, 1); },
+    .gallerySheet = 10,
+    .steps = kEllipseByTangentsSteps,
+    .givenSteps = 2,
+    .teachingStart = {1, 50},
+    .data = &kEllipseData,
+    .handles = [](int p1, int p2) { return EllipseHandles(10, p1, p2); },
+    .dataAt = &EllipseDataAt,
+    .drag = [](QStringView name, int p1, int p2, const std::vector<int>& values,
+               QPointF point) { return EllipseDrag(10, name, p1, p2, values, point); },
+    .menuKey = "Ctrl+0"};
 
 }  // namespace constructions

@@ -8,6 +8,7 @@ namespace constructions {
 
 class Board;
 struct LessonDataSpec;
+struct Lesson;
 
 // The ellipse's numbers at track-bar positions (p1, p2).
 struct EllipseData {
@@ -56,5 +57,9 @@ void DrawEllipse(Board& board, std::uint8_t mode);
 // The ellipse's data: its major axis 2a and focal distance 2c, even (the
 // foci stand on whole pixels about x = 320), 2c shorter than 2a.
 extern const LessonDataSpec kEllipseData;
+
+// The lessons as the program registers them (constructions/lessons.h).
+extern const Lesson kEllipseByPointsLesson;
+extern const Lesson kEllipseByTangentsLesson;
 
 }  // namespace constructions

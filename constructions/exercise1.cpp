@@ -1,10 +1,13 @@
 #include "constructions/exercise1.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <cstdlib>
 
 #include "constructions/board.h"
+#include "constructions/handles.h"
 #include "constructions/lesson_data.h"
+#include "constructions/lessons.h"
 #include "constructions/texts.h"
 #include "geometry/helpers.h"
 #include "geometry/rounding.h"
@@ -153,5 +156,73 @@ Setting PlaceExercise1(std::span<const int> v, Setting now) {
 }  // namespace
 
 const LessonDataSpec kExercise1Data{kExercise1Datums, {}, &PlaceExercise1};
+
+// ---- The lesson ----
+
+namespace {
+
+constexpr std::array<const char*, 6> kExercise1Steps{
+    QT_TRANSLATE_NOOP(
+        "steps",
+        "Se dan el punto P y la recta a la que ha de ser tangente la circunferencia de radio R"),
+    QT_TRANSLATE_NOOP(
+        "steps",
+        "Con centro en P se traza un arco de radio R: el centro de la solución está en él"),
+    QT_TRANSLATE_NOOP("steps",
+                      "Se traza la paralela a la recta a una distancia igual a R: el centro "
+                      "también está en ella"),
+    QT_TRANSLATE_NOOP("steps",
+                      "El arco corta la paralela en los centros O; la perpendicular a la recta da "
+                      "cada tangencia"),
+    QT_TRANSLATE_NOOP(
+        "steps", "Con centro en cada O y radio R se trazan las dos soluciones, que pasan por P"),
+    QT_TRANSLATE_NOOP(
+        "steps", "Se rotulan P y los centros O, y se resaltan los radios que van de cada O a P"),
+};
+
+std::vector<Handle> Exercise1Handles(int p1, int p2) {
+  // The arc of radius R around P goes with P; it is drawn only when
+  // there is a solution, and so is its handle.
+  const Exercise1Figure f = Exercise1At(p1, p2);
+  std::vector<Handle> handles;
+  if (f.centres.count > 0)
+    handles.push_back({QT_TRANSLATE_NOOP("data", "radio"),
+                       QT_TRANSLATE_NOOP("data", "el radio de la circunferencia"),
+                       HandlePoint(f.arcPoint), true, true, 2});
+  handles.push_back({QT_TRANSLATE_NOOP("data", "P"), QT_TRANSLATE_NOOP("data", "la posición de P"),
+                     HandlePoint(f.p), false, true});
+  // The two centres, both labelled "O", told apart by their side.
+  if (f.centres.count > 0) {
+    handles.push_back({QT_TRANSLATE_NOOP("data", "O (izquierda)"),
+                       QT_TRANSLATE_NOOP("data", "el radio y la posición de P"),
+                       QPointF(f.centres.x1, f.centres.parallelY), true, true, 4});
+    handles.push_back({QT_TRANSLATE_NOOP("data", "O (derecha)"),
+                       QT_TRANSLATE_NOOP("data", "el radio y la posición de P"),
+                       QPointF(f.centres.x2, f.centres.parallelY), true, true, 4});
+  }
+  return handles;
+}
+
+std::vector<Datum> Exercise1DataAt(int p1, int p2) {
+  const Exercise1Figure f = Exercise1At(p1, p2);
+  return {DatumOf(kExercise1Datums[0].name, f.r, true, false),
+          DatumOf(kExercise1Datums[1].name, f.distance, false, true)};
+}
+
+}  // namespace
+
+constexpr Lesson kExercise1Lesson{
+    .kind = 3,
+    .button = {5, QT_TRANSLATE_NOOP("lessons", "Ejerc.1"), UpperButton(128)},
+    .chooser = {3, QT_TRANSLATE_NOOP("lessons", "   C. tang. a una recta por P "), 3},
+    .trackBars = {.trackBar1Max = 150, .trackBar1Position = 100},
+    .draw = &DrawExercise1,
+    .gallerySheet = 3,
+    .steps = kExercise1Steps,
+    .teachingStart = {100, 50},
+    .data = &kExercise1Data,
+    .handles = &Exercise1Handles,
+    .dataAt = &Exercise1DataAt,
+    .menuKey = "Ctrl+3"};
 
 }  // namespace constructions

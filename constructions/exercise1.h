@@ -6,6 +6,7 @@ namespace constructions {
 
 class Board;
 struct LessonDataSpec;
+struct Lesson;
 
 // Where the centres of the wanted circles lie: on the parallel to the
 // horizontal line y = lineY at distance a, on the side of the point C, and at
@@ -48,5 +49,8 @@ void DrawExercise1(Board& board);
 
 // Exercise 1's data: the radius R and the distance from P to the line.
 extern const LessonDataSpec kExercise1Data;
+
+// The lesson as the program registers it (constructions/lessons.h).
+extern const Lesson kExercise1Lesson;
 
 }  // namespace constructions

@@ -1,10 +1,13 @@
 #include "constructions/exercise2.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <cstdlib>
 
 #include "constructions/board.h"
+#include "constructions/handles.h"
 #include "constructions/lesson_data.h"
+#include "constructions/lessons.h"
 #include "constructions/texts.h"
 #include "geometry/helpers.h"
 #include "geometry/rounding.h"
@@ -213,5 +216,73 @@ Setting PlaceExercise2(std::span<const int> v, Setting now) {
 }  // namespace
 
 const LessonDataSpec kExercise2Data{kExercise2Datums, {}, &PlaceExercise2};
+
+// ---- The lesson ----
+
+namespace {
+
+constexpr std::array<const char*, 5> kExercise2Steps{
+    QT_TRANSLATE_NOOP("steps",
+                      "Se da la circunferencia de centro O y C.I., extremo del diámetro "
+                      "perpendicular a la recta"),
+    QT_TRANSLATE_NOOP("steps", "Se dan la recta y, sobre ella, el punto de tangencia T"),
+    QT_TRANSLATE_NOOP(
+        "steps",
+        "Se une C.I. con T hasta cortar la circunferencia en T´; la recta OT´ da el centro Os2"),
+    QT_TRANSLATE_NOOP(
+        "steps",
+        "Se repite desde el otro extremo del diámetro: T2´ da la segunda solución, de centro Os1"),
+    QT_TRANSLATE_NOOP(
+        "steps",
+        "Se rotulan O, T y Os1 y se resalta la recta de C.I. por T y T´: T y T´ son inversos"),
+};
+
+std::vector<Handle> Exercise2Handles(int p1, int p2) {
+  const Exercise2Figure f = Exercise2At(p1, p2);
+  std::vector<Handle> handles{
+      {QT_TRANSLATE_NOOP("data", "C.I."),
+       QT_TRANSLATE_NOOP("data", "el radio de la circunferencia"), HandlePoint(f.inversionCentre),
+       false, true},
+      {QT_TRANSLATE_NOOP("data", "T"), QT_TRANSLATE_NOOP("data", "la posición de T"),
+       HandlePoint(f.t), true, false, 2}};
+  // The solutions' centres and points of tangency, ringed with their
+  // solution's step; by inversion both are named, with T at O only
+  // the lower centre Os1.
+  const char* both = QT_TRANSLATE_NOOP("data", "la posición de T y el radio");
+  if (f.byInversion) {
+    handles.push_back(
+        {QT_TRANSLATE_NOOP("data", "T´"), both, HandlePoint(f.firstTangency), true, true, 3});
+    handles.push_back(
+        {QT_TRANSLATE_NOOP("data", "Os2"), both, HandlePoint(f.firstCentre), true, true, 3});
+    handles.push_back(
+        {QT_TRANSLATE_NOOP("data", "T2´"), both, HandlePoint(f.secondTangency), true, true, 4});
+  }
+  handles.push_back(
+      {QT_TRANSLATE_NOOP("data", "Os1"), both, HandlePoint(f.secondCentre), true, true, 4});
+  return handles;
+}
+
+std::vector<Datum> Exercise2DataAt(int p1, int p2) {
+  const Exercise2Figure f = Exercise2At(p1, p2);
+  return {DatumOf(kExercise2Datums[0].name, f.radius, false, true),
+          DatumOf(kExercise2Datums[1].name, f.distance, true, false)};
+}
+
+}  // namespace
+
+constexpr Lesson kExercise2Lesson{
+    .kind = 4,
+    .button = {6, QT_TRANSLATE_NOOP("lessons", "Ejerc.2"), UpperButton(152)},
+    .chooser = {4, QT_TRANSLATE_NOOP("lessons", "   C. tang. a O y R por T "), 4},
+    .trackBars = {.trackBar1Max = 150},
+    .draw = &DrawExercise2,
+    .gallerySheet = 4,
+    .steps = kExercise2Steps,
+    .givenSteps = 2,
+    .teachingStart = {75, 50},
+    .data = &kExercise2Data,
+    .handles = &Exercise2Handles,
+    .dataAt = &Exercise2DataAt,
+    .menuKey = "Ctrl+4"};
 
 }  // namespace constructions

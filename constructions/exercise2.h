@@ -6,6 +6,7 @@ namespace constructions {
 
 class Board;
 struct LessonDataSpec;
+struct Lesson;
 
 // One pass of the inversion: the end E of the diameter perpendicular to the
 // line (the centre of inversion), the given point T on the line, and the
@@ -54,5 +55,8 @@ void DrawExercise2(Board& board);
 // Exercise 2's data: the circle's radius and how far T is from the foot of
 // its centre on the line.
 extern const LessonDataSpec kExercise2Data;
+
+// The lesson as the program registers it (constructions/lessons.h).
+extern const Lesson kExercise2Lesson;
 
 }  // namespace constructions

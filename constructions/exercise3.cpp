@@ -1,8 +1,10 @@
 #include "constructions/exercise3.h"
 
 #include "constructions/board.h"
-#include "constructions/lesson_data.h"
 #include "constructions/exercise1.h"
+#include "constructions/handles.h"
+#include "constructions/lesson_data.h"
+#include "constructions/lessons.h"
 #include "constructions/texts.h"
 #include "geometry/helpers.h"
 #include "graph/graph.h"
@@ -118,5 +120,67 @@ Setting PlaceExercise3(std::span<const int> v, Setting) {
 }  // namespace
 
 const LessonDataSpec kExercise3Data{kExercise3Datums, {}, &PlaceExercise3};
+
+// ---- The lesson ----
+
+namespace {
+
+constexpr std::array<const char*, 6> kExercise3Steps{
+    QT_TRANSLATE_NOOP(
+        "steps",
+        "Se dan la circunferencia de centro O y la recta a las que ha de ser tangente la solución"),
+    QT_TRANSLATE_NOOP("steps",
+                      "Con centro en O se traza un arco de radio igual a la suma de los radios"),
+    QT_TRANSLATE_NOOP("steps", "Se traza la paralela a la recta a una distancia igual a R"),
+    QT_TRANSLATE_NOOP(
+        "steps",
+        "El arco corta la paralela en los centros; la perpendicular a la recta da cada tangencia"),
+    QT_TRANSLATE_NOOP(
+        "steps",
+        "Se trazan las soluciones de radio R; la recta de cada centro a O pasa por la tangencia"),
+    QT_TRANSLATE_NOOP(
+        "steps", "Se rotulan el centro O de la dada y los centros Os1 y Os2 de las soluciones"),
+};
+
+std::vector<Handle> Exercise3Handles(int p1, int p2) {
+  // The centre Os1 lies at R from the line and at R plus the given
+  // radius from O: the given circle moves it sideways. There is always a
+  // solution within the track bars' ranges.
+  const Exercise3Figure f = Exercise3At(p1, p2);
+  std::vector<Handle> handles{{QT_TRANSLATE_NOOP("data", "radio"),
+                               QT_TRANSLATE_NOOP("data", "el radio de la circunferencia dada"),
+                               HandlePoint(f.givenPoint), false, true}};
+  if (f.centres.count > 0) {
+    handles.push_back({QT_TRANSLATE_NOOP("data", "Os1"),
+                       QT_TRANSLATE_NOOP("data", "el radio de la solución"),
+                       QPointF(f.centres.x1, f.centres.parallelY), true, true, 4});
+    handles.push_back({QT_TRANSLATE_NOOP("data", "Os2"),
+                       QT_TRANSLATE_NOOP("data", "el radio de la solución"),
+                       QPointF(f.centres.x2, f.centres.parallelY), true, true, 4});
+  }
+  return handles;
+}
+
+std::vector<Datum> Exercise3DataAt(int p1, int p2) {
+  const Exercise3Figure f = Exercise3At(p1, p2);
+  return {DatumOf(kExercise3Datums[0].name, f.given, false, true),
+          DatumOf(kExercise3Datums[1].name, f.r, true, false)};
+}
+
+}  // namespace
+
+constexpr Lesson kExercise3Lesson{
+    .kind = 5,
+    .button = {4, QT_TRANSLATE_NOOP("lessons", "Ejerc.3"), UpperButton(176)},
+    .chooser = {5, QT_TRANSLATE_NOOP("lessons", "   C. de radio R tang. a O y R"), 5},
+    .trackBars = {.trackBar1Max = 150},
+    .draw = &DrawExercise3,
+    .gallerySheet = 5,
+    .steps = kExercise3Steps,
+    .teachingStart = {75, 50},
+    .data = &kExercise3Data,
+    .handles = &Exercise3Handles,
+    .dataAt = &Exercise3DataAt,
+    .menuKey = "Ctrl+5"};
 
 }  // namespace constructions

@@ -8,6 +8,7 @@ namespace constructions {
 
 class Board;
 struct LessonDataSpec;
+struct Lesson;
 
 // The figure's numbers at track-bar positions (p1, p2).
 struct Exercise3Figure {
@@ -29,5 +30,8 @@ void DrawExercise3(Board& board);
 
 // Exercise 3's data: the given circle's radius and the solution's radius R.
 extern const LessonDataSpec kExercise3Data;
+
+// The lesson as the program registers it (constructions/lessons.h).
+extern const Lesson kExercise3Lesson;
 
 }  // namespace constructions

@@ -1,10 +1,13 @@
 #include "constructions/exterior_tangents.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <cstdlib>
 
 #include "constructions/board.h"
+#include "constructions/handles.h"
 #include "constructions/lesson_data.h"
+#include "constructions/lessons.h"
 #include "constructions/texts.h"
 #include "geometry/helpers.h"
 #include "geometry/rounding.h"
@@ -136,5 +139,66 @@ Setting PlaceExteriorTangents(std::span<const int> v, Setting now) {
 }  // namespace
 
 const LessonDataSpec kExteriorTangentsData{kExteriorTangentsDatums, {}, &PlaceExteriorTangents};
+
+// ---- The lesson ----
+
+namespace {
+
+constexpr std::array<const char*, 5> kExteriorTangentsSteps{
+    QT_TRANSLATE_NOOP("steps",
+                      "Se da la circunferencia de centro O a la que se trazan las tangentes"),
+    QT_TRANSLATE_NOOP("steps", "Se da el punto P, exterior a ella, y se une con el centro O"),
+    QT_TRANSLATE_NOOP("steps",
+                      "Sobre OP se traza el arco capaz de 90°: la circunferencia de diámetro OP"),
+    QT_TRANSLATE_NOOP(
+        "steps",
+        "El arco capaz corta la circunferencia en T1: se trazan el radio OT1 y la tangente PT1"),
+    QT_TRANSLATE_NOOP(
+        "steps", "Igual en el otro corte, T2: el radio OT2 es perpendicular a la tangente PT2"),
+};
+
+std::vector<Handle> ExteriorTangentsHandles(int p1, int p2) {
+  const ExteriorTangentsFigure f = ExteriorTangentsAt(p1, p2);
+  std::vector<Handle> handles{
+      {QT_TRANSLATE_NOOP("data", "radio"),
+       QT_TRANSLATE_NOOP("data", "el radio de la circunferencia"), HandlePoint(f.circlePoint),
+       false, true},
+      {QT_TRANSLATE_NOOP("data", "P"), QT_TRANSLATE_NOOP("data", "la posición de P"),
+       HandlePoint(f.p), true, false, 2}};
+  // The points of tangency, each with its own step; drawn only when P
+  // is outside the circle.
+  if (f.hasTangents) {
+    handles.push_back({QT_TRANSLATE_NOOP("data", "T1"),
+                       QT_TRANSLATE_NOOP("data", "el radio y la posición de P"), HandlePoint(f.t1),
+                       true, true, 4});
+    handles.push_back({QT_TRANSLATE_NOOP("data", "T2"),
+                       QT_TRANSLATE_NOOP("data", "el radio y la posición de P"), HandlePoint(f.t2),
+                       true, true, 5});
+  }
+  return handles;
+}
+
+std::vector<Datum> ExteriorTangentsDataAt(int p1, int p2) {
+  const ExteriorTangentsFigure f = ExteriorTangentsAt(p1, p2);
+  return {DatumOf(kExteriorTangentsDatums[0].name, f.radius, false, true),
+          DatumOf(kExteriorTangentsDatums[1].name, f.distance, true, false)};
+}
+
+}  // namespace
+
+constexpr Lesson kExteriorTangentsLesson{
+    .kind = 6,
+    .button = {3, QT_TRANSLATE_NOOP("lessons", "Tang.Exteriores"), UpperButton(200)},
+    .chooser = {6, QT_TRANSLATE_NOOP("lessons", "   Tangentes exteriores "), 6},
+    .trackBars = {.trackBar1Max = 150},
+    .draw = &DrawExteriorTangents,
+    .gallerySheet = 6,
+    .steps = kExteriorTangentsSteps,
+    .givenSteps = 2,
+    .teachingStart = {75, 50},
+    .data = &kExteriorTangentsData,
+    .handles = &ExteriorTangentsHandles,
+    .dataAt = &ExteriorTangentsDataAt,
+    .menuKey = "Ctrl+6"};
 
 }  // namespace constructions

@@ -6,6 +6,7 @@ namespace constructions {
 
 class Board;
 struct LessonDataSpec;
+struct Lesson;
 
 // The figure's numbers at track-bar positions (p1, p2).
 struct ExteriorTangentsFigure {
@@ -31,5 +32,8 @@ void DrawExteriorTangents(Board& board);
 // The exterior tangents' data: the circle's radius and the distance from P
 // to its centre.
 extern const LessonDataSpec kExteriorTangentsData;
+
+// The lesson as the program registers it (constructions/lessons.h).
+extern const Lesson kExteriorTangentsLesson;
 
 }  // namespace constructions

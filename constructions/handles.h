@@ -16,11 +16,11 @@
 // mayor", "Distancia focal"), with its value as the line shows it at the two
 // positions.
 
+#include <QPoint>
 #include <QPointF>
 #include <QString>
 #include <QStringView>
 #include <QUtf8StringView>
-
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -47,7 +47,7 @@ struct Handle {
   // What dragging it changes, to finish "Arrastre F1 para cambiar …":
   // "la distancia focal".
   Term changes;
-  QPointF at;          // in the drawing area's pixels (the 640 × 480 canvas)
+  QPointF at;                // in the drawing area's pixels (the 640 × 480 canvas)
   bool movesFirst = false;   // the horizontal track bar (1)
   bool movesSecond = false;  // the vertical track bar (2)
   // The teaching step that first draws the point (1 the first): step by
@@ -56,11 +56,33 @@ struct Handle {
 };
 
 struct Datum {
-  Term name;  // as the status line names it: "Diámetro mayor" (Spanish)
-  double value = 0;  // as the status line shows it
-  bool setByFirst = false;   // which track bar(s) its value follows
+  Term name;                // as the status line names it: "Diámetro mayor" (Spanish)
+  double value = 0;         // as the status line shows it
+  bool setByFirst = false;  // which track bar(s) its value follows
   bool setBySecond = false;
 };
+
+// What the lessons' registrations build their handles and data with.
+[[nodiscard]] inline QPointF HandlePoint(QPoint p) {
+  return QPointF(p);
+}
+template <class Pixel>
+[[nodiscard]] QPointF HandlePoint(Pixel p) {
+  return QPointF(p.x, p.y);
+}
+// A datum; the status line shows every number as a whole number.
+[[nodiscard]] inline Datum DatumOf(Term name, int value, bool setByFirst, bool setBySecond) {
+  return {name, static_cast<double>(value), setByFirst, setBySecond};
+}
+// The foci F1 and F2, mirror images about the centre, which TrackBar1 alone
+// moves, in the ellipses and the hyperbolas; drawn with the second step.
+[[nodiscard]] std::vector<Handle> FociHandles(int f1x, int f2x);
+// `first` followed by `then`.
+[[nodiscard]] inline std::vector<Handle> JoinedHandles(std::vector<Handle> first,
+                                                       const std::vector<Handle>& then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
+}
 
 // A handle's name or what it changes, a datum's name, in the language in
 // force.

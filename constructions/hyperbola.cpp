@@ -1,12 +1,15 @@
 #include "constructions/hyperbola.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 
 #include "constructions/board.h"
-#include "constructions/lesson_data.h"
 #include "constructions/conic_point.h"
+#include "constructions/handles.h"
+#include "constructions/lesson_data.h"
+#include "constructions/lessons.h"
 #include "constructions/tangent_family.h"
 #include "constructions/texts.h"
 #include "geometry/helpers.h"
@@ -201,5 +204,127 @@ Setting PlaceHyperbola(std::span<const int> v, Setting) {
 }  // namespace
 
 const LessonDataSpec kHyperbolaData{kHyperbolaDatums, kHyperbolaRelations, &PlaceHyperbola};
+
+// ---- The lessons ----
+
+namespace {
+
+constexpr std::array<const char*, 7> kHyperbolaByTangentsSteps{
+    QT_TRANSLATE_NOOP("steps", "Se trazan los ejes de la hipérbola, que se cortan en su centro"),
+    QT_TRANSLATE_NOOP(
+        "steps", "Se sitúan los focos F1 y F2 en el eje real, separados por la distancia focal 2c"),
+    QT_TRANSLATE_NOOP("steps", "Se traza la circunferencia focal de centro F1 y radio 2a"),
+    QT_TRANSLATE_NOOP(
+        "steps",
+        "Se une F2 con puntos de la focal de F1: la mediatriz de cada segmento es una tangente"),
+    QT_TRANSLATE_NOOP("steps", "Se traza la circunferencia focal de centro F2 y radio 2a"),
+    QT_TRANSLATE_NOOP(
+        "steps",
+        "Igual con F1 y los puntos de la focal de F2: las tangentes envuelven la hipérbola"),
+    QT_TRANSLATE_NOOP("steps", "Se rotulan los vértices A y A´ y los focos F1 y F2"),
+};
+
+constexpr std::array<const char*, 5> kHyperbolaByPointsSteps{
+    QT_TRANSLATE_NOOP("steps", "Se trazan los ejes de la hipérbola, que se cortan en su centro"),
+    QT_TRANSLATE_NOOP(
+        "steps", "Se sitúan los focos F1 y F2 en el eje real, separados por la distancia focal 2c"),
+    QT_TRANSLATE_NOOP("steps",
+                      "Se trazan las circunferencias focales de centros F1 y F2 y radio 2a"),
+    QT_TRANSLATE_NOOP(
+        "steps",
+        "Cada punto de las ramas es centro de una circunferencia por F2 tangente a la focal de F1"),
+    QT_TRANSLATE_NOOP("steps", "Se rotulan los vértices A y A´ y los focos F1 y F2"),
+};
+
+std::vector<Handle> HyperbolaHandles(std::int32_t kind, int p1, int p2) {
+  // The vertices A and A´, mirror images about the centre: by points
+  // they are the first points plotted (step 4), by tangents they are
+  // named with the foci in the last step (7).
+  const HyperbolaData h = HyperbolaAt(p1, p2);
+  std::vector<Handle> handles;
+  const int vertices = kind == 12 ? 4 : 7;
+  if (h.hasVertices) {
+    handles.push_back(
+        {QT_TRANSLATE_NOOP("data", "A"),
+         QT_TRANSLATE_NOOP3("data", "el diámetro mayor", "the hyperbola's transverse axis"),
+         HandlePoint(h.vertexA), false, true, vertices});
+    handles.push_back(
+        {QT_TRANSLATE_NOOP("data", "A´"),
+         QT_TRANSLATE_NOOP3("data", "el diámetro mayor", "the hyperbola's transverse axis"),
+         QPointF(320 + h.a, 240), false, true, vertices});
+  }
+  return JoinedHandles(handles, FociHandles(h.f1x, h.f2x));
+}
+
+// The axis is shown 5 shorter where it would equal the focal distance:
+// there TrackBar1 changes it too.
+std::vector<Datum> HyperbolaDataAt(int p1, int p2) {
+  const HyperbolaData h = HyperbolaAt(p1, p2);
+  return {DatumOf(kHyperbolaDatums[0].name, h.axis, true, true),
+          DatumOf(kHyperbolaDatums[1].name, h.focalDistance, true, false)};
+}
+
+QString HyperbolaBrokenAt(int p1, int p2) {
+  if (HyperbolaExists(HyperbolaAt(p1, p2))) return {};
+  return QCoreApplication::translate("data",
+                                     "Con estos datos no hay hipérbola: el eje (2a) debe ser "
+                                     "menor que la distancia focal (2c)");
+}
+
+std::optional<DraggedData> HyperbolaDrag(std::int32_t kind, QStringView name, int p1, int p2,
+                                         const std::vector<int>& values, QPointF point) {
+  auto is = [name](const char* handle) { return name == QString::fromUtf8(handle); };
+  {
+    if (is("F1") || is("F2")) {
+      const int c = FromCentre(point, is("F1") ? -1 : 1);
+      return DraggedData{WithDatum(kind, values, 1, 2 * c), p1, p2};
+    }
+    if (is("A") || is("A´")) {
+      const int a = FromCentre(point, is("A") ? -1 : 1);
+      return DraggedData{WithDatum(kind, values, 0, 2 * a), p1, p2};
+    }
+    return std::nullopt;
+  }
+
+  return std::nullopt;
+}
+
+}  // namespace
+
+constexpr Lesson kHyperbolaByTangentsLesson{
+    .kind = 11,
+    .button = {14, QT_TRANSLATE_NOOP("lessons", "hipérbola - tang."), LowerButton(344)},
+    .chooser = {12, QT_TRANSLATE_NOOP("lessons", "   Hipérbola (por tangentes) "), 12},
+    .trackBars = {.trackBar1Max = 150, .trackBar1Position = 100},
+    .draw = [](Board& board) { DrawHyperbola(board, 1); },
+    .gallerySheet = 11,
+    .steps = kHyperbolaByTangentsSteps,
+    .givenSteps = 2,
+    .teachingStart = {100, 50},
+    .data = &kHyperbolaData,
+    .handles = [](int p1, int p2) { return HyperbolaHandles(11, p1, p2); },
+    .dataAt = &HyperbolaDataAt,
+    .brokenAt = &HyperbolaBrokenAt,
+    .drag = [](QStringView name, int p1, int p2, const std::vector<int>& values,
+               QPointF point) { return HyperbolaDrag(11, name, p1, p2, values, point); },
+    .menuKey = "Alt+2"};
+
+constexpr Lesson kHyperbolaByPointsLesson{
+    .kind = 12,
+    .button = {13, QT_TRANSLATE_NOOP("lessons", "hipérbola focos"), LowerButton(320)},
+    .chooser = {11, QT_TRANSLATE_NOOP("lessons", "   Hipérbola (focos y diámetro)"), 11},
+    .trackBars = {.trackBar1Max = 150, .trackBar1Position = 100},
+    .draw = [](Board& board) { DrawHyperbola(board, 0); },
+    .gallerySheet = 12,
+    .steps = kHyperbolaByPointsSteps,
+    .givenSteps = 2,
+    .teachingStart = {100, 50},
+    .data = &kHyperbolaData,
+    .handles = [](int p1, int p2) { return HyperbolaHandles(12, p1, p2); },
+    .dataAt = &HyperbolaDataAt,
+    .brokenAt = &HyperbolaBrokenAt,
+    .drag = [](QStringView name, int p1, int p2, const std::vector<int>& values,
+               QPointF point) { return HyperbolaDrag(12, name, p1, p2, values, point); },
+    .menuKey = "Alt+1"};
 
 }  // namespace constructions

@@ -8,6 +8,7 @@ namespace constructions {
 
 class Board;
 struct LessonDataSpec;
+struct Lesson;
 
 // The hyperbola's numbers at track-bar positions (p1, p2).
 struct HyperbolaData {
@@ -53,5 +54,9 @@ void DrawHyperbola(Board& board, std::uint8_t mode);
 // distance 2c, even (the foci stand on whole pixels about x = 320), 2a
 // shorter than 2c.
 extern const LessonDataSpec kHyperbolaData;
+
+// The lessons as the program registers them (constructions/lessons.h).
+extern const Lesson kHyperbolaByTangentsLesson;
+extern const Lesson kHyperbolaByPointsLesson;
 
 }  // namespace constructions

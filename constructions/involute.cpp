@@ -1,10 +1,13 @@
 #include "constructions/involute.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cmath>
 
 #include "constructions/board.h"
+#include "constructions/handles.h"
 #include "constructions/lesson_data.h"
+#include "constructions/lessons.h"
 #include "constructions/texts.h"
 #include "geometry/helpers.h"
 #include "geometry/rounding.h"
@@ -118,5 +121,45 @@ Setting PlaceInvolute(std::span<const int> v, Setting now) {
 }  // namespace
 
 const LessonDataSpec kInvoluteData{kInvoluteDatums, {}, &PlaceInvolute};
+
+// ---- The lesson ----
+
+namespace {
+
+constexpr std::array<const char*, 4> kInvoluteSteps{
+    QT_TRANSLATE_NOOP("steps", "Se traza la circunferencia dada, de centro O"),
+    QT_TRANSLATE_NOOP(
+        "steps",
+        "Se divide en 16 partes; en cada punto, una tangente de 1/16, 2/16… de la circunferencia"),
+    QT_TRANSLATE_NOOP(
+        "steps", "Se unen los extremos de las tangentes: la curva que forman es la envolvente"),
+    QT_TRANSLATE_NOOP("steps", "Se repasa la circunferencia y se acota su radio"),
+};
+
+std::vector<Handle> InvoluteHandles(int p1, int p2) {
+  return {{QT_TRANSLATE_NOOP("data", "radio"),
+           QT_TRANSLATE_NOOP("data", "el radio de la circunferencia"),
+           HandlePoint(InvoluteAt(p1).radiusEnd), true, false}};
+}
+
+std::vector<Datum> InvoluteDataAt(int p1, int) {
+  return {DatumOf(kInvoluteDatums[0].name, InvoluteAt(p1).r, true, false)};
+}
+
+}  // namespace
+
+constexpr Lesson kInvoluteLesson{
+    .kind = 2,
+    .button = {2, QT_TRANSLATE_NOOP("lessons", "envolvente"), UpperButton(104)},
+    .chooser = {2, QT_TRANSLATE_NOOP("lessons", "   envolvente "), 2},
+    .trackBars = {.trackBar1Max = 150},
+    .draw = &DrawInvolute,
+    .gallerySheet = 2,
+    .steps = kInvoluteSteps,
+    .teachingStart = {60, 50},
+    .data = &kInvoluteData,
+    .handles = &InvoluteHandles,
+    .dataAt = &InvoluteDataAt,
+    .menuKey = "Ctrl+2"};
 
 }  // namespace constructions

@@ -6,6 +6,7 @@ namespace constructions {
 
 class Board;
 struct LessonDataSpec;
+struct Lesson;
 
 // The figure's numbers at TrackBar1's position p1 (TrackBar2 changes
 // nothing): the circle of centre O and its radius, drawn from O to the right
@@ -24,5 +25,8 @@ void DrawInvolute(Board& board);
 
 // The involute's datum: the circle's radius.
 extern const LessonDataSpec kInvoluteData;
+
+// The lesson as the program registers it (constructions/lessons.h).
+extern const Lesson kInvoluteLesson;
 
 }  // namespace constructions

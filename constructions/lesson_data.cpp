@@ -1,7 +1,6 @@
 #include "constructions/lesson_data.h"
 
 #include <QCoreApplication>
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -47,13 +46,13 @@ QString DataRefusal(std::int32_t kind, std::span<const int> values) {
           .arg(kDataUnit);
     if (!onStep(datum, values[i]))
       return QCoreApplication::translate(
-                 "data", "%1 debe ser un número par de %2: la figura es simétrica respecto a su centro")
+                 "data",
+                 "%1 debe ser un número par de %2: la figura es simétrica respecto a su centro")
           .arg(Shown(datum.name), kDataUnit);
   }
   for (const DataRelation& relation : spec->relations)
     if (!relation.holds(values))
-      return QCoreApplication::translate("data", relation.sentence.source,
-                                         relation.sentence.sense);
+      return QCoreApplication::translate("data", relation.sentence.source, relation.sentence.sense);
   return {};
 }
 
@@ -114,6 +113,21 @@ Setting PlaceData(std::int32_t kind, std::span<const int> values, Setting now) {
   const LessonDataSpec* spec = DataSpec(kind);
   if (spec == nullptr || spec->place == nullptr || values.size() != spec->data.size()) return now;
   return spec->place(values, now);
+}
+
+// Datum `index` of `values` set to `wanted` brought onto its step and into
+// its extent given the others.
+std::vector<int> WithDatum(std::int32_t kind, std::vector<int> values, std::size_t index,
+                           int wanted) {
+  const LessonDataSpec* spec = DataSpec(kind);
+  if (spec == nullptr || index >= values.size()) return values;
+  const DataExtent extent = ExtentGiven(kind, values, index);
+  if (extent.empty()) return values;
+  const int step = spec->data[index].step;
+  int v = std::clamp(wanted, extent.least, extent.most);
+  v -= (v - extent.least) % step;
+  values[index] = v;
+  return values;
 }
 
 }  // namespace constructions

@@ -15,7 +15,6 @@
 
 #include <QString>
 #include <QStringView>
-
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -96,5 +95,10 @@ struct DataExtent {
 // The setting at which lesson `kind` draws `values` (allowed data), sides
 // from `now`; `now` for a lesson with no data.
 [[nodiscard]] Setting PlaceData(std::int32_t kind, std::span<const int> values, Setting now);
+
+// `values` with datum `index` set to `wanted` brought onto its step and
+// into its extent given the others (a handle's drag stops there).
+[[nodiscard]] std::vector<int> WithDatum(std::int32_t kind, std::vector<int> values,
+                                         std::size_t index, int wanted);
 
 }  // namespace constructions

@@ -1,17 +1,24 @@
 #pragma once
-// The program's thirteen lessons, each stated once: the number the window
-// knows it by (its ExerciseKind), its button in the window's column, its row
-// in the chooser, the track-bar ranges it sets, the construction that draws
-// it and the gallery sheet that shows it solved by hand. The window, its
-// chooser and dispatch, the drawing by kind and the tests' model of the
-// window all read this one table.
+// The program's thirteen lessons. Each is one registration in its own
+// construction's file (kEllipseByPointsLesson in ellipse.cpp…): the number
+// the window knows it by (its ExerciseKind), its button in the window's
+// column, its row in the chooser and its key in the menu, the track-bar
+// ranges it sets, the construction that draws it, its teaching steps, its
+// data with their relations, its handles, its teaching start and the
+// gallery sheet that shows it solved by hand. The window, its chooser and
+// menu, the command line's help, the handles, the gallery and the tests'
+// model of the window all read the registrations, listed here by kind.
 
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
+
+#include "constructions/handles.h"
 
 namespace constructions {
 
@@ -23,9 +30,18 @@ struct LessonDataSpec;
 inline constexpr std::int32_t kPropertiesKind = 1;
 inline constexpr std::int32_t kTriangleKind = 13;
 
+// The button column's upper run, and its lower one (from the hyperbolas
+// on), a pixel to the right and narrower: a button's rectangle from its top.
+constexpr QRect UpperButton(int top) {
+  return {6, top, 90, 24};
+}
+constexpr QRect LowerButton(int top) {
+  return {8, top, 89, 24};
+}
+
 // A lesson's button in the window.
 struct LessonButton {
-  int number = 0;  // the object name is "Button<number>"
+  int number = 0;            // the object name is "Button<number>"
   const char* caption = "";  // in Spanish, UTF-8
   QRect geometry;
 
@@ -83,6 +99,22 @@ struct Lesson {
   // The data it is drawn from, with their keys, extents and relations
   // (constructions/lesson_data.h); nullptr for the triangle.
   const LessonDataSpec* data = nullptr;
+  // What can be taken hold of in the figure at positions (p1, p2), and the
+  // data there as the status line shows them (constructions/handles.h);
+  // nullptr for a lesson with neither.
+  std::vector<Handle> (*handles)(int p1, int p2) = nullptr;
+  std::vector<Datum> (*dataAt)(int p1, int p2) = nullptr;
+  // The relation the data at (p1, p2) break, said; nullptr for a lesson
+  // whose bars cannot break one.
+  QString (*brokenAt)(int p1, int p2) = nullptr;
+  // The handles that move one datum by the figure's geometry
+  // (constructions::DragHandle); nullptr where every handle goes through
+  // its bars' settings.
+  std::optional<DraggedData> (*drag)(QStringView name, int p1, int p2,
+                                     const std::vector<int>& values, QPointF point) = nullptr;
+  // Its key in the "Lección" menu, as QKeySequence's portable text
+  // ("Ctrl+9").
+  const char* menuKey = "";
 
   [[nodiscard]] bool inChooser() const { return chooser.row > 0; }
   // The lesson's name for menus and captions: its chooser entry without the

@@ -1,10 +1,13 @@
 #include "constructions/parabola.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <cstdlib>
 
 #include "constructions/board.h"
+#include "constructions/handles.h"
 #include "constructions/lesson_data.h"
+#include "constructions/lessons.h"
 #include "constructions/texts.h"
 #include "geometry/helpers.h"
 #include "geometry/rounding.h"
@@ -135,13 +138,80 @@ const DatumSpec kParabolaDatums[] = {
 
 // The focus at that distance from the directrix, on the side it stands now.
 Setting PlaceParabola(std::span<const int> v, Setting now) {
-  const int focusX = ParabolaAt(now.p1).focus.x() >= kDirectrixX ? kDirectrixX + v[0]
-                                                                  : kDirectrixX - v[0];
+  const int focusX =
+      ParabolaAt(now.p1).focus.x() >= kDirectrixX ? kDirectrixX + v[0] : kDirectrixX - v[0];
   return {focusX - 60, now.p2};
 }
 
 }  // namespace
 
 const LessonDataSpec kParabolaData{kParabolaDatums, {}, &PlaceParabola};
+
+// ---- The lessons ----
+
+namespace {
+
+constexpr std::array<const char*, 5> kParabolaByPointsSteps{
+    QT_TRANSLATE_NOOP("steps", "Se dan la directriz y el foco, sobre el eje perpendicular a ella"),
+    QT_TRANSLATE_NOOP("steps",
+                      "El vértice se marca en el punto medio entre el foco y la directriz"),
+    QT_TRANSLATE_NOOP("steps",
+                      "Cada punto equidista del foco y de la directriz: centro de una "
+                      "circunferencia por el foco"),
+    QT_TRANSLATE_NOOP(
+        "steps",
+        "Las circunferencias de los últimos puntos pasan por el foco y tocan la directriz"),
+    QT_TRANSLATE_NOOP("steps", "Se rotulan el foco y la directriz"),
+};
+
+constexpr std::array<const char*, 4> kParabolaByTangentsSteps{
+    QT_TRANSLATE_NOOP("steps", "Se dan la directriz y el foco, sobre el eje perpendicular a ella"),
+    QT_TRANSLATE_NOOP("steps",
+                      "El vértice se marca en el punto medio entre el foco y la directriz"),
+    QT_TRANSLATE_NOOP(
+        "steps",
+        "Se une el foco con puntos de la directriz: la mediatriz de cada segmento es una tangente"),
+    QT_TRANSLATE_NOOP("steps", "Se rotulan el foco y la directriz"),
+};
+
+std::vector<Handle> ParabolaHandles(int p1, int p2) {
+  return {{QT_TRANSLATE_NOOP("data", "Foco"),
+           QT_TRANSLATE_NOOP("data", "la distancia del foco a la directriz"),
+           HandlePoint(ParabolaAt(p1).focus), true, false}};
+}
+
+std::vector<Datum> ParabolaDataAt(int p1, int) {
+  return {DatumOf(kParabolaDatums[0].name, ParabolaAt(p1).distance, true, false)};
+}
+
+}  // namespace
+
+constexpr Lesson kParabolaByPointsLesson{
+    .kind = 7,
+    .button = {7, QT_TRANSLATE_NOOP("lessons", "parábola foco-dir"), UpperButton(224)},
+    .chooser = {7, QT_TRANSLATE_NOOP("lessons", "   Parábola (foco y directriz) "), 7},
+    .trackBars = {.trackBar1Max = 150},
+    .draw = [](Board& board) { DrawParabola(board, 0); },
+    .gallerySheet = 7,
+    .steps = kParabolaByPointsSteps,
+    .teachingStart = {75, 50},
+    .data = &kParabolaData,
+    .handles = &ParabolaHandles,
+    .dataAt = &ParabolaDataAt,
+    .menuKey = "Ctrl+7"};
+
+constexpr Lesson kParabolaByTangentsLesson{
+    .kind = 9,
+    .button = {9, QT_TRANSLATE_NOOP("lessons", "parábola - tang."), UpperButton(248)},
+    .chooser = {8, QT_TRANSLATE_NOOP("lessons", "   Parábola (por tangentes) "), 8},
+    .trackBars = {.trackBar1Max = 150},
+    .draw = [](Board& board) { DrawParabola(board, 1); },
+    .gallerySheet = 9,
+    .steps = kParabolaByTangentsSteps,
+    .teachingStart = {75, 50},
+    .data = &kParabolaData,
+    .handles = &ParabolaHandles,
+    .dataAt = &ParabolaDataAt,
+    .menuKey = "Ctrl+8"};
 
 }  // namespace constructions

@@ -7,6 +7,7 @@ namespace constructions {
 
 class Board;
 struct LessonDataSpec;
+struct Lesson;
 
 // The figure's numbers at TrackBar1's position p1 (TrackBar2 changes
 // nothing).
@@ -26,5 +27,9 @@ void DrawParabola(Board& board, std::uint8_t mode);
 
 // The parabola's datum: the focus's distance from the directrix.
 extern const LessonDataSpec kParabolaData;
+
+// The lessons as the program registers them (constructions/lessons.h).
+extern const Lesson kParabolaByPointsLesson;
+extern const Lesson kParabolaByTangentsLesson;
 
 }  // namespace constructions

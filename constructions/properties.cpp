@@ -1,9 +1,12 @@
 #include "constructions/properties.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "constructions/board.h"
+#include "constructions/handles.h"
 #include "constructions/lesson_data.h"
+#include "constructions/lessons.h"
 #include "constructions/texts.h"
 #include "geometry/helpers.h"
 #include "geometry/rounding.h"
@@ -135,5 +138,95 @@ Setting PlaceProperties(std::span<const int> v, Setting now) {
 }  // namespace
 
 const LessonDataSpec kPropertiesData{kPropertiesDatums, {}, &PlaceProperties};
+
+// ---- The lesson ----
+
+namespace {
+
+constexpr std::array<const char*, 4> kPropertiesSteps{
+    QT_TRANSLATE_NOOP(
+        "steps",
+        "Se traza la circunferencia de centro O1 y su radio O1T1, que termina en el punto T1"),
+    QT_TRANSLATE_NOOP(
+        "steps",
+        "Se traza la circunferencia de centro O2, tangente en T1: O1, T1 y O2 están alineados"),
+    QT_TRANSLATE_NOOP(
+        "steps",
+        "Se repasa la primera circunferencia y se traza su tangente en T2, igual al arco T1T2"),
+    QT_TRANSLATE_NOOP(
+        "steps", "Se une T2 con O1: el radio que termina en T2 es perpendicular a la tangente"),
+};
+
+std::vector<Handle> PropertiesHandles(int p1, int p2) {
+  // T1 sets both radii at once (their sum is O1O2); T2 runs round the
+  // first circle with the tangent shown, and out with its radius.
+  const PropertiesFigure f = PropertiesAt(p1, p2);
+  std::vector<Handle> handles{{QT_TRANSLATE_NOOP("data", "T1"),
+                               QT_TRANSLATE_NOOP("data", "los radios de las circunferencias"),
+                               HandlePoint(f.t1), false, true}};
+  if (f.tangent >= 0 && f.tangent <= kPropertiesLastTangent)
+    handles.push_back({QT_TRANSLATE_NOOP("data", "T2"), QT_TRANSLATE_NOOP("data", "la tangente"),
+                       HandlePoint(PropertiesTangent(f.r1, f.tangent).touch), true, true, 3});
+  return handles;
+}
+
+std::vector<Datum> PropertiesDataAt(int p1, int p2) {
+  const PropertiesFigure f = PropertiesAt(p1, p2);
+  return {DatumOf(kPropertiesDatums[0].name, f.r1, false, true),
+          DatumOf(kPropertiesDatums[1].name, f.r2, false, true)};
+}
+
+std::optional<DraggedData> PropertiesDrag(QStringView name, int p1, int p2,
+                                          const std::vector<int>& values, QPointF point) {
+  constexpr std::int32_t kind = 1;
+  const LessonDataSpec* spec = &kPropertiesData;
+  auto is = [name](const char* handle) { return name == QString::fromUtf8(handle); };
+  {
+    const PropertiesFigure f = PropertiesAt(p1, p2, values[1]);
+    if (is("T1")) {
+      // O1 and O2 stay: T1 parts O1O2 into the two radii.
+      const int sum = f.o2x - 150;
+      const DataExtent r1 = ExtentGiven(kind, values, 0);
+      const int least = std::max({r1.least, sum - spec->data[1].most, 1});
+      const int most = std::min({r1.most, sum - spec->data[1].least});
+      if (least > most) return DraggedData{values, p1, p2};
+      const int first = std::clamp(static_cast<int>(std::lround(point.x() - 150)), least, most);
+      return DraggedData{{first, sum - first}, p1, p2};
+    }
+    if (is("T2")) {
+      // The tangent whose point of contact is nearest the pointer.
+      int nearest = f.tangent;
+      double best = std::numeric_limits<double>::infinity();
+      for (int i = 0; i <= kPropertiesLastTangent; ++i) {
+        const QPoint touch = PropertiesTangent(f.r1, i).touch;
+        const double d = std::hypot(touch.x() - point.x(), touch.y() - point.y());
+        if (d < best) {
+          best = d;
+          nearest = i;
+        }
+      }
+      return DraggedData{values, nearest, p2};
+    }
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+constexpr Lesson kPropertiesLesson{
+    .kind = 1,
+    .button = {1, QT_TRANSLATE_NOOP("lessons", "propiedades"), UpperButton(80)},
+    .chooser = {1, QT_TRANSLATE_NOOP("lessons", "   teoremas "), 1},
+    .trackBars = {.trackBar1Max = 16},
+    .draw = &DrawProperties,
+    .gallerySheet = 1,
+    .steps = kPropertiesSteps,
+    .teachingStart = {8, 50},
+    .data = &kPropertiesData,
+    .handles = &PropertiesHandles,
+    .dataAt = &PropertiesDataAt,
+    .drag = &PropertiesDrag,
+    .menuKey = "Ctrl+1"};
 
 }  // namespace constructions

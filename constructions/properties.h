@@ -6,6 +6,7 @@ namespace constructions {
 
 class Board;
 struct LessonDataSpec;
+struct Lesson;
 
 // The figure's numbers at track-bar positions (p1, p2): the first circle has
 // its centre O1 at (150, 200), the second its centre O2 at (400, 200), and
@@ -42,5 +43,8 @@ void DrawProperties(Board& board);
 // The properties figure's data: the two circles' radii, each on its own (O2
 // stands at r1 + r2 from O1, the circles touching at T1).
 extern const LessonDataSpec kPropertiesData;
+
+// The lesson as the program registers it (constructions/lessons.h).
+extern const Lesson kPropertiesLesson;
 
 }  // namespace constructions

@@ -1,10 +1,12 @@
 #include "constructions/triangle.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
 
+#include "constructions/lessons.h"
 #include "geometry/line_lib.h"
 #include "geometry/rounding.h"
 
@@ -246,5 +248,22 @@ void PaintPanelTriangle(graph::Canvas& canvas, const Triangle& triangle, int ste
     DrawTriangleFigure(canvas, triangle, look, steps);
   }
 }
+
+// The triangle is dragged on its panel over the drawing area, which nothing
+// draws on meanwhile; it has no row in the chooser, no data and no handles
+// of the drawing area (its apex is the panel's).
+constexpr Lesson kTriangleLesson{
+    .kind = kTriangleKind,
+    .button = {15, QT_TRANSLATE_NOOP("lessons", "Triángulo"), LowerButton(380)},
+    .chooser = {},
+    .trackBars = {.trackBar1Max = 300,
+                  .trackBar1Position = 100,
+                  .trackBar2Max = 250,
+                  .trackBar2Position = 40},
+    .draw = nullptr,
+    .gallerySheet = 13,
+    .steps = kTriangleSteps,
+    .teachingStart = {100, 40},
+    .menuKey = "Alt+3"};
 
 }  // namespace constructions

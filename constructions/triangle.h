@@ -97,4 +97,8 @@ void DrawTriangleFigure(graph::Canvas& canvas, const Triangle& triangle, const T
 void PaintPanelTriangle(graph::Canvas& canvas, const Triangle& triangle, int steps,
                         graph::ColorRef shadowColour);
 
+struct Lesson;
+// The lesson as the program registers it (constructions/lessons.h).
+extern const Lesson kTriangleLesson;
+
 }  // namespace constructions

@@ -43,6 +43,32 @@ TEST(Lessons, EveryKindFromOneToTheTriangleOnce) {
     EXPECT_EQ(LessonByKind(none), nullptr) << none;
 }
 
+// Each registration, in its own file, is where the table expects it and
+// whole: a worksheet gives some steps and leaves some; the menu's keys run
+// in the chooser's order, Ctrl+1 … Ctrl+0, then Alt+1 …, the triangle last.
+TEST(Lessons, EachRegistrationIsWhole) {
+  const auto lessons = constructions::Lessons();
+  for (std::size_t i = 0; i < lessons.size(); ++i) {
+    const constructions::Lesson& lesson = lessons[i];
+    EXPECT_EQ(lesson.kind, static_cast<std::int32_t>(i + 1));
+    EXPECT_GE(lesson.givenSteps, 1) << lesson.kind;
+    EXPECT_LT(lesson.givenSteps, static_cast<int>(lesson.steps.size())) << lesson.kind;
+    // A lesson that draws has its data, handles and the data there.
+    const bool draws = lesson.draw != nullptr;
+    EXPECT_EQ(lesson.data != nullptr, draws) << lesson.kind;
+    EXPECT_EQ(lesson.handles != nullptr, draws) << lesson.kind;
+    EXPECT_EQ(lesson.dataAt != nullptr, draws) << lesson.kind;
+  }
+  const char* const keys[] = {"Ctrl+1", "Ctrl+2", "Ctrl+3", "Ctrl+4", "Ctrl+5",
+                              "Ctrl+6", "Ctrl+7", "Ctrl+8", "Ctrl+9", "Ctrl+0",
+                              "Alt+1",  "Alt+2"};
+  const auto& rows = constructions::ChooserLessons();
+  ASSERT_EQ(rows.size(), std::size(keys));
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    EXPECT_STREQ(rows[i]->menuKey, keys[i]) << rows[i]->kind;
+  EXPECT_STREQ(constructions::LessonByKind(constructions::kTriangleKind)->menuKey, "Alt+3");
+}
+
 TEST(Lessons, ButtonsAreFoundByNameAndLieApart) {
   std::set<int> numbers;
   for (const Lesson& lesson : Lessons()) {
