@@ -171,8 +171,12 @@ QString FigureDescriptionAtStep(const lesson::LessonSession& session, int step) 
 }
 
 QString TrackBarName(const lesson::LessonSession& session, bool first) {
+  return TrackBarNameOf(session.data(), first);
+}
+
+QString TrackBarNameOf(const std::vector<constructions::Datum>& data, bool first) {
   QStringList names;
-  for (const constructions::Datum& datum : session.data())
+  for (const constructions::Datum& datum : data)
     if (first ? datum.setByFirst : datum.setBySecond) {
       const QString name = constructions::Shown(datum.name);
       if (!names.contains(name)) names << name;

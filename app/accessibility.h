@@ -7,6 +7,9 @@
 #include <QAccessible>
 #include <QString>
 #include <functional>
+#include <vector>
+
+#include "constructions/handles.h"
 
 class QWidget;
 
@@ -45,5 +48,7 @@ void SetAccessibleTexts(QWidget* widget, const QString& name, const QString& des
 // moves ("Diámetro mayor y Distancia focal"), or "Barra horizontal" /
 // "Barra vertical" when it moves none.
 [[nodiscard]] QString TrackBarName(const lesson::LessonSession& session, bool first);
+// The same from the lesson's data as they were.
+[[nodiscard]] QString TrackBarNameOf(const std::vector<constructions::Datum>& data, bool first);
 
 }  // namespace app

@@ -334,7 +334,9 @@ void TForm1::barMoved(lesson::LessonSession::Parameter parameter, int position) 
   gesturePause_->start();
   handle([=, this] {
     document_.change(
-        tr("movimiento de %1").arg(TrackBarName(session_, parameter == lesson::LessonSession::kFirst)),
+        [data = session_.data(), first = parameter == lesson::LessonSession::kFirst] {
+          return tr("movimiento de %1").arg(TrackBarNameOf(data, first));
+        },
         QStringLiteral("bar%1").arg(parameter), [=, this] { session_.setPosition(parameter, position); });
   });
 }

@@ -156,7 +156,9 @@ void TForm1::Respuesta(QWidget* Sender, const QString& Value, std::int32_t Index
   repaint();
   const auto& rows = constructions::ChooserLessons();
   if (Index >= 1 && Index <= static_cast<std::int32_t>(rows.size()))
-    document_.change(tr("elección de %1").arg(rows[static_cast<std::size_t>(Index - 1)]->name()),
+    document_.change([lesson = rows[static_cast<std::size_t>(Index - 1)]] {
+                       return tr("elección de %1").arg(lesson->name());
+                     },
                      QString(), [this, Index] { session_.chooseRow(Index); }, true);
   else
     session_.chooseRow(Index);

@@ -168,7 +168,9 @@ void TForm1::bindGrip() {
   grip_ = std::make_unique<HandleGrip>(session_, [this](const std::function<void()>& change) {
     // A drag is one change, named by the point dragged.
     handle([&, this] {
-      document_.change(tr("arrastre de %1").arg(constructions::Shown(grip_->grabbedName())),
+      document_.change([name = grip_->grabbedName()] {
+                         return tr("arrastre de %1").arg(constructions::Shown(name));
+                       },
                        QStringLiteral("drag"), change);
     });
   });
@@ -313,7 +315,7 @@ void TForm1::replayCurrentLesson() {
 
 void TForm1::setData(const std::vector<int>& values) {
   handle([&, this] {
-    document_.change(tr("datos de la construcción"), QString(),
+    document_.change([] { return tr("datos de la construcción"); }, QString(),
                      [&, this] { session_.setData(values); });
   });
 }

@@ -344,6 +344,7 @@ void MainWindow::retranslate() {
   for (int i = 0; i < speedBox->count(); ++i)
     speedBox->setItemText(i, speedText(speedBox->itemData(i).toDouble()));
   form_.retranslate();
+  form_.document().retranslate();
   showUndoTexts();
   showPlaybackState();
   // The words drawn in the figure, the title, explanation and status line.

@@ -16,13 +16,15 @@ class LessonDocument::Command : public QUndoCommand {
  public:
   static constexpr int kGestureId = 1;
 
-  Command(LessonDocument& document, const QString& text, int serial, State before, State after)
+  Command(LessonDocument& document, Text text, int serial, State before, State after)
       : document_(document),
+        text_(std::move(text)),
         serial_(serial),
         before_(std::move(before)),
         after_(std::move(after)) {
-    setText(text);
+    setText(text_());
   }
+  void retranslate() { setText(text_()); }
 
   void undo() override { document_.restore(before_); }
   void redo() override {
@@ -50,6 +52,7 @@ class LessonDocument::Command : public QUndoCommand {
 
  private:
   LessonDocument& document_;
+  Text text_;
   int serial_;
   State before_;
   State after_;
@@ -93,7 +96,14 @@ void LessonDocument::closeGesture() {
   gesture_.clear();
 }
 
-void LessonDocument::change(const QString& text, const QString& gesture,
+void LessonDocument::retranslate() {
+  for (int i = 0; i < stack_.count(); ++i)
+    if (auto* command = dynamic_cast<Command*>(const_cast<QUndoCommand*>(stack_.command(i))))
+      command->retranslate();
+  emit undoChanged();
+}
+
+void LessonDocument::change(const Text& text, const QString& gesture,
                             const std::function<void()>& change, bool always) {
   if (gesture.isEmpty() || gesture != gesture_) {
     gesture_ = gesture;
@@ -120,14 +130,14 @@ void LessonDocument::change(const QString& text, const QString& gesture,
 }
 
 void LessonDocument::choose(const constructions::Lesson& lesson) {
-  change(
-      tr("elección de %1").arg(lesson.name()), QString(), [&] { session_.choose(lesson); }, true);
+  change([&lesson] { return tr("elección de %1").arg(lesson.name()); }, QString(),
+         [&] { session_.choose(lesson); }, true);
 }
 
 void LessonDocument::setStartData() {
   const constructions::Lesson* lesson = constructions::LessonByKind(session_.kind());
   if (lesson == nullptr) return;
-  change(tr("datos de partida de %1").arg(lesson->name()), QString(), [&] {
+  change([lesson] { return tr("datos de partida de %1").arg(lesson->name()); }, QString(), [&] {
     // The lesson drawn anew where its start puts the bars, the title card
     // gone as any move of the bars takes it away.
     if (!session_.lessonShown()) session_.choose(*lesson);
@@ -151,7 +161,8 @@ void LessonDocument::apexMoved(const QString& gesture) {
   State before = after;
   before.apex = apexKnown_;
   apexKnown_ = now;
-  stack_.push(new Command(*this, tr("movimiento del vértice"), gesture.isEmpty() ? 0 : gestureSerial_,
+  stack_.push(new Command(*this, [] { return tr("movimiento del vértice"); },
+                          gesture.isEmpty() ? 0 : gestureSerial_,
                           std::move(before), std::move(after)));
 }
 

@@ -41,13 +41,17 @@ class LessonDocument : public QObject {
   // track bar's drag or run of keys, a handle's drag): changes with the same
   // gesture merge until the gesture is closed. An empty gesture is a change
   // of its own.
-  // Runs `change` as one command named `text` ("elección de Elipse …",
-  // without the "Deshacer"). A change that leaves the lesson as it was is
+  // Runs `change` as one command named by `text` ("elección de Elipse …",
+  // without the "Deshacer"), made again in the language in force when the
+  // language changes. A change that leaves the lesson as it was is
   // no command, but for a choice (`always`): choosing the lesson shown
   // draws it anew from its first step. Errors of the change pass on once it
   // is on the stack.
-  void change(const QString& text, const QString& gesture, const std::function<void()>& change,
+  using Text = std::function<QString()>;
+  void change(const Text& text, const QString& gesture, const std::function<void()>& change,
               bool always = false);
+  // The commands' names made again in the language in force.
+  void retranslate();
   void closeGesture();
   [[nodiscard]] bool gestureOpen(const QString& gesture) const { return gesture_ == gesture; }
 

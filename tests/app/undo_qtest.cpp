@@ -304,6 +304,17 @@ class UndoTest : public QObject {
     QCOMPARE(redo->text(),
              QStringLiteral("Rehacer datos de partida de Elipse (focos y diámetro M)"));
     QVERIFY(redo->isEnabled());
+    // The names follow the language: made again, not kept as they were made.
+    QVERIFY(shown.window->setLanguage(QStringLiteral("en")));
+    QCOMPARE(undo->text(), QCoreApplication::translate("lesson::LessonDocument", "Deshacer %1")
+                               .arg(QCoreApplication::translate("lesson::LessonDocument",
+                                                                "elección de %1")
+                                        .arg(constructions::LessonByKind(8)->name())));
+    QVERIFY(!undo->text().contains(QStringLiteral("Deshacer")));
+    QVERIFY(!redo->text().contains(QStringLiteral("Rehacer")));
+    QVERIFY(shown.window->setLanguage(QStringLiteral("es")));
+    QCOMPARE(redo->text(),
+             QStringLiteral("Rehacer datos de partida de Elipse (focos y diámetro M)"));
   }
 
   // No key of the window's actions in force is taken twice (Ctrl+Space is
