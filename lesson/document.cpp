@@ -141,7 +141,14 @@ void LessonDocument::setStartData() {
     // The lesson drawn anew where its start puts the bars, the title card
     // gone as any move of the bars takes it away.
     if (!session_.lessonShown()) session_.choose(*lesson);
-    session_.setPositions(lesson->teachingStart.first, lesson->teachingStart.second);
+    const LessonSession::Positions start{lesson->teachingStart.first,
+                                         lesson->teachingStart.second};
+    // Data set exactly go back to the bars, even where the bars stand at
+    // the start already.
+    if (session_.dataSetExactly())
+      session_.setDataAt(start);
+    else
+      session_.setPositions(start);
   });
 }
 

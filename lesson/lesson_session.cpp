@@ -314,7 +314,9 @@ void LessonSession::setTriangleApex(graph::Point apex) {
 void LessonSession::chooseRow(std::int32_t row) {
   chooserRow_ = row;
   const DrawingScope drawing(*this, State::Drawing::ChooserRow, row);
-  exact_.reset();
+  // Left without a choice, the lesson is kept under the title card with
+  // the data it was drawn with (its texts still say them); a row chosen
+  // starts from what the bars give, as its button does.
   playback_->forget();
   areaShows_ = AreaShows::Cleared;
   graph::SetFillColor(0);

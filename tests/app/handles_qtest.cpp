@@ -324,6 +324,17 @@ class HandlesTest : public QObject {
     form().undo();
     QCOMPARE(session().dataValues(), (std::vector<int>{60, 60}));
     QVERIFY(session().dataSetExactly());
+    // "Datos de partida" gives the start's data back even where the bars
+    // stand at the start already (only the second radius was typed).
+    form().setStartData();
+    form().setData({50, 60});
+    QVERIFY(session().dataSetExactly());
+    QCOMPARE(session().positions(), (LessonSession::Positions{8, 50}));
+    form().setStartData();
+    QVERIFY(!session().dataSetExactly());
+    QCOMPARE(session().dataValues(), (std::vector<int>{50, 200}));
+    QVERIFY2(form().status().contains(QStringLiteral("radio circ1: 50 -  radio circ2: : 200")),
+             qPrintable(form().status()));
   }
 
   void aDragKeepsTheStepShown() {

@@ -142,6 +142,7 @@ struct Texts {
   QString title;
   QStringList memo;
   QString status;
+  friend bool operator==(const Texts&, const Texts&) = default;
 };
 
 class Session {
@@ -347,7 +348,7 @@ class Session {
 
   void act() {
     watchNewPanels();
-    switch (uniform(0, 21)) {
+    switch (uniform(0, 22)) {
       case 0: case 1: case 2: clickConstructionButton(); break;
       case 3: case 4: openChooser(); break;
       case 5: case 6: chooseEntry(); break;
@@ -360,6 +361,7 @@ class Session {
       case 16: resizeWindow(); break;
       case 17: case 18: playbackAction(); break;
       case 19: case 20: dragHandle(); break;
+      case 21: undoRedo(); break;
       default: pressAnywhere(); break;
     }
   }
@@ -542,6 +544,34 @@ class Session {
     if (form().grip().dragging()) unexpected_ = QStringLiteral("a drag outlived its release");
   }
 
+  // Edición's Deshacer then Rehacer: the redo gives back exactly what was
+  // drawn, the texts, the bars and the data. (Over the title card or an
+  // area cleared on a return from another window, redo gives the lesson
+  // back instead: those are no change of the lesson, and no command.)
+  void undoRedo() {
+    if (blocked() || form().chooserPanel() != nullptr || form().grip().dragging() ||
+        !form().session().lessonShown())
+      return moveTrackBar();
+    if (!form().document().undoStack().canUndo()) return moveTrackBar();
+    const QImage area = form().areaImage().copy();
+    const Texts texts = currentTexts();
+    const lesson::LessonSession::Positions bars = form().session().positions();
+    const std::vector<int> data = form().session().dataValues();
+    const std::int32_t kind = form().session().kind();
+    commands_ << QStringLiteral("undo");
+    form().undo();
+    turnEventLoop();
+    commands_ << QStringLiteral("redo");
+    form().redo();
+    if (!samePixels(form().areaImage(), area))
+      unexpected_ = QStringLiteral("undo then redo drew another area");
+    else if (!(currentTexts() == texts))
+      unexpected_ = QStringLiteral("undo then redo gave other texts");
+    else if (form().session().positions() != bars || form().session().dataValues() != data ||
+             form().session().kind() != kind)
+      unexpected_ = QStringLiteral("undo then redo gave another lesson, bars or data");
+  }
+
   void galleryAction() {
     windows::TForm2* gallery = form().Form2;  // null until first opened
     if (gallery == nullptr || !gallery->isVisible() || chance(30)) {
@@ -656,7 +686,14 @@ class Session {
     const Texts now = currentTexts();
     Texts expected = fixedTexts_;
     if (drawsConstruction(kind_)) {
-      FakeBoard board = freshRedraw(kind_, p1, p2);
+      // Where data set exactly are drawn, with them; else at the bars.
+      const lesson::LessonSession::Positions drawn = form().session().drawnAt();
+      const std::vector<int>* exact = form().session().exactData();
+      if (exact == nullptr && (drawn.first != p1 || drawn.second != p2))
+        return QStringLiteral("drawn at %1, %2 with the bars at %3, %4")
+            .arg(drawn.first).arg(drawn.second).arg(p1).arg(p2);
+      FakeBoard board =
+          freshRedraw(kind_, drawn.first, drawn.second, exact != nullptr ? *exact : std::vector<int>{});
       expected = {board.title, board.memo, board.status};
     }
     if (titleBlank_) expected.title.clear();
@@ -742,8 +779,10 @@ class Session {
 
   // The texts a construction writes at these positions, drawn with the
   // drawing layer unbound (nothing reaches the window's canvas).
-  FakeBoard freshRedraw(std::int32_t kind, int position1, int position2) {
+  FakeBoard freshRedraw(std::int32_t kind, int position1, int position2,
+                        std::vector<int> exact = {}) {
     FakeBoard board(position1, position2);
+    board.exact = std::move(exact);
     const KeepLayer keep;
     const Unwatched ours(*this);
     graph::GraphCanvas() = nullptr;
@@ -797,8 +836,12 @@ class Session {
     const bool covered = graph::FillPattern() == 1 || start_.binding;
     start_.image = covered ? QImage() : form().areaImage();
     start_.kind = form().session().kind();
-    start_.position1 = form().TrackBar1->Position();
-    start_.position2 = form().TrackBar2->Position();
+    // The setting drawn: the bars', or where data set exactly (a focus
+    // dragged) are drawn, with those data.
+    start_.position1 = form().session().drawnAt().first;
+    start_.position2 = form().session().drawnAt().second;
+    const std::vector<int>* exact = form().session().exactData();
+    start_.exact = exact != nullptr ? *exact : std::vector<int>{};
   }
 
   // Our canvas as the window's was when its last drawing started, the layer
@@ -846,6 +889,7 @@ class Session {
         same = samePixels(freshRaster_->image(), shown);
       } else {
         FakeBoard board(start_.position1, start_.position2);
+        board.exact = start_.exact;
         constructions::DrawConstruction(board, start_.kind);
         same = samePixels(freshRaster_->image(), shown);
         if (!same) {
@@ -883,6 +927,7 @@ class Session {
     std::int32_t kind = 0;
     int position1 = 0;
     int position2 = 0;
+    std::vector<int> exact;
   };
   DrawingStart start_;
   bool drawnSinceCheck_ = true;
