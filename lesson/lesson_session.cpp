@@ -205,11 +205,20 @@ void LessonSession::setData(const std::vector<int>& values, std::optional<Positi
   const DrawingScope drawing(*this, State::Drawing::Data, sides ? 1 : 0, sides.value_or(Positions{}),
                              values);
   const Positions from = sides.value_or(drawnAt());
-  const constructions::Setting at =
-      constructions::PlaceData(kind_, values, {from.first, from.second});
-  std::vector<int> there;
-  for (const constructions::Datum& datum : constructions::LessonData(kind_, at.p1, at.p2))
-    there.push_back(static_cast<int>(std::lround(datum.value)));
+  auto dataThere = [this](constructions::Setting at) {
+    std::vector<int> there;
+    for (const constructions::Datum& datum : constructions::LessonData(kind_, at.p1, at.p2))
+      there.push_back(static_cast<int>(std::lround(datum.value)));
+    return there;
+  };
+  // The setting given, where it gives these very data (several settings
+  // may: the ellipse's F1 moves by one pixel for two of TrackBar1's
+  // steps); else the one the lesson places them at.
+  const constructions::Setting given{from.first, from.second};
+  const constructions::Setting at = sides && dataThere(given) == values
+                                        ? given
+                                        : constructions::PlaceData(kind_, values, given);
+  const std::vector<int> there = dataThere(at);
   const bool barsGiveThem = there == values && at.p1 >= 0 && at.p1 <= first_.maximum &&
                             at.p2 >= 0 && at.p2 <= second_.maximum;
   if (barsGiveThem && !exact_) {

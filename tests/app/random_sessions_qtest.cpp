@@ -547,10 +547,11 @@ class Session {
   // Edición's Deshacer then Rehacer: the redo gives back exactly what was
   // drawn, the texts, the bars and the data. (Over the title card or an
   // area cleared on a return from another window, redo gives the lesson
-  // back instead: those are no change of the lesson, and no command.)
+  // back instead: those are no change of the lesson, and no command; so is
+  // what the area hides under the triangle's panel.)
   void undoRedo() {
     if (blocked() || form().chooserPanel() != nullptr || form().grip().dragging() ||
-        !form().session().lessonShown())
+        !form().session().lessonShown() || form().session().triangleShown())
       return moveTrackBar();
     if (!form().document().undoStack().canUndo()) return moveTrackBar();
     const QImage area = form().areaImage().copy();
