@@ -55,12 +55,13 @@ class LessonSession::DrawingScope {
     outermost_ = true;
     previous_ = {session_.lastDrawing_, session_.lastArgument_, session_.lastTo_,
                  session_.lastValues_, session_.lastStart_};
-    // A parameter's redraw, and the chooser's report, start by clearing the
+    // A parameter's redraw, data set, and the chooser's report, start by clearing the
     // whole area: with a solid brush painting over every pixel, what the
     // area held before is not needed to draw it again.
     const bool clearsFirst = (drawing == State::Drawing::Positions ||
                               drawing == State::Drawing::Range ||
-                              drawing == State::Drawing::ChooserRow) &&
+                              drawing == State::Drawing::ChooserRow ||
+                              drawing == State::Drawing::Data) &&
                              session_.clearCoversArea();
     session_.lastStart_ = session_.bare(!clearsFirst);
     session_.lastDrawing_ = drawing;
@@ -70,10 +71,10 @@ class LessonSession::DrawingScope {
   }
   ~DrawingScope() {
     --session_.drawingDepth_;
-    // A position or range set where it stood draws nothing: the area is
-    // still the last drawing's.
-    const bool onlyMoves =
-        drawing_ == State::Drawing::Positions || drawing_ == State::Drawing::Range;
+    // A position, range or data set where they stood draw nothing: the
+    // area is still the last drawing's.
+    const bool onlyMoves = drawing_ == State::Drawing::Positions ||
+                           drawing_ == State::Drawing::Range || drawing_ == State::Drawing::Data;
     if (outermost_ && onlyMoves && session_.redraws_ == redraws_) {
       session_.lastDrawing_ = previous_.drawing;
       session_.lastArgument_ = previous_.argument;
@@ -221,30 +222,24 @@ void LessonSession::setData(const std::vector<int>& values, std::optional<Positi
   const std::vector<int> there = dataThere(at);
   const bool barsGiveThem = there == values && at.p1 >= 0 && at.p1 <= first_.maximum &&
                             at.p2 >= 0 && at.p2 <= second_.maximum;
-  if (barsGiveThem && !exact_) {
-    // As the bars would set them.
+  const bool bothMove = at.p1 != first_.position && at.p2 != second_.position;
+  if (barsGiveThem && !exact_ && !bothMove) {
+    // As the bar would set them.
     setPositions(at.p1, at.p2);
     return;
   }
+  // Both bars to a new setting (a focus dragged keeps the axis by moving
+  // both): drawn once there, as the data set exactly are.
   if (barsGiveThem) {
     exact_.reset();
     first_.position = at.p1;
     second_.position = at.p2;
   } else {
     exact_ = State::Exact{values, {at.p1, at.p2}};
-    const Positions nearest = positionsGiving(std::vector<double>(values.begin(), values.end()));
-    first_.position = nearest.first;
-    second_.position = nearest.second;
-    // A bar that sets no datum (which tangent the properties figure shows)
-    // shows the setting drawn.
-    bool first = false;
-    bool second = false;
-    for (const constructions::Datum& datum : constructions::LessonData(kind_, at.p1, at.p2)) {
-      first = first || datum.setByFirst;
-      second = second || datum.setBySecond;
-    }
-    if (!first) first_.position = std::clamp(at.p1, 0, first_.maximum);
-    if (!second) second_.position = std::clamp(at.p2, 0, second_.maximum);
+    // The bars show the setting drawn as far as their ends go: each points
+    // the way the figure lies past them.
+    first_.position = std::clamp(at.p1, 0, first_.maximum);
+    second_.position = std::clamp(at.p2, 0, second_.maximum);
   }
   emit rangesChanged();
   redrawCurrent();

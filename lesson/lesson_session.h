@@ -142,8 +142,8 @@ class LessonSession : public QObject, public constructions::Board {
   [[nodiscard]] Positions drawnAt() const { return {trackBar1Position(), trackBar2Position()}; }
   // Sets the lesson's data exactly, one value per datum in data()'s order,
   // each allowed (constructions::DataRefusal says none is wrong): the
-  // construction draws those data, and the bars show the positions nearest
-  // them. Data the bars give at positions they have are set by the bars.
+  // construction draws those data, and the bars show the setting that
+  // draws them, as far as their ends go. Data the bars give at positions they have are set by the bars.
   // Moving a bar that sets a datum gives the data back to the bars.
   // What the data leave open (the side P stands on, which tangent is
   // shown) comes from `sides`, or from the setting drawn now.

@@ -445,7 +445,8 @@ class HandlesTest : public QObject {
              qPrintable(form().status()));
 
     // Data no setting of the bars gives (210 / 10 came out 210 / 130) are
-    // drawn as typed; the bars show the setting nearest them.
+    // drawn as typed; the bars show the setting that draws them, as far as
+    // their ends go.
     shown.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));
     QTest::keyClick(shown.window.get(), Qt::Key_D, Qt::ControlModifier);
@@ -456,7 +457,8 @@ class HandlesTest : public QObject {
     // The focal distance's extent follows the axis typed.
     QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("DataNote2"))->text(),
              QStringLiteral("de 0 a 208 px"));
-    const LessonSession::Positions barsNearest = session().positionsGiving({210, 10});
+    // The setting drawn (past TrackBar2's end) as far as the bars go.
+    const LessonSession::Positions barsNearest{130, 80};
     dialog->accept();
     QTRY_VERIFY(shown.window->dataDialog() == nullptr);
     QVERIFY2(form().status().contains(QStringLiteral("Diámetro mayor: 210 - Distancia focal: 10")),
