@@ -95,6 +95,7 @@ MainWindow::MainWindow(TForm1& form) : form_(form), playback_(form.playback()) {
   setCentralWidget(scroller_);
   form.setParent(client_);
   form.move(0, 0);
+  buildFileActions();
   buildLessonActions();
   buildEditActions();
   buildFigureActions();
@@ -482,6 +483,10 @@ std::optional<QPoint> MainWindow::savedPosition() const {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!maySetClassAside()) {
+    event->ignore();
+    return;
+  }
   // Where it stands; a maximised window keeps the place it had before.
   if (!isMaximized() && !isFullScreen()) settings_.setValue(KeptSettings::Key::Position, pos());
   QMainWindow::closeEvent(event);

@@ -27,6 +27,7 @@ class QDialog;
 class QDockWidget;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QScrollArea;
 class QToolButton;
@@ -114,6 +115,39 @@ class MainWindow : public QMainWindow {
   QAction* exportAnimation = nullptr;
   void ExportAnimation();
 
+  // The Archivo menu, first in the bar (main_window_file.cpp): the class
+  // file. "actionNuevo" (Ctrl+N), "actionAbrir" (Ctrl+O), "menuAbrirReciente"
+  // (the last eight, kept between runs), "actionGuardar" (Ctrl+S),
+  // "actionGuardarComo" (Ctrl+Shift+S), "actionAnadirEjercicio",
+  // "actionEjercicioSiguiente" (Page Down) and "actionEjercicioAnterior"
+  // (Page Up), which a focused track bar keeps for itself and which are in
+  // force only while the class has exercises, "actionSalir" (Ctrl+Q).
+  QAction* newClass = nullptr;
+  QAction* openClass = nullptr;
+  QMenu* recentMenu = nullptr;
+  QAction* saveClass = nullptr;
+  QAction* saveClassAs = nullptr;
+  QAction* addExercise = nullptr;
+  QAction* nextExercise = nullptr;
+  QAction* previousExercise = nullptr;
+  QAction* quit = nullptr;
+  // The class file shown ("" for a class never saved).
+  [[nodiscard]] const QString& classPath() const { return classPath_; }
+  // Opens the class in `path`: the lines that say what was wrong (empty when
+  // nothing was); a file refused whole leaves the class shown as it was,
+  // one with some bad exercises opens with the others.
+  QStringList openClassFile(const QString& path);
+  // Saves the class to `path`, whole or not at all: the error, empty when
+  // saved.
+  QString saveClassFile(const QString& path);
+  // Whether the class shown may be set aside: not modified, or the user
+  // saved it or chose to discard it (Guardar / Descartar / Cancelar).
+  bool maySetClassAside();
+  void NewClass();
+  void OpenClass();
+  bool SaveClass();
+  bool SaveClassAs();
+
   // The "Lección" menu: the twelve constructions in the chooser's order,
   // then the triangle ("actionLeccion<kind>"), each doing what its button
   // does.
@@ -171,6 +205,11 @@ class MainWindow : public QMainWindow {
   QAction* makeAction(const QString& name, const QString& text, const QList<QKeySequence>& keys,
                       QStyle::StandardPixmap icon = QStyle::SP_CustomBase);
   void buildActions();
+  void buildFileActions();
+  void showRecentClasses();
+  void rememberClass(const QString& path);
+  // The title with the class's name and its modified mark.
+  void showClassTitle();
   void buildFigureActions();
   void buildLessonActions();
   void buildEditActions();
@@ -236,6 +275,7 @@ class MainWindow : public QMainWindow {
   QSize clientSize_;
   // Places the form and the strip in the central widget.
   void layOutClient();
+  QString classPath_;
   QIcon playIcon_;
   QIcon pauseIcon_;
 };

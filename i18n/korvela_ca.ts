@@ -112,6 +112,42 @@ Les mesures són en píxels de la figura (%2).</translation>
         <source>Texto de los pasos:</source>
         <translation>Text dels passos:</translation>
     </message>
+    <message>
+        <source>Clases de Korvela (*.korvela)</source>
+        <translation>Classes de Korvela (*.korvela)</translation>
+    </message>
+    <message>
+        <source>Clase sin guardar</source>
+        <translation>Classe sense desar</translation>
+    </message>
+    <message>
+        <source>«%1» ya no está: se quita de la lista de recientes</source>
+        <translation>«%1» ja no hi és: es treu de la llista de recents</translation>
+    </message>
+    <message>
+        <source>La clase tiene cambios sin guardar.</source>
+        <translation>La classe té canvis sense desar.</translation>
+    </message>
+    <message>
+        <source>La clase «%1» tiene cambios sin guardar.</source>
+        <translation>La classe «%1» té canvis sense desar.</translation>
+    </message>
+    <message>
+        <source>¿Quiere guardarlos?</source>
+        <translation>Els voleu desar?</translation>
+    </message>
+    <message>
+        <source>Abrir clase</source>
+        <translation>Obre una classe</translation>
+    </message>
+    <message>
+        <source>clase</source>
+        <translation>classe</translation>
+    </message>
+    <message>
+        <source>Guardar clase</source>
+        <translation>Desa la classe</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>
@@ -1193,6 +1229,121 @@ de tangència.</translation>
     </message>
 </context>
 <context>
+    <name>lesson</name>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>no se puede abrir: %1</source>
+        <translation>no es pot obrir: %1</translation>
+    </message>
+    <message>
+        <source>no es un archivo normal (es una carpeta, una FIFO o un dispositivo)</source>
+        <translation>no és un fitxer normal (és una carpeta, una FIFO o un dispositiu)</translation>
+    </message>
+    <message>
+        <source>el archivo pasa de 1 MB</source>
+        <translation>el fitxer passa d’1 MB</translation>
+    </message>
+    <message>
+        <source>no se puede leer: %1</source>
+        <translation>no es pot llegir: %1</translation>
+    </message>
+    <message>
+        <source>no es un ejercicio</source>
+        <translation>no és un exercici</translation>
+    </message>
+    <message>
+        <source>«%1» no tiene un valor válido</source>
+        <translation>«%1» no té un valor vàlid</translation>
+    </message>
+    <message>
+        <source>no dice qué lección es</source>
+        <translation>no diu quina lliçó és</translation>
+    </message>
+    <message>
+        <source>la lección «%1» no existe</source>
+        <translation>la lliçó «%1» no existeix</translation>
+    </message>
+    <message>
+        <source>faltan los datos</source>
+        <translation>hi falten les dades</translation>
+    </message>
+    <message>
+        <source>el dato «%1» no es de esta lección</source>
+        <translation>la dada «%1» no és d’aquesta lliçó</translation>
+    </message>
+    <message>
+        <source>falta el dato «%1»</source>
+        <translation>hi falta la dada «%1»</translation>
+    </message>
+    <message>
+        <source>el dato «%1» no es un número entero de píxeles</source>
+        <translation>la dada «%1» no és un nombre enter de píxels</translation>
+    </message>
+    <message>
+        <source>esta lección no tiene datos</source>
+        <translation>aquesta lliçó no té dades</translation>
+    </message>
+    <message>
+        <source>la lección no existe</source>
+        <translation>la lliçó no existeix</translation>
+    </message>
+    <message>
+        <source>sus datos no son los de la lección</source>
+        <translation>les seves dades no són les de la lliçó</translation>
+    </message>
+    <message>
+        <source>el paso %1 no existe: la lección va del paso 0 al %2</source>
+        <translation>el pas %1 no existeix: la lliçó va del pas 0 al %2</translation>
+    </message>
+    <message>
+        <source>su ajuste queda fuera de la figura</source>
+        <translation>el seu ajust queda fora de la figura</translation>
+    </message>
+    <message>
+        <source>el archivo está vacío</source>
+        <translation>el fitxer és buit</translation>
+    </message>
+    <message>
+        <source>el archivo anida más de %1 niveles</source>
+        <translation>el fitxer niu més de %1 nivells</translation>
+    </message>
+    <message>
+        <source>el archivo está cortado: termina antes de acabar</source>
+        <translation>el fitxer està tallat: s’acaba abans d’hora</translation>
+    </message>
+    <message>
+        <source>no es un archivo de clase de Korvela (no es JSON válido, posición %1)</source>
+        <translation>no és un fitxer de classe de Korvela (no és JSON vàlid, posició %1)</translation>
+    </message>
+    <message>
+        <source>no es un archivo de clase de Korvela</source>
+        <translation>no és un fitxer de classe de Korvela</translation>
+    </message>
+    <message>
+        <source>no dice la versión de su formato</source>
+        <translation>no diu la versió del seu format</translation>
+    </message>
+    <message>
+        <source>lo ha guardado un Korvela más nuevo (formato %1); este abre el formato %2</source>
+        <translation>l’ha desat un Korvela més nou (format %1); aquest obre el format %2</translation>
+    </message>
+    <message>
+        <source>la clave «%1» está escrita dos veces</source>
+        <translation>la clau «%1» està escrita dues vegades</translation>
+    </message>
+    <message>
+        <source>no tiene la lista de ejercicios</source>
+        <translation>no té la llista d’exercicis</translation>
+    </message>
+    <message>
+        <source>«%1», ejercicio %2: %3</source>
+        <translation>«%1», exercici %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>lesson::LessonDocument</name>
     <message>
         <source>elección de %1</source>
@@ -1213,6 +1364,30 @@ de tangència.</translation>
     <message>
         <source>Rehacer %1</source>
         <translation>Refés %1</translation>
+    </message>
+    <message>
+        <source>adición del ejercicio %1</source>
+        <translation>addició de l’exercici %1</translation>
+    </message>
+    <message>
+        <source>supresión del ejercicio %1</source>
+        <translation>supressió de l’exercici %1</translation>
+    </message>
+    <message>
+        <source>traslado del ejercicio %1</source>
+        <translation>trasllat de l’exercici %1</translation>
+    </message>
+    <message>
+        <source>título del ejercicio %1</source>
+        <translation>títol de l’exercici %1</translation>
+    </message>
+    <message>
+        <source>nota del ejercicio %1</source>
+        <translation>nota de l’exercici %1</translation>
+    </message>
+    <message>
+        <source>elección del ejercicio %1</source>
+        <translation>elecció de l’exercici %1</translation>
     </message>
 </context>
 <context>
@@ -1926,6 +2101,46 @@ mediatrius dels costats.</translation>
     <message>
         <source>Datos de &amp;partida</source>
         <translation>Dades de &amp;partida</translation>
+    </message>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>Fit&amp;xer</translation>
+    </message>
+    <message>
+        <source>&amp;Nuevo</source>
+        <translation>&amp;Nou</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir…</source>
+        <translation>&amp;Obre…</translation>
+    </message>
+    <message>
+        <source>Abrir &amp;reciente</source>
+        <translation>Obre’n un de &amp;recent</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar</source>
+        <translation>&amp;Desa</translation>
+    </message>
+    <message>
+        <source>Guardar &amp;como…</source>
+        <translation>Anomena i d&amp;esa…</translation>
+    </message>
+    <message>
+        <source>Añadir la lección a la c&amp;lase</source>
+        <translation>Afegeix la lliçó a la c&amp;lasse</translation>
+    </message>
+    <message>
+        <source>Ejercicio &amp;siguiente</source>
+        <translation>Exercici &amp;següent</translation>
+    </message>
+    <message>
+        <source>Ejercicio an&amp;terior</source>
+        <translation>Exercici an&amp;terior</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>&amp;Surt</translation>
     </message>
 </context>
 <context>

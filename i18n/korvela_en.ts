@@ -112,6 +112,42 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
         <source>Texto de los pasos:</source>
         <translation>Text of the steps:</translation>
     </message>
+    <message>
+        <source>Clases de Korvela (*.korvela)</source>
+        <translation>Korvela classes (*.korvela)</translation>
+    </message>
+    <message>
+        <source>Clase sin guardar</source>
+        <translation>Unsaved class</translation>
+    </message>
+    <message>
+        <source>«%1» ya no está: se quita de la lista de recientes</source>
+        <translation>“%1” is no longer there: it is taken off the recent list</translation>
+    </message>
+    <message>
+        <source>La clase tiene cambios sin guardar.</source>
+        <translation>The class has unsaved changes.</translation>
+    </message>
+    <message>
+        <source>La clase «%1» tiene cambios sin guardar.</source>
+        <translation>The class “%1” has unsaved changes.</translation>
+    </message>
+    <message>
+        <source>¿Quiere guardarlos?</source>
+        <translation>Do you want to save them?</translation>
+    </message>
+    <message>
+        <source>Abrir clase</source>
+        <translation>Open class</translation>
+    </message>
+    <message>
+        <source>clase</source>
+        <translation>class</translation>
+    </message>
+    <message>
+        <source>Guardar clase</source>
+        <translation>Save class</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>
@@ -1197,6 +1233,121 @@ of tangency</translation>
     </message>
 </context>
 <context>
+    <name>lesson</name>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <source>no se puede abrir: %1</source>
+        <translation>cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>no es un archivo normal (es una carpeta, una FIFO o un dispositivo)</source>
+        <translation>is not a regular file (it is a folder, a FIFO or a device)</translation>
+    </message>
+    <message>
+        <source>el archivo pasa de 1 MB</source>
+        <translation>the file is over 1 MB</translation>
+    </message>
+    <message>
+        <source>no se puede leer: %1</source>
+        <translation>cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>no es un ejercicio</source>
+        <translation>is not an exercise</translation>
+    </message>
+    <message>
+        <source>«%1» no tiene un valor válido</source>
+        <translation>“%1” has no valid value</translation>
+    </message>
+    <message>
+        <source>no dice qué lección es</source>
+        <translation>does not say which lesson it is</translation>
+    </message>
+    <message>
+        <source>la lección «%1» no existe</source>
+        <translation>the lesson “%1” does not exist</translation>
+    </message>
+    <message>
+        <source>faltan los datos</source>
+        <translation>the data are missing</translation>
+    </message>
+    <message>
+        <source>el dato «%1» no es de esta lección</source>
+        <translation>the datum “%1” is not one of this lesson</translation>
+    </message>
+    <message>
+        <source>falta el dato «%1»</source>
+        <translation>the datum “%1” is missing</translation>
+    </message>
+    <message>
+        <source>el dato «%1» no es un número entero de píxeles</source>
+        <translation>the datum “%1” is not a whole number of pixels</translation>
+    </message>
+    <message>
+        <source>esta lección no tiene datos</source>
+        <translation>this lesson has no data</translation>
+    </message>
+    <message>
+        <source>la lección no existe</source>
+        <translation>the lesson does not exist</translation>
+    </message>
+    <message>
+        <source>sus datos no son los de la lección</source>
+        <translation>its data are not the lesson’s</translation>
+    </message>
+    <message>
+        <source>el paso %1 no existe: la lección va del paso 0 al %2</source>
+        <translation>step %1 does not exist: the lesson goes from step 0 to %2</translation>
+    </message>
+    <message>
+        <source>su ajuste queda fuera de la figura</source>
+        <translation>its setting lies outside the figure</translation>
+    </message>
+    <message>
+        <source>el archivo está vacío</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>el archivo anida más de %1 niveles</source>
+        <translation>the file nests more than %1 levels deep</translation>
+    </message>
+    <message>
+        <source>el archivo está cortado: termina antes de acabar</source>
+        <translation>the file is cut off: it ends before it is complete</translation>
+    </message>
+    <message>
+        <source>no es un archivo de clase de Korvela (no es JSON válido, posición %1)</source>
+        <translation>is not a Korvela class file (not valid JSON, position %1)</translation>
+    </message>
+    <message>
+        <source>no es un archivo de clase de Korvela</source>
+        <translation>is not a Korvela class file</translation>
+    </message>
+    <message>
+        <source>no dice la versión de su formato</source>
+        <translation>does not say its format’s version</translation>
+    </message>
+    <message>
+        <source>lo ha guardado un Korvela más nuevo (formato %1); este abre el formato %2</source>
+        <translation>a newer Korvela saved it (format %1); this one opens format %2</translation>
+    </message>
+    <message>
+        <source>la clave «%1» está escrita dos veces</source>
+        <translation>the key “%1” is written twice</translation>
+    </message>
+    <message>
+        <source>no tiene la lista de ejercicios</source>
+        <translation>it has no list of exercises</translation>
+    </message>
+    <message>
+        <source>«%1», ejercicio %2: %3</source>
+        <translation>“%1”, exercise %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>lesson::LessonDocument</name>
     <message>
         <source>elección de %1</source>
@@ -1217,6 +1368,30 @@ of tangency</translation>
     <message>
         <source>Rehacer %1</source>
         <translation>Redo %1</translation>
+    </message>
+    <message>
+        <source>adición del ejercicio %1</source>
+        <translation>adding exercise %1</translation>
+    </message>
+    <message>
+        <source>supresión del ejercicio %1</source>
+        <translation>removing exercise %1</translation>
+    </message>
+    <message>
+        <source>traslado del ejercicio %1</source>
+        <translation>moving exercise %1</translation>
+    </message>
+    <message>
+        <source>título del ejercicio %1</source>
+        <translation>title of exercise %1</translation>
+    </message>
+    <message>
+        <source>nota del ejercicio %1</source>
+        <translation>note of exercise %1</translation>
+    </message>
+    <message>
+        <source>elección del ejercicio %1</source>
+        <translation>choice of exercise %1</translation>
     </message>
 </context>
 <context>
@@ -1929,6 +2104,46 @@ the sides meet.</translation>
     <message>
         <source>Datos de &amp;partida</source>
         <translation>&amp;Starting data</translation>
+    </message>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>Fi&amp;le</translation>
+    </message>
+    <message>
+        <source>&amp;Nuevo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>Abrir &amp;reciente</source>
+        <translation>Open &amp;recent</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Guardar &amp;como…</source>
+        <translation>Save &amp;as…</translation>
+    </message>
+    <message>
+        <source>Añadir la lección a la c&amp;lase</source>
+        <translation>Add the lesson to the c&amp;lass</translation>
+    </message>
+    <message>
+        <source>Ejercicio &amp;siguiente</source>
+        <translation>Ne&amp;xt exercise</translation>
+    </message>
+    <message>
+        <source>Ejercicio an&amp;terior</source>
+        <translation>Previous exercis&amp;e</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>&amp;Quit</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,42 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
         <source>Texto de los pasos:</source>
         <translation>Urratsen testua:</translation>
     </message>
+    <message>
+        <source>Clases de Korvela (*.korvela)</source>
+        <translation>Korvela klaseak (*.korvela)</translation>
+    </message>
+    <message>
+        <source>Clase sin guardar</source>
+        <translation>Gorde gabeko klasea</translation>
+    </message>
+    <message>
+        <source>«%1» ya no está: se quita de la lista de recientes</source>
+        <translation>«%1» ez dago jada: azkenen zerrendatik kentzen da</translation>
+    </message>
+    <message>
+        <source>La clase tiene cambios sin guardar.</source>
+        <translation>Klaseak gorde gabeko aldaketak ditu.</translation>
+    </message>
+    <message>
+        <source>La clase «%1» tiene cambios sin guardar.</source>
+        <translation>«%1» klaseak gorde gabeko aldaketak ditu.</translation>
+    </message>
+    <message>
+        <source>¿Quiere guardarlos?</source>
+        <translation>Gorde nahi dituzu?</translation>
+    </message>
+    <message>
+        <source>Abrir clase</source>
+        <translation>Ireki klasea</translation>
+    </message>
+    <message>
+        <source>clase</source>
+        <translation>klasea</translation>
+    </message>
+    <message>
+        <source>Guardar clase</source>
+        <translation>Gorde klasea</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>
@@ -1204,6 +1240,121 @@ lerrokatuta daude</translation>
     </message>
 </context>
 <context>
+    <name>lesson</name>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>no se puede abrir: %1</source>
+        <translation>ezin da ireki: %1</translation>
+    </message>
+    <message>
+        <source>no es un archivo normal (es una carpeta, una FIFO o un dispositivo)</source>
+        <translation>ez da fitxategi arrunta (karpeta, FIFO edo gailu bat da)</translation>
+    </message>
+    <message>
+        <source>el archivo pasa de 1 MB</source>
+        <translation>fitxategiak 1 MB baino gehiago du</translation>
+    </message>
+    <message>
+        <source>no se puede leer: %1</source>
+        <translation>ezin da irakurri: %1</translation>
+    </message>
+    <message>
+        <source>no es un ejercicio</source>
+        <translation>ez da ariketa bat</translation>
+    </message>
+    <message>
+        <source>«%1» no tiene un valor válido</source>
+        <translation>«%1»(e)k ez du balio baliodunik</translation>
+    </message>
+    <message>
+        <source>no dice qué lección es</source>
+        <translation>ez du esaten zein ikasgai den</translation>
+    </message>
+    <message>
+        <source>la lección «%1» no existe</source>
+        <translation>«%1» ikasgaia ez dago</translation>
+    </message>
+    <message>
+        <source>faltan los datos</source>
+        <translation>datuak falta dira</translation>
+    </message>
+    <message>
+        <source>el dato «%1» no es de esta lección</source>
+        <translation>«%1» datua ez da ikasgai honena</translation>
+    </message>
+    <message>
+        <source>falta el dato «%1»</source>
+        <translation>«%1» datua falta da</translation>
+    </message>
+    <message>
+        <source>el dato «%1» no es un número entero de píxeles</source>
+        <translation>«%1» datua ez da pixel kopuru oso bat</translation>
+    </message>
+    <message>
+        <source>esta lección no tiene datos</source>
+        <translation>ikasgai honek ez du daturik</translation>
+    </message>
+    <message>
+        <source>la lección no existe</source>
+        <translation>ikasgaia ez dago</translation>
+    </message>
+    <message>
+        <source>sus datos no son los de la lección</source>
+        <translation>bere datuak ez dira ikasgaiarenak</translation>
+    </message>
+    <message>
+        <source>el paso %1 no existe: la lección va del paso 0 al %2</source>
+        <translation>%1. urratsa ez dago: ikasgaia 0. urratsetik %2.era doa</translation>
+    </message>
+    <message>
+        <source>su ajuste queda fuera de la figura</source>
+        <translation>bere doikuntza iruditik kanpo dago</translation>
+    </message>
+    <message>
+        <source>el archivo está vacío</source>
+        <translation>fitxategia hutsik dago</translation>
+    </message>
+    <message>
+        <source>el archivo anida más de %1 niveles</source>
+        <translation>fitxategiak %1 maila baino gehiago habiaratzen ditu</translation>
+    </message>
+    <message>
+        <source>el archivo está cortado: termina antes de acabar</source>
+        <translation>fitxategia moztuta dago: amaitu aurretik bukatzen da</translation>
+    </message>
+    <message>
+        <source>no es un archivo de clase de Korvela (no es JSON válido, posición %1)</source>
+        <translation>ez da Korvela klase-fitxategi bat (ez da JSON baliozkoa, %1. posizioa)</translation>
+    </message>
+    <message>
+        <source>no es un archivo de clase de Korvela</source>
+        <translation>ez da Korvela klase-fitxategi bat</translation>
+    </message>
+    <message>
+        <source>no dice la versión de su formato</source>
+        <translation>ez du bere formatuaren bertsioa esaten</translation>
+    </message>
+    <message>
+        <source>lo ha guardado un Korvela más nuevo (formato %1); este abre el formato %2</source>
+        <translation>Korvela berriago batek gorde du (%1 formatua); honek %2 formatua irekitzen du</translation>
+    </message>
+    <message>
+        <source>la clave «%1» está escrita dos veces</source>
+        <translation>«%1» gakoa bi aldiz idatzita dago</translation>
+    </message>
+    <message>
+        <source>no tiene la lista de ejercicios</source>
+        <translation>ez du ariketen zerrendarik</translation>
+    </message>
+    <message>
+        <source>«%1», ejercicio %2: %3</source>
+        <translation>«%1», %2. ariketa: %3</translation>
+    </message>
+</context>
+<context>
     <name>lesson::LessonDocument</name>
     <message>
         <source>elección de %1</source>
@@ -1224,6 +1375,30 @@ lerrokatuta daude</translation>
     <message>
         <source>Rehacer %1</source>
         <translation>Berregin: %1</translation>
+    </message>
+    <message>
+        <source>adición del ejercicio %1</source>
+        <translation>%1. ariketa gehitzea</translation>
+    </message>
+    <message>
+        <source>supresión del ejercicio %1</source>
+        <translation>%1. ariketa kentzea</translation>
+    </message>
+    <message>
+        <source>traslado del ejercicio %1</source>
+        <translation>%1. ariketa lekuz aldatzea</translation>
+    </message>
+    <message>
+        <source>título del ejercicio %1</source>
+        <translation>%1. ariketaren izenburua</translation>
+    </message>
+    <message>
+        <source>nota del ejercicio %1</source>
+        <translation>%1. ariketaren oharra</translation>
+    </message>
+    <message>
+        <source>elección del ejercicio %1</source>
+        <translation>%1. ariketa aukeratzea</translation>
     </message>
 </context>
 <context>
@@ -1937,6 +2112,46 @@ ebakiduran lortzen da.</translation>
     <message>
         <source>Datos de &amp;partida</source>
         <translation>&amp;Hasierako datuak</translation>
+    </message>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>&amp;Fitxategia</translation>
+    </message>
+    <message>
+        <source>&amp;Nuevo</source>
+        <translation>&amp;Berria</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir…</source>
+        <translation>&amp;Ireki…</translation>
+    </message>
+    <message>
+        <source>Abrir &amp;reciente</source>
+        <translation>Ireki &amp;azkena</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar</source>
+        <translation>&amp;Gorde</translation>
+    </message>
+    <message>
+        <source>Guardar &amp;como…</source>
+        <translation>Gorde &amp;honela…</translation>
+    </message>
+    <message>
+        <source>Añadir la lección a la c&amp;lase</source>
+        <translation>Gehitu ikasgaia &amp;klaseari</translation>
+    </message>
+    <message>
+        <source>Ejercicio &amp;siguiente</source>
+        <translation>&amp;Hurrengo ariketa</translation>
+    </message>
+    <message>
+        <source>Ejercicio an&amp;terior</source>
+        <translation>Aurre&amp;ko ariketa</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>&amp;Irten</translation>
     </message>
 </context>
 <context>

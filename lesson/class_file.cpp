@@ -235,7 +235,9 @@ std::optional<Exercise> readExercise(const QJsonValue& value, QString& why) {
     return std::nullopt;
   }
 
-  const QJsonValue setting = object.take(kSetting);
+  // The setting only for a lesson with data, the apex only for the
+  // triangle: what the lesson has not, it is not given.
+  const QJsonValue setting = spec != nullptr ? object.take(kSetting) : QJsonValue(QJsonValue::Undefined);
   if (!setting.isUndefined()) {
     const std::optional<QPoint> at = pointOf(setting);
     if (!at) return wrongType(kSetting);
@@ -243,7 +245,9 @@ std::optional<Exercise> readExercise(const QJsonValue& value, QString& why) {
   } else if (spec != nullptr) {
     exercise.setting = {lesson->teachingStart.first, lesson->teachingStart.second};
   }
-  const QJsonValue apex = object.take(kApex);
+  const QJsonValue apex = lesson->kind == constructions::kTriangleKind
+                              ? object.take(kApex)
+                              : QJsonValue(QJsonValue::Undefined);
   if (!apex.isUndefined()) {
     const std::optional<QPoint> at = pointOf(apex);
     if (!at) return wrongType(kApex);

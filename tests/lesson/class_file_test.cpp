@@ -151,6 +151,19 @@ TEST(ClassFileTest, ReadsTheFormatAndKeepsWhatItDoesNotKnow) {
   EXPECT_EQ(file.exercises[1].values, (std::vector<int>{204, 136}));
 
   const QByteArray saved = lesson::ClassFileBytes(file);
+  // What a lesson has not (a setting for the triangle, an apex for the
+  // ellipse) is kept as it came, never read into the exercise.
+  const ClassReading stray = ParseClassFile(
+      classOf(R"({"leccion": "triangulo", "ajuste": [87, 40]}, )"
+              R"({"leccion": "elipse-focos-y-diametro-m", "apice": [1, 2], )"
+              R"("datos": {"diametro-mayor": 204, "distancia-focal": 136}})"),
+      QStringLiteral("a.korvela"));
+  ASSERT_TRUE(stray.file.has_value());
+  ASSERT_EQ(stray.file->exercises.size(), 2U);
+  const ClassReading strayAgain =
+      ParseClassFile(lesson::ClassFileBytes(*stray.file), QStringLiteral("a.korvela"));
+  ASSERT_TRUE(strayAgain.file.has_value());
+  EXPECT_EQ(*strayAgain.file, *stray.file);
   EXPECT_TRUE(saved.contains("\"autor\"")) << saved.toStdString();
   EXPECT_TRUE(saved.contains("\"color\": \"verde\""));
   EXPECT_TRUE(saved.contains("\"version\": \"1.0\""));
