@@ -50,12 +50,14 @@ void MainWindow::buildFileActions() {
                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   addExercise = make("actionAnadirEjercicio",
                      QT_TRANSLATE_NOOP("window", "Añadir la lección a la c&lase"), QKeySequence());
-  nextExercise = make("actionEjercicioSiguiente", QT_TRANSLATE_NOOP("window", "Ejercicio &siguiente"),
-                      QKeySequence(Qt::Key_PageDown));
-  previousExercise = make("actionEjercicioAnterior",
-                          QT_TRANSLATE_NOOP("window", "Ejercicio an&terior"),
-                          QKeySequence(Qt::Key_PageUp));
-  quit = make("actionSalir", QT_TRANSLATE_NOOP("window", "&Salir"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  nextExercise =
+      make("actionEjercicioSiguiente", QT_TRANSLATE_NOOP("window", "Ejercicio &siguiente"),
+           QKeySequence(Qt::Key_PageDown));
+  previousExercise =
+      make("actionEjercicioAnterior", QT_TRANSLATE_NOOP("window", "Ejercicio an&terior"),
+           QKeySequence(Qt::Key_PageUp));
+  quit = make("actionSalir", QT_TRANSLATE_NOOP("window", "&Salir"),
+              QKeySequence(Qt::CTRL | Qt::Key_Q));
   menu->addActions({newClass, openClass});
   menu->addMenu(recentMenu);
   menu->addActions({saveClass, saveClassAs});
@@ -70,7 +72,8 @@ void MainWindow::buildFileActions() {
   connect(saveClass, &QAction::triggered, this, &MainWindow::SaveClass);
   connect(saveClassAs, &QAction::triggered, this, &MainWindow::SaveClassAs);
   connect(quit, &QAction::triggered, this, &QWidget::close);
-  connect(addExercise, &QAction::triggered, this, [this] { form_.run([this] { form_.document().addExercise(); }); });
+  connect(addExercise, &QAction::triggered, this,
+          [this] { form_.run([this] { form_.document().addExercise(); }); });
   connect(nextExercise, &QAction::triggered, this,
           [this] { form_.run([this] { form_.document().nextExercise(); }); });
   connect(previousExercise, &QAction::triggered, this,
@@ -93,8 +96,7 @@ void MainWindow::buildFileActions() {
 void MainWindow::showClassTitle() {
   const lesson::LessonDocument& document = form_.document();
   // Without a class the window keeps its own title.
-  if (classPath_.isEmpty() && document.classFile().exercises.empty() &&
-      !document.classModified()) {
+  if (classPath_.isEmpty() && document.classFile().exercises.empty() && !document.classModified()) {
     setWindowTitle(form_.windowTitle());
     setWindowModified(false);
     return;
@@ -160,12 +162,12 @@ QString MainWindow::saveClassFile(const QString& path) {
 
 bool MainWindow::maySetClassAside() {
   if (!form_.document().classModified()) return true;
-  QMessageBox box(QMessageBox::Warning, windowTitle().remove(QStringLiteral("[*]")),
-                  classPath_.isEmpty()
-                      ? tr("La clase tiene cambios sin guardar.")
-                      : tr("La clase «%1» tiene cambios sin guardar.")
-                            .arg(QFileInfo(classPath_).fileName()),
-                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  QMessageBox box(
+      QMessageBox::Warning, windowTitle().remove(QStringLiteral("[*]")),
+      classPath_.isEmpty()
+          ? tr("La clase tiene cambios sin guardar.")
+          : tr("La clase «%1» tiene cambios sin guardar.").arg(QFileInfo(classPath_).fileName()),
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
   box.setObjectName(QStringLiteral("UnsavedClassBox"));
   box.setInformativeText(tr("¿Quiere guardarlos?"));
   box.setDefaultButton(QMessageBox::Save);
@@ -191,8 +193,7 @@ void MainWindow::OpenClass() {
   const QString folder = classPath_.isEmpty()
                              ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                              : QFileInfo(classPath_).absolutePath();
-  const QString path =
-      QFileDialog::getOpenFileName(this, tr("Abrir clase"), folder, classFilter());
+  const QString path = QFileDialog::getOpenFileName(this, tr("Abrir clase"), folder, classFilter());
   if (path.isEmpty()) return;
   const QStringList problems = openClassFile(path);
   if (!problems.isEmpty()) showError(problems.join(u'\n'));
@@ -212,8 +213,8 @@ bool MainWindow::SaveClassAs() {
                              : QFileInfo(classPath_).absolutePath();
   const QString name = classPath_.isEmpty() ? tr("clase") + QStringLiteral(".korvela")
                                             : QFileInfo(classPath_).fileName();
-  QString path = QFileDialog::getSaveFileName(this, tr("Guardar clase"), QDir(folder).filePath(name),
-                                              classFilter());
+  QString path = QFileDialog::getSaveFileName(this, tr("Guardar clase"),
+                                              QDir(folder).filePath(name), classFilter());
   if (path.isEmpty()) return false;
   if (!path.endsWith(QStringLiteral(".korvela"))) path += QStringLiteral(".korvela");
   const QString error = saveClassFile(path);

@@ -1,5 +1,9 @@
 #include "app/program.h"
 
+#include <QMessageBox>
+
+#include <QProcess>
+
 #include "i18n/languages.h"
 
 #include <QCoreApplication>
@@ -35,6 +39,30 @@ void Program::startOnLesson(int kind) {
   QObject::connect(
       form, &TForm1::introShown, form,
       [form, lesson] { form->chooseLesson(*lesson); },
+      Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+void Program::openClassFiles(const QStringList& files, int exercise) {
+  if (files.isEmpty() || !form1 || !window) return;
+  // One class to a window: the others each in a program of its own.
+  for (const QString& other : files.mid(1))
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), {other});
+  MainWindow* shown = window.get();
+  TForm1* form = form1.get();
+  const QString file = files.first();
+  QObject::connect(
+      form, &TForm1::introShown, form,
+      [shown, form, file, exercise] {
+        const QStringList problems = shown->openClassFile(file);
+        if (exercise > 1) form->run([&] { form->document().goToExercise(exercise - 1); });
+        if (!problems.isEmpty()) {
+          auto* box = new QMessageBox(QMessageBox::Warning, shown->windowTitle(),
+                                      problems.join(u'\n'), QMessageBox::Ok, shown);
+          box->setObjectName(QStringLiteral("ClassProblemsBox"));
+          box->setAttribute(Qt::WA_DeleteOnClose);
+          box->open();
+        }
+      },
       Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 

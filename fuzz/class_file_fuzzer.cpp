@@ -4,15 +4,14 @@
 // and read again, give the same class.
 #include <QByteArray>
 #include <QString>
-
 #include <cstdint>
 #include <cstdlib>
 
 #include "lesson/class_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
-                                                   static_cast<qsizetype>(size));
+  const QByteArray bytes =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   const lesson::ClassReading reading = lesson::ParseClassFile(bytes, QStringLiteral("f.korvela"));
   if (!reading.file) {
     if (reading.problems.isEmpty()) std::abort();

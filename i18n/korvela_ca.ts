@@ -187,6 +187,125 @@ Les mesures són en píxels de la figura (%2).</translation>
     </message>
 </context>
 <context>
+    <name>class_file</name>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>no se puede abrir: %1</source>
+        <translation>no es pot obrir: %1</translation>
+    </message>
+    <message>
+        <source>no es un archivo normal (es una carpeta, una FIFO o un dispositivo)</source>
+        <translation>no és un fitxer normal (és una carpeta, una FIFO o un dispositiu)</translation>
+    </message>
+    <message>
+        <source>el archivo pasa de 1 MB</source>
+        <translation>el fitxer passa d’1 MB</translation>
+    </message>
+    <message>
+        <source>no se puede leer: %1</source>
+        <translation>no es pot llegir: %1</translation>
+    </message>
+    <message>
+        <source>no es un ejercicio</source>
+        <translation>no és un exercici</translation>
+    </message>
+    <message>
+        <source>«%1» no tiene un valor válido</source>
+        <translation>«%1» no té un valor vàlid</translation>
+    </message>
+    <message>
+        <source>no dice qué lección es</source>
+        <translation>no diu quina lliçó és</translation>
+    </message>
+    <message>
+        <source>la lección «%1» no existe</source>
+        <translation>la lliçó «%1» no existeix</translation>
+    </message>
+    <message>
+        <source>faltan los datos</source>
+        <translation>hi falten les dades</translation>
+    </message>
+    <message>
+        <source>el dato «%1» no es de esta lección</source>
+        <translation>la dada «%1» no és d’aquesta lliçó</translation>
+    </message>
+    <message>
+        <source>falta el dato «%1»</source>
+        <translation>hi falta la dada «%1»</translation>
+    </message>
+    <message>
+        <source>el dato «%1» no es un número entero de píxeles</source>
+        <translation>la dada «%1» no és un nombre enter de píxels</translation>
+    </message>
+    <message>
+        <source>esta lección no tiene datos</source>
+        <translation>aquesta lliçó no té dades</translation>
+    </message>
+    <message>
+        <source>la lección no existe</source>
+        <translation>la lliçó no existeix</translation>
+    </message>
+    <message>
+        <source>sus datos no son los de la lección</source>
+        <translation>les seves dades no són les de la lliçó</translation>
+    </message>
+    <message>
+        <source>el paso %1 no existe: la lección va del paso 0 al %2</source>
+        <translation>el pas %1 no existeix: la lliçó va del pas 0 al %2</translation>
+    </message>
+    <message>
+        <source>su ajuste queda fuera de la figura</source>
+        <translation>el seu ajust queda fora de la figura</translation>
+    </message>
+    <message>
+        <source>el archivo está vacío</source>
+        <translation>el fitxer és buit</translation>
+    </message>
+    <message>
+        <source>el archivo anida más de %1 niveles</source>
+        <translation>el fitxer té més de %1 nivells d’imbricació</translation>
+    </message>
+    <message>
+        <source>el archivo está cortado: termina antes de acabar</source>
+        <translation>el fitxer està tallat: s’acaba abans d’hora</translation>
+    </message>
+    <message>
+        <source>no es un archivo de clase de Korvela (no es JSON válido, posición %1)</source>
+        <translation>no és un fitxer de classe de Korvela (no és JSON vàlid, posició %1)</translation>
+    </message>
+    <message>
+        <source>no es un archivo de clase de Korvela</source>
+        <translation>no és un fitxer de classe de Korvela</translation>
+    </message>
+    <message>
+        <source>no dice la versión de su formato</source>
+        <translation>no diu la versió del seu format</translation>
+    </message>
+    <message>
+        <source>lo ha guardado un Korvela más nuevo (formato %1); este abre el formato %2</source>
+        <translation>l’ha desat un Korvela més nou (format %1); aquest obre el format %2</translation>
+    </message>
+    <message>
+        <source>la clave «%1» está escrita dos veces</source>
+        <translation>la clau «%1» està escrita dues vegades</translation>
+    </message>
+    <message>
+        <source>no tiene la lista de ejercicios</source>
+        <translation>no té la llista d’exercicis</translation>
+    </message>
+    <message>
+        <source>«%1», ejercicio %2: %3</source>
+        <translation>«%1», exercici %2: %3</translation>
+    </message>
+    <message>
+        <source>el archivo no existe</source>
+        <translation>el fitxer no existeix</translation>
+    </message>
+</context>
+<context>
     <name>command line</name>
     <message>
         <source>--value %1: la lección %2 no tiene datos</source>
@@ -441,6 +560,48 @@ Les mesures són en píxels de la figura (%2).</translation>
     <message>
         <source>--value: %1; lo más cercano que se admite: %2</source>
         <translation>--value: %1; el més proper que s&apos;admet: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir la clase en PDF</source>
+        <translation>No s’ha pogut escriure la classe en PDF</translation>
+    </message>
+    <message>
+        <source>--exercise %1: la clase tiene %2 ejercicios</source>
+        <translation>--exercise %1: la classe té %2 exercicis</translation>
+    </message>
+    <message>
+        <source>ejercicio %1: %2</source>
+        <translation>exercici %1: %2</translation>
+    </message>
+    <message>
+        <source>--%1 no vale con un archivo de clase: cada ejercicio trae su lección, sus datos y su paso</source>
+        <translation>--%1 no val amb un fitxer de classe: cada exercici porta la seva lliçó, les seves dades i el seu pas</translation>
+    </message>
+    <message>
+        <source>--exercise necesita un archivo de clase</source>
+        <translation>--exercise necessita un fitxer de classe</translation>
+    </message>
+    <message>
+        <source>--exercise %1: los ejercicios empiezan en 1</source>
+        <translation>--exercise %1: els exercicis comencen per l’1</translation>
+    </message>
+    <message>
+        <source>%1: una clase entera se escribe en PDF; --exercise K escribe un ejercicio</source>
+        <translation>%1: una classe sencera s’escriu en PDF; --exercise K n’escriu un exercici</translation>
+    </message>
+    <message>
+        <source>  ARCHIVO.korvela   abre la clase (cada archivo más, en una ventana propia); con
+                    --export ARCHIVO.pdf, --steps-sheet o --worksheet escribe todos
+                    sus ejercicios en un PDF, uno tras otro
+  --exercise K      el ejercicio K de la clase: la ventana empieza en él, y una
+                    exportación (de cualquier formato) lo escribe solo a él
+</source>
+        <translation>  FITXER.korvela    obre la classe (cada fitxer més, en una finestra pròpia); amb
+                    --export FITXER.pdf, --steps-sheet o --worksheet n’escriu tots
+                    els exercicis en un PDF, l’un darrere l’altre
+  --exercise K      l’exercici K de la classe: la finestra comença en ell, i una
+                    exportació (de qualsevol format) l’escriu només a ell
+</translation>
     </message>
 </context>
 <context>
@@ -1226,121 +1387,6 @@ de tangència.</translation>
     <message>
         <source>No se pudo guardar %1</source>
         <translation>No s&apos;ha pogut desar %1</translation>
-    </message>
-</context>
-<context>
-    <name>lesson</name>
-    <message>
-        <source>«%1»: %2</source>
-        <translation>«%1»: %2</translation>
-    </message>
-    <message>
-        <source>no se puede abrir: %1</source>
-        <translation>no es pot obrir: %1</translation>
-    </message>
-    <message>
-        <source>no es un archivo normal (es una carpeta, una FIFO o un dispositivo)</source>
-        <translation>no és un fitxer normal (és una carpeta, una FIFO o un dispositiu)</translation>
-    </message>
-    <message>
-        <source>el archivo pasa de 1 MB</source>
-        <translation>el fitxer passa d’1 MB</translation>
-    </message>
-    <message>
-        <source>no se puede leer: %1</source>
-        <translation>no es pot llegir: %1</translation>
-    </message>
-    <message>
-        <source>no es un ejercicio</source>
-        <translation>no és un exercici</translation>
-    </message>
-    <message>
-        <source>«%1» no tiene un valor válido</source>
-        <translation>«%1» no té un valor vàlid</translation>
-    </message>
-    <message>
-        <source>no dice qué lección es</source>
-        <translation>no diu quina lliçó és</translation>
-    </message>
-    <message>
-        <source>la lección «%1» no existe</source>
-        <translation>la lliçó «%1» no existeix</translation>
-    </message>
-    <message>
-        <source>faltan los datos</source>
-        <translation>hi falten les dades</translation>
-    </message>
-    <message>
-        <source>el dato «%1» no es de esta lección</source>
-        <translation>la dada «%1» no és d’aquesta lliçó</translation>
-    </message>
-    <message>
-        <source>falta el dato «%1»</source>
-        <translation>hi falta la dada «%1»</translation>
-    </message>
-    <message>
-        <source>el dato «%1» no es un número entero de píxeles</source>
-        <translation>la dada «%1» no és un nombre enter de píxels</translation>
-    </message>
-    <message>
-        <source>esta lección no tiene datos</source>
-        <translation>aquesta lliçó no té dades</translation>
-    </message>
-    <message>
-        <source>la lección no existe</source>
-        <translation>la lliçó no existeix</translation>
-    </message>
-    <message>
-        <source>sus datos no son los de la lección</source>
-        <translation>les seves dades no són les de la lliçó</translation>
-    </message>
-    <message>
-        <source>el paso %1 no existe: la lección va del paso 0 al %2</source>
-        <translation>el pas %1 no existeix: la lliçó va del pas 0 al %2</translation>
-    </message>
-    <message>
-        <source>su ajuste queda fuera de la figura</source>
-        <translation>el seu ajust queda fora de la figura</translation>
-    </message>
-    <message>
-        <source>el archivo está vacío</source>
-        <translation>el fitxer és buit</translation>
-    </message>
-    <message>
-        <source>el archivo anida más de %1 niveles</source>
-        <translation>el fitxer niu més de %1 nivells</translation>
-    </message>
-    <message>
-        <source>el archivo está cortado: termina antes de acabar</source>
-        <translation>el fitxer està tallat: s’acaba abans d’hora</translation>
-    </message>
-    <message>
-        <source>no es un archivo de clase de Korvela (no es JSON válido, posición %1)</source>
-        <translation>no és un fitxer de classe de Korvela (no és JSON vàlid, posició %1)</translation>
-    </message>
-    <message>
-        <source>no es un archivo de clase de Korvela</source>
-        <translation>no és un fitxer de classe de Korvela</translation>
-    </message>
-    <message>
-        <source>no dice la versión de su formato</source>
-        <translation>no diu la versió del seu format</translation>
-    </message>
-    <message>
-        <source>lo ha guardado un Korvela más nuevo (formato %1); este abre el formato %2</source>
-        <translation>l’ha desat un Korvela més nou (format %1); aquest obre el format %2</translation>
-    </message>
-    <message>
-        <source>la clave «%1» está escrita dos veces</source>
-        <translation>la clau «%1» està escrita dues vegades</translation>
-    </message>
-    <message>
-        <source>no tiene la lista de ejercicios</source>
-        <translation>no té la llista d’exercicis</translation>
-    </message>
-    <message>
-        <source>«%1», ejercicio %2: %3</source>
-        <translation>«%1», exercici %2: %3</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,125 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
     </message>
 </context>
 <context>
+    <name>class_file</name>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <source>no se puede abrir: %1</source>
+        <translation>cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>no es un archivo normal (es una carpeta, una FIFO o un dispositivo)</source>
+        <translation>is not a regular file (it is a folder, a FIFO or a device)</translation>
+    </message>
+    <message>
+        <source>el archivo pasa de 1 MB</source>
+        <translation>the file is over 1 MB</translation>
+    </message>
+    <message>
+        <source>no se puede leer: %1</source>
+        <translation>cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>no es un ejercicio</source>
+        <translation>is not an exercise</translation>
+    </message>
+    <message>
+        <source>«%1» no tiene un valor válido</source>
+        <translation>“%1” has no valid value</translation>
+    </message>
+    <message>
+        <source>no dice qué lección es</source>
+        <translation>does not say which lesson it is</translation>
+    </message>
+    <message>
+        <source>la lección «%1» no existe</source>
+        <translation>the lesson “%1” does not exist</translation>
+    </message>
+    <message>
+        <source>faltan los datos</source>
+        <translation>the data are missing</translation>
+    </message>
+    <message>
+        <source>el dato «%1» no es de esta lección</source>
+        <translation>the datum “%1” is not one of this lesson</translation>
+    </message>
+    <message>
+        <source>falta el dato «%1»</source>
+        <translation>the datum “%1” is missing</translation>
+    </message>
+    <message>
+        <source>el dato «%1» no es un número entero de píxeles</source>
+        <translation>the datum “%1” is not a whole number of pixels</translation>
+    </message>
+    <message>
+        <source>esta lección no tiene datos</source>
+        <translation>this lesson has no data</translation>
+    </message>
+    <message>
+        <source>la lección no existe</source>
+        <translation>the lesson does not exist</translation>
+    </message>
+    <message>
+        <source>sus datos no son los de la lección</source>
+        <translation>its data are not the lesson’s</translation>
+    </message>
+    <message>
+        <source>el paso %1 no existe: la lección va del paso 0 al %2</source>
+        <translation>step %1 does not exist: the lesson goes from step 0 to %2</translation>
+    </message>
+    <message>
+        <source>su ajuste queda fuera de la figura</source>
+        <translation>its setting lies outside the figure</translation>
+    </message>
+    <message>
+        <source>el archivo está vacío</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>el archivo anida más de %1 niveles</source>
+        <translation>the file nests more than %1 levels deep</translation>
+    </message>
+    <message>
+        <source>el archivo está cortado: termina antes de acabar</source>
+        <translation>the file is cut off: it ends before it is complete</translation>
+    </message>
+    <message>
+        <source>no es un archivo de clase de Korvela (no es JSON válido, posición %1)</source>
+        <translation>is not a Korvela class file (not valid JSON, position %1)</translation>
+    </message>
+    <message>
+        <source>no es un archivo de clase de Korvela</source>
+        <translation>is not a Korvela class file</translation>
+    </message>
+    <message>
+        <source>no dice la versión de su formato</source>
+        <translation>does not say its format’s version</translation>
+    </message>
+    <message>
+        <source>lo ha guardado un Korvela más nuevo (formato %1); este abre el formato %2</source>
+        <translation>a newer Korvela saved it (format %1); this one opens format %2</translation>
+    </message>
+    <message>
+        <source>la clave «%1» está escrita dos veces</source>
+        <translation>the key “%1” is written twice</translation>
+    </message>
+    <message>
+        <source>no tiene la lista de ejercicios</source>
+        <translation>it has no list of exercises</translation>
+    </message>
+    <message>
+        <source>«%1», ejercicio %2: %3</source>
+        <translation>“%1”, exercise %2: %3</translation>
+    </message>
+    <message>
+        <source>el archivo no existe</source>
+        <translation>the file does not exist</translation>
+    </message>
+</context>
+<context>
     <name>command line</name>
     <message>
         <source>--value %1: la lección %2 no tiene datos</source>
@@ -441,6 +560,48 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
     <message>
         <source>--value: %1; lo más cercano que se admite: %2</source>
         <translation>--value: %1; the nearest allowed: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir la clase en PDF</source>
+        <translation>The class could not be written as PDF</translation>
+    </message>
+    <message>
+        <source>--exercise %1: la clase tiene %2 ejercicios</source>
+        <translation>--exercise %1: the class has %2 exercises</translation>
+    </message>
+    <message>
+        <source>ejercicio %1: %2</source>
+        <translation>exercise %1: %2</translation>
+    </message>
+    <message>
+        <source>--%1 no vale con un archivo de clase: cada ejercicio trae su lección, sus datos y su paso</source>
+        <translation>--%1 does not go with a class file: each exercise brings its lesson, its data and its step</translation>
+    </message>
+    <message>
+        <source>--exercise necesita un archivo de clase</source>
+        <translation>--exercise needs a class file</translation>
+    </message>
+    <message>
+        <source>--exercise %1: los ejercicios empiezan en 1</source>
+        <translation>--exercise %1: exercises start at 1</translation>
+    </message>
+    <message>
+        <source>%1: una clase entera se escribe en PDF; --exercise K escribe un ejercicio</source>
+        <translation>%1: a whole class is written as PDF; --exercise K writes one exercise</translation>
+    </message>
+    <message>
+        <source>  ARCHIVO.korvela   abre la clase (cada archivo más, en una ventana propia); con
+                    --export ARCHIVO.pdf, --steps-sheet o --worksheet escribe todos
+                    sus ejercicios en un PDF, uno tras otro
+  --exercise K      el ejercicio K de la clase: la ventana empieza en él, y una
+                    exportación (de cualquier formato) lo escribe solo a él
+</source>
+        <translation>  FILE.korvela      opens the class (each further file in a window of its own);
+                    with --export FILE.pdf, --steps-sheet or --worksheet writes all
+                    its exercises into one PDF, one after another
+  --exercise K      exercise K of the class: the window starts on it, and an
+                    export (of any format) writes it alone
+</translation>
     </message>
 </context>
 <context>
@@ -1230,121 +1391,6 @@ of tangency</translation>
     <message>
         <source>No se pudo guardar %1</source>
         <translation>Could not save %1</translation>
-    </message>
-</context>
-<context>
-    <name>lesson</name>
-    <message>
-        <source>«%1»: %2</source>
-        <translation>“%1”: %2</translation>
-    </message>
-    <message>
-        <source>no se puede abrir: %1</source>
-        <translation>cannot be opened: %1</translation>
-    </message>
-    <message>
-        <source>no es un archivo normal (es una carpeta, una FIFO o un dispositivo)</source>
-        <translation>is not a regular file (it is a folder, a FIFO or a device)</translation>
-    </message>
-    <message>
-        <source>el archivo pasa de 1 MB</source>
-        <translation>the file is over 1 MB</translation>
-    </message>
-    <message>
-        <source>no se puede leer: %1</source>
-        <translation>cannot be read: %1</translation>
-    </message>
-    <message>
-        <source>no es un ejercicio</source>
-        <translation>is not an exercise</translation>
-    </message>
-    <message>
-        <source>«%1» no tiene un valor válido</source>
-        <translation>“%1” has no valid value</translation>
-    </message>
-    <message>
-        <source>no dice qué lección es</source>
-        <translation>does not say which lesson it is</translation>
-    </message>
-    <message>
-        <source>la lección «%1» no existe</source>
-        <translation>the lesson “%1” does not exist</translation>
-    </message>
-    <message>
-        <source>faltan los datos</source>
-        <translation>the data are missing</translation>
-    </message>
-    <message>
-        <source>el dato «%1» no es de esta lección</source>
-        <translation>the datum “%1” is not one of this lesson</translation>
-    </message>
-    <message>
-        <source>falta el dato «%1»</source>
-        <translation>the datum “%1” is missing</translation>
-    </message>
-    <message>
-        <source>el dato «%1» no es un número entero de píxeles</source>
-        <translation>the datum “%1” is not a whole number of pixels</translation>
-    </message>
-    <message>
-        <source>esta lección no tiene datos</source>
-        <translation>this lesson has no data</translation>
-    </message>
-    <message>
-        <source>la lección no existe</source>
-        <translation>the lesson does not exist</translation>
-    </message>
-    <message>
-        <source>sus datos no son los de la lección</source>
-        <translation>its data are not the lesson’s</translation>
-    </message>
-    <message>
-        <source>el paso %1 no existe: la lección va del paso 0 al %2</source>
-        <translation>step %1 does not exist: the lesson goes from step 0 to %2</translation>
-    </message>
-    <message>
-        <source>su ajuste queda fuera de la figura</source>
-        <translation>its setting lies outside the figure</translation>
-    </message>
-    <message>
-        <source>el archivo está vacío</source>
-        <translation>the file is empty</translation>
-    </message>
-    <message>
-        <source>el archivo anida más de %1 niveles</source>
-        <translation>the file nests more than %1 levels deep</translation>
-    </message>
-    <message>
-        <source>el archivo está cortado: termina antes de acabar</source>
-        <translation>the file is cut off: it ends before it is complete</translation>
-    </message>
-    <message>
-        <source>no es un archivo de clase de Korvela (no es JSON válido, posición %1)</source>
-        <translation>is not a Korvela class file (not valid JSON, position %1)</translation>
-    </message>
-    <message>
-        <source>no es un archivo de clase de Korvela</source>
-        <translation>is not a Korvela class file</translation>
-    </message>
-    <message>
-        <source>no dice la versión de su formato</source>
-        <translation>does not say its format’s version</translation>
-    </message>
-    <message>
-        <source>lo ha guardado un Korvela más nuevo (formato %1); este abre el formato %2</source>
-        <translation>a newer Korvela saved it (format %1); this one opens format %2</translation>
-    </message>
-    <message>
-        <source>la clave «%1» está escrita dos veces</source>
-        <translation>the key “%1” is written twice</translation>
-    </message>
-    <message>
-        <source>no tiene la lista de ejercicios</source>
-        <translation>it has no list of exercises</translation>
-    </message>
-    <message>
-        <source>«%1», ejercicio %2: %3</source>
-        <translation>“%1”, exercise %2: %3</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,125 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
     </message>
 </context>
 <context>
+    <name>class_file</name>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>no se puede abrir: %1</source>
+        <translation>ezin da ireki: %1</translation>
+    </message>
+    <message>
+        <source>no es un archivo normal (es una carpeta, una FIFO o un dispositivo)</source>
+        <translation>ez da fitxategi arrunta (karpeta, FIFO edo gailu bat da)</translation>
+    </message>
+    <message>
+        <source>el archivo pasa de 1 MB</source>
+        <translation>fitxategiak 1 MB baino gehiago du</translation>
+    </message>
+    <message>
+        <source>no se puede leer: %1</source>
+        <translation>ezin da irakurri: %1</translation>
+    </message>
+    <message>
+        <source>no es un ejercicio</source>
+        <translation>ez da ariketa bat</translation>
+    </message>
+    <message>
+        <source>«%1» no tiene un valor válido</source>
+        <translation>«%1»(e)k ez du balio baliodunik</translation>
+    </message>
+    <message>
+        <source>no dice qué lección es</source>
+        <translation>ez du esaten zein ikasgai den</translation>
+    </message>
+    <message>
+        <source>la lección «%1» no existe</source>
+        <translation>«%1» ikasgaia ez dago</translation>
+    </message>
+    <message>
+        <source>faltan los datos</source>
+        <translation>datuak falta dira</translation>
+    </message>
+    <message>
+        <source>el dato «%1» no es de esta lección</source>
+        <translation>«%1» datua ez da ikasgai honena</translation>
+    </message>
+    <message>
+        <source>falta el dato «%1»</source>
+        <translation>«%1» datua falta da</translation>
+    </message>
+    <message>
+        <source>el dato «%1» no es un número entero de píxeles</source>
+        <translation>«%1» datua ez da pixel kopuru oso bat</translation>
+    </message>
+    <message>
+        <source>esta lección no tiene datos</source>
+        <translation>ikasgai honek ez du daturik</translation>
+    </message>
+    <message>
+        <source>la lección no existe</source>
+        <translation>ikasgaia ez dago</translation>
+    </message>
+    <message>
+        <source>sus datos no son los de la lección</source>
+        <translation>bere datuak ez dira ikasgaiarenak</translation>
+    </message>
+    <message>
+        <source>el paso %1 no existe: la lección va del paso 0 al %2</source>
+        <translation>%1. urratsa ez dago: ikasgaia 0. urratsetik %2.era doa</translation>
+    </message>
+    <message>
+        <source>su ajuste queda fuera de la figura</source>
+        <translation>bere doikuntza iruditik kanpo dago</translation>
+    </message>
+    <message>
+        <source>el archivo está vacío</source>
+        <translation>fitxategia hutsik dago</translation>
+    </message>
+    <message>
+        <source>el archivo anida más de %1 niveles</source>
+        <translation>fitxategiak %1 maila baino gehiago habiaratzen ditu</translation>
+    </message>
+    <message>
+        <source>el archivo está cortado: termina antes de acabar</source>
+        <translation>fitxategia moztuta dago: amaitu aurretik bukatzen da</translation>
+    </message>
+    <message>
+        <source>no es un archivo de clase de Korvela (no es JSON válido, posición %1)</source>
+        <translation>ez da Korvela klase-fitxategi bat (ez da JSON baliozkoa, %1. posizioa)</translation>
+    </message>
+    <message>
+        <source>no es un archivo de clase de Korvela</source>
+        <translation>ez da Korvela klase-fitxategi bat</translation>
+    </message>
+    <message>
+        <source>no dice la versión de su formato</source>
+        <translation>ez du bere formatuaren bertsioa esaten</translation>
+    </message>
+    <message>
+        <source>lo ha guardado un Korvela más nuevo (formato %1); este abre el formato %2</source>
+        <translation>Korvela berriago batek gorde du (%1 formatua); honek %2 formatua irekitzen du</translation>
+    </message>
+    <message>
+        <source>la clave «%1» está escrita dos veces</source>
+        <translation>«%1» gakoa bi aldiz idatzita dago</translation>
+    </message>
+    <message>
+        <source>no tiene la lista de ejercicios</source>
+        <translation>ez du ariketen zerrendarik</translation>
+    </message>
+    <message>
+        <source>«%1», ejercicio %2: %3</source>
+        <translation>«%1», %2. ariketa: %3</translation>
+    </message>
+    <message>
+        <source>el archivo no existe</source>
+        <translation>fitxategia ez dago</translation>
+    </message>
+</context>
+<context>
     <name>command line</name>
     <message>
         <source>--value %1: la lección %2 no tiene datos</source>
@@ -443,6 +562,49 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
     <message>
         <source>--value: %1; lo más cercano que se admite: %2</source>
         <translation>--value: %1; onartzen den hurbilena: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir la clase en PDF</source>
+        <translation>Ezin izan da klasea PDFn idatzi</translation>
+    </message>
+    <message>
+        <source>--exercise %1: la clase tiene %2 ejercicios</source>
+        <translation>--exercise %1: klaseak %2 ariketa ditu</translation>
+    </message>
+    <message>
+        <source>ejercicio %1: %2</source>
+        <translation>%1. ariketa: %2</translation>
+    </message>
+    <message>
+        <source>--%1 no vale con un archivo de clase: cada ejercicio trae su lección, sus datos y su paso</source>
+        <translation>--%1 ez da baliozkoa klase-fitxategi batekin: ariketa bakoitzak bere ikasgaia, datuak eta urratsa ditu</translation>
+    </message>
+    <message>
+        <source>--exercise necesita un archivo de clase</source>
+        <translation>--exercise-k klase-fitxategi bat behar du</translation>
+    </message>
+    <message>
+        <source>--exercise %1: los ejercicios empiezan en 1</source>
+        <translation>--exercise %1: ariketak 1etik hasten dira</translation>
+    </message>
+    <message>
+        <source>%1: una clase entera se escribe en PDF; --exercise K escribe un ejercicio</source>
+        <translation>%1: klase osoa PDFn idazten da; --exercise K-k ariketa bat idazten du</translation>
+    </message>
+    <message>
+        <source>  ARCHIVO.korvela   abre la clase (cada archivo más, en una ventana propia); con
+                    --export ARCHIVO.pdf, --steps-sheet o --worksheet escribe todos
+                    sus ejercicios en un PDF, uno tras otro
+  --exercise K      el ejercicio K de la clase: la ventana empieza en él, y una
+                    exportación (de cualquier formato) lo escribe solo a él
+</source>
+        <translation>  FITXATEGIA.korvela
+                    klasea irekitzen du (fitxategi gehigarri bakoitza bere leihoan);
+                    --export FITXATEGIA.pdf, --steps-sheet edo --worksheet-ekin
+                    ariketa guztiak PDF batean idazten ditu, bata bestearen atzetik
+  --exercise K      klaseko K. ariketa: leihoa bertan hasten da, eta esportazio
+                    batek (edozein formatutan) hura bakarrik idazten du
+</translation>
     </message>
 </context>
 <context>
@@ -1237,121 +1399,6 @@ lerrokatuta daude</translation>
     <message>
         <source>No se pudo guardar %1</source>
         <translation>Ezin izan da %1 gorde</translation>
-    </message>
-</context>
-<context>
-    <name>lesson</name>
-    <message>
-        <source>«%1»: %2</source>
-        <translation>«%1»: %2</translation>
-    </message>
-    <message>
-        <source>no se puede abrir: %1</source>
-        <translation>ezin da ireki: %1</translation>
-    </message>
-    <message>
-        <source>no es un archivo normal (es una carpeta, una FIFO o un dispositivo)</source>
-        <translation>ez da fitxategi arrunta (karpeta, FIFO edo gailu bat da)</translation>
-    </message>
-    <message>
-        <source>el archivo pasa de 1 MB</source>
-        <translation>fitxategiak 1 MB baino gehiago du</translation>
-    </message>
-    <message>
-        <source>no se puede leer: %1</source>
-        <translation>ezin da irakurri: %1</translation>
-    </message>
-    <message>
-        <source>no es un ejercicio</source>
-        <translation>ez da ariketa bat</translation>
-    </message>
-    <message>
-        <source>«%1» no tiene un valor válido</source>
-        <translation>«%1»(e)k ez du balio baliodunik</translation>
-    </message>
-    <message>
-        <source>no dice qué lección es</source>
-        <translation>ez du esaten zein ikasgai den</translation>
-    </message>
-    <message>
-        <source>la lección «%1» no existe</source>
-        <translation>«%1» ikasgaia ez dago</translation>
-    </message>
-    <message>
-        <source>faltan los datos</source>
-        <translation>datuak falta dira</translation>
-    </message>
-    <message>
-        <source>el dato «%1» no es de esta lección</source>
-        <translation>«%1» datua ez da ikasgai honena</translation>
-    </message>
-    <message>
-        <source>falta el dato «%1»</source>
-        <translation>«%1» datua falta da</translation>
-    </message>
-    <message>
-        <source>el dato «%1» no es un número entero de píxeles</source>
-        <translation>«%1» datua ez da pixel kopuru oso bat</translation>
-    </message>
-    <message>
-        <source>esta lección no tiene datos</source>
-        <translation>ikasgai honek ez du daturik</translation>
-    </message>
-    <message>
-        <source>la lección no existe</source>
-        <translation>ikasgaia ez dago</translation>
-    </message>
-    <message>
-        <source>sus datos no son los de la lección</source>
-        <translation>bere datuak ez dira ikasgaiarenak</translation>
-    </message>
-    <message>
-        <source>el paso %1 no existe: la lección va del paso 0 al %2</source>
-        <translation>%1. urratsa ez dago: ikasgaia 0. urratsetik %2.era doa</translation>
-    </message>
-    <message>
-        <source>su ajuste queda fuera de la figura</source>
-        <translation>bere doikuntza iruditik kanpo dago</translation>
-    </message>
-    <message>
-        <source>el archivo está vacío</source>
-        <translation>fitxategia hutsik dago</translation>
-    </message>
-    <message>
-        <source>el archivo anida más de %1 niveles</source>
-        <translation>fitxategiak %1 maila baino gehiago habiaratzen ditu</translation>
-    </message>
-    <message>
-        <source>el archivo está cortado: termina antes de acabar</source>
-        <translation>fitxategia moztuta dago: amaitu aurretik bukatzen da</translation>
-    </message>
-    <message>
-        <source>no es un archivo de clase de Korvela (no es JSON válido, posición %1)</source>
-        <translation>ez da Korvela klase-fitxategi bat (ez da JSON baliozkoa, %1. posizioa)</translation>
-    </message>
-    <message>
-        <source>no es un archivo de clase de Korvela</source>
-        <translation>ez da Korvela klase-fitxategi bat</translation>
-    </message>
-    <message>
-        <source>no dice la versión de su formato</source>
-        <translation>ez du bere formatuaren bertsioa esaten</translation>
-    </message>
-    <message>
-        <source>lo ha guardado un Korvela más nuevo (formato %1); este abre el formato %2</source>
-        <translation>Korvela berriago batek gorde du (%1 formatua); honek %2 formatua irekitzen du</translation>
-    </message>
-    <message>
-        <source>la clave «%1» está escrita dos veces</source>
-        <translation>«%1» gakoa bi aldiz idatzita dago</translation>
-    </message>
-    <message>
-        <source>no tiene la lista de ejercicios</source>
-        <translation>ez du ariketen zerrendarik</translation>
-    </message>
-    <message>
-        <source>«%1», ejercicio %2: %3</source>
-        <translation>«%1», %2. ariketa: %3</translation>
     </message>
 </context>
 <context>

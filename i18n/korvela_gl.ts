@@ -187,6 +187,125 @@ As medidas van en píxeles da figura (%2).</translation>
     </message>
 </context>
 <context>
+    <name>class_file</name>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>no se puede abrir: %1</source>
+        <translation>non se pode abrir: %1</translation>
+    </message>
+    <message>
+        <source>no es un archivo normal (es una carpeta, una FIFO o un dispositivo)</source>
+        <translation>non é un ficheiro normal (é un cartafol, unha FIFO ou un dispositivo)</translation>
+    </message>
+    <message>
+        <source>el archivo pasa de 1 MB</source>
+        <translation>o ficheiro pasa de 1 MB</translation>
+    </message>
+    <message>
+        <source>no se puede leer: %1</source>
+        <translation>non se pode ler: %1</translation>
+    </message>
+    <message>
+        <source>no es un ejercicio</source>
+        <translation>non é un exercicio</translation>
+    </message>
+    <message>
+        <source>«%1» no tiene un valor válido</source>
+        <translation>«%1» non ten un valor válido</translation>
+    </message>
+    <message>
+        <source>no dice qué lección es</source>
+        <translation>non di que lección é</translation>
+    </message>
+    <message>
+        <source>la lección «%1» no existe</source>
+        <translation>a lección «%1» non existe</translation>
+    </message>
+    <message>
+        <source>faltan los datos</source>
+        <translation>faltan os datos</translation>
+    </message>
+    <message>
+        <source>el dato «%1» no es de esta lección</source>
+        <translation>o dato «%1» non é desta lección</translation>
+    </message>
+    <message>
+        <source>falta el dato «%1»</source>
+        <translation>falta o dato «%1»</translation>
+    </message>
+    <message>
+        <source>el dato «%1» no es un número entero de píxeles</source>
+        <translation>o dato «%1» non é un número enteiro de píxeles</translation>
+    </message>
+    <message>
+        <source>esta lección no tiene datos</source>
+        <translation>esta lección non ten datos</translation>
+    </message>
+    <message>
+        <source>la lección no existe</source>
+        <translation>a lección non existe</translation>
+    </message>
+    <message>
+        <source>sus datos no son los de la lección</source>
+        <translation>os seus datos non son os da lección</translation>
+    </message>
+    <message>
+        <source>el paso %1 no existe: la lección va del paso 0 al %2</source>
+        <translation>o paso %1 non existe: a lección vai do paso 0 ao %2</translation>
+    </message>
+    <message>
+        <source>su ajuste queda fuera de la figura</source>
+        <translation>o seu axuste queda fóra da figura</translation>
+    </message>
+    <message>
+        <source>el archivo está vacío</source>
+        <translation>o ficheiro está baleiro</translation>
+    </message>
+    <message>
+        <source>el archivo anida más de %1 niveles</source>
+        <translation>o ficheiro aniña máis de %1 niveis</translation>
+    </message>
+    <message>
+        <source>el archivo está cortado: termina antes de acabar</source>
+        <translation>o ficheiro está cortado: remata antes de tempo</translation>
+    </message>
+    <message>
+        <source>no es un archivo de clase de Korvela (no es JSON válido, posición %1)</source>
+        <translation>non é un ficheiro de clase de Korvela (non é JSON válido, posición %1)</translation>
+    </message>
+    <message>
+        <source>no es un archivo de clase de Korvela</source>
+        <translation>non é un ficheiro de clase de Korvela</translation>
+    </message>
+    <message>
+        <source>no dice la versión de su formato</source>
+        <translation>non di a versión do seu formato</translation>
+    </message>
+    <message>
+        <source>lo ha guardado un Korvela más nuevo (formato %1); este abre el formato %2</source>
+        <translation>gardouno un Korvela máis novo (formato %1); este abre o formato %2</translation>
+    </message>
+    <message>
+        <source>la clave «%1» está escrita dos veces</source>
+        <translation>a clave «%1» está escrita dúas veces</translation>
+    </message>
+    <message>
+        <source>no tiene la lista de ejercicios</source>
+        <translation>non ten a lista de exercicios</translation>
+    </message>
+    <message>
+        <source>«%1», ejercicio %2: %3</source>
+        <translation>«%1», exercicio %2: %3</translation>
+    </message>
+    <message>
+        <source>el archivo no existe</source>
+        <translation>o ficheiro non existe</translation>
+    </message>
+</context>
+<context>
     <name>command line</name>
     <message>
         <source>--value %1: la lección %2 no tiene datos</source>
@@ -440,6 +559,48 @@ As medidas van en píxeles da figura (%2).</translation>
     <message>
         <source>--value: %1; lo más cercano que se admite: %2</source>
         <translation>--value: %1; o máis próximo que se admite: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir la clase en PDF</source>
+        <translation>Non se puido escribir a clase en PDF</translation>
+    </message>
+    <message>
+        <source>--exercise %1: la clase tiene %2 ejercicios</source>
+        <translation>--exercise %1: a clase ten %2 exercicios</translation>
+    </message>
+    <message>
+        <source>ejercicio %1: %2</source>
+        <translation>exercicio %1: %2</translation>
+    </message>
+    <message>
+        <source>--%1 no vale con un archivo de clase: cada ejercicio trae su lección, sus datos y su paso</source>
+        <translation>--%1 non vale cun ficheiro de clase: cada exercicio trae a súa lección, os seus datos e o seu paso</translation>
+    </message>
+    <message>
+        <source>--exercise necesita un archivo de clase</source>
+        <translation>--exercise precisa un ficheiro de clase</translation>
+    </message>
+    <message>
+        <source>--exercise %1: los ejercicios empiezan en 1</source>
+        <translation>--exercise %1: os exercicios comezan no 1</translation>
+    </message>
+    <message>
+        <source>%1: una clase entera se escribe en PDF; --exercise K escribe un ejercicio</source>
+        <translation>%1: unha clase enteira escríbese en PDF; --exercise K escribe un exercicio</translation>
+    </message>
+    <message>
+        <source>  ARCHIVO.korvela   abre la clase (cada archivo más, en una ventana propia); con
+                    --export ARCHIVO.pdf, --steps-sheet o --worksheet escribe todos
+                    sus ejercicios en un PDF, uno tras otro
+  --exercise K      el ejercicio K de la clase: la ventana empieza en él, y una
+                    exportación (de cualquier formato) lo escribe solo a él
+</source>
+        <translation>  FICHEIRO.korvela  abre a clase (cada ficheiro máis, nunha xanela propia); con
+                    --export FICHEIRO.pdf, --steps-sheet ou --worksheet escribe todos
+                    os seus exercicios nun PDF, un tras outro
+  --exercise K      o exercicio K da clase: a xanela comeza nel, e unha
+                    exportación (de calquera formato) escríbeo só a el
+</translation>
     </message>
 </context>
 <context>
@@ -1221,121 +1382,6 @@ de tanxencia.</translation>
     <message>
         <source>No se pudo guardar %1</source>
         <translation>Non se puido gardar %1</translation>
-    </message>
-</context>
-<context>
-    <name>lesson</name>
-    <message>
-        <source>«%1»: %2</source>
-        <translation>«%1»: %2</translation>
-    </message>
-    <message>
-        <source>no se puede abrir: %1</source>
-        <translation>non se pode abrir: %1</translation>
-    </message>
-    <message>
-        <source>no es un archivo normal (es una carpeta, una FIFO o un dispositivo)</source>
-        <translation>non é un ficheiro normal (é un cartafol, unha FIFO ou un dispositivo)</translation>
-    </message>
-    <message>
-        <source>el archivo pasa de 1 MB</source>
-        <translation>o ficheiro pasa de 1 MB</translation>
-    </message>
-    <message>
-        <source>no se puede leer: %1</source>
-        <translation>non se pode ler: %1</translation>
-    </message>
-    <message>
-        <source>no es un ejercicio</source>
-        <translation>non é un exercicio</translation>
-    </message>
-    <message>
-        <source>«%1» no tiene un valor válido</source>
-        <translation>«%1» non ten un valor válido</translation>
-    </message>
-    <message>
-        <source>no dice qué lección es</source>
-        <translation>non di que lección é</translation>
-    </message>
-    <message>
-        <source>la lección «%1» no existe</source>
-        <translation>a lección «%1» non existe</translation>
-    </message>
-    <message>
-        <source>faltan los datos</source>
-        <translation>faltan os datos</translation>
-    </message>
-    <message>
-        <source>el dato «%1» no es de esta lección</source>
-        <translation>o dato «%1» non é desta lección</translation>
-    </message>
-    <message>
-        <source>falta el dato «%1»</source>
-        <translation>falta o dato «%1»</translation>
-    </message>
-    <message>
-        <source>el dato «%1» no es un número entero de píxeles</source>
-        <translation>o dato «%1» non é un número enteiro de píxeles</translation>
-    </message>
-    <message>
-        <source>esta lección no tiene datos</source>
-        <translation>esta lección non ten datos</translation>
-    </message>
-    <message>
-        <source>la lección no existe</source>
-        <translation>a lección non existe</translation>
-    </message>
-    <message>
-        <source>sus datos no son los de la lección</source>
-        <translation>os seus datos non son os da lección</translation>
-    </message>
-    <message>
-        <source>el paso %1 no existe: la lección va del paso 0 al %2</source>
-        <translation>o paso %1 non existe: a lección vai do paso 0 ao %2</translation>
-    </message>
-    <message>
-        <source>su ajuste queda fuera de la figura</source>
-        <translation>o seu axuste queda fóra da figura</translation>
-    </message>
-    <message>
-        <source>el archivo está vacío</source>
-        <translation>o ficheiro está baleiro</translation>
-    </message>
-    <message>
-        <source>el archivo anida más de %1 niveles</source>
-        <translation>o ficheiro aniña máis de %1 niveis</translation>
-    </message>
-    <message>
-        <source>el archivo está cortado: termina antes de acabar</source>
-        <translation>o ficheiro está cortado: remata antes de tempo</translation>
-    </message>
-    <message>
-        <source>no es un archivo de clase de Korvela (no es JSON válido, posición %1)</source>
-        <translation>non é un ficheiro de clase de Korvela (non é JSON válido, posición %1)</translation>
-    </message>
-    <message>
-        <source>no es un archivo de clase de Korvela</source>
-        <translation>non é un ficheiro de clase de Korvela</translation>
-    </message>
-    <message>
-        <source>no dice la versión de su formato</source>
-        <translation>non di a versión do seu formato</translation>
-    </message>
-    <message>
-        <source>lo ha guardado un Korvela más nuevo (formato %1); este abre el formato %2</source>
-        <translation>gardouno un Korvela máis novo (formato %1); este abre o formato %2</translation>
-    </message>
-    <message>
-        <source>la clave «%1» está escrita dos veces</source>
-        <translation>a clave «%1» está escrita dúas veces</translation>
-    </message>
-    <message>
-        <source>no tiene la lista de ejercicios</source>
-        <translation>non ten a lista de exercicios</translation>
-    </message>
-    <message>
-        <source>«%1», ejercicio %2: %3</source>
-        <translation>«%1», exercicio %2: %3</translation>
     </message>
 </context>
 <context>

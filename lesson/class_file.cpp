@@ -7,7 +7,6 @@
 #include <QJsonValue>
 #include <QRegularExpression>
 #include <QSet>
-
 #include <cmath>
 #include <limits>
 
@@ -34,10 +33,6 @@ const QString kNote = QStringLiteral("nota");
 // How far a setting or the triangle's apex may be taken: far past any
 // track bar's end or the panel's edge, well inside what the numbers hold.
 constexpr int kFarthest = 10000;
-
-QString tr(const char* text) {
-  return QCoreApplication::translate("class_file", text);
-}
 
 // What a scan of the text finds before the JSON reader reads it.
 struct Scan {
@@ -95,8 +90,8 @@ Scan scanKeys(const QByteArray& text) {
   struct Level {
     bool object = false;
     QSet<QString> keys;
-    QString key;      // the last key read, in an object
-    int index = -1;   // the element under way, in an array
+    QString key;     // the last key read, in an object
+    int index = -1;  // the element under way, in an array
   };
   std::vector<Level> levels;
   bool expectKey = false;
@@ -176,24 +171,25 @@ QJsonArray arrayOf(QPoint point) {
 // One exercise from its object, or why it cannot be one.
 std::optional<Exercise> readExercise(const QJsonValue& value, QString& why) {
   if (!value.isObject()) {
-    why = tr("no es un ejercicio");
+    why = QCoreApplication::translate("class_file", "no es un ejercicio");
     return std::nullopt;
   }
   QJsonObject object = value.toObject();
   Exercise exercise;
   const QJsonValue slug = object.take(kLesson);
   const auto wrongType = [&](const QString& key) {
-    why = tr("«%1» no tiene un valor válido").arg(key);
+    why = QCoreApplication::translate("class_file", "«%1» no tiene un valor válido").arg(key);
     return std::nullopt;
   };
   if (slug.isUndefined()) {
-    why = tr("no dice qué lección es");
+    why = QCoreApplication::translate("class_file", "no dice qué lección es");
     return std::nullopt;
   }
   if (!slug.isString()) return wrongType(kLesson);
   const constructions::Lesson* lesson = constructions::LessonBySlug(slug.toString());
   if (lesson == nullptr) {
-    why = tr("la lección «%1» no existe").arg(slug.toString());
+    why =
+        QCoreApplication::translate("class_file", "la lección «%1» no existe").arg(slug.toString());
     return std::nullopt;
   }
   exercise.kind = lesson->kind;
@@ -202,7 +198,7 @@ std::optional<Exercise> readExercise(const QJsonValue& value, QString& why) {
   const constructions::LessonDataSpec* spec = constructions::DataSpec(lesson->kind);
   if (spec != nullptr) {
     if (!data.isObject()) {
-      why = tr("faltan los datos");
+      why = QCoreApplication::translate("class_file", "faltan los datos");
       return std::nullopt;
     }
     const QJsonObject given = data.toObject();
@@ -211,33 +207,37 @@ std::optional<Exercise> readExercise(const QJsonValue& value, QString& why) {
       for (const constructions::DatumSpec& datum : spec->data)
         known = known || it.key() == QLatin1String(datum.key);
       if (!known) {
-        why = tr("el dato «%1» no es de esta lección").arg(it.key());
+        why = QCoreApplication::translate("class_file", "el dato «%1» no es de esta lección")
+                  .arg(it.key());
         return std::nullopt;
       }
     }
     for (const constructions::DatumSpec& datum : spec->data) {
       const QString key = QString::fromLatin1(datum.key);
       if (!given.contains(key)) {
-        why = tr("falta el dato «%1»").arg(key);
+        why = QCoreApplication::translate("class_file", "falta el dato «%1»").arg(key);
         return std::nullopt;
       }
       // Any whole number here: its extent is the lesson's to say.
       const std::optional<int> number = wholeNumber(
           given.value(key), std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
       if (!number) {
-        why = tr("el dato «%1» no es un número entero de píxeles").arg(key);
+        why = QCoreApplication::translate("class_file",
+                                          "el dato «%1» no es un número entero de píxeles")
+                  .arg(key);
         return std::nullopt;
       }
       exercise.values.push_back(*number);
     }
   } else if (!data.isUndefined() && !(data.isObject() && data.toObject().isEmpty())) {
-    why = tr("esta lección no tiene datos");
+    why = QCoreApplication::translate("class_file", "esta lección no tiene datos");
     return std::nullopt;
   }
 
   // The setting only for a lesson with data, the apex only for the
   // triangle: what the lesson has not, it is not given.
-  const QJsonValue setting = spec != nullptr ? object.take(kSetting) : QJsonValue(QJsonValue::Undefined);
+  const QJsonValue setting =
+      spec != nullptr ? object.take(kSetting) : QJsonValue(QJsonValue::Undefined);
   if (!setting.isUndefined()) {
     const std::optional<QPoint> at = pointOf(setting);
     if (!at) return wrongType(kSetting);
@@ -255,8 +255,8 @@ std::optional<Exercise> readExercise(const QJsonValue& value, QString& why) {
   }
   const QJsonValue step = object.take(kStep);
   if (!step.isUndefined()) {
-    const std::optional<int> k = wholeNumber(step, std::numeric_limits<int>::min(),
-                                             std::numeric_limits<int>::max());
+    const std::optional<int> k =
+        wholeNumber(step, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     if (!k) return wrongType(kStep);
     exercise.step = *k;
   } else {
@@ -287,20 +287,24 @@ std::optional<Exercise> readExercise(const QJsonValue& value, QString& why) {
 
 QString ExerciseRefusal(const Exercise& exercise) {
   const constructions::Lesson* lesson = constructions::LessonByKind(exercise.kind);
-  if (lesson == nullptr) return tr("la lección no existe");
+  if (lesson == nullptr) return QCoreApplication::translate("class_file", "la lección no existe");
   const constructions::LessonDataSpec* spec = constructions::DataSpec(exercise.kind);
   const std::size_t count = spec == nullptr ? 0 : spec->data.size();
-  if (exercise.values.size() != count) return tr("sus datos no son los de la lección");
+  if (exercise.values.size() != count)
+    return QCoreApplication::translate("class_file", "sus datos no son los de la lección");
   if (spec != nullptr) {
     const QString refusal = constructions::DataRefusal(exercise.kind, exercise.values);
     if (!refusal.isEmpty()) return refusal;
   }
   const int steps = static_cast<int>(lesson->steps.size());
   if (exercise.step < 0 || exercise.step > steps)
-    return tr("el paso %1 no existe: la lección va del paso 0 al %2").arg(exercise.step).arg(steps);
+    return QCoreApplication::translate("class_file",
+                                       "el paso %1 no existe: la lección va del paso 0 al %2")
+        .arg(exercise.step)
+        .arg(steps);
   if (std::abs(exercise.setting.x()) > kFarthest || std::abs(exercise.setting.y()) > kFarthest ||
       std::abs(exercise.apex.x()) > kFarthest || std::abs(exercise.apex.y()) > kFarthest)
-    return tr("su ajuste queda fuera de la figura");
+    return QCoreApplication::translate("class_file", "su ajuste queda fuera de la figura");
   return {};
 }
 
@@ -313,42 +317,57 @@ QString ExerciseName(const Exercise& exercise) {
 ClassReading ParseClassFile(const QByteArray& bytes, const QString& name) {
   ClassReading reading;
   const auto refuse = [&](const QString& why) {
-    reading.problems.append(tr("«%1»: %2").arg(name, why));
+    reading.problems.append(QCoreApplication::translate("class_file", "«%1»: %2").arg(name, why));
     return reading;
   };
-  if (bytes.isEmpty()) return refuse(tr("el archivo está vacío"));
-  if (bytes.size() > kClassFileLimit) return refuse(tr("el archivo pasa de 1 MB"));
+  if (bytes.isEmpty())
+    return refuse(QCoreApplication::translate("class_file", "el archivo está vacío"));
+  if (bytes.size() > kClassFileLimit)
+    return refuse(QCoreApplication::translate("class_file", "el archivo pasa de 1 MB"));
   if (nestedTooDeep(bytes))
-    return refuse(tr("el archivo anida más de %1 niveles").arg(kClassNestingLimit));
+    return refuse(QCoreApplication::translate("class_file", "el archivo anida más de %1 niveles")
+                      .arg(kClassNestingLimit));
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
   if (error.error != QJsonParseError::NoError) {
     // Cut off where the text ends in the middle of something.
-    const bool cut = error.offset >= bytes.trimmed().size() &&
-                     error.error != QJsonParseError::GarbageAtEnd;
-    if (cut) return refuse(tr("el archivo está cortado: termina antes de acabar"));
-    return refuse(tr("no es un archivo de clase de Korvela (no es JSON válido, posición %1)")
-                      .arg(error.offset));
+    const bool cut =
+        error.offset >= bytes.trimmed().size() && error.error != QJsonParseError::GarbageAtEnd;
+    if (cut)
+      return refuse(QCoreApplication::translate(
+          "class_file", "el archivo está cortado: termina antes de acabar"));
+    return refuse(
+        QCoreApplication::translate(
+            "class_file", "no es un archivo de clase de Korvela (no es JSON válido, posición %1)")
+            .arg(error.offset));
   }
-  if (!document.isObject()) return refuse(tr("no es un archivo de clase de Korvela"));
+  if (!document.isObject())
+    return refuse(
+        QCoreApplication::translate("class_file", "no es un archivo de clase de Korvela"));
   QJsonObject top = document.object();
   if (top.value(kFormat) != QLatin1String(kClassFormatName))
-    return refuse(tr("no es un archivo de clase de Korvela"));
+    return refuse(
+        QCoreApplication::translate("class_file", "no es un archivo de clase de Korvela"));
   static const QRegularExpression versionForm(QStringLiteral("^(\\d{1,6})\\.(\\d{1,6})$"));
   const QRegularExpressionMatch version = versionForm.match(top.value(kVersion).toString());
   if (!version.hasMatch())
-    return refuse(tr("no dice la versión de su formato"));
+    return refuse(QCoreApplication::translate("class_file", "no dice la versión de su formato"));
   const int major = version.captured(1).toInt();
   if (major > kClassFormatMajor)
-    return refuse(tr("lo ha guardado un Korvela más nuevo (formato %1); este abre el formato %2")
+    return refuse(QCoreApplication::translate(
+                      "class_file",
+                      "lo ha guardado un Korvela más nuevo (formato %1); este abre el formato %2")
                       .arg(version.captured(0))
                       .arg(kClassFormatMajor));
-  if (major < 1) return refuse(tr("no dice la versión de su formato"));
+  if (major < 1)
+    return refuse(QCoreApplication::translate("class_file", "no dice la versión de su formato"));
   const Scan scan = scanKeys(bytes);
   if (scan.duplicate && scan.duplicateExercise < 0)
-    return refuse(tr("la clave «%1» está escrita dos veces").arg(*scan.duplicate));
+    return refuse(QCoreApplication::translate("class_file", "la clave «%1» está escrita dos veces")
+                      .arg(*scan.duplicate));
   const QJsonValue list = top.take(kExercises);
-  if (!list.isArray()) return refuse(tr("no tiene la lista de ejercicios"));
+  if (!list.isArray())
+    return refuse(QCoreApplication::translate("class_file", "no tiene la lista de ejercicios"));
   top.remove(kFormat);
   top.remove(kVersion);
 
@@ -359,13 +378,17 @@ ClassReading ParseClassFile(const QByteArray& bytes, const QString& name) {
     QString why;
     std::optional<Exercise> exercise;
     if (scan.duplicate && scan.duplicateExercise == i)
-      why = tr("la clave «%1» está escrita dos veces").arg(*scan.duplicate);
+      why = QCoreApplication::translate("class_file", "la clave «%1» está escrita dos veces")
+                .arg(*scan.duplicate);
     else
       exercise = readExercise(exercises.at(i), why);
     if (exercise)
       file.exercises.push_back(std::move(*exercise));
     else
-      reading.problems.append(tr("«%1», ejercicio %2: %3").arg(name).arg(i + 1).arg(why));
+      reading.problems.append(QCoreApplication::translate("class_file", "«%1», ejercicio %2: %3")
+                                  .arg(name)
+                                  .arg(i + 1)
+                                  .arg(why));
   }
   reading.file = std::move(file);
   return reading;

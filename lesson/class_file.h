@@ -37,7 +37,6 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
-
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -49,7 +48,7 @@ struct Exercise {
   // One value per datum, in the lesson's data order (none for the triangle).
   std::vector<int> values;
   // The setting the data are drawn at (what they leave open).
-  QPoint setting;  // (0, 0) for a lesson with no data
+  QPoint setting;       // (0, 0) for a lesson with no data
   QPoint apex{50, 50};  // the triangle's
   int step = 0;         // 0 the cleared area, the lesson's step count the whole figure
   bool highlight = true;

@@ -1,16 +1,15 @@
 // The class file on the disk: what is not a regular file, or too large, is
 // refused before a byte is read (a FIFO with no writer must not hold the
 // program), and what is saved reads back as saved, the same bytes each time.
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include "app/class_file_io.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
-#include "app/class_file_io.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace class_file_io_test {
 
@@ -37,9 +36,10 @@ TEST(ClassFileIoTest, RefusesWhatIsNoRegularFileOrTooLarge) {
   } cases[] = {
       {fifo, "«fifo.korvela»: no es un archivo normal"},
       {QStringLiteral("/dev/zero"), "«zero»: no es un archivo normal"},
-      {dir.filePath(QStringLiteral("carpeta.korvela")), "«carpeta.korvela»: no es un archivo normal"},
+      {dir.filePath(QStringLiteral("carpeta.korvela")),
+       "«carpeta.korvela»: no es un archivo normal"},
       {large, "«grande.korvela»: el archivo pasa de 1 MB"},
-      {dir.filePath(QStringLiteral("no-está.korvela")), "«no-está.korvela»: no se puede abrir"},
+      {dir.filePath(QStringLiteral("no-está.korvela")), "«no-está.korvela»: el archivo no existe"},
   };
   for (const auto& bad : cases) {
     SCOPED_TRACE(bad.path.toStdString());

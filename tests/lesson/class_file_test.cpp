@@ -1,19 +1,19 @@
 // The teacher's class file: what a hostile file is refused for (whole, or
 // one exercise left out, the message naming the file and the exercise), and
 // a class of every lesson that comes back from its bytes exactly.
+#include "lesson/class_file.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
-
 #include <string>
 #include <vector>
 
 #include "constructions/lesson_data.h"
 #include "constructions/lessons.h"
 #include "graph/graph.h"
-#include "lesson/class_file.h"
 #include "lesson/document.h"
 #include "lesson/lesson_session.h"
 #include "lesson/playback.h"
@@ -67,11 +67,14 @@ std::vector<BadFile> badFiles() {
       {"duplicate top key",
        R"({"formato": "korvela-clase", "version": "1.0", "version": "1.0", "ejercicios": []})",
        "«version» está escrita dos veces", true},
-      {"duplicate escaped key", classOf(R"({"leccion": "parabola-foco-y-directriz", "le\u0063cion": "parabola-foco-y-directriz"})"),
+      {"duplicate escaped key",
+       classOf(
+           R"({"leccion": "parabola-foco-y-directriz", "le\u0063cion": "parabola-foco-y-directriz"})"),
        "ejercicio 1: la clave «leccion» está escrita dos veces", false},
       {"duplicate datum",
-       classOf(kGoodEllipse +
-               R"(, {"leccion": "elipse-focos-y-diametro-m", "datos": {"diametro-mayor": 204, "diametro-mayor": 100, "distancia-focal": 136}})"),
+       classOf(
+           kGoodEllipse +
+           R"(, {"leccion": "elipse-focos-y-diametro-m", "datos": {"diametro-mayor": 204, "diametro-mayor": 100, "distancia-focal": 136}})"),
        "ejercicio 2: la clave «diametro-mayor» está escrita dos veces", false, 1},
       {"unknown lesson", classOf(R"({"leccion": "circunferencia-de-apolonio"})"),
        "ejercicio 1: la lección «circunferencia-de-apolonio» no existe", false},
@@ -79,7 +82,8 @@ std::vector<BadFile> badFiles() {
        classOf(
            R"({"leccion": "elipse-focos-y-diametro-m", "datos": {"diametro-mayor": 204, "distancia-focal": 136, "radio": 5}})"),
        "el dato «radio» no es de esta lección", false},
-      {"missing datum", classOf(R"({"leccion": "elipse-focos-y-diametro-m", "datos": {"diametro-mayor": 204}})"),
+      {"missing datum",
+       classOf(R"({"leccion": "elipse-focos-y-diametro-m", "datos": {"diametro-mayor": 204}})"),
        "falta el dato «distancia-focal»", false},
       {"datum not whole",
        classOf(
@@ -105,8 +109,8 @@ std::vector<BadFile> badFiles() {
        classOf(
            R"({"leccion": "elipse-focos-y-diametro-m", "datos": {"diametro-mayor": 204, "distancia-focal": 136}, "resaltar": "sí"})"),
        "«resaltar» no tiene un valor válido", false},
-      {"an exercise that is a number", classOf("7, " + kGoodEllipse), "ejercicio 1: no es un ejercicio",
-       false, 1},
+      {"an exercise that is a number", classOf("7, " + kGoodEllipse),
+       "ejercicio 1: no es un ejercicio", false, 1},
       {"apex far off", classOf(R"({"leccion": "triangulo", "apice": [50, 1e9]})"),
        "«apice» no tiene un valor válido", false},
   };
@@ -153,11 +157,11 @@ TEST(ClassFileTest, ReadsTheFormatAndKeepsWhatItDoesNotKnow) {
   const QByteArray saved = lesson::ClassFileBytes(file);
   // What a lesson has not (a setting for the triangle, an apex for the
   // ellipse) is kept as it came, never read into the exercise.
-  const ClassReading stray = ParseClassFile(
-      classOf(R"({"leccion": "triangulo", "ajuste": [87, 40]}, )"
-              R"({"leccion": "elipse-focos-y-diametro-m", "apice": [1, 2], )"
-              R"("datos": {"diametro-mayor": 204, "distancia-focal": 136}})"),
-      QStringLiteral("a.korvela"));
+  const ClassReading stray =
+      ParseClassFile(classOf(R"({"leccion": "triangulo", "ajuste": [87, 40]}, )"
+                             R"({"leccion": "elipse-focos-y-diametro-m", "apice": [1, 2], )"
+                             R"("datos": {"diametro-mayor": 204, "distancia-focal": 136}})"),
+                     QStringLiteral("a.korvela"));
   ASSERT_TRUE(stray.file.has_value());
   ASSERT_EQ(stray.file->exercises.size(), 2U);
   const ClassReading strayAgain =
@@ -185,8 +189,12 @@ struct Shown {
 };
 
 Shown shownBy(lesson::LessonSession& session) {
-  return {session.shownImage().copy(), session.title(), session.memoLines(), session.lessonStatus(),
-          session.playback().isOn() ? session.playback().step() : -1, false};
+  return {session.shownImage().copy(),
+          session.title(),
+          session.memoLines(),
+          session.lessonStatus(),
+          session.playback().isOn() ? session.playback().step() : -1,
+          false};
 }
 
 // Data a third of the way along each datum's extent given the others, on
@@ -315,7 +323,8 @@ TEST_F(ClassRoundTripTest, EditingTheExerciseShownChangesItAndUndoGivesItBack) {
 }
 
 TEST_F(ClassRoundTripTest, ReorderingKeepsTheExerciseShown) {
-  for (const char* slug : {"parabola-foco-y-directriz", "elipse-focos-y-diametro-m", "envolvente"}) {
+  for (const char* slug :
+       {"parabola-foco-y-directriz", "elipse-focos-y-diametro-m", "envolvente"}) {
     const constructions::Lesson* lesson = constructions::LessonBySlug(QString::fromLatin1(slug));
     ASSERT_NE(lesson, nullptr) << slug;
     document.choose(*lesson);
@@ -324,7 +333,8 @@ TEST_F(ClassRoundTripTest, ReorderingKeepsTheExerciseShown) {
   document.goToExercise(0);
   document.moveExercise(0, 1);
   EXPECT_EQ(document.exercise(), 1);
-  EXPECT_EQ(document.classFile().exercises[1].kind, constructions::LessonBySlug(u"parabola-foco-y-directriz")->kind);
+  EXPECT_EQ(document.classFile().exercises[1].kind,
+            constructions::LessonBySlug(u"parabola-foco-y-directriz")->kind);
   document.removeExercise(0);
   EXPECT_EQ(document.exercise(), 0);
   document.removeExercise(0);
@@ -334,7 +344,8 @@ TEST_F(ClassRoundTripTest, ReorderingKeepsTheExerciseShown) {
   document.undo();
   document.undo();
   EXPECT_EQ(document.exercise(), 0);
-  EXPECT_EQ(document.classFile().exercises[0].kind, constructions::LessonBySlug(u"parabola-foco-y-directriz")->kind);
+  EXPECT_EQ(document.classFile().exercises[0].kind,
+            constructions::LessonBySlug(u"parabola-foco-y-directriz")->kind);
   document.nextExercise();
   EXPECT_EQ(document.exercise(), 1);
   document.previousExercise();
