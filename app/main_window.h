@@ -34,6 +34,7 @@ class QToolButton;
 
 namespace app {
 
+class ClassPanel;
 class DataDialog;
 class ProjectorView;
 class StepList;
@@ -131,6 +132,13 @@ class MainWindow : public QMainWindow {
   QAction* nextExercise = nullptr;
   QAction* previousExercise = nullptr;
   QAction* quit = nullptr;
+  // "actionPanelClase" (Ctrl+Shift+L, checkable): the "Clase" panel
+  // ("ClassDock", its list "ClassList"), a window of its own beside the
+  // main one, so that the main window keeps its size; shown when a class is
+  // opened or an exercise added.
+  QAction* classPanelAction = nullptr;
+  [[nodiscard]] QDockWidget* classDock() const { return classDock_; }
+  [[nodiscard]] ClassPanel* classPanel() const { return classPanel_; }
   // The class file shown ("" for a class never saved).
   [[nodiscard]] const QString& classPath() const { return classPath_; }
   // Opens the class in `path`: the lines that say what was wrong (empty when
@@ -276,6 +284,9 @@ class MainWindow : public QMainWindow {
   // Places the form and the strip in the central widget.
   void layOutClient();
   QString classPath_;
+  QDockWidget* classDock_ = nullptr;
+  ClassPanel* classPanel_ = nullptr;
+  void showClassPanel();
   QIcon playIcon_;
   QIcon pauseIcon_;
 };

@@ -3,6 +3,7 @@
 // not saved.
 #include <QAction>
 #include <QDir>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include <QStandardPaths>
 
 #include "app/class_file_io.h"
+#include "app/class_panel.h"
 #include "app/form1.h"
 #include "app/main_window.h"
 #include "app/shown_texts.h"
@@ -62,7 +64,10 @@ void MainWindow::buildFileActions() {
   menu->addMenu(recentMenu);
   menu->addActions({saveClass, saveClassAs});
   menu->addSeparator();
-  menu->addActions({addExercise, nextExercise, previousExercise});
+  classPanelAction = make("actionPanelClase", QT_TRANSLATE_NOOP("window", "&Panel de la clase"),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+  classPanelAction->setCheckable(true);
+  menu->addActions({classPanelAction, addExercise, nextExercise, previousExercise});
   menu->addSeparator();
   menu->addAction(quit);
 
@@ -91,6 +96,38 @@ void MainWindow::buildFileActions() {
           [this] { addExercise->setEnabled(form_.session().lessonShown()); });
   follow();
   showRecentClasses();
+
+  // The panel floats beside the window: docked, it would take the room of
+  // the client area's fixed places.
+  classDock_ = new QDockWidget(this);
+  SetTitle(classDock_, QT_TRANSLATE_NOOP("window", "Clase"));
+  classDock_->setObjectName(QStringLiteral("ClassDock"));
+  classDock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable);
+  classDock_->setAllowedAreas(Qt::NoDockWidgetArea);
+  classPanel_ = new ClassPanel(form_, classDock_);
+  classDock_->setWidget(classPanel_);
+  classDock_->setFloating(true);
+  classDock_->resize(320, 420);
+  classDock_->hide();
+  connect(classPanelAction, &QAction::toggled, this, [this](bool on) {
+    if (on == classDock_->isVisible()) return;
+    if (on)
+      showClassPanel();
+    else
+      classDock_->hide();
+  });
+  connect(classDock_, &QDockWidget::visibilityChanged, this, [this](bool) {
+    const QSignalBlocker quiet(classPanelAction);
+    classPanelAction->setChecked(classDock_->isVisible());
+  });
+  connect(addExercise, &QAction::triggered, this, &MainWindow::showClassPanel);
+}
+
+void MainWindow::showClassPanel() {
+  if (classDock_->isVisible()) return;
+  // Beside the window's right edge, where the screen has room.
+  classDock_->move(frameGeometry().topRight() + QPoint(8, 0));
+  classDock_->show();
 }
 
 void MainWindow::showClassTitle() {
@@ -147,6 +184,7 @@ QStringList MainWindow::openClassFile(const QString& path) {
   form_.run([&] { form_.document().openClass(*reading.file); });
   rememberClass(path);
   showClassTitle();
+  showClassPanel();
   return reading.problems;
 }
 

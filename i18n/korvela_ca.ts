@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca" sourcelanguage="es">
 <context>
+    <name>app::ClassPanel</name>
+    <message>
+        <source>Añadir</source>
+        <translation>Afegeix</translation>
+    </message>
+    <message>
+        <source>Añadir la lección mostrada como ejercicio</source>
+        <translation>Afegeix la lliçó mostrada com a exercici</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Treu</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>Puja</translation>
+    </message>
+    <message>
+        <source>Bajar</source>
+        <translation>Baixa</translation>
+    </message>
+    <message>
+        <source>Título del ejercicio</source>
+        <translation>Títol de l’exercici</translation>
+    </message>
+    <message>
+        <source>Nota para el profesor</source>
+        <translation>Nota per al professor</translation>
+    </message>
+    <message>
+        <source>Ejercicios de la clase</source>
+        <translation>Exercicis de la classe</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
     <name>app::DataDialog</name>
     <message>
         <source>Datos de la construcción</source>
@@ -2187,6 +2226,14 @@ mediatrius dels costats.</translation>
     <message>
         <source>&amp;Salir</source>
         <translation>&amp;Surt</translation>
+    </message>
+    <message>
+        <source>&amp;Panel de la clase</source>
+        <translation>&amp;Tauler de la classe</translation>
+    </message>
+    <message>
+        <source>Clase</source>
+        <translation>Classe</translation>
     </message>
 </context>
 <context>

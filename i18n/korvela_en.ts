@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="es">
 <context>
+    <name>app::ClassPanel</name>
+    <message>
+        <source>Añadir</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Añadir la lección mostrada como ejercicio</source>
+        <translation>Add the lesson shown as an exercise</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Bajar</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Título del ejercicio</source>
+        <translation>Title of the exercise</translation>
+    </message>
+    <message>
+        <source>Nota para el profesor</source>
+        <translation>Note for the teacher</translation>
+    </message>
+    <message>
+        <source>Ejercicios de la clase</source>
+        <translation>Exercises of the class</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
     <name>app::DataDialog</name>
     <message>
         <source>Datos de la construcción</source>
@@ -2190,6 +2229,14 @@ the sides meet.</translation>
     <message>
         <source>&amp;Salir</source>
         <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Panel de la clase</source>
+        <translation>Class &amp;panel</translation>
+    </message>
+    <message>
+        <source>Clase</source>
+        <translation>Class</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="eu" sourcelanguage="es">
 <context>
+    <name>app::ClassPanel</name>
+    <message>
+        <source>Añadir</source>
+        <translation>Gehitu</translation>
+    </message>
+    <message>
+        <source>Añadir la lección mostrada como ejercicio</source>
+        <translation>Gehitu erakutsitako ikasgaia ariketa gisa</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Kendu</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>Igo</translation>
+    </message>
+    <message>
+        <source>Bajar</source>
+        <translation>Jaitsi</translation>
+    </message>
+    <message>
+        <source>Título del ejercicio</source>
+        <translation>Ariketaren izenburua</translation>
+    </message>
+    <message>
+        <source>Nota para el profesor</source>
+        <translation>Irakaslearentzako oharra</translation>
+    </message>
+    <message>
+        <source>Ejercicios de la clase</source>
+        <translation>Klaseko ariketak</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
     <name>app::DataDialog</name>
     <message>
         <source>Datos de la construcción</source>
@@ -2199,6 +2238,14 @@ ebakiduran lortzen da.</translation>
     <message>
         <source>&amp;Salir</source>
         <translation>&amp;Irten</translation>
+    </message>
+    <message>
+        <source>&amp;Panel de la clase</source>
+        <translation>Klasearen &amp;panela</translation>
+    </message>
+    <message>
+        <source>Clase</source>
+        <translation>Klasea</translation>
     </message>
 </context>
 <context>

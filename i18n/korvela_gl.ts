@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="gl" sourcelanguage="es">
 <context>
+    <name>app::ClassPanel</name>
+    <message>
+        <source>Añadir</source>
+        <translation>Engadir</translation>
+    </message>
+    <message>
+        <source>Añadir la lección mostrada como ejercicio</source>
+        <translation>Engadir a lección mostrada como exercicio</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Bajar</source>
+        <translation>Baixar</translation>
+    </message>
+    <message>
+        <source>Título del ejercicio</source>
+        <translation>Título do exercicio</translation>
+    </message>
+    <message>
+        <source>Nota para el profesor</source>
+        <translation>Nota para o profesor</translation>
+    </message>
+    <message>
+        <source>Ejercicios de la clase</source>
+        <translation>Exercicios da clase</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
     <name>app::DataDialog</name>
     <message>
         <source>Datos de la construcción</source>
@@ -2182,6 +2221,14 @@ mediatrices dos lados.</translation>
     <message>
         <source>&amp;Salir</source>
         <translation>&amp;Saír</translation>
+    </message>
+    <message>
+        <source>&amp;Panel de la clase</source>
+        <translation>&amp;Panel da clase</translation>
+    </message>
+    <message>
+        <source>Clase</source>
+        <translation>Clase</translation>
     </message>
 </context>
 <context>

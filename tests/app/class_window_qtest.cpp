@@ -4,6 +4,9 @@
 // Down and Page Up walking the exercises while a focused track bar keeps
 // them.
 #include <QAction>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,6 +15,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/class_panel.h"
 #include "app/form1.h"
 #include "app/main_window.h"
 #include "app/track_bar.h"
@@ -146,6 +150,46 @@ class ClassWindowTest : public QObject {
     QTest::keyClick(bar, Qt::Key_PageUp);
     QCOMPARE(document().exercise(), 1);
     QVERIFY(bar->value() != before);
+  }
+
+  void panelListsGoesToRenamesAndReorders() {
+    QVERIFY(shown.pressButton(*constructions::LessonByKind(8)));
+    window().addExercise->trigger();
+    QVERIFY(window().classDock()->isVisible());
+    QVERIFY(window().classPanelAction->isChecked());
+    QVERIFY(shown.pressButton(*constructions::LessonByKind(2)));
+    auto* add = window().classPanel()->findChild<QPushButton*>(QStringLiteral("ClassAdd"));
+    QVERIFY(add);
+    add->click();
+    QListWidget* list = window().classPanel()->list();
+    QCOMPARE(list->count(), 2);
+    QVERIFY(list->item(1)->font().bold());
+    QVERIFY(!list->item(0)->font().bold());
+    // A click on a row goes to its exercise; Enter too.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    QCOMPARE(document().exercise(), 0);
+    QCOMPARE(shown.form->session().kind(), 8);
+    list->setCurrentRow(1);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(document().exercise(), 1);
+    QCOMPARE(shown.form->session().kind(), 2);
+    // Renamed: the row says the title; undone, the lesson's name again.
+    auto* title = window().classPanel()->findChild<QLineEdit*>(QStringLiteral("ClassTitle"));
+    QVERIFY(title);
+    title->setText(QStringLiteral("La envolvente, despacio"));
+    emit title->editingFinished();
+    QCOMPARE(list->item(1)->text(), QStringLiteral("2. La envolvente, despacio"));
+    shown.form->undo();
+    QVERIFY(!list->item(1)->text().contains(QStringLiteral("despacio")));
+    // Up: the exercise shown goes first and stays the one shown.
+    window().classPanel()->findChild<QPushButton*>(QStringLiteral("ClassUp"))->click();
+    QCOMPARE(document().exercise(), 0);
+    QCOMPARE(document().classFile().exercises[0].kind, 2);
+    QVERIFY(list->item(0)->font().bold());
+    window().classPanel()->findChild<QPushButton*>(QStringLiteral("ClassRemove"))->click();
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(document().exercise(), -1);
   }
 };
 
