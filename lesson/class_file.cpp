@@ -415,11 +415,17 @@ QByteArray ClassFileBytes(const ClassFile& file) {
     object.insert(kNote, exercise.note);
     exercises.append(object);
   }
+  // The format's name and version first, where a file manager's type
+  // detection looks; the rest as Qt writes an object, its keys in order.
   QJsonObject top = file.unknown;
-  top.insert(kFormat, QLatin1String(kClassFormatName));
-  top.insert(kVersion, QStringLiteral("%1.%2").arg(kClassFormatMajor).arg(kClassFormatMinor));
+  top.remove(kFormat);
+  top.remove(kVersion);
   top.insert(kExercises, exercises);
-  return QJsonDocument(top).toJson(QJsonDocument::Indented);
+  const QByteArray rest = QJsonDocument(top).toJson(QJsonDocument::Indented);
+  return QByteArray("{\n    \"") + kFormat.toUtf8() + "\": \"" + kClassFormatName + "\",\n    \"" +
+         kVersion.toUtf8() + "\": \"" +
+         QStringLiteral("%1.%2").arg(kClassFormatMajor).arg(kClassFormatMinor).toUtf8() + "\",\n" +
+         rest.mid(2);
 }
 
 }  // namespace lesson

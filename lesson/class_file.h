@@ -6,6 +6,8 @@
 // opens in every language.
 //
 //   {
+//       "formato": "korvela-clase",
+//       "version": "1.0",
 //       "ejercicios": [
 //           {
 //               "ajuste": [87, 40],
@@ -16,10 +18,11 @@
 //               "resaltar": true,
 //               "titulo": "La elipse"
 //           }
-//       ],
-//       "formato": "korvela-clase",
-//       "version": "1.0"
+//       ]
 //   }
+//
+// The format's name and version come first (a file manager's type
+// detection finds them there); the rest follows in the order of the keys.
 //
 // "ajuste" is the setting the data are drawn at: it settles what the data
 // leave open (the side of the line P stands on, which tangent the

@@ -170,7 +170,9 @@ TEST(ClassFileTest, ReadsTheFormatAndKeepsWhatItDoesNotKnow) {
   EXPECT_EQ(*strayAgain.file, *stray.file);
   EXPECT_TRUE(saved.contains("\"autor\"")) << saved.toStdString();
   EXPECT_TRUE(saved.contains("\"color\": \"verde\""));
-  EXPECT_TRUE(saved.contains("\"version\": \"1.0\""));
+  // The format named first, as the MIME type's magic looks for it.
+  EXPECT_TRUE(saved.startsWith("{\n    \"formato\": \"korvela-clase\",\n    \"version\": \"1.0\",\n"))
+      << saved.left(80).toStdString();
   const ClassReading again = ParseClassFile(saved, QStringLiteral("a.korvela"));
   ASSERT_TRUE(again.file.has_value());
   EXPECT_EQ(*again.file, file);
