@@ -35,6 +35,7 @@
 #include "lesson/playback.h"
 #include "app/paint_box.h"
 #include "app/projector_view.h"
+#include "app/recovery.h"
 #include "constructions/lessons.h"
 #include "graph/projector_colours.h"
 #include "windows/pictures.h"
@@ -487,6 +488,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  // A clean close: the recovery copy goes.
+  if (recovery_ != nullptr) recovery_->discard();
   // Where it stands; a maximised window keeps the place it had before.
   if (!isMaximized() && !isFullScreen()) settings_.setValue(KeptSettings::Key::Position, pos());
   QMainWindow::closeEvent(event);

@@ -35,6 +35,7 @@ class QToolButton;
 namespace app {
 
 class ClassPanel;
+class RecoveryCopy;
 class DataDialog;
 class ProjectorView;
 class StepList;
@@ -151,6 +152,10 @@ class MainWindow : public QMainWindow {
   // Whether the class shown may be set aside: not modified, or the user
   // saved it or chose to discard it (Guardar / Descartar / Cancelar).
   bool maySetClassAside();
+  // Opens a recovery copy left by a Korvela that did not close: the class
+  // as it was, marked as not saved, named by the file it came from.
+  void recoverClass(const QString& copy, const QString& original);
+  [[nodiscard]] RecoveryCopy* recoveryCopy() const { return recovery_; }
   void NewClass();
   void OpenClass();
   bool SaveClass();
@@ -286,6 +291,7 @@ class MainWindow : public QMainWindow {
   QString classPath_;
   QDockWidget* classDock_ = nullptr;
   ClassPanel* classPanel_ = nullptr;
+  RecoveryCopy* recovery_ = nullptr;
   void showClassPanel();
   QIcon playIcon_;
   QIcon pauseIcon_;

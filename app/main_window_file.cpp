@@ -14,6 +14,7 @@
 
 #include "app/class_file_io.h"
 #include "app/class_panel.h"
+#include "app/recovery.h"
 #include "app/form1.h"
 #include "app/main_window.h"
 #include "app/shown_texts.h"
@@ -121,6 +122,24 @@ void MainWindow::buildFileActions() {
     classPanelAction->setChecked(classDock_->isVisible());
   });
   connect(addExercise, &QAction::triggered, this, &MainWindow::showClassPanel);
+  recovery_ = new RecoveryCopy(form_.document(), [this] { return classPath_; }, this);
+}
+
+void MainWindow::recoverClass(const QString& copy, const QString& original) {
+  const lesson::ClassReading reading = ReadClassFile(copy);
+  if (!reading.file) return;
+  lesson::ClassFile recovered = *reading.file;
+  recovered.unknown.remove(QLatin1String(kRecoveredFromKey));
+  // Marked against the file as it is on the disk (none: a class never
+  // saved).
+  std::optional<lesson::ClassFile> saved = lesson::ClassFile{};
+  if (!original.isEmpty())
+    if (const lesson::ClassReading there = ReadClassFile(original); there.file)
+      saved = *there.file;
+  classPath_ = original;
+  form_.run([&] { form_.document().openClass(recovered, saved); });
+  showClassTitle();
+  showClassPanel();
 }
 
 void MainWindow::showClassPanel() {

@@ -17,6 +17,7 @@
 
 #include "app/form1.h"
 #include "app/main_window.h"
+#include "app/recovery.h"
 #include "constructions/lessons.h"
 #include "graph/fonts.h"
 #include "windows/about.h"
@@ -104,6 +105,18 @@ std::unique_ptr<Program> startProgram(std::unique_ptr<windows::WebOpener> webOpe
 
   // No larger than the screen leaves room for (the client area scrolls in
   // it).
+  // A class a Korvela that did not close left unsaved is offered back
+  // once the title card is up.
+  QObject::connect(
+      &form, &TForm1::introShown, &window,
+      [&window] {
+        RecoveryCopy::offerLeftCopies(&window, [&window](const QString& copy,
+                                                         const QString& original) {
+          window.recoverClass(copy, original);
+        });
+      },
+      Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+
   window.fitToScreen();
   if (const auto at = window.savedPosition()) {
     window.move(*at);

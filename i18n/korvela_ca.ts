@@ -1640,6 +1640,29 @@ mediatrius dels costats.</translation>
     </message>
 </context>
 <context>
+    <name>recovery</name>
+    <message>
+        <source>Korvela se cerró sin guardar una clase.</source>
+        <translation>Korvela es va tancar sense desar una classe.</translation>
+    </message>
+    <message>
+        <source>Korvela se cerró sin guardar los cambios de «%1».</source>
+        <translation>Korvela es va tancar sense desar els canvis de «%1».</translation>
+    </message>
+    <message>
+        <source>¿Quiere recuperar la clase tal como estaba?</source>
+        <translation>Voleu recuperar la classe tal com era?</translation>
+    </message>
+    <message>
+        <source>Recuperar</source>
+        <translation>Recupera</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Descarta</translation>
+    </message>
+</context>
+<context>
     <name>sheets</name>
     <message>
         <source>Hoja de pasos: %1</source>

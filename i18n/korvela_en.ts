@@ -1643,6 +1643,29 @@ the sides meet.</translation>
     </message>
 </context>
 <context>
+    <name>recovery</name>
+    <message>
+        <source>Korvela se cerró sin guardar una clase.</source>
+        <translation>Korvela closed without saving a class.</translation>
+    </message>
+    <message>
+        <source>Korvela se cerró sin guardar los cambios de «%1».</source>
+        <translation>Korvela closed without saving the changes to “%1”.</translation>
+    </message>
+    <message>
+        <source>¿Quiere recuperar la clase tal como estaba?</source>
+        <translation>Do you want the class back as it was?</translation>
+    </message>
+    <message>
+        <source>Recuperar</source>
+        <translation>Recover</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Discard</translation>
+    </message>
+</context>
+<context>
     <name>sheets</name>
     <message>
         <source>Hoja de pasos: %1</source>

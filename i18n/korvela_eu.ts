@@ -1652,6 +1652,29 @@ ebakiduran lortzen da.</translation>
     </message>
 </context>
 <context>
+    <name>recovery</name>
+    <message>
+        <source>Korvela se cerró sin guardar una clase.</source>
+        <translation>Korvela klase bat gorde gabe itxi zen.</translation>
+    </message>
+    <message>
+        <source>Korvela se cerró sin guardar los cambios de «%1».</source>
+        <translation>Korvela «%1»(r)en aldaketak gorde gabe itxi zen.</translation>
+    </message>
+    <message>
+        <source>¿Quiere recuperar la clase tal como estaba?</source>
+        <translation>Klasea zegoen bezala berreskuratu nahi duzu?</translation>
+    </message>
+    <message>
+        <source>Recuperar</source>
+        <translation>Berreskuratu</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Baztertu</translation>
+    </message>
+</context>
+<context>
     <name>sheets</name>
     <message>
         <source>Hoja de pasos: %1</source>

@@ -1635,6 +1635,29 @@ mediatrices dos lados.</translation>
     </message>
 </context>
 <context>
+    <name>recovery</name>
+    <message>
+        <source>Korvela se cerró sin guardar una clase.</source>
+        <translation>Korvela pechouse sen gardar unha clase.</translation>
+    </message>
+    <message>
+        <source>Korvela se cerró sin guardar los cambios de «%1».</source>
+        <translation>Korvela pechouse sen gardar os cambios de «%1».</translation>
+    </message>
+    <message>
+        <source>¿Quiere recuperar la clase tal como estaba?</source>
+        <translation>Quere recuperar a clase tal como estaba?</translation>
+    </message>
+    <message>
+        <source>Recuperar</source>
+        <translation>Recuperar</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
     <name>sheets</name>
     <message>
         <source>Hoja de pasos: %1</source>

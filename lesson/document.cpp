@@ -244,11 +244,11 @@ void LessonDocument::newClass() {
   emit classChanged();
 }
 
-void LessonDocument::openClass(ClassFile file) {
+void LessonDocument::openClass(ClassFile file, std::optional<ClassFile> saved) {
   closeGesture();
   stack_.clear();
   class_ = std::move(file);
-  savedClass_ = class_;
+  savedClass_ = saved ? std::move(*saved) : class_;
   exercise_ = -1;
   if (!class_.exercises.empty()) {
     const Exercise first = class_.exercises.front();

@@ -84,7 +84,9 @@ class LessonDocument : public QObject {
   // A new class, or one read from a file: nothing to undo, not modified; an
   // opened class shows its first exercise.
   void newClass();
-  void openClass(ClassFile file);
+  // `saved`: the class as its file holds it, when that is not `file` (a
+  // recovery copy of changes never saved).
+  void openClass(ClassFile file, std::optional<ClassFile> saved = std::nullopt);
   // The class as saved now: no longer modified.
   void classSaved() { savedClass_ = class_; emit classChanged(); }
   void addExercise();
