@@ -285,6 +285,21 @@ std::optional<Exercise> readExercise(const QJsonValue& value, QString& why) {
 
 }  // namespace
 
+bool BarsGiveData(const Exercise& exercise) {
+  const constructions::Lesson* lesson = constructions::LessonByKind(exercise.kind);
+  if (lesson == nullptr || constructions::DataSpec(exercise.kind) == nullptr) return false;
+  // The ranges the lesson's choice sets; a range it leaves is the window's
+  // first.
+  const int most1 = lesson->trackBars.trackBar1Max >= 0 ? lesson->trackBars.trackBar1Max : 150;
+  const int most2 = lesson->trackBars.trackBar2Max >= 0 ? lesson->trackBars.trackBar2Max : 100;
+  const QPoint at = exercise.setting;
+  if (at.x() < 0 || at.x() > most1 || at.y() < 0 || at.y() > most2) return false;
+  std::vector<int> given;
+  for (const constructions::Datum& datum : constructions::LessonData(exercise.kind, at.x(), at.y()))
+    given.push_back(static_cast<int>(std::lround(datum.value)));
+  return given == exercise.values;
+}
+
 QString ExerciseRefusal(const Exercise& exercise) {
   const constructions::Lesson* lesson = constructions::LessonByKind(exercise.kind);
   if (lesson == nullptr) return QCoreApplication::translate("class_file", "la lección no existe");
@@ -292,7 +307,7 @@ QString ExerciseRefusal(const Exercise& exercise) {
   const std::size_t count = spec == nullptr ? 0 : spec->data.size();
   if (exercise.values.size() != count)
     return QCoreApplication::translate("class_file", "sus datos no son los de la lección");
-  if (spec != nullptr) {
+  if (spec != nullptr && !BarsGiveData(exercise)) {
     const QString refusal = constructions::DataRefusal(exercise.kind, exercise.values);
     if (!refusal.isEmpty()) return refusal;
   }

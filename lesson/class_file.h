@@ -95,6 +95,12 @@ struct ClassReading {
 // language in force; empty when it can.
 [[nodiscard]] QString ExerciseRefusal(const Exercise& exercise);
 
+// Whether the exercise's data are those its track bars give at its setting
+// (the setting within the bars' ranges): drawn by moving the bars there.
+// The bars may give data the data window would refuse (a radius of 0 at a
+// bar's end), and such an exercise is as good as any the bars show.
+[[nodiscard]] bool BarsGiveData(const Exercise& exercise);
+
 // "Elipse (focos y diámetro M)" or the exercise's own title.
 [[nodiscard]] QString ExerciseName(const Exercise& exercise);
 

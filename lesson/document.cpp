@@ -212,6 +212,8 @@ void LessonDocument::showExercise(const Exercise& exercise) {
   session_.choose(*lesson);
   if (exercise.kind == constructions::kTriangleKind)
     session_.setTriangleApex({exercise.apex.x(), exercise.apex.y()});
+  else if (BarsGiveData(exercise))
+    session_.setPositions(exercise.setting.x(), exercise.setting.y());
   else if (constructions::DataSpec(exercise.kind) != nullptr)
     session_.setData(exercise.values,
                      LessonSession::Positions{exercise.setting.x(), exercise.setting.y()});

@@ -292,6 +292,56 @@ TEST_F(ClassRoundTripTest, EveryLessonComesBackExactly) {
   EXPECT_EQ(lesson::ClassFileBytes(opened.classFile()), bytes);
 }
 
+// What the bars show at their ends is saved and opened again like any
+// other setting, even data the data window would refuse (a radius of 0 at
+// a bar's end once made the saved class unreadable). The picture too, but
+// for the parabolas at the first bar's end, whose drawing carries over the
+// conics' construction point from the drawing before it (the exercise then
+// shows as that lesson shows when chosen from another).
+TEST_F(ClassRoundTripTest, TheBarsEndsComeBackToo) {
+  struct Made {
+    QImage area;
+    std::vector<int> data;
+    lesson::LessonSession::Positions at;
+    std::int32_t kind = 0;
+  };
+  std::vector<Made> made;
+  // Each exercise added after another lesson's, so that setting the bars
+  // never edits the exercise added before.
+  for (int corner = 0; corner < 4; ++corner)
+    for (const constructions::Lesson& lesson : constructions::Lessons()) {
+      if (lesson.data == nullptr) continue;
+      document.choose(lesson);
+      const int most1 = session.range(lesson::LessonSession::kFirst).maximum;
+      const int most2 = session.range(lesson::LessonSession::kSecond).maximum;
+      const int p1 = corner % 2 == 0 ? 0 : most1;
+      const int p2 = corner / 2 == 0 ? 0 : most2;
+      document.change(QStringLiteral("barras"), QString(), [&] { session.setPositions(p1, p2); });
+      document.addExercise();
+      made.push_back({session.shownImage().copy(), session.dataValues(), session.positions(),
+                      lesson.kind});
+    }
+  const QByteArray bytes = lesson::ClassFileBytes(document.classFile());
+  const ClassReading reading = ParseClassFile(bytes, QStringLiteral("barras.korvela"));
+  ASSERT_TRUE(reading.problems.isEmpty()) << reading.problems.join(u'\n').toStdString();
+  ASSERT_TRUE(reading.file.has_value());
+  ASSERT_EQ(reading.file->exercises.size(), made.size());
+  lesson::LessonSession other;
+  lesson::LessonDocument opened{other};
+  other.bind();
+  other.showIntro();
+  opened.openClass(*reading.file);
+  for (int k = static_cast<int>(made.size()) - 1; k >= 0; --k) {
+    SCOPED_TRACE(k);
+    opened.goToExercise(k);
+    const Made& was = made[static_cast<std::size_t>(k)];
+    EXPECT_EQ(other.dataValues(), was.data);
+    EXPECT_EQ(other.positions(), was.at);
+    const bool carriesOver = (was.kind == 7 || was.kind == 9) && was.at.first > 0;
+    if (!carriesOver) EXPECT_EQ(other.shownImage(), was.area);
+  }
+}
+
 TEST_F(ClassRoundTripTest, EditingTheExerciseShownChangesItAndUndoGivesItBack) {
   const constructions::Lesson& ellipse = *constructions::LessonBySlug(u"elipse-focos-y-diametro-m");
   document.choose(ellipse);
