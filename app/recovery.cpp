@@ -17,7 +17,7 @@ namespace app {
 
 namespace {
 
-const QString kPrefix = QStringLiteral("recuperacion-");
+constexpr QLatin1String kPrefix("recuperacion-");
 
 QString lockOf(const QString& copy) {
   return copy + QStringLiteral(".lock");
@@ -91,7 +91,7 @@ void RecoveryCopy::offerLeftCopies(QWidget* parent, const Open& open) {
   const QString where = folder();
   if (where.isEmpty()) return;
   const QStringList copies =
-      QDir(where).entryList({kPrefix + QStringLiteral("*.korvela")}, QDir::Files, QDir::Time);
+      QDir(where).entryList({QString(kPrefix) + QStringLiteral("*.korvela")}, QDir::Files, QDir::Time);
   for (const QString& name : copies) {
     const QString copy = QDir(where).filePath(name);
     // A copy whose program still runs keeps its lock.

@@ -18,17 +18,17 @@ namespace lesson {
 namespace {
 
 // The file's keys.
-const QString kFormat = QStringLiteral("formato");
-const QString kVersion = QStringLiteral("version");
-const QString kExercises = QStringLiteral("ejercicios");
-const QString kLesson = QStringLiteral("leccion");
-const QString kData = QStringLiteral("datos");
-const QString kSetting = QStringLiteral("ajuste");
-const QString kApex = QStringLiteral("apice");
-const QString kStep = QStringLiteral("paso");
-const QString kHighlight = QStringLiteral("resaltar");
-const QString kTitle = QStringLiteral("titulo");
-const QString kNote = QStringLiteral("nota");
+constexpr QLatin1String kFormat("formato");
+constexpr QLatin1String kVersion("version");
+constexpr QLatin1String kExercises("ejercicios");
+constexpr QLatin1String kLesson("leccion");
+constexpr QLatin1String kData("datos");
+constexpr QLatin1String kSetting("ajuste");
+constexpr QLatin1String kApex("apice");
+constexpr QLatin1String kStep("paso");
+constexpr QLatin1String kHighlight("resaltar");
+constexpr QLatin1String kTitle("titulo");
+constexpr QLatin1String kNote("nota");
 
 // How far a setting or the triangle's apex may be taken: far past any
 // track bar's end or the panel's edge, well inside what the numbers hold.
@@ -437,8 +437,8 @@ QByteArray ClassFileBytes(const ClassFile& file) {
   top.remove(kVersion);
   top.insert(kExercises, exercises);
   const QByteArray rest = QJsonDocument(top).toJson(QJsonDocument::Indented);
-  return QByteArray("{\n    \"") + kFormat.toUtf8() + "\": \"" + kClassFormatName + "\",\n    \"" +
-         kVersion.toUtf8() + "\": \"" +
+  return QByteArray("{\n    \"") + kFormat.latin1() + "\": \"" + kClassFormatName + "\",\n    \"" +
+         kVersion.latin1() + "\": \"" +
          QStringLiteral("%1.%2").arg(kClassFormatMajor).arg(kClassFormatMinor).toUtf8() + "\",\n" +
          rest.mid(2);
 }
