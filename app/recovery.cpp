@@ -90,8 +90,16 @@ void RecoveryCopy::discard() {
 void RecoveryCopy::offerLeftCopies(QWidget* parent, const Open& open) {
   const QString where = folder();
   if (where.isEmpty()) return;
-  const QStringList copies =
-      QDir(where).entryList({QString(kPrefix) + QStringLiteral("*.korvela")}, QDir::Files, QDir::Time);
+  const QStringList copies = QDir(where).entryList({QString(kPrefix) + QStringLiteral("*.korvela")},
+                                                   QDir::Files, QDir::Time);
+  // Locks a killed program left with no copy beside them.
+  for (const QString& name :
+       QDir(where).entryList({QString(kPrefix) + QStringLiteral("*.korvela.lock")}, QDir::Files)) {
+    const QString lockFile = QDir(where).filePath(name);
+    if (QFile::exists(lockFile.chopped(5))) continue;
+    QLockFile stale(lockFile);
+    if (stale.tryLock(0)) stale.unlock();
+  }
   for (const QString& name : copies) {
     const QString copy = QDir(where).filePath(name);
     // A copy whose program still runs keeps its lock.
@@ -102,7 +110,7 @@ void RecoveryCopy::offerLeftCopies(QWidget* parent, const Open& open) {
       const QString original =
           reading.file->unknown.value(QLatin1String(kRecoveredFromKey)).toString();
       QMessageBox box(
-          QMessageBox::Question, QStringLiteral("Korvela"),
+          QMessageBox::Question, QCoreApplication::translate("recovery", "Recuperar clase"),
           original.isEmpty()
               ? QCoreApplication::translate("recovery", "Korvela se cerró sin guardar una clase.")
               : QCoreApplication::translate("recovery",

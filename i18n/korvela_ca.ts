@@ -1661,6 +1661,10 @@ mediatrius dels costats.</translation>
         <source>Descartar</source>
         <translation>Descarta</translation>
     </message>
+    <message>
+        <source>Recuperar clase</source>
+        <translation>Recupera la classe</translation>
+    </message>
 </context>
 <context>
     <name>sheets</name>

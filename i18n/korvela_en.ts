@@ -1664,6 +1664,10 @@ the sides meet.</translation>
         <source>Descartar</source>
         <translation>Discard</translation>
     </message>
+    <message>
+        <source>Recuperar clase</source>
+        <translation>Recover class</translation>
+    </message>
 </context>
 <context>
     <name>sheets</name>

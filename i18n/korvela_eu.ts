@@ -1673,6 +1673,10 @@ ebakiduran lortzen da.</translation>
         <source>Descartar</source>
         <translation>Baztertu</translation>
     </message>
+    <message>
+        <source>Recuperar clase</source>
+        <translation>Berreskuratu klasea</translation>
+    </message>
 </context>
 <context>
     <name>sheets</name>

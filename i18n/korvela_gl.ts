@@ -1656,6 +1656,10 @@ mediatrices dos lados.</translation>
         <source>Descartar</source>
         <translation>Descartar</translation>
     </message>
+    <message>
+        <source>Recuperar clase</source>
+        <translation>Recuperar clase</translation>
+    </message>
 </context>
 <context>
     <name>sheets</name>
