@@ -348,6 +348,7 @@ void MainWindow::retranslate() {
   form_.retranslate();
   showUndoTexts();
   showPlaybackState();
+  showClassTitle();
   // The words drawn in the figure, the title, explanation and status line.
   form_.session().retranslate();
 }

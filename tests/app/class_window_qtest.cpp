@@ -98,6 +98,14 @@ class ClassWindowTest : public QObject {
     QVERIFY(!window().isWindowModified());
     shown.form->redo();
     QVERIFY(window().isWindowModified());
+    // Another language names an unsaved class in it.
+    document().classSaved();
+    window().NewClass();
+    window().addExercise->trigger();
+    QVERIFY(window().setLanguage(QStringLiteral("en")));
+    QCOMPARE(window().windowTitle(), QStringLiteral("Unsaved class[*] — Korvela"));
+    QVERIFY(window().setLanguage(QStringLiteral("es")));
+    QCOMPARE(window().windowTitle(), QStringLiteral("Clase sin guardar[*] — Korvela"));
   }
 
   void unsavedChangesAreAskedAbout() {
