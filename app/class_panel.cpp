@@ -75,6 +75,13 @@ ClassPanel::ClassPanel(TForm1& form, QWidget* parent)
   follow();
 }
 
+ClassPanel::~ClassPanel() {
+  // The boxes going with the panel tell it nothing more (a note losing the
+  // focus as the window closes would be kept into a document gone).
+  list_->removeEventFilter(this);
+  note_->removeEventFilter(this);
+}
+
 int ClassPanel::chosenRow() const {
   return list_->currentRow();
 }

@@ -25,6 +25,7 @@ class ClassPanel : public QWidget {
   Q_OBJECT
  public:
   ClassPanel(TForm1& form, QWidget* parent);
+  ~ClassPanel() override;
 
   [[nodiscard]] QListWidget* list() const { return list_; }
   // The row chosen in the list (not necessarily the exercise shown); -1
