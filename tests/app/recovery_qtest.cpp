@@ -1,9 +1,12 @@
-// The recovery copy: written while the class has changes not saved (and only
+// The recovery copy and the recent classes, both kept for a program that
+// names its maker. The recovery copy: written while the class has changes not saved (and only
 // then), under the program's own number and lock; removed when the class is
 // saved and on a clean close; a copy a dead program left is offered back at
 // the next start and opens the class as it was, marked as not saved.
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -105,6 +108,38 @@ class RecoveryTest : public QObject {
     app::RecoveryCopy::offerLeftCopies(&window(), [](const QString&, const QString&) {
       QFAIL("a live program's copy was offered");
     });
+  }
+
+  // The recent classes (kept with the settings): the last eight, the newest
+  // first; one no longer there is taken off the list when chosen.
+  void recentClassesKeepEightAndLoseAMissingOne() {
+    QTemporaryDir dir;
+    QVERIFY(shown.pressButton(*constructions::LessonByKind(8)));
+    window().addExercise->trigger();
+    for (int k = 1; k <= 9; ++k)
+      QCOMPARE(window().saveClassFile(dir.filePath(QStringLiteral("c%1.korvela").arg(k))),
+               QString());
+    QList<QAction*> recent = window().recentMenu->actions();
+    QCOMPARE(recent.size(), 8);
+    QCOMPARE(recent.front()->text(), QStringLiteral("c9.korvela"));
+    QCOMPARE(recent.back()->text(), QStringLiteral("c2.korvela"));
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("c5.korvela"))));
+    QAction* gone = nullptr;
+    for (QAction* action : recent)
+      if (action->text() == QLatin1String("c5.korvela")) gone = action;
+    QVERIFY(gone);
+    gone->trigger();
+    QTRY_VERIFY(QApplication::activeModalWidget() != nullptr ||
+                window().findChild<QMessageBox*>(QStringLiteral("ExportErrorBox")) != nullptr);
+    QCOMPARE(window().recentMenu->actions().size(), 7);
+    for (QAction* action : window().recentMenu->actions())
+      QVERIFY(action->text() != QLatin1String("c5.korvela"));
+    // Kept between runs: a window made now lists the same.
+    shown.form->document().classSaved();
+    shown.stop();
+    QVERIFY(shown.start());
+    QCOMPARE(window().recentMenu->actions().size(), 7);
+    QCOMPARE(window().recentMenu->actions().front()->text(), QStringLiteral("c9.korvela"));
   }
 };
 
