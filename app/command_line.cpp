@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/animation_export.h"
+#include "app/class_export.h"
 #include "app/figure_export.h"
 #include "app/handout_export.h"
 #include "app/lesson_keys.h"
@@ -200,6 +201,13 @@ QString HelpText() {
           "                    para ir paso a paso o reproducirlos en cualquier navegador e\n"
           "                    imprimir la hoja de pasos; admite --lesson, --tb1, --tb2,\n"
           "                    --value, --white y --force\n") +
+      QCoreApplication::translate(
+          "command line",
+          "  ARCHIVO.korvela   abre la clase (cada archivo más, en una ventana propia); con\n"
+          "                    --export ARCHIVO.pdf, --steps-sheet o --worksheet escribe todos\n"
+          "                    sus ejercicios en un PDF, uno tras otro\n"
+          "  --exercise K      el ejercicio K de la clase: la ventana empieza en él, y una\n"
+          "                    exportación (de cualquier formato) lo escribe solo a él\n") +
       QStringLiteral("\n") +
       QCoreApplication::translate("command line",
                                   "Lecciones (número, nombre corto, tecla del menú Lección):") +
@@ -241,9 +249,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption captions(QStringLiteral("captions"), QString());
   const QCommandLineOption handout(QStringLiteral("handout"), QString(),
                                    QStringLiteral("ARCHIVO"));
+  const QCommandLineOption exercise(QStringLiteral("exercise"), QString(), QStringLiteral("K"));
   parser.addOptions({help, version, exportTo, lesson, tb1, tb2, step, white, scale, fullscreen,
                      value, stepsSheet, worksheet, language, force, animation, speed, captions,
-                     handout});
+                     handout, exercise});
 
   CommandLine result;
   auto fail = [&result](const QString& error) {
@@ -281,9 +290,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
     result.language = code;
   }
-  if (!parser.positionalArguments().isEmpty())
-    return fail(QCoreApplication::translate("command line", "argumento de más: %1")
-                    .arg(parser.positionalArguments().first()));
+  // Class files: opened in the window, or one written out by an export.
+  result.classFiles = parser.positionalArguments();
   if (parser.isSet(help)) {
     result.action = CommandLine::Action::Help;
     return result;
@@ -314,6 +322,27 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             .arg(*lessonNumber)
             .arg(constructions::Lessons().size()));
   request.lesson = lessonNumber.value_or(0);
+  // A class gives each exercise's lesson and data: nothing else may.
+  const bool classGiven = !result.classFiles.isEmpty();
+  if (classGiven)
+    for (const QCommandLineOption* option : {&lesson, &tb1, &tb2, &value, &step})
+      if (parser.isSet(*option))
+        return fail(QCoreApplication::translate(
+                        "command line",
+                        "--%1 no vale con un archivo de clase: cada ejercicio trae su lección, sus "
+                        "datos y su paso")
+                        .arg(option->names().first()));
+  if (parser.isSet(exercise)) {
+    const std::optional<int> k = wholeNumber(parser.value(exercise));
+    if (!classGiven)
+      return fail(QCoreApplication::translate("command line",
+                                              "--exercise necesita un archivo de clase"));
+    if (!k || *k < 1)
+      return fail(QCoreApplication::translate("command line",
+                                              "--exercise %1: los ejercicios empiezan en 1")
+                      .arg(parser.value(exercise)));
+    request.exercise = *k;
+  }
   // What is written: the figure, or one of the lesson's sheets; one at a time.
   QStringList outputs;
   for (const QCommandLineOption* option :
@@ -338,6 +367,18 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     result.fullscreen = parser.isSet(fullscreen);
     return result;
   }
+  if (result.classFiles.size() > 1)
+    return fail(QCoreApplication::translate("command line", "argumento de más: %1")
+                    .arg(result.classFiles.at(1)));
+  request.classFile = result.classFiles.value(0);
+  // A whole class is written as one PDF, page after page.
+  if (classGiven && !request.exercise &&
+      (parser.isSet(animation) || FormatOfFile(parser.value(exportTo)) == FigureFormat::Png ||
+       FormatOfFile(parser.value(exportTo)) == FigureFormat::Svg))
+    return fail(QCoreApplication::translate(
+                    "command line",
+                    "%1: una clase entera se escribe en PDF; --exercise K escribe un ejercicio")
+                    .arg(outputs.first()));
   const QString output = outputs.first();
   if (parser.isSet(fullscreen))
     return fail(
@@ -350,7 +391,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
           QCoreApplication::translate(
               "command line", "--export %1: extensión desconocida (se admiten .png, .svg y .pdf)")
               .arg(request.file));
-    if (!lessonNumber)
+    if (!lessonNumber && !classGiven)
       return fail(QCoreApplication::translate("command line", "--export necesita --lesson N"));
   } else if (parser.isSet(animation)) {
     request.animation = true;
@@ -360,7 +401,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                       "command line",
                       "--animation %1: extensión desconocida (se admiten .gif y .webp)")
                       .arg(request.file));
-    if (!lessonNumber)
+    if (!lessonNumber && !classGiven)
       return fail(QCoreApplication::translate("command line", "--animation necesita --lesson N"));
     if (parser.isSet(step))
       return fail(QCoreApplication::translate(
@@ -400,7 +441,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       return fail(
           QCoreApplication::translate("command line", "%1 %2: la hoja se escribe en PDF (.pdf)")
               .arg(output, request.file));
-    if (!lessonNumber)
+    if (!lessonNumber && !classGiven)
       return fail(
           QCoreApplication::translate("command line", "%1 necesita --lesson N").arg(output));
     if (parser.isSet(step))
@@ -412,7 +453,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
           QCoreApplication::translate("command line", "--scale no vale con %1: la hoja es un PDF")
               .arg(output));
   }
-  if (*lessonNumber == constructions::kTriangleKind)
+  if (lessonNumber && *lessonNumber == constructions::kTriangleKind)
     for (const QCommandLineOption* option : {&tb1, &tb2})
       if (parser.isSet(*option))
         return fail(
@@ -488,6 +529,7 @@ int PrintAnswer(const CommandLine& command, const char* version) {
 }
 
 int RunExport(const ExportRequest& request) {
+  if (!request.classFile.isEmpty()) return RunClassExport(request);
   const constructions::Lesson* lesson = constructions::LessonByKind(request.lesson);
   if (lesson == nullptr) {
     ReportBadRequest(QCoreApplication::translate("command line", "--lesson %1: no hay tal lección")

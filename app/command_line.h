@@ -9,6 +9,9 @@
 //           [--speed X] [--scale F] [--white] [--captions] [--force]
 //   korvela --handout FILE.html --lesson N [--tb1 P] [--tb2 P] [--value "NAME=V"]... [--white]
 //           [--force]
+//   korvela [--exercise K] FILE.korvela...
+//   korvela --export FILE.pdf | --steps-sheet FILE.pdf | --worksheet FILE.pdf CLASS.korvela
+//   korvela --export FILE | --animation FILE ... --exercise K CLASS.korvela
 //   korvela --help | --version
 // Each of them with --lang CODE (es, ca, gl, eu, en): its words, the window's
 // and the sheets' in that language.
@@ -52,6 +55,10 @@ struct ExportRequest {
   bool captions = false;
   // Instead of the figure, the lesson as one web page (every step in it).
   bool handout = false;
+  // A class file instead of --lesson: each exercise its lesson, data and
+  // step; every exercise in one PDF, or exercise `exercise` (from 1) alone.
+  QString classFile;
+  std::optional<int> exercise;
 };
 
 struct CommandLine {
@@ -60,6 +67,9 @@ struct CommandLine {
   QString error;  // Action::Error: what is wrong
   // Action::Start: in the projector view.
   bool fullscreen = false;
+  // The class files named (`korvela clase.korvela`): the window opens the
+  // first, each other one in a window of its own; an export takes one.
+  QStringList classFiles;
   // Action::Export: what to export; Action::Start: its lesson, if any.
   ExportRequest exportRequest;
   // --lang: the code of the language asked for (a known one); empty when

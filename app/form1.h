@@ -116,6 +116,9 @@ class TForm1 : public QWidget {
   void undo();
   void redo();
   void setStartData();
+  // Runs a command of the document (the class's) as the form's handlers
+  // run: an error of the construction shown on screen.
+  void run(const std::function<void()>& command) { handle(command); }
   // A track bar's key (an arrow, Page Up or Down, Home, End) as the bar of
   // `parameter` takes it, from a view that is not the bar (the drawing
   // area, the projector): the document's command a key on the bar issues,

@@ -33,6 +33,7 @@ constexpr KeyName kKeys[] = {
     {KeptSettings::Key::Position, "ventana/posicion"},
     {KeptSettings::Key::ProjectorColours, "ver/coloresProyector"},
     {KeptSettings::Key::StepList, "pasoapaso/listaDePasos"},
+    {KeptSettings::Key::RecentClasses, "archivo/clasesRecientes"},
 };
 
 // The file's bytes, when it is a regular file (a link to one will do) of

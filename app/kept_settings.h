@@ -24,7 +24,7 @@ class KeptSettings {
  public:
   enum class Key {
     StepByStep, Speed, WhiteGround, Folder, Position, Highlight, ProjectorColours, StepList,
-    Language
+    Language, RecentClasses
   };
 
   // Reads the file, when settings are kept.

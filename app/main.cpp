@@ -82,6 +82,8 @@ int main(int argc, char** argv) {
   app::UseLanguageAsked(command);
   const auto program = app::startProgram();
   if (command.exportRequest.lesson != 0) program->startOnLesson(command.exportRequest.lesson);
+  if (!command.classFiles.isEmpty())
+    program->openClassFiles(command.classFiles, command.exportRequest.exercise.value_or(1));
   if (command.fullscreen) program->window->setProjecting(true);
   return QApplication::exec();
 }

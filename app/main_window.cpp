@@ -35,6 +35,7 @@
 #include "lesson/playback.h"
 #include "app/paint_box.h"
 #include "app/projector_view.h"
+#include "app/recovery.h"
 #include "constructions/lessons.h"
 #include "graph/projector_colours.h"
 #include "windows/pictures.h"
@@ -95,6 +96,7 @@ MainWindow::MainWindow(TForm1& form) : form_(form), playback_(form.playback()) {
   setCentralWidget(scroller_);
   form.setParent(client_);
   form.move(0, 0);
+  buildFileActions();
   buildLessonActions();
   buildEditActions();
   buildFigureActions();
@@ -347,6 +349,7 @@ void MainWindow::retranslate() {
   form_.document().retranslate();
   showUndoTexts();
   showPlaybackState();
+  showClassTitle();
   // The words drawn in the figure, the title, explanation and status line.
   form_.session().retranslate();
 }
@@ -483,6 +486,12 @@ std::optional<QPoint> MainWindow::savedPosition() const {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!maySetClassAside()) {
+    event->ignore();
+    return;
+  }
+  // A clean close: the recovery copy goes.
+  if (recovery_ != nullptr) recovery_->discard();
   // Where it stands; a maximised window keeps the place it had before.
   if (!isMaximized() && !isFullScreen()) settings_.setValue(KeptSettings::Key::Position, pos());
   QMainWindow::closeEvent(event);

@@ -27,12 +27,15 @@ class QDialog;
 class QDockWidget;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QScrollArea;
 class QToolButton;
 
 namespace app {
 
+class ClassPanel;
+class RecoveryCopy;
 class DataDialog;
 class ProjectorView;
 class StepList;
@@ -119,6 +122,50 @@ class MainWindow : public QMainWindow {
   QAction* exportHandout = nullptr;
   void ExportHandout();
 
+  // The Archivo menu, first in the bar (main_window_file.cpp): the class
+  // file. "actionNuevo" (Ctrl+N), "actionAbrir" (Ctrl+O), "menuAbrirReciente"
+  // (the last eight, kept between runs), "actionGuardar" (Ctrl+S),
+  // "actionGuardarComo" (Ctrl+Shift+S), "actionAnadirEjercicio",
+  // "actionEjercicioSiguiente" (Page Down) and "actionEjercicioAnterior"
+  // (Page Up), which a focused track bar keeps for itself and which are in
+  // force only while the class has exercises, "actionSalir" (Ctrl+Q).
+  QAction* newClass = nullptr;
+  QAction* openClass = nullptr;
+  QMenu* recentMenu = nullptr;
+  QAction* saveClass = nullptr;
+  QAction* saveClassAs = nullptr;
+  QAction* addExercise = nullptr;
+  QAction* nextExercise = nullptr;
+  QAction* previousExercise = nullptr;
+  QAction* quit = nullptr;
+  // "actionPanelClase" (Ctrl+Shift+L, checkable): the "Clase" panel
+  // ("ClassDock", its list "ClassList"), a window of its own beside the
+  // main one, so that the main window keeps its size; shown when a class is
+  // opened or an exercise added.
+  QAction* classPanelAction = nullptr;
+  [[nodiscard]] QDockWidget* classDock() const { return classDock_; }
+  [[nodiscard]] ClassPanel* classPanel() const { return classPanel_; }
+  // The class file shown ("" for a class never saved).
+  [[nodiscard]] const QString& classPath() const { return classPath_; }
+  // Opens the class in `path`: the lines that say what was wrong (empty when
+  // nothing was); a file refused whole leaves the class shown as it was,
+  // one with some bad exercises opens with the others.
+  QStringList openClassFile(const QString& path);
+  // Saves the class to `path`, whole or not at all: the error, empty when
+  // saved.
+  QString saveClassFile(const QString& path);
+  // Whether the class shown may be set aside: not modified, or the user
+  // saved it or chose to discard it (Guardar / Descartar / Cancelar).
+  bool maySetClassAside();
+  // Opens a recovery copy left by a Korvela that did not close: the class
+  // as it was, marked as not saved, named by the file it came from.
+  void recoverClass(const QString& copy, const QString& original);
+  [[nodiscard]] RecoveryCopy* recoveryCopy() const { return recovery_; }
+  void NewClass();
+  void OpenClass();
+  bool SaveClass();
+  bool SaveClassAs();
+
   // The "Lección" menu: the twelve constructions in the chooser's order,
   // then the triangle ("actionLeccion<kind>"), each doing what its button
   // does.
@@ -176,6 +223,11 @@ class MainWindow : public QMainWindow {
   QAction* makeAction(const QString& name, const QString& text, const QList<QKeySequence>& keys,
                       QStyle::StandardPixmap icon = QStyle::SP_CustomBase);
   void buildActions();
+  void buildFileActions();
+  void showRecentClasses();
+  void rememberClass(const QString& path);
+  // The title with the class's name and its modified mark.
+  void showClassTitle();
   void buildFigureActions();
   void buildLessonActions();
   void buildEditActions();
@@ -241,6 +293,11 @@ class MainWindow : public QMainWindow {
   QSize clientSize_;
   // Places the form and the strip in the central widget.
   void layOutClient();
+  QString classPath_;
+  QDockWidget* classDock_ = nullptr;
+  ClassPanel* classPanel_ = nullptr;
+  RecoveryCopy* recovery_ = nullptr;
+  void showClassPanel();
   QIcon playIcon_;
   QIcon pauseIcon_;
 };

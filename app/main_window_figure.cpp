@@ -46,7 +46,7 @@ void MainWindow::buildFigureActions() {
   copyFigure =
       make("actionCopiarFigura", QT_TRANSLATE_NOOP("window", "&Copiar figura"), QKeySequence::Copy);
   saveFigure = make("actionGuardarFigura", QT_TRANSLATE_NOOP("window", "&Guardar figura…"),
-                    QKeySequence::Save);
+                    QKeySequence(Qt::CTRL | Qt::Key_E));
   whiteGround =
       make("actionFondoBlanco", QT_TRANSLATE_NOOP("window", "&Fondo blanco"), QKeySequence());
   whiteGround->setCheckable(true);

@@ -1,5 +1,9 @@
 #include "app/program.h"
 
+#include <QMessageBox>
+
+#include <QProcess>
+
 #include "i18n/languages.h"
 
 #include <QCoreApplication>
@@ -13,6 +17,7 @@
 
 #include "app/form1.h"
 #include "app/main_window.h"
+#include "app/recovery.h"
 #include "constructions/lessons.h"
 #include "graph/fonts.h"
 #include "windows/about.h"
@@ -35,6 +40,30 @@ void Program::startOnLesson(int kind) {
   QObject::connect(
       form, &TForm1::introShown, form,
       [form, lesson] { form->chooseLesson(*lesson); },
+      Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+void Program::openClassFiles(const QStringList& files, int exercise) {
+  if (files.isEmpty() || !form1 || !window) return;
+  // One class to a window: the others each in a program of its own.
+  for (const QString& other : files.mid(1))
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), {other});
+  MainWindow* shown = window.get();
+  TForm1* form = form1.get();
+  const QString file = files.first();
+  QObject::connect(
+      form, &TForm1::introShown, form,
+      [shown, form, file, exercise] {
+        const QStringList problems = shown->openClassFile(file);
+        if (exercise > 1) form->run([&] { form->document().goToExercise(exercise - 1); });
+        if (!problems.isEmpty()) {
+          auto* box = new QMessageBox(QMessageBox::Warning, shown->windowTitle(),
+                                      problems.join(u'\n'), QMessageBox::Ok, shown);
+          box->setObjectName(QStringLiteral("ClassProblemsBox"));
+          box->setAttribute(Qt::WA_DeleteOnClose);
+          box->open();
+        }
+      },
       Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
@@ -76,6 +105,18 @@ std::unique_ptr<Program> startProgram(std::unique_ptr<windows::WebOpener> webOpe
 
   // No larger than the screen leaves room for (the client area scrolls in
   // it).
+  // A class a Korvela that did not close left unsaved is offered back
+  // once the title card is up.
+  QObject::connect(
+      &form, &TForm1::introShown, &window,
+      [&window] {
+        RecoveryCopy::offerLeftCopies(&window, [&window](const QString& copy,
+                                                         const QString& original) {
+          window.recoverClass(copy, original);
+        });
+      },
+      Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+
   window.fitToScreen();
   if (const auto at = window.savedPosition()) {
     window.move(*at);

@@ -2,6 +2,8 @@
 // The program's start: the main window (closing it ends the program),
 // shown centred; the program's other windows are made when first opened.
 
+#include <QStringList>
+
 #include <memory>
 
 #include "lesson/document.h"
@@ -40,6 +42,11 @@ struct Program {
   // Chooses the lesson of `kind` as its button does, once the title card
   // has been drawn.
   void startOnLesson(int kind);
+  // Opens the first class file once the title card has been drawn, on its
+  // exercise `exercise` (from 1); each further file opens in a Korvela of
+  // its own, as a second double-click does. What is wrong with a file is
+  // said in a message box.
+  void openClassFiles(const QStringList& files, int exercise);
 };
 
 // Korvela's texts and the toolkit's own dialogs and buttons in the language

@@ -19,6 +19,7 @@
 #include "app/track_bar.h"
 #include "app/triangle_panel.h"
 #include "graph/projector_colours.h"
+#include "lesson/document.h"
 #include "lesson/playback.h"
 #include "lesson/relation_note.h"
 
@@ -285,6 +286,18 @@ void ProjectorView::keyPressEvent(QKeyEvent* event) {
   }
   if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_F11) {
     close();
+    return;
+  }
+  // With a class, Page Down and Page Up walk its exercises (a presenter's
+  // keys), as in the window.
+  if ((event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp) &&
+      event->modifiers() == Qt::NoModifier && !form_.document().classFile().exercises.empty()) {
+    form_.run([this, next = event->key() == Qt::Key_PageDown] {
+      if (next)
+        form_.document().nextExercise();
+      else
+        form_.document().previousExercise();
+    });
     return;
   }
   // The track bars' keys go to the track bar the window had in focus (the

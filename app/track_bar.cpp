@@ -53,6 +53,18 @@ std::optional<int> TTrackBar::positionAfterKey(int key, Qt::Orientation orientat
   return std::clamp(position + step, minimum, maximum);
 }
 
+bool TTrackBar::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) &&
+        (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      event->accept();
+      return true;
+    }
+  }
+  return QSlider::event(event);
+}
+
 void TTrackBar::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
     const int tenth = std::max(1, (maximum() - minimum()) / 10);

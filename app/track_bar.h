@@ -33,6 +33,9 @@ class TTrackBar : public QSlider {
   // handle keeps its own step of 2); the arrows move one step, as a drag
   // does, redrawing at each.
   void keyPressEvent(QKeyEvent* event) override;
+  // Page Up and Page Down stay the focused bar's even where the window
+  // gives them to the class's exercises.
+  bool event(QEvent* event) override;
 };
 
 }  // namespace app

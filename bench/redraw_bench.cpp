@@ -53,6 +53,11 @@
 #include "graph/graph.h"
 #include "graph/raster_canvas.h"
 #include "graph/recording.h"
+#include <QFile>
+#include <QCoreApplication>
+#include "app/class_file_io.h"
+#include "constructions/lesson_data.h"
+#include "lesson/class_file.h"
 #include "lesson/lesson_session.h"
 #include "lesson/playback.h"
 #include "windows/pictures.h"
@@ -646,6 +651,35 @@ int main(int argc, char** argv) {
     })->Unit(benchmark::kMicrosecond)->Iterations(1);
     rows().push_back({page, Role::Export, "", "budget 1 s, 1.5 MB"});
   }
+  {
+    // A class of 20 exercises (every lesson in turn, at its teaching
+    // start) saved through the safe writer, as Guardar saves it.
+    const std::string name = "class: save 20 exercises";
+    benchmark::RegisterBenchmark(name.c_str(), [](benchmark::State& state) {
+      lesson::ClassFile file;
+      const auto lessons = constructions::Lessons();
+      for (int k = 0; k < 20; ++k) {
+        const constructions::Lesson& lesson = lessons[static_cast<std::size_t>(k) % lessons.size()];
+        lesson::Exercise exercise;
+        exercise.kind = lesson.kind;
+        if (const auto* spec = constructions::DataSpec(lesson.kind)) {
+          for (const constructions::Datum& datum : constructions::LessonData(
+                   lesson.kind, lesson.teachingStart.first, lesson.teachingStart.second))
+            exercise.values.push_back(static_cast<int>(std::lround(datum.value)));
+          (void)spec;
+          exercise.setting = {lesson.teachingStart.first, lesson.teachingStart.second};
+        }
+        exercise.step = k % 3;
+        exercise.note = QStringLiteral("Nota del ejercicio %1").arg(k + 1);
+        file.exercises.push_back(exercise);
+      }
+      const QString path = QDir::temp().filePath(QStringLiteral("korvela-bench-%1.korvela")
+                                                     .arg(QCoreApplication::applicationPid()));
+      for (auto _ : state) benchmark::DoNotOptimize(app::SaveClassFile(path, file).size());
+      QFile::remove(path);
+    })->Unit(benchmark::kMicrosecond);
+    rows().push_back({name, Role::Export, "", "budget 20 ms"});
+  }
 
   // The heavy lesson on the window at its costliest setting, by its button
   // and its track bars (other rows bind the layer to canvases of their own).
@@ -907,6 +941,10 @@ int main(int argc, char** argv) {
     if (r.role != Role::Export) continue;
     const double t = median(r.name);
     if (t < 0) continue;
+    if (r.name.rfind("class: save", 0) == 0) {
+      line(t <= 20000.0, r.name + " <= 20 ms: " + fixed(t / 1000, 2) + " ms");
+      continue;
+    }
     if (r.name.rfind("export GIF", 0) == 0) {
       const double megabytes = static_cast<double>(gifBytes()) / (1024.0 * 1024.0);
       line(t <= 5e6 && megabytes <= 3.0, r.name + " <= 5 s and 3 MB: " + fixed(t / 1e6, 2) +

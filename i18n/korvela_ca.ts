@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca" sourcelanguage="es">
 <context>
+    <name>app::ClassPanel</name>
+    <message>
+        <source>Añadir</source>
+        <translation>Afegeix</translation>
+    </message>
+    <message>
+        <source>Añadir la lección mostrada como ejercicio</source>
+        <translation>Afegeix la lliçó mostrada com a exercici</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Treu</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>Puja</translation>
+    </message>
+    <message>
+        <source>Bajar</source>
+        <translation>Baixa</translation>
+    </message>
+    <message>
+        <source>Título del ejercicio</source>
+        <translation>Títol de l’exercici</translation>
+    </message>
+    <message>
+        <source>Nota para el profesor</source>
+        <translation>Nota per al professor</translation>
+    </message>
+    <message>
+        <source>Ejercicios de la clase</source>
+        <translation>Exercicis de la classe</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
     <name>app::DataDialog</name>
     <message>
         <source>Datos de la construcción</source>
@@ -119,6 +158,40 @@ Les mesures són en píxels de la figura (%2).</translation>
     <message>
         <source>Página web (*.html)</source>
         <translation>Pàgina web (*.html)</translation>
+        <source>Clases de Korvela (*.korvela)</source>
+        <translation>Classes de Korvela (*.korvela)</translation>
+    </message>
+    <message>
+        <source>Clase sin guardar</source>
+        <translation>Classe sense desar</translation>
+    </message>
+    <message>
+        <source>«%1» ya no está: se quita de la lista de recientes</source>
+        <translation>«%1» ja no hi és: es treu de la llista de recents</translation>
+    </message>
+    <message>
+        <source>La clase tiene cambios sin guardar.</source>
+        <translation>La classe té canvis sense desar.</translation>
+    </message>
+    <message>
+        <source>La clase «%1» tiene cambios sin guardar.</source>
+        <translation>La classe «%1» té canvis sense desar.</translation>
+    </message>
+    <message>
+        <source>¿Quiere guardarlos?</source>
+        <translation>Els voleu desar?</translation>
+    </message>
+    <message>
+        <source>Abrir clase</source>
+        <translation>Obre una classe</translation>
+    </message>
+    <message>
+        <source>clase</source>
+        <translation>classe</translation>
+    </message>
+    <message>
+        <source>Guardar clase</source>
+        <translation>Desa la classe</translation>
     </message>
 </context>
 <context>
@@ -156,6 +229,125 @@ Les mesures són en píxels de la figura (%2).</translation>
     <message>
         <source>Lo siento, no se encontró tu navegador</source>
         <translation>Ho sento, no s&apos;ha trobat el teu navegador</translation>
+    </message>
+</context>
+<context>
+    <name>class_file</name>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>no se puede abrir: %1</source>
+        <translation>no es pot obrir: %1</translation>
+    </message>
+    <message>
+        <source>no es un archivo normal (es una carpeta, una FIFO o un dispositivo)</source>
+        <translation>no és un fitxer normal (és una carpeta, una FIFO o un dispositiu)</translation>
+    </message>
+    <message>
+        <source>el archivo pasa de 1 MB</source>
+        <translation>el fitxer passa d’1 MB</translation>
+    </message>
+    <message>
+        <source>no se puede leer: %1</source>
+        <translation>no es pot llegir: %1</translation>
+    </message>
+    <message>
+        <source>no es un ejercicio</source>
+        <translation>no és un exercici</translation>
+    </message>
+    <message>
+        <source>«%1» no tiene un valor válido</source>
+        <translation>«%1» no té un valor vàlid</translation>
+    </message>
+    <message>
+        <source>no dice qué lección es</source>
+        <translation>no diu quina lliçó és</translation>
+    </message>
+    <message>
+        <source>la lección «%1» no existe</source>
+        <translation>la lliçó «%1» no existeix</translation>
+    </message>
+    <message>
+        <source>faltan los datos</source>
+        <translation>hi falten les dades</translation>
+    </message>
+    <message>
+        <source>el dato «%1» no es de esta lección</source>
+        <translation>la dada «%1» no és d’aquesta lliçó</translation>
+    </message>
+    <message>
+        <source>falta el dato «%1»</source>
+        <translation>hi falta la dada «%1»</translation>
+    </message>
+    <message>
+        <source>el dato «%1» no es un número entero de píxeles</source>
+        <translation>la dada «%1» no és un nombre enter de píxels</translation>
+    </message>
+    <message>
+        <source>esta lección no tiene datos</source>
+        <translation>aquesta lliçó no té dades</translation>
+    </message>
+    <message>
+        <source>la lección no existe</source>
+        <translation>la lliçó no existeix</translation>
+    </message>
+    <message>
+        <source>sus datos no son los de la lección</source>
+        <translation>les seves dades no són les de la lliçó</translation>
+    </message>
+    <message>
+        <source>el paso %1 no existe: la lección va del paso 0 al %2</source>
+        <translation>el pas %1 no existeix: la lliçó va del pas 0 al %2</translation>
+    </message>
+    <message>
+        <source>su ajuste queda fuera de la figura</source>
+        <translation>el seu ajust queda fora de la figura</translation>
+    </message>
+    <message>
+        <source>el archivo está vacío</source>
+        <translation>el fitxer és buit</translation>
+    </message>
+    <message>
+        <source>el archivo anida más de %1 niveles</source>
+        <translation>el fitxer té més de %1 nivells d’imbricació</translation>
+    </message>
+    <message>
+        <source>el archivo está cortado: termina antes de acabar</source>
+        <translation>el fitxer està tallat: s’acaba abans d’hora</translation>
+    </message>
+    <message>
+        <source>no es un archivo de clase de Korvela (no es JSON válido, posición %1)</source>
+        <translation>no és un fitxer de classe de Korvela (no és JSON vàlid, posició %1)</translation>
+    </message>
+    <message>
+        <source>no es un archivo de clase de Korvela</source>
+        <translation>no és un fitxer de classe de Korvela</translation>
+    </message>
+    <message>
+        <source>no dice la versión de su formato</source>
+        <translation>no diu la versió del seu format</translation>
+    </message>
+    <message>
+        <source>lo ha guardado un Korvela más nuevo (formato %1); este abre el formato %2</source>
+        <translation>l’ha desat un Korvela més nou (format %1); aquest obre el format %2</translation>
+    </message>
+    <message>
+        <source>la clave «%1» está escrita dos veces</source>
+        <translation>la clau «%1» està escrita dues vegades</translation>
+    </message>
+    <message>
+        <source>no tiene la lista de ejercicios</source>
+        <translation>no té la llista d’exercicis</translation>
+    </message>
+    <message>
+        <source>«%1», ejercicio %2: %3</source>
+        <translation>«%1», exercici %2: %3</translation>
+    </message>
+    <message>
+        <source>el archivo no existe</source>
+        <translation>el fitxer no existeix</translation>
     </message>
 </context>
 <context>
@@ -445,6 +637,48 @@ Les mesures són en píxels de la figura (%2).</translation>
     <message>
         <source>--value: %1; lo más cercano que se admite: %2</source>
         <translation>--value: %1; el més proper que s&apos;admet: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir la clase en PDF</source>
+        <translation>No s’ha pogut escriure la classe en PDF</translation>
+    </message>
+    <message>
+        <source>--exercise %1: la clase tiene %2 ejercicios</source>
+        <translation>--exercise %1: la classe té %2 exercicis</translation>
+    </message>
+    <message>
+        <source>ejercicio %1: %2</source>
+        <translation>exercici %1: %2</translation>
+    </message>
+    <message>
+        <source>--%1 no vale con un archivo de clase: cada ejercicio trae su lección, sus datos y su paso</source>
+        <translation>--%1 no val amb un fitxer de classe: cada exercici porta la seva lliçó, les seves dades i el seu pas</translation>
+    </message>
+    <message>
+        <source>--exercise necesita un archivo de clase</source>
+        <translation>--exercise necessita un fitxer de classe</translation>
+    </message>
+    <message>
+        <source>--exercise %1: los ejercicios empiezan en 1</source>
+        <translation>--exercise %1: els exercicis comencen per l’1</translation>
+    </message>
+    <message>
+        <source>%1: una clase entera se escribe en PDF; --exercise K escribe un ejercicio</source>
+        <translation>%1: una classe sencera s’escriu en PDF; --exercise K n’escriu un exercici</translation>
+    </message>
+    <message>
+        <source>  ARCHIVO.korvela   abre la clase (cada archivo más, en una ventana propia); con
+                    --export ARCHIVO.pdf, --steps-sheet o --worksheet escribe todos
+                    sus ejercicios en un PDF, uno tras otro
+  --exercise K      el ejercicio K de la clase: la ventana empieza en él, y una
+                    exportación (de cualquier formato) lo escribe solo a él
+</source>
+        <translation>  FITXER.korvela    obre la classe (cada fitxer més, en una finestra pròpia); amb
+                    --export FITXER.pdf, --steps-sheet o --worksheet n’escriu tots
+                    els exercicis en un PDF, l’un darrere l’altre
+  --exercise K      l’exercici K de la classe: la finestra comença en ell, i una
+                    exportació (de qualsevol format) l’escriu només a ell
+</translation>
     </message>
 </context>
 <context>
@@ -1313,6 +1547,30 @@ de tangència.</translation>
         <source>Rehacer %1</source>
         <translation>Refés %1</translation>
     </message>
+    <message>
+        <source>adición del ejercicio %1</source>
+        <translation>addició de l’exercici %1</translation>
+    </message>
+    <message>
+        <source>supresión del ejercicio %1</source>
+        <translation>supressió de l’exercici %1</translation>
+    </message>
+    <message>
+        <source>traslado del ejercicio %1</source>
+        <translation>trasllat de l’exercici %1</translation>
+    </message>
+    <message>
+        <source>título del ejercicio %1</source>
+        <translation>títol de l’exercici %1</translation>
+    </message>
+    <message>
+        <source>nota del ejercicio %1</source>
+        <translation>nota de l’exercici %1</translation>
+    </message>
+    <message>
+        <source>elección del ejercicio %1</source>
+        <translation>elecció de l’exercici %1</translation>
+    </message>
 </context>
 <context>
     <name>lesson::LessonSession</name>
@@ -1476,6 +1734,33 @@ mediatrius dels costats.</translation>
     <message>
         <source>Triángulo</source>
         <translation>Triangle</translation>
+    </message>
+</context>
+<context>
+    <name>recovery</name>
+    <message>
+        <source>Korvela se cerró sin guardar una clase.</source>
+        <translation>Korvela es va tancar sense desar una classe.</translation>
+    </message>
+    <message>
+        <source>Korvela se cerró sin guardar los cambios de «%1».</source>
+        <translation>Korvela es va tancar sense desar els canvis de «%1».</translation>
+    </message>
+    <message>
+        <source>¿Quiere recuperar la clase tal como estaba?</source>
+        <translation>Voleu recuperar la classe tal com era?</translation>
+    </message>
+    <message>
+        <source>Recuperar</source>
+        <translation>Recupera</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Descarta</translation>
+    </message>
+    <message>
+        <source>Recuperar clase</source>
+        <translation>Recupera la classe</translation>
     </message>
 </context>
 <context>
@@ -2029,6 +2314,52 @@ mediatrius dels costats.</translation>
     <message>
         <source>Exportar página &amp;web…</source>
         <translation>Exporta la pàgina &amp;web…</translation>
+        <source>&amp;Archivo</source>
+        <translation>Fit&amp;xer</translation>
+    </message>
+    <message>
+        <source>&amp;Nuevo</source>
+        <translation>&amp;Nou</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir…</source>
+        <translation>&amp;Obre…</translation>
+    </message>
+    <message>
+        <source>Abrir &amp;reciente</source>
+        <translation>Obre’n un de &amp;recent</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar</source>
+        <translation>&amp;Desa</translation>
+    </message>
+    <message>
+        <source>Guardar &amp;como…</source>
+        <translation>Anomena i d&amp;esa…</translation>
+    </message>
+    <message>
+        <source>Añadir la lección a la c&amp;lase</source>
+        <translation>Afegeix la lliçó a la c&amp;lasse</translation>
+    </message>
+    <message>
+        <source>Ejercicio &amp;siguiente</source>
+        <translation>Exercici &amp;següent</translation>
+    </message>
+    <message>
+        <source>Ejercicio an&amp;terior</source>
+        <translation>Exercici an&amp;terior</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>&amp;Surt</translation>
+    </message>
+    <message>
+        <source>&amp;Panel de la clase</source>
+        <translation>&amp;Tauler de la classe</translation>
+    </message>
+    <message>
+        <source>Clase</source>
+        <translation>Classe</translation>
     </message>
 </context>
 <context>

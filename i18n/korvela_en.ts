@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="es">
 <context>
+    <name>app::ClassPanel</name>
+    <message>
+        <source>Añadir</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Añadir la lección mostrada como ejercicio</source>
+        <translation>Add the lesson shown as an exercise</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Bajar</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Título del ejercicio</source>
+        <translation>Title of the exercise</translation>
+    </message>
+    <message>
+        <source>Nota para el profesor</source>
+        <translation>Note for the teacher</translation>
+    </message>
+    <message>
+        <source>Ejercicios de la clase</source>
+        <translation>Exercises of the class</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
     <name>app::DataDialog</name>
     <message>
         <source>Datos de la construcción</source>
@@ -119,6 +158,40 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
     <message>
         <source>Página web (*.html)</source>
         <translation>Web page (*.html)</translation>
+        <source>Clases de Korvela (*.korvela)</source>
+        <translation>Korvela classes (*.korvela)</translation>
+    </message>
+    <message>
+        <source>Clase sin guardar</source>
+        <translation>Unsaved class</translation>
+    </message>
+    <message>
+        <source>«%1» ya no está: se quita de la lista de recientes</source>
+        <translation>“%1” is no longer there: it is taken off the recent list</translation>
+    </message>
+    <message>
+        <source>La clase tiene cambios sin guardar.</source>
+        <translation>The class has unsaved changes.</translation>
+    </message>
+    <message>
+        <source>La clase «%1» tiene cambios sin guardar.</source>
+        <translation>The class “%1” has unsaved changes.</translation>
+    </message>
+    <message>
+        <source>¿Quiere guardarlos?</source>
+        <translation>Do you want to save them?</translation>
+    </message>
+    <message>
+        <source>Abrir clase</source>
+        <translation>Open class</translation>
+    </message>
+    <message>
+        <source>clase</source>
+        <translation>class</translation>
+    </message>
+    <message>
+        <source>Guardar clase</source>
+        <translation>Save class</translation>
     </message>
 </context>
 <context>
@@ -156,6 +229,125 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
     <message>
         <source>Lo siento, no se encontró tu navegador</source>
         <translation>Sorry, your web browser could not be found</translation>
+    </message>
+</context>
+<context>
+    <name>class_file</name>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <source>no se puede abrir: %1</source>
+        <translation>cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>no es un archivo normal (es una carpeta, una FIFO o un dispositivo)</source>
+        <translation>is not a regular file (it is a folder, a FIFO or a device)</translation>
+    </message>
+    <message>
+        <source>el archivo pasa de 1 MB</source>
+        <translation>the file is over 1 MB</translation>
+    </message>
+    <message>
+        <source>no se puede leer: %1</source>
+        <translation>cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>no es un ejercicio</source>
+        <translation>is not an exercise</translation>
+    </message>
+    <message>
+        <source>«%1» no tiene un valor válido</source>
+        <translation>“%1” has no valid value</translation>
+    </message>
+    <message>
+        <source>no dice qué lección es</source>
+        <translation>does not say which lesson it is</translation>
+    </message>
+    <message>
+        <source>la lección «%1» no existe</source>
+        <translation>the lesson “%1” does not exist</translation>
+    </message>
+    <message>
+        <source>faltan los datos</source>
+        <translation>the data are missing</translation>
+    </message>
+    <message>
+        <source>el dato «%1» no es de esta lección</source>
+        <translation>the datum “%1” is not one of this lesson</translation>
+    </message>
+    <message>
+        <source>falta el dato «%1»</source>
+        <translation>the datum “%1” is missing</translation>
+    </message>
+    <message>
+        <source>el dato «%1» no es un número entero de píxeles</source>
+        <translation>the datum “%1” is not a whole number of pixels</translation>
+    </message>
+    <message>
+        <source>esta lección no tiene datos</source>
+        <translation>this lesson has no data</translation>
+    </message>
+    <message>
+        <source>la lección no existe</source>
+        <translation>the lesson does not exist</translation>
+    </message>
+    <message>
+        <source>sus datos no son los de la lección</source>
+        <translation>its data are not the lesson’s</translation>
+    </message>
+    <message>
+        <source>el paso %1 no existe: la lección va del paso 0 al %2</source>
+        <translation>step %1 does not exist: the lesson goes from step 0 to %2</translation>
+    </message>
+    <message>
+        <source>su ajuste queda fuera de la figura</source>
+        <translation>its setting lies outside the figure</translation>
+    </message>
+    <message>
+        <source>el archivo está vacío</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>el archivo anida más de %1 niveles</source>
+        <translation>the file nests more than %1 levels deep</translation>
+    </message>
+    <message>
+        <source>el archivo está cortado: termina antes de acabar</source>
+        <translation>the file is cut off: it ends before it is complete</translation>
+    </message>
+    <message>
+        <source>no es un archivo de clase de Korvela (no es JSON válido, posición %1)</source>
+        <translation>is not a Korvela class file (not valid JSON, position %1)</translation>
+    </message>
+    <message>
+        <source>no es un archivo de clase de Korvela</source>
+        <translation>is not a Korvela class file</translation>
+    </message>
+    <message>
+        <source>no dice la versión de su formato</source>
+        <translation>does not say its format’s version</translation>
+    </message>
+    <message>
+        <source>lo ha guardado un Korvela más nuevo (formato %1); este abre el formato %2</source>
+        <translation>a newer Korvela saved it (format %1); this one opens format %2</translation>
+    </message>
+    <message>
+        <source>la clave «%1» está escrita dos veces</source>
+        <translation>the key “%1” is written twice</translation>
+    </message>
+    <message>
+        <source>no tiene la lista de ejercicios</source>
+        <translation>it has no list of exercises</translation>
+    </message>
+    <message>
+        <source>«%1», ejercicio %2: %3</source>
+        <translation>“%1”, exercise %2: %3</translation>
+    </message>
+    <message>
+        <source>el archivo no existe</source>
+        <translation>the file does not exist</translation>
     </message>
 </context>
 <context>
@@ -445,6 +637,48 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
     <message>
         <source>--value: %1; lo más cercano que se admite: %2</source>
         <translation>--value: %1; the nearest allowed: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir la clase en PDF</source>
+        <translation>The class could not be written as PDF</translation>
+    </message>
+    <message>
+        <source>--exercise %1: la clase tiene %2 ejercicios</source>
+        <translation>--exercise %1: the class has %2 exercises</translation>
+    </message>
+    <message>
+        <source>ejercicio %1: %2</source>
+        <translation>exercise %1: %2</translation>
+    </message>
+    <message>
+        <source>--%1 no vale con un archivo de clase: cada ejercicio trae su lección, sus datos y su paso</source>
+        <translation>--%1 does not go with a class file: each exercise brings its lesson, its data and its step</translation>
+    </message>
+    <message>
+        <source>--exercise necesita un archivo de clase</source>
+        <translation>--exercise needs a class file</translation>
+    </message>
+    <message>
+        <source>--exercise %1: los ejercicios empiezan en 1</source>
+        <translation>--exercise %1: exercises start at 1</translation>
+    </message>
+    <message>
+        <source>%1: una clase entera se escribe en PDF; --exercise K escribe un ejercicio</source>
+        <translation>%1: a whole class is written as PDF; --exercise K writes one exercise</translation>
+    </message>
+    <message>
+        <source>  ARCHIVO.korvela   abre la clase (cada archivo más, en una ventana propia); con
+                    --export ARCHIVO.pdf, --steps-sheet o --worksheet escribe todos
+                    sus ejercicios en un PDF, uno tras otro
+  --exercise K      el ejercicio K de la clase: la ventana empieza en él, y una
+                    exportación (de cualquier formato) lo escribe solo a él
+</source>
+        <translation>  FILE.korvela      opens the class (each further file in a window of its own);
+                    with --export FILE.pdf, --steps-sheet or --worksheet writes all
+                    its exercises into one PDF, one after another
+  --exercise K      exercise K of the class: the window starts on it, and an
+                    export (of any format) writes it alone
+</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1551,30 @@ of tangency</translation>
         <source>Rehacer %1</source>
         <translation>Redo %1</translation>
     </message>
+    <message>
+        <source>adición del ejercicio %1</source>
+        <translation>adding exercise %1</translation>
+    </message>
+    <message>
+        <source>supresión del ejercicio %1</source>
+        <translation>removing exercise %1</translation>
+    </message>
+    <message>
+        <source>traslado del ejercicio %1</source>
+        <translation>moving exercise %1</translation>
+    </message>
+    <message>
+        <source>título del ejercicio %1</source>
+        <translation>title of exercise %1</translation>
+    </message>
+    <message>
+        <source>nota del ejercicio %1</source>
+        <translation>note of exercise %1</translation>
+    </message>
+    <message>
+        <source>elección del ejercicio %1</source>
+        <translation>choice of exercise %1</translation>
+    </message>
 </context>
 <context>
     <name>lesson::LessonSession</name>
@@ -1479,6 +1737,33 @@ the sides meet.</translation>
     <message>
         <source>Triángulo</source>
         <translation>Triangle</translation>
+    </message>
+</context>
+<context>
+    <name>recovery</name>
+    <message>
+        <source>Korvela se cerró sin guardar una clase.</source>
+        <translation>Korvela closed without saving a class.</translation>
+    </message>
+    <message>
+        <source>Korvela se cerró sin guardar los cambios de «%1».</source>
+        <translation>Korvela closed without saving the changes to “%1”.</translation>
+    </message>
+    <message>
+        <source>¿Quiere recuperar la clase tal como estaba?</source>
+        <translation>Do you want the class back as it was?</translation>
+    </message>
+    <message>
+        <source>Recuperar</source>
+        <translation>Recover</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Recuperar clase</source>
+        <translation>Recover class</translation>
     </message>
 </context>
 <context>
@@ -2032,6 +2317,52 @@ the sides meet.</translation>
     <message>
         <source>Exportar página &amp;web…</source>
         <translation>Export web pa&amp;ge…</translation>
+        <source>&amp;Archivo</source>
+        <translation>Fi&amp;le</translation>
+    </message>
+    <message>
+        <source>&amp;Nuevo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>Abrir &amp;reciente</source>
+        <translation>Open &amp;recent</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Guardar &amp;como…</source>
+        <translation>Save &amp;as…</translation>
+    </message>
+    <message>
+        <source>Añadir la lección a la c&amp;lase</source>
+        <translation>Add the lesson to the c&amp;lass</translation>
+    </message>
+    <message>
+        <source>Ejercicio &amp;siguiente</source>
+        <translation>Ne&amp;xt exercise</translation>
+    </message>
+    <message>
+        <source>Ejercicio an&amp;terior</source>
+        <translation>Previous exercis&amp;e</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Panel de la clase</source>
+        <translation>Class &amp;panel</translation>
+    </message>
+    <message>
+        <source>Clase</source>
+        <translation>Class</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="eu" sourcelanguage="es">
 <context>
+    <name>app::ClassPanel</name>
+    <message>
+        <source>Añadir</source>
+        <translation>Gehitu</translation>
+    </message>
+    <message>
+        <source>Añadir la lección mostrada como ejercicio</source>
+        <translation>Gehitu erakutsitako ikasgaia ariketa gisa</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Kendu</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>Igo</translation>
+    </message>
+    <message>
+        <source>Bajar</source>
+        <translation>Jaitsi</translation>
+    </message>
+    <message>
+        <source>Título del ejercicio</source>
+        <translation>Ariketaren izenburua</translation>
+    </message>
+    <message>
+        <source>Nota para el profesor</source>
+        <translation>Irakaslearentzako oharra</translation>
+    </message>
+    <message>
+        <source>Ejercicios de la clase</source>
+        <translation>Klaseko ariketak</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
     <name>app::DataDialog</name>
     <message>
         <source>Datos de la construcción</source>
@@ -119,6 +158,40 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
     <message>
         <source>Página web (*.html)</source>
         <translation>Web orria (*.html)</translation>
+        <source>Clases de Korvela (*.korvela)</source>
+        <translation>Korvela klaseak (*.korvela)</translation>
+    </message>
+    <message>
+        <source>Clase sin guardar</source>
+        <translation>Gorde gabeko klasea</translation>
+    </message>
+    <message>
+        <source>«%1» ya no está: se quita de la lista de recientes</source>
+        <translation>«%1» ez dago jada: azkenen zerrendatik kentzen da</translation>
+    </message>
+    <message>
+        <source>La clase tiene cambios sin guardar.</source>
+        <translation>Klaseak gorde gabeko aldaketak ditu.</translation>
+    </message>
+    <message>
+        <source>La clase «%1» tiene cambios sin guardar.</source>
+        <translation>«%1» klaseak gorde gabeko aldaketak ditu.</translation>
+    </message>
+    <message>
+        <source>¿Quiere guardarlos?</source>
+        <translation>Gorde nahi dituzu?</translation>
+    </message>
+    <message>
+        <source>Abrir clase</source>
+        <translation>Ireki klasea</translation>
+    </message>
+    <message>
+        <source>clase</source>
+        <translation>klasea</translation>
+    </message>
+    <message>
+        <source>Guardar clase</source>
+        <translation>Gorde klasea</translation>
     </message>
 </context>
 <context>
@@ -156,6 +229,125 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
     <message>
         <source>Lo siento, no se encontró tu navegador</source>
         <translation>Barkatu, ez da zure nabigatzailea aurkitu</translation>
+    </message>
+</context>
+<context>
+    <name>class_file</name>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>no se puede abrir: %1</source>
+        <translation>ezin da ireki: %1</translation>
+    </message>
+    <message>
+        <source>no es un archivo normal (es una carpeta, una FIFO o un dispositivo)</source>
+        <translation>ez da fitxategi arrunta (karpeta, FIFO edo gailu bat da)</translation>
+    </message>
+    <message>
+        <source>el archivo pasa de 1 MB</source>
+        <translation>fitxategiak 1 MB baino gehiago du</translation>
+    </message>
+    <message>
+        <source>no se puede leer: %1</source>
+        <translation>ezin da irakurri: %1</translation>
+    </message>
+    <message>
+        <source>no es un ejercicio</source>
+        <translation>ez da ariketa bat</translation>
+    </message>
+    <message>
+        <source>«%1» no tiene un valor válido</source>
+        <translation>«%1»(e)k ez du balio baliodunik</translation>
+    </message>
+    <message>
+        <source>no dice qué lección es</source>
+        <translation>ez du esaten zein ikasgai den</translation>
+    </message>
+    <message>
+        <source>la lección «%1» no existe</source>
+        <translation>«%1» ikasgaia ez dago</translation>
+    </message>
+    <message>
+        <source>faltan los datos</source>
+        <translation>datuak falta dira</translation>
+    </message>
+    <message>
+        <source>el dato «%1» no es de esta lección</source>
+        <translation>«%1» datua ez da ikasgai honena</translation>
+    </message>
+    <message>
+        <source>falta el dato «%1»</source>
+        <translation>«%1» datua falta da</translation>
+    </message>
+    <message>
+        <source>el dato «%1» no es un número entero de píxeles</source>
+        <translation>«%1» datua ez da pixel kopuru oso bat</translation>
+    </message>
+    <message>
+        <source>esta lección no tiene datos</source>
+        <translation>ikasgai honek ez du daturik</translation>
+    </message>
+    <message>
+        <source>la lección no existe</source>
+        <translation>ikasgaia ez dago</translation>
+    </message>
+    <message>
+        <source>sus datos no son los de la lección</source>
+        <translation>bere datuak ez dira ikasgaiarenak</translation>
+    </message>
+    <message>
+        <source>el paso %1 no existe: la lección va del paso 0 al %2</source>
+        <translation>%1. urratsa ez dago: ikasgaia 0. urratsetik %2.era doa</translation>
+    </message>
+    <message>
+        <source>su ajuste queda fuera de la figura</source>
+        <translation>bere doikuntza iruditik kanpo dago</translation>
+    </message>
+    <message>
+        <source>el archivo está vacío</source>
+        <translation>fitxategia hutsik dago</translation>
+    </message>
+    <message>
+        <source>el archivo anida más de %1 niveles</source>
+        <translation>fitxategiak %1 maila baino gehiago habiaratzen ditu</translation>
+    </message>
+    <message>
+        <source>el archivo está cortado: termina antes de acabar</source>
+        <translation>fitxategia moztuta dago: amaitu aurretik bukatzen da</translation>
+    </message>
+    <message>
+        <source>no es un archivo de clase de Korvela (no es JSON válido, posición %1)</source>
+        <translation>ez da Korvela klase-fitxategi bat (ez da JSON baliozkoa, %1. posizioa)</translation>
+    </message>
+    <message>
+        <source>no es un archivo de clase de Korvela</source>
+        <translation>ez da Korvela klase-fitxategi bat</translation>
+    </message>
+    <message>
+        <source>no dice la versión de su formato</source>
+        <translation>ez du bere formatuaren bertsioa esaten</translation>
+    </message>
+    <message>
+        <source>lo ha guardado un Korvela más nuevo (formato %1); este abre el formato %2</source>
+        <translation>Korvela berriago batek gorde du (%1 formatua); honek %2 formatua irekitzen du</translation>
+    </message>
+    <message>
+        <source>la clave «%1» está escrita dos veces</source>
+        <translation>«%1» gakoa bi aldiz idatzita dago</translation>
+    </message>
+    <message>
+        <source>no tiene la lista de ejercicios</source>
+        <translation>ez du ariketen zerrendarik</translation>
+    </message>
+    <message>
+        <source>«%1», ejercicio %2: %3</source>
+        <translation>«%1», %2. ariketa: %3</translation>
+    </message>
+    <message>
+        <source>el archivo no existe</source>
+        <translation>fitxategia ez dago</translation>
     </message>
 </context>
 <context>
@@ -447,6 +639,49 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
     <message>
         <source>--value: %1; lo más cercano que se admite: %2</source>
         <translation>--value: %1; onartzen den hurbilena: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir la clase en PDF</source>
+        <translation>Ezin izan da klasea PDFn idatzi</translation>
+    </message>
+    <message>
+        <source>--exercise %1: la clase tiene %2 ejercicios</source>
+        <translation>--exercise %1: klaseak %2 ariketa ditu</translation>
+    </message>
+    <message>
+        <source>ejercicio %1: %2</source>
+        <translation>%1. ariketa: %2</translation>
+    </message>
+    <message>
+        <source>--%1 no vale con un archivo de clase: cada ejercicio trae su lección, sus datos y su paso</source>
+        <translation>--%1 ez da baliozkoa klase-fitxategi batekin: ariketa bakoitzak bere ikasgaia, datuak eta urratsa ditu</translation>
+    </message>
+    <message>
+        <source>--exercise necesita un archivo de clase</source>
+        <translation>--exercise-k klase-fitxategi bat behar du</translation>
+    </message>
+    <message>
+        <source>--exercise %1: los ejercicios empiezan en 1</source>
+        <translation>--exercise %1: ariketak 1etik hasten dira</translation>
+    </message>
+    <message>
+        <source>%1: una clase entera se escribe en PDF; --exercise K escribe un ejercicio</source>
+        <translation>%1: klase osoa PDFn idazten da; --exercise K-k ariketa bat idazten du</translation>
+    </message>
+    <message>
+        <source>  ARCHIVO.korvela   abre la clase (cada archivo más, en una ventana propia); con
+                    --export ARCHIVO.pdf, --steps-sheet o --worksheet escribe todos
+                    sus ejercicios en un PDF, uno tras otro
+  --exercise K      el ejercicio K de la clase: la ventana empieza en él, y una
+                    exportación (de cualquier formato) lo escribe solo a él
+</source>
+        <translation>  FITXATEGIA.korvela
+                    klasea irekitzen du (fitxategi gehigarri bakoitza bere leihoan);
+                    --export FITXATEGIA.pdf, --steps-sheet edo --worksheet-ekin
+                    ariketa guztiak PDF batean idazten ditu, bata bestearen atzetik
+  --exercise K      klaseko K. ariketa: leihoa bertan hasten da, eta esportazio
+                    batek (edozein formatutan) hura bakarrik idazten du
+</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1559,30 @@ lerrokatuta daude</translation>
         <source>Rehacer %1</source>
         <translation>Berregin: %1</translation>
     </message>
+    <message>
+        <source>adición del ejercicio %1</source>
+        <translation>%1. ariketa gehitzea</translation>
+    </message>
+    <message>
+        <source>supresión del ejercicio %1</source>
+        <translation>%1. ariketa kentzea</translation>
+    </message>
+    <message>
+        <source>traslado del ejercicio %1</source>
+        <translation>%1. ariketa lekuz aldatzea</translation>
+    </message>
+    <message>
+        <source>título del ejercicio %1</source>
+        <translation>%1. ariketaren izenburua</translation>
+    </message>
+    <message>
+        <source>nota del ejercicio %1</source>
+        <translation>%1. ariketaren oharra</translation>
+    </message>
+    <message>
+        <source>elección del ejercicio %1</source>
+        <translation>%1. ariketa aukeratzea</translation>
+    </message>
 </context>
 <context>
     <name>lesson::LessonSession</name>
@@ -1487,6 +1746,33 @@ ebakiduran lortzen da.</translation>
     <message>
         <source>Triángulo</source>
         <translation>Triangelua</translation>
+    </message>
+</context>
+<context>
+    <name>recovery</name>
+    <message>
+        <source>Korvela se cerró sin guardar una clase.</source>
+        <translation>Korvela klase bat gorde gabe itxi zen.</translation>
+    </message>
+    <message>
+        <source>Korvela se cerró sin guardar los cambios de «%1».</source>
+        <translation>Korvela «%1»(r)en aldaketak gorde gabe itxi zen.</translation>
+    </message>
+    <message>
+        <source>¿Quiere recuperar la clase tal como estaba?</source>
+        <translation>Klasea zegoen bezala berreskuratu nahi duzu?</translation>
+    </message>
+    <message>
+        <source>Recuperar</source>
+        <translation>Berreskuratu</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Baztertu</translation>
+    </message>
+    <message>
+        <source>Recuperar clase</source>
+        <translation>Berreskuratu klasea</translation>
     </message>
 </context>
 <context>
@@ -2040,6 +2326,52 @@ ebakiduran lortzen da.</translation>
     <message>
         <source>Exportar página &amp;web…</source>
         <translation>Esportatu &amp;web orria…</translation>
+        <source>&amp;Archivo</source>
+        <translation>&amp;Fitxategia</translation>
+    </message>
+    <message>
+        <source>&amp;Nuevo</source>
+        <translation>&amp;Berria</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir…</source>
+        <translation>&amp;Ireki…</translation>
+    </message>
+    <message>
+        <source>Abrir &amp;reciente</source>
+        <translation>Ireki &amp;azkena</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar</source>
+        <translation>&amp;Gorde</translation>
+    </message>
+    <message>
+        <source>Guardar &amp;como…</source>
+        <translation>Gorde &amp;honela…</translation>
+    </message>
+    <message>
+        <source>Añadir la lección a la c&amp;lase</source>
+        <translation>Gehitu ikasgaia &amp;klaseari</translation>
+    </message>
+    <message>
+        <source>Ejercicio &amp;siguiente</source>
+        <translation>&amp;Hurrengo ariketa</translation>
+    </message>
+    <message>
+        <source>Ejercicio an&amp;terior</source>
+        <translation>Aurre&amp;ko ariketa</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>&amp;Irten</translation>
+    </message>
+    <message>
+        <source>&amp;Panel de la clase</source>
+        <translation>Klasearen &amp;panela</translation>
+    </message>
+    <message>
+        <source>Clase</source>
+        <translation>Klasea</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="gl" sourcelanguage="es">
 <context>
+    <name>app::ClassPanel</name>
+    <message>
+        <source>Añadir</source>
+        <translation>Engadir</translation>
+    </message>
+    <message>
+        <source>Añadir la lección mostrada como ejercicio</source>
+        <translation>Engadir a lección mostrada como exercicio</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Bajar</source>
+        <translation>Baixar</translation>
+    </message>
+    <message>
+        <source>Título del ejercicio</source>
+        <translation>Título do exercicio</translation>
+    </message>
+    <message>
+        <source>Nota para el profesor</source>
+        <translation>Nota para o profesor</translation>
+    </message>
+    <message>
+        <source>Ejercicios de la clase</source>
+        <translation>Exercicios da clase</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
     <name>app::DataDialog</name>
     <message>
         <source>Datos de la construcción</source>
@@ -119,6 +158,40 @@ As medidas van en píxeles da figura (%2).</translation>
     <message>
         <source>Página web (*.html)</source>
         <translation>Páxina web (*.html)</translation>
+        <source>Clases de Korvela (*.korvela)</source>
+        <translation>Clases de Korvela (*.korvela)</translation>
+    </message>
+    <message>
+        <source>Clase sin guardar</source>
+        <translation>Clase sen gardar</translation>
+    </message>
+    <message>
+        <source>«%1» ya no está: se quita de la lista de recientes</source>
+        <translation>«%1» xa non está: quítase da lista de recentes</translation>
+    </message>
+    <message>
+        <source>La clase tiene cambios sin guardar.</source>
+        <translation>A clase ten cambios sen gardar.</translation>
+    </message>
+    <message>
+        <source>La clase «%1» tiene cambios sin guardar.</source>
+        <translation>A clase «%1» ten cambios sen gardar.</translation>
+    </message>
+    <message>
+        <source>¿Quiere guardarlos?</source>
+        <translation>Quere gardalos?</translation>
+    </message>
+    <message>
+        <source>Abrir clase</source>
+        <translation>Abrir clase</translation>
+    </message>
+    <message>
+        <source>clase</source>
+        <translation>clase</translation>
+    </message>
+    <message>
+        <source>Guardar clase</source>
+        <translation>Gardar clase</translation>
     </message>
 </context>
 <context>
@@ -156,6 +229,125 @@ As medidas van en píxeles da figura (%2).</translation>
     <message>
         <source>Lo siento, no se encontró tu navegador</source>
         <translation>Síntoo, non se atopou o teu navegador</translation>
+    </message>
+</context>
+<context>
+    <name>class_file</name>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>no se puede abrir: %1</source>
+        <translation>non se pode abrir: %1</translation>
+    </message>
+    <message>
+        <source>no es un archivo normal (es una carpeta, una FIFO o un dispositivo)</source>
+        <translation>non é un ficheiro normal (é un cartafol, unha FIFO ou un dispositivo)</translation>
+    </message>
+    <message>
+        <source>el archivo pasa de 1 MB</source>
+        <translation>o ficheiro pasa de 1 MB</translation>
+    </message>
+    <message>
+        <source>no se puede leer: %1</source>
+        <translation>non se pode ler: %1</translation>
+    </message>
+    <message>
+        <source>no es un ejercicio</source>
+        <translation>non é un exercicio</translation>
+    </message>
+    <message>
+        <source>«%1» no tiene un valor válido</source>
+        <translation>«%1» non ten un valor válido</translation>
+    </message>
+    <message>
+        <source>no dice qué lección es</source>
+        <translation>non di que lección é</translation>
+    </message>
+    <message>
+        <source>la lección «%1» no existe</source>
+        <translation>a lección «%1» non existe</translation>
+    </message>
+    <message>
+        <source>faltan los datos</source>
+        <translation>faltan os datos</translation>
+    </message>
+    <message>
+        <source>el dato «%1» no es de esta lección</source>
+        <translation>o dato «%1» non é desta lección</translation>
+    </message>
+    <message>
+        <source>falta el dato «%1»</source>
+        <translation>falta o dato «%1»</translation>
+    </message>
+    <message>
+        <source>el dato «%1» no es un número entero de píxeles</source>
+        <translation>o dato «%1» non é un número enteiro de píxeles</translation>
+    </message>
+    <message>
+        <source>esta lección no tiene datos</source>
+        <translation>esta lección non ten datos</translation>
+    </message>
+    <message>
+        <source>la lección no existe</source>
+        <translation>a lección non existe</translation>
+    </message>
+    <message>
+        <source>sus datos no son los de la lección</source>
+        <translation>os seus datos non son os da lección</translation>
+    </message>
+    <message>
+        <source>el paso %1 no existe: la lección va del paso 0 al %2</source>
+        <translation>o paso %1 non existe: a lección vai do paso 0 ao %2</translation>
+    </message>
+    <message>
+        <source>su ajuste queda fuera de la figura</source>
+        <translation>o seu axuste queda fóra da figura</translation>
+    </message>
+    <message>
+        <source>el archivo está vacío</source>
+        <translation>o ficheiro está baleiro</translation>
+    </message>
+    <message>
+        <source>el archivo anida más de %1 niveles</source>
+        <translation>o ficheiro aniña máis de %1 niveis</translation>
+    </message>
+    <message>
+        <source>el archivo está cortado: termina antes de acabar</source>
+        <translation>o ficheiro está cortado: remata antes de tempo</translation>
+    </message>
+    <message>
+        <source>no es un archivo de clase de Korvela (no es JSON válido, posición %1)</source>
+        <translation>non é un ficheiro de clase de Korvela (non é JSON válido, posición %1)</translation>
+    </message>
+    <message>
+        <source>no es un archivo de clase de Korvela</source>
+        <translation>non é un ficheiro de clase de Korvela</translation>
+    </message>
+    <message>
+        <source>no dice la versión de su formato</source>
+        <translation>non di a versión do seu formato</translation>
+    </message>
+    <message>
+        <source>lo ha guardado un Korvela más nuevo (formato %1); este abre el formato %2</source>
+        <translation>gardouno un Korvela máis novo (formato %1); este abre o formato %2</translation>
+    </message>
+    <message>
+        <source>la clave «%1» está escrita dos veces</source>
+        <translation>a clave «%1» está escrita dúas veces</translation>
+    </message>
+    <message>
+        <source>no tiene la lista de ejercicios</source>
+        <translation>non ten a lista de exercicios</translation>
+    </message>
+    <message>
+        <source>«%1», ejercicio %2: %3</source>
+        <translation>«%1», exercicio %2: %3</translation>
+    </message>
+    <message>
+        <source>el archivo no existe</source>
+        <translation>o ficheiro non existe</translation>
     </message>
 </context>
 <context>
@@ -444,6 +636,48 @@ As medidas van en píxeles da figura (%2).</translation>
     <message>
         <source>--value: %1; lo más cercano que se admite: %2</source>
         <translation>--value: %1; o máis próximo que se admite: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir la clase en PDF</source>
+        <translation>Non se puido escribir a clase en PDF</translation>
+    </message>
+    <message>
+        <source>--exercise %1: la clase tiene %2 ejercicios</source>
+        <translation>--exercise %1: a clase ten %2 exercicios</translation>
+    </message>
+    <message>
+        <source>ejercicio %1: %2</source>
+        <translation>exercicio %1: %2</translation>
+    </message>
+    <message>
+        <source>--%1 no vale con un archivo de clase: cada ejercicio trae su lección, sus datos y su paso</source>
+        <translation>--%1 non vale cun ficheiro de clase: cada exercicio trae a súa lección, os seus datos e o seu paso</translation>
+    </message>
+    <message>
+        <source>--exercise necesita un archivo de clase</source>
+        <translation>--exercise precisa un ficheiro de clase</translation>
+    </message>
+    <message>
+        <source>--exercise %1: los ejercicios empiezan en 1</source>
+        <translation>--exercise %1: os exercicios comezan no 1</translation>
+    </message>
+    <message>
+        <source>%1: una clase entera se escribe en PDF; --exercise K escribe un ejercicio</source>
+        <translation>%1: unha clase enteira escríbese en PDF; --exercise K escribe un exercicio</translation>
+    </message>
+    <message>
+        <source>  ARCHIVO.korvela   abre la clase (cada archivo más, en una ventana propia); con
+                    --export ARCHIVO.pdf, --steps-sheet o --worksheet escribe todos
+                    sus ejercicios en un PDF, uno tras otro
+  --exercise K      el ejercicio K de la clase: la ventana empieza en él, y una
+                    exportación (de cualquier formato) lo escribe solo a él
+</source>
+        <translation>  FICHEIRO.korvela  abre a clase (cada ficheiro máis, nunha xanela propia); con
+                    --export FICHEIRO.pdf, --steps-sheet ou --worksheet escribe todos
+                    os seus exercicios nun PDF, un tras outro
+  --exercise K      o exercicio K da clase: a xanela comeza nel, e unha
+                    exportación (de calquera formato) escríbeo só a el
+</translation>
     </message>
 </context>
 <context>
@@ -1308,6 +1542,30 @@ de tanxencia.</translation>
         <source>Rehacer %1</source>
         <translation>Refacer %1</translation>
     </message>
+    <message>
+        <source>adición del ejercicio %1</source>
+        <translation>engadido do exercicio %1</translation>
+    </message>
+    <message>
+        <source>supresión del ejercicio %1</source>
+        <translation>supresión do exercicio %1</translation>
+    </message>
+    <message>
+        <source>traslado del ejercicio %1</source>
+        <translation>traslado do exercicio %1</translation>
+    </message>
+    <message>
+        <source>título del ejercicio %1</source>
+        <translation>título do exercicio %1</translation>
+    </message>
+    <message>
+        <source>nota del ejercicio %1</source>
+        <translation>nota do exercicio %1</translation>
+    </message>
+    <message>
+        <source>elección del ejercicio %1</source>
+        <translation>elección do exercicio %1</translation>
+    </message>
 </context>
 <context>
     <name>lesson::LessonSession</name>
@@ -1471,6 +1729,33 @@ mediatrices dos lados.</translation>
     <message>
         <source>Triángulo</source>
         <translation>Triángulo</translation>
+    </message>
+</context>
+<context>
+    <name>recovery</name>
+    <message>
+        <source>Korvela se cerró sin guardar una clase.</source>
+        <translation>Korvela pechouse sen gardar unha clase.</translation>
+    </message>
+    <message>
+        <source>Korvela se cerró sin guardar los cambios de «%1».</source>
+        <translation>Korvela pechouse sen gardar os cambios de «%1».</translation>
+    </message>
+    <message>
+        <source>¿Quiere recuperar la clase tal como estaba?</source>
+        <translation>Quere recuperar a clase tal como estaba?</translation>
+    </message>
+    <message>
+        <source>Recuperar</source>
+        <translation>Recuperar</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Recuperar clase</source>
+        <translation>Recuperar clase</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +2309,52 @@ mediatrices dos lados.</translation>
     <message>
         <source>Exportar página &amp;web…</source>
         <translation>Exportar páxina &amp;web…</translation>
+        <source>&amp;Archivo</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Nuevo</source>
+        <translation>&amp;Novo</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir…</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>Abrir &amp;reciente</source>
+        <translation>Abrir &amp;recente</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar</source>
+        <translation>&amp;Gardar</translation>
+    </message>
+    <message>
+        <source>Guardar &amp;como…</source>
+        <translation>Gardar &amp;como…</translation>
+    </message>
+    <message>
+        <source>Añadir la lección a la c&amp;lase</source>
+        <translation>Engadir a lección á c&amp;lase</translation>
+    </message>
+    <message>
+        <source>Ejercicio &amp;siguiente</source>
+        <translation>Exercicio &amp;seguinte</translation>
+    </message>
+    <message>
+        <source>Ejercicio an&amp;terior</source>
+        <translation>Exercicio an&amp;terior</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>&amp;Saír</translation>
+    </message>
+    <message>
+        <source>&amp;Panel de la clase</source>
+        <translation>&amp;Panel da clase</translation>
+    </message>
+    <message>
+        <source>Clase</source>
+        <translation>Clase</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 
+#include "lesson/class_file.h"
 #include "lesson/lesson_session.h"
 
 namespace constructions {
@@ -69,6 +70,39 @@ class LessonDocument : public QObject {
   // kept.
   void moveApex(QPoint apex, const QString& gesture);
 
+  // The class (lesson/class_file.h): its exercises and the one shown (-1
+  // none). Going to an exercise chooses its lesson and draws its data
+  // exactly (one command); any change of the lesson while on an exercise
+  // changes that exercise in the same command, and choosing another lesson
+  // leaves it. Adding, removing, moving, renaming and the notes are commands
+  // too, so undo gives the class back with the lesson.
+  [[nodiscard]] const ClassFile& classFile() const { return class_; }
+  [[nodiscard]] int exercise() const { return exercise_; }
+  // Whether the class differs from the one last opened or saved (undoing
+  // back to it clears the mark; walking through the exercises is no
+  // change of the class).
+  [[nodiscard]] bool classModified() const { return class_ != savedClass_; }
+  // The lesson shown as an exercise: its data and setting, the apex, the
+  // step shown (the whole figure with step by step off) and the highlight.
+  [[nodiscard]] Exercise exerciseShown() const;
+  // A new class, or one read from a file: nothing to undo, not modified; an
+  // opened class shows its first exercise.
+  void newClass();
+  // `saved`: the class as its file holds it, when that is not `file` (a
+  // recovery copy of changes never saved).
+  void openClass(ClassFile file, std::optional<ClassFile> saved = std::nullopt);
+  // The class as saved now: no longer modified.
+  void classSaved() { savedClass_ = class_; emit classChanged(); }
+  void addExercise();
+  void removeExercise(int index);
+  // Exercise `index` moved `by` places (-1 up, 1 down).
+  void moveExercise(int index, int by);
+  void setExerciseTitle(int index, const QString& title);
+  void setExerciseNote(int index, const QString& note);
+  void goToExercise(int index);
+  void nextExercise() { goToExercise(exercise_ + 1); }
+  void previousExercise() { goToExercise(exercise_ < 0 ? 0 : exercise_ - 1); }
+
   // The gallery's sheet: the page of solved exercises the gallery opens
   // on, set from the lesson shown when it is opened (0 before that). Not a
   // change of the lesson: nothing to undo.
@@ -86,8 +120,11 @@ class LessonDocument : public QObject {
   struct State {
     LessonSession::State session;
     QPoint apex;
+    std::vector<Exercise> exercises;
+    int exercise = -1;
     [[nodiscard]] bool sameSetting(const State& other) const {
-      return session.sameSetting(other.session) && apex == other.apex;
+      return session.sameSetting(other.session) && apex == other.apex &&
+             exercises == other.exercises && exercise == other.exercise;
     }
   };
   [[nodiscard]] State state() const;
@@ -96,6 +133,8 @@ class LessonDocument : public QObject {
  signals:
   // The texts of the undo and redo actions changed.
   void undoChanged();
+  // The class, the exercise shown or whether it is modified changed.
+  void classChanged();
 
  private:
   class Command;
@@ -106,6 +145,20 @@ class LessonDocument : public QObject {
   // The apex after the last command or undo: where an apex move starts.
   QPoint apexKnown_;
   int gallerySheet_ = 0;
+  ClassFile class_;
+  ClassFile savedClass_;
+  int exercise_ = -1;
+  // The setting the exercise shown was drawn at, as shown or last followed.
+  LessonSession::Positions shownAt_;
+  // The exercise shown follows the lesson: a change of its data changes it,
+  // another lesson leaves it.
+  void followLesson();
+  // Draws `exercise` on the session (its lesson, data, apex) and shows its
+  // step.
+  void showExercise(const Exercise& exercise);
+  void showExerciseStep(const Exercise& exercise);
+  // A change of the class alone, as one command.
+  void changeClass(const Text& text, const std::function<void()>& change);
 };
 
 }  // namespace lesson

@@ -56,8 +56,17 @@ measure() {  # name command...
   echo $(((t1 - t0) / 1000)) >>"$scratch/$name.us"
   cat "$scratch/rss" >>"$scratch/$name.kb"
 }
+# A class of 20 exercises (the Lección menu's first ten lessons, twice),
+# made by the driver once; opened and shown on its first exercise.
+class_words=()
+for k in $(seq 20); do
+  class_words+=(key "Ctrl+$((k % 10))" class-add)
+done
+XDG_RUNTIME_DIR="$scratch" QT_QPA_PLATFORM=offscreen "$build/korvela-driver" links off \
+  "${class_words[@]}" save "$scratch/clase.korvela" >/dev/null
 for _ in $(seq "$starts"); do
   measure minimal "$build/korvela-minimal-window"
+  measure opened "$build/korvela-driver" open "$scratch/clase.korvela"
   measure korvela "$build/korvela-driver" quit-on-card
   measure export "$build/korvela" --export "$scratch/figure.svg" --lesson 11 --tb1 141 --tb2 96
 done
@@ -66,6 +75,8 @@ kor_ms=$(median <"$scratch/korvela.us" | awk '{printf "%.1f", $1/1000}')
 min_mb=$(median <"$scratch/minimal.kb" | awk '{printf "%.1f", $1/1024}')
 kor_mb=$(median <"$scratch/korvela.kb" | awk '{printf "%.1f", $1/1024}')
 exp_ms=$(median <"$scratch/export.us" | awk '{printf "%.1f", $1/1000}')
+open_ms=$(median <"$scratch/opened.us" | awk '{printf "%.1f", $1/1000}')
+open_ratio=$(awk -v a="$open_ms" -v b="$kor_ms" 'BEGIN {printf "%.2f", a/b}')
 exp_mb=$(median <"$scratch/export.kb" | awk '{printf "%.1f", $1/1024}')
 export_ratio=$(awk -v a="$exp_ms" -v b="$min_ms" 'BEGIN {printf "%.2f", a/b}')
 time_ratio=$(awk -v a="$kor_ms" -v b="$min_ms" 'BEGIN {printf "%.2f", a/b}')
@@ -81,6 +92,7 @@ check() {  # ratio limit text
 }
 check "$time_ratio" 1.3 "start-up <= 1.3 x floor (window with the card's texts): $kor_ms / $min_ms ms ($time_ratio x)"
 check "$mem_ratio" 1.3 "peak memory <= 1.3 x floor: $kor_mb / $min_mb MB ($mem_ratio x)"
+check "$open_ratio" 1.1 "a class of 20 exercises opened on its first <= 1.1 x the plain start-up: $open_ms / $kor_ms ms ($open_ratio x)"
 check "$export_ratio" 1.2 "korvela --export (SVG, heaviest) <= 1.2 x floor's start-up: $exp_ms / $min_ms ms ($export_ratio x)"
 
 {
@@ -91,6 +103,7 @@ check "$export_ratio" 1.2 "korvela --export (SVG, heaviest) <= 1.2 x floor's sta
   echo "| Korvela (korvela-driver quit-on-card) | $kor_ms | $kor_mb |"
   echo "| ratio | $time_ratio | $mem_ratio |"
   echo "| korvela --export figure.svg --lesson 11 --tb1 141 --tb2 96 | $exp_ms | $exp_mb |"
+  echo "| Korvela opening a class of 20 exercises on its first (korvela-driver open …) | $open_ms | |"
   echo
   sed -n '/^PASS\|^MISS/p' "$scratch/redraw.md"
   printf '%s' "$startup_verdict"

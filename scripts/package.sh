@@ -66,6 +66,8 @@ for gz in "$man" "$changelog"; do
   check "${gz#"$scratch/root"} is made by gzip -9n" sh -c "zcat '$gz' | gzip -9n | cmp - '$gz'"
 done
 check "desktop entry" desktop-file-validate "$scratch/root/usr/share/applications/korvela.desktop"
+check "the class file's type: valid, and a .korvela file (or one with Korvela's header) is typed application/x-korvela" \
+  "$here/tests/packaging/check_class_type.sh" "$scratch/root/usr/share" "$scratch/mime-check"
 check "AppStream metainfo" appstreamcli validate --no-net --explain \
   "$scratch/root/usr/share/metainfo/es.velmora.korvela.metainfo.xml"
 check "manual page (groff warns of nothing)" sh -c "zcat '$man' >'$scratch/korvela.1' &&

@@ -18,7 +18,7 @@ shift || true
 packages=(
   build-essential cmake ninja-build pkg-config ccache mold
   qt6-base-dev qt6-svg-dev libgl-dev poppler-utils
-  desktop-file-utils appstream groff-base
+  desktop-file-utils appstream groff-base shared-mime-info libxml2-utils libglib2.0-bin
   libgtest-dev libgmock-dev libbenchmark-dev libjpeg62-turbo-dev libgif-dev libwebp-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
   qt6-translations-l10n qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools

@@ -83,10 +83,16 @@ fuzz() {
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     "$fuzz_build/picture_fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 \
     -max_len=32768 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$fuzz_build/artifacts/" "$fuzz_build/corpus" "$here/fuzz/corpus"
+    -artifact_prefix="$fuzz_build/artifacts/" "$fuzz_build/corpus" "$here/fuzz/corpus" || return 1
+  # The class file's reader, for half as long, from its own corpus.
+  mkdir -p "$fuzz_build/class_corpus"
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    "$fuzz_build/class_file_fuzzer" -max_total_time="$((fuzz_seconds / 2 + 1))" -timeout=10 \
+    -max_len=65536 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$fuzz_build/artifacts/" "$fuzz_build/class_corpus" "$here/fuzz/class_corpus"
 }
 
-phase "sanitizer build, with ${fuzz_seconds} s of fuzzing the picture decoders beside it"
+phase "sanitizer build, with ${fuzz_seconds} s of fuzzing the picture decoders and half that of the class file reader beside it"
 mkdir -p "$fuzz_build"
 fuzz >"$fuzz_log" 2>&1 &
 fuzz_pid=$!

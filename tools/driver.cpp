@@ -44,6 +44,12 @@
 // with its value, the least and most it can take with the others as they
 // are, and its key) | values V1 [V2] (sets them as the data window's OK
 // does; data it would refuse fail with its reason).
+// The class file: open FILE (a file refused whole fails; some bad exercises
+// are named on standard error, the others open) | save FILE | new |
+// exercise K (from 1) | class-add (the lesson shown added as an exercise) |
+// next | previous. `state` tells the class's file ("file", its name), whether
+// it has changes not saved ("modified"), the exercise shown ("exercise", 0
+// for none) and how many there are ("exercises"), just before "undo".
 // Coordinates are the main window's inside, as for `window`. Bad input: one
 // line on standard error, exit status 2; so is a command that opens a
 // dialog waiting for an answer (closed unanswered, named).
@@ -52,6 +58,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -77,6 +84,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/class_file_io.h"
 #include "app/command_line.h"
 #include "app/figure_export.h"
 #include "app/form1.h"
@@ -90,6 +98,7 @@
 #include "app/track_bar.h"
 #include "app/triangle_panel.h"
 #include "app/whole_file.h"
+#include "lesson/document.h"
 #include "graph/graph.h"
 #include "app/headless_screen.h"
 #include "constructions/lesson_data.h"
@@ -147,7 +156,8 @@ bool isCommand(const QString& word) {
       "click", "tb1", "tb2", "press", "move", "release", "wait", "trace", "state", "handles",
       "values", "area", "window", "shown", "frame", "fullscreen", "projector-colours", "copy",
       "export", "print", "stepsheet", "worksheet", "playback", "lang", "highlight", "step",
-      "play", "pause", "speed", "steps", "key", "close", "tab", "resize", "links", "quit-on-card", "undo", "redo"};
+      "play", "pause", "speed", "steps", "key", "close", "tab", "resize", "links", "quit-on-card", "undo", "redo",
+      "open", "save", "new", "exercise", "class-add", "next", "previous"};
   return std::any_of(std::begin(kCommands), std::end(kCommands),
                      [&word](const char* command) { return word == QLatin1String(command); });
 }
@@ -363,6 +373,35 @@ class Driver {
       form_.undo();
     } else if (command == QLatin1String("redo")) {
       form_.redo();
+    } else if (command == QLatin1String("open")) {
+      // A file refused whole fails; one with some bad exercises opens the
+      // others and says which were left out, a line each.
+      const QString file = argument(command);
+      if (!program_.window->maySetClassAside()) fail(command, QStringLiteral("changes kept"));
+      const lesson::ClassReading reading = app::ReadClassFile(file);
+      if (!reading.file) fail(command, reading.problems.join(QStringLiteral("; ")));
+      const QStringList problems = program_.window->openClassFile(file);
+      for (const QString& problem : problems)
+        std::fprintf(stderr, "korvela-driver: open: %s\n", qPrintable(app::OneLine(problem)));
+    } else if (command == QLatin1String("save")) {
+      const QString file = argument(command);
+      if (const QString error = program_.window->saveClassFile(file); !error.isEmpty())
+        fail(command, error);
+    } else if (command == QLatin1String("new")) {
+      program_.window->NewClass();
+    } else if (command == QLatin1String("exercise")) {
+      const int k = number(command);
+      const int count = static_cast<int>(form_.document().classFile().exercises.size());
+      if (k < 1 || k > count)
+        fail(command, QStringLiteral("exercise %1 outside 1..%2").arg(k).arg(count));
+      form_.run([&] { form_.document().goToExercise(k - 1); });
+    } else if (command == QLatin1String("class-add")) {
+      if (!form_.session().lessonShown()) fail(command, QStringLiteral("needs a lesson shown"));
+      program_.window->addExercise->trigger();
+    } else if (command == QLatin1String("next")) {
+      form_.run([&] { form_.document().nextExercise(); });
+    } else if (command == QLatin1String("previous")) {
+      form_.run([&] { form_.document().previousExercise(); });
     } else if (command == QLatin1String("state")) {
       printState();
     } else if (command == QLatin1String("handles")) {
@@ -596,6 +635,14 @@ class Driver {
         QStringLiteral(",\"projectorColours\":") +
         flag(program_.window->projectorColours->isChecked()) +
         QStringLiteral(",\"stepList\":") + flag(program_.window->stepListShown()) +
+        QStringLiteral(",\"file\":") +
+        jsonString(program_.window->classPath().isEmpty()
+                       ? QString()
+                       : QFileInfo(program_.window->classPath()).fileName()) +
+        QStringLiteral(",\"modified\":") + flag(form_.document().classModified()) +
+        QStringLiteral(",\"exercise\":") + QString::number(form_.document().exercise() + 1) +
+        QStringLiteral(",\"exercises\":") +
+        QString::number(form_.document().classFile().exercises.size()) +
         QStringLiteral(",\"undo\":{\"undo\":") + jsonString(form_.document().undoText()) +
         QStringLiteral(",\"redo\":") + jsonString(form_.document().redoText()) +
         QStringLiteral("},\"lang\":") + jsonString(i18n::CurrentLanguage()) +

@@ -226,6 +226,44 @@ TEST(CommandLine, ExportsWhatTheWindowShowsAfterTheSameMoves) {
             QImage(dir.filePath("a.png")).convertToFormat(QImage::Format_RGB32));
 }
 
+// A class on the command line: every exercise in one PDF, or one exercise
+// exactly as the window shows it; a whole class only as PDF, and nothing of
+// a lesson's own options beside it.
+TEST(CommandLine, ExportsAClassWholeOrOneExercise) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("clase.korvela");
+  const QString shown = dir.filePath("shown.png");
+  const Finished made = driver({"click", "Button8", "tb1", "30", "class-add", "click", "Button2",
+                                "class-add", "save", file, "exercise", "1", "area", shown});
+  ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+  const QString all = dir.filePath("todo.pdf");
+  ASSERT_EQ(korvela({"--export", all, file}).exitCode, 0);
+  QFile pdf(all);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_EQ(pdf.readAll().count("/Type /Page\n"), 2);
+  const QString one = dir.filePath("uno.png");
+  ASSERT_EQ(korvela({"--export", one, "--exercise", "1", file}).exitCode, 0);
+  EXPECT_EQ(QImage(one).convertToFormat(QImage::Format_RGB32),
+            QImage(shown).convertToFormat(QImage::Format_RGB32));
+  const struct {
+    QStringList arguments;
+    const char* says;
+  } bad[] = {
+      {{"--export", dir.filePath("x.png"), file}, "--exercise"},
+      {{"--export", dir.filePath("x.png"), "--exercise", "3", file}, "2 ejercicios"},
+      {{"--export", dir.filePath("x.pdf"), "--lesson", "8", file}, "--lesson no vale"},
+      {{"--export", dir.filePath("x.pdf"), "--exercise", "1"}, "archivo de clase"},
+      {{"--export", dir.filePath("x.pdf"), dir.filePath("no.korvela")}, "no existe"},
+  };
+  for (const auto& request : bad) {
+    SCOPED_TRACE(request.arguments.join(' ').toStdString());
+    const Finished run = korvela(request.arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(QString::fromUtf8(request.says))) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.png")) || QFile::exists(dir.filePath("x.pdf")));
+  }
+}
+
 // The data typed on the command line are drawn as the data window draws
 // them: the same picture as the driver's `values`, exactly as typed even
 // where no setting of the bars gives them (210 / 10 once came out 210 /

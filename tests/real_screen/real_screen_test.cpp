@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QMargins>
 #include <QPixmap>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -114,6 +116,8 @@ class Korvela {
   explicit Korvela(const QStringList& arguments, const QStringList& environmentChanges = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config_.path());
+    // Its recovery copies too (a killed run leaves its lock there).
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), config_.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     for (const QString& change : environmentChanges) {
       const qsizetype equals = change.indexOf('=');
@@ -212,6 +216,39 @@ TEST(RealScreen, ALessonChosenAtStartIsShown) {
     EXPECT_TRUE(waitForOnScreen(projectorArea(lessonCommands(10), 3)))
         << "the projector never showed the lesson at 3 x";
   }
+}
+
+// A window of its own whose title is `title`, within ten seconds.
+bool windowShows(const QString& title) {
+  return QTest::qWaitFor(
+      [&] {
+        return !output(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", title})
+                    .trimmed()
+                    .isEmpty();
+      },
+      10000);
+}
+
+// Ctrl+S in a fresh window asks where to save the class, in Qt's own
+// dialog, in Spanish; a class a killed Korvela left unsaved is offered back
+// at the next start.
+TEST(RealScreen, SavingAndRecoveringAClass) {
+  {
+    Korvela korvela({});
+    ASSERT_TRUE(QTest::qWaitFor([] { return !mainWindowId().isEmpty(); }, 10000));
+    QTest::qWait(500);
+    xdotool({"windowactivate", "--sync", mainWindowId()});
+    xdotool({"key", "--window", mainWindowId(), "ctrl+s"});
+    EXPECT_TRUE(windowShows(QStringLiteral("^Guardar clase$"))) << "no save dialog";
+  }
+  QTemporaryDir state;
+  QDir(state.path()).mkpath(QStringLiteral("korvela"));
+  QFile left(state.filePath(QStringLiteral("korvela/recuperacion-2147480000.korvela")));
+  ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+  left.write(R"({"formato": "korvela-clase", "version": "1.0", "ejercicios": [{"leccion": "triangulo"}]})");
+  left.close();
+  Korvela korvela({}, {QStringLiteral("XDG_STATE_HOME=") + state.path()});
+  EXPECT_TRUE(windowShows(QStringLiteral("^Recuperar clase$"))) << "the copy was not offered";
 }
 
 // Maximised by the window manager, the window keeps its content whole and

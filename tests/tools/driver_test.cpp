@@ -106,6 +106,48 @@ TEST(Driver, UndoesAndRedoesTheLessonsChanges) {
   EXPECT_EQ(QImage(chosen), QImage(undone));
 }
 
+TEST(Driver, SavesOpensAndWalksAClass) {
+  QTemporaryDir scratch;
+  ASSERT_TRUE(scratch.isValid());
+  const QString file = scratch.filePath("clase.korvela");
+  const QString made = scratch.filePath("made.png");
+  const QString walked = scratch.filePath("walked.png");
+  const DriverRun run = drive(
+      {"click", "Button8", "tb1", "30", "area", made, "class-add", "click", "Button2", "class-add",
+       "state", "save", file, "state", "tb2", "70", "state", "undo", "state", "new", "state",
+       "open", file, "state", "next", "state", "previous", "area", walked, "state"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  ASSERT_EQ(run.out.size(), 8);
+  auto state = [&run](int i) { return QJsonDocument::fromJson(run.out[i].toUtf8()).object(); };
+  auto brief = [&](int i) {
+    const QJsonObject s = state(i);
+    return QStringLiteral("%1 %2 %3/%4")
+        .arg(s["file"].toString(), s["modified"].toBool() ? "*" : "-")
+        .arg(s["exercise"].toInt())
+        .arg(s["exercises"].toInt());
+  };
+  EXPECT_EQ(brief(0), " * 2/2");               // added, never saved
+  EXPECT_EQ(brief(1), "clase.korvela - 2/2");  // saved
+  EXPECT_EQ(brief(2), "clase.korvela * 2/2");  // the exercise shown changed with its data
+  EXPECT_EQ(brief(3), "clase.korvela - 2/2");  // undone back to the saved class
+  EXPECT_EQ(brief(4), " - 0/0");               // a new class
+  EXPECT_EQ(brief(5), "clase.korvela - 1/2");  // opened on its first exercise
+  EXPECT_EQ(state(5)["kind"].toInt(), 8);
+  EXPECT_EQ(brief(6), "clase.korvela - 2/2");
+  EXPECT_EQ(state(6)["kind"].toInt(), 2);
+  EXPECT_EQ(state(7)["kind"].toInt(), 8);
+  EXPECT_EQ(QImage(made), QImage(walked));
+  for (const QString& line : run.out)
+    EXPECT_TRUE(QRegularExpression(R"(,"file":"[^"]*","modified":(true|false),"exercise":\d+,)"
+                                   R"("exercises":\d+,"undo":\{)")
+                    .match(line)
+                    .hasMatch())
+        << line.toStdString();
+  QFile saved(file);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(saved.readAll().contains("\"leccion\": \"elipse-focos-y-diametro-m\""));
+}
+
 TEST(Driver, PointerPressAndReleaseClickWhatIsUnderThem) {
   const DriverRun run = drive({"move", "50", "90", "press", "50", "90", "left", "release", "50", "90",
                          "left", "state"});
@@ -402,8 +444,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{"SheetNotToPdf", {"click", "Button2", "stepsheet", "/tmp/f.png"},
                                "stepsheet"},
                       BadInput{"SheetWithNoLesson", {"worksheet", "/tmp/f.pdf"}, "lesson"},
-                      BadInput{"KeyOpeningTheSaveDialog", {"click", "Button8", "key", "Ctrl+S"},
+                      BadInput{"KeyOpeningTheSaveDialog", {"click", "Button8", "key", "Ctrl+E"},
                                "Guardar figura"},
+                      BadInput{"KeyOpeningTheClassSaveDialog",
+                               {"click", "Button8", "key", "Ctrl+S"}, "Guardar clase"},
+                      BadInput{"OpenNoClassFile", {"open", "/dev/null"}, "no es un archivo normal"},
+                      BadInput{"ExerciseOutsideTheClass", {"exercise", "1"}, "outside"},
                       BadInput{"KeyOpeningThePrintDialog", {"click", "Button8", "key", "Ctrl+P"},
                                "dialog"},
                       BadInput{"KeyWithoutItsKey", {"key"}, "missing argument"},
