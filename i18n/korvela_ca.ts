@@ -156,8 +156,6 @@ Les mesures són en píxels de la figura (%2).</translation>
         <translation>Exporta la pàgina web</translation>
     </message>
     <message>
-        <source>Página web (*.html)</source>
-        <translation>Pàgina web (*.html)</translation>
         <source>Clases de Korvela (*.korvela)</source>
         <translation>Classes de Korvela (*.korvela)</translation>
     </message>
@@ -192,6 +190,10 @@ Les mesures són en píxels de la figura (%2).</translation>
     <message>
         <source>Guardar clase</source>
         <translation>Desa la classe</translation>
+    </message>
+    <message>
+        <source>Página web (*.html)</source>
+        <translation>Pàgina web (*.html)</translation>
     </message>
 </context>
 <context>
@@ -922,11 +924,6 @@ Les mesures són en píxels de la figura (%2).</translation>
     <message>
         <source>Distancia focal</source>
         <translation>Distància focal</translation>
-    </message>
-    <message>
-        <source>Diámetro mayor</source>
-        <comment>the hyperbola&apos;s transverse axis</comment>
-        <translation>Eix real</translation>
     </message>
     <message>
         <source>el diámetro mayor</source>
@@ -2312,8 +2309,6 @@ mediatrius dels costats.</translation>
         <translation>Dades de &amp;partida</translation>
     </message>
     <message>
-        <source>Exportar página &amp;web…</source>
-        <translation>Exporta la pàgina &amp;web…</translation>
         <source>&amp;Archivo</source>
         <translation>Fit&amp;xer</translation>
     </message>
@@ -2360,6 +2355,10 @@ mediatrius dels costats.</translation>
     <message>
         <source>Clase</source>
         <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Exportar página &amp;web…</source>
+        <translation>Exporta la pàgina &amp;web…</translation>
     </message>
 </context>
 <context>

@@ -156,8 +156,6 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
         <translation>Export web page</translation>
     </message>
     <message>
-        <source>Página web (*.html)</source>
-        <translation>Web page (*.html)</translation>
         <source>Clases de Korvela (*.korvela)</source>
         <translation>Korvela classes (*.korvela)</translation>
     </message>
@@ -192,6 +190,10 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
     <message>
         <source>Guardar clase</source>
         <translation>Save class</translation>
+    </message>
+    <message>
+        <source>Página web (*.html)</source>
+        <translation>Web page (*.html)</translation>
     </message>
 </context>
 <context>
@@ -922,11 +924,6 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
     <message>
         <source>Distancia focal</source>
         <translation>Focal distance</translation>
-    </message>
-    <message>
-        <source>Diámetro mayor</source>
-        <comment>the hyperbola&apos;s transverse axis</comment>
-        <translation>Transverse axis</translation>
     </message>
     <message>
         <source>el diámetro mayor</source>
@@ -2315,8 +2312,6 @@ the sides meet.</translation>
         <translation>&amp;Starting data</translation>
     </message>
     <message>
-        <source>Exportar página &amp;web…</source>
-        <translation>Export web pa&amp;ge…</translation>
         <source>&amp;Archivo</source>
         <translation>Fi&amp;le</translation>
     </message>
@@ -2363,6 +2358,10 @@ the sides meet.</translation>
     <message>
         <source>Clase</source>
         <translation>Class</translation>
+    </message>
+    <message>
+        <source>Exportar página &amp;web…</source>
+        <translation>Export web pa&amp;ge…</translation>
     </message>
 </context>
 <context>

@@ -156,8 +156,6 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
         <translation>Esportatu web orria</translation>
     </message>
     <message>
-        <source>Página web (*.html)</source>
-        <translation>Web orria (*.html)</translation>
         <source>Clases de Korvela (*.korvela)</source>
         <translation>Korvela klaseak (*.korvela)</translation>
     </message>
@@ -192,6 +190,10 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
     <message>
         <source>Guardar clase</source>
         <translation>Gorde klasea</translation>
+    </message>
+    <message>
+        <source>Página web (*.html)</source>
+        <translation>Web orria (*.html)</translation>
     </message>
 </context>
 <context>
@@ -925,11 +927,6 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
     <message>
         <source>Distancia focal</source>
         <translation>Distantzia fokala</translation>
-    </message>
-    <message>
-        <source>Diámetro mayor</source>
-        <comment>the hyperbola&apos;s transverse axis</comment>
-        <translation>Ardatz erreala</translation>
     </message>
     <message>
         <source>el diámetro mayor</source>
@@ -2324,8 +2321,6 @@ ebakiduran lortzen da.</translation>
         <translation>&amp;Hasierako datuak</translation>
     </message>
     <message>
-        <source>Exportar página &amp;web…</source>
-        <translation>Esportatu &amp;web orria…</translation>
         <source>&amp;Archivo</source>
         <translation>&amp;Fitxategia</translation>
     </message>
@@ -2372,6 +2367,10 @@ ebakiduran lortzen da.</translation>
     <message>
         <source>Clase</source>
         <translation>Klasea</translation>
+    </message>
+    <message>
+        <source>Exportar página &amp;web…</source>
+        <translation>Esportatu &amp;web orria…</translation>
     </message>
 </context>
 <context>

@@ -156,8 +156,6 @@ As medidas van en píxeles da figura (%2).</translation>
         <translation>Exportar páxina web</translation>
     </message>
     <message>
-        <source>Página web (*.html)</source>
-        <translation>Páxina web (*.html)</translation>
         <source>Clases de Korvela (*.korvela)</source>
         <translation>Clases de Korvela (*.korvela)</translation>
     </message>
@@ -192,6 +190,10 @@ As medidas van en píxeles da figura (%2).</translation>
     <message>
         <source>Guardar clase</source>
         <translation>Gardar clase</translation>
+    </message>
+    <message>
+        <source>Página web (*.html)</source>
+        <translation>Páxina web (*.html)</translation>
     </message>
 </context>
 <context>
@@ -921,11 +923,6 @@ As medidas van en píxeles da figura (%2).</translation>
     <message>
         <source>Distancia focal</source>
         <translation>Distancia focal</translation>
-    </message>
-    <message>
-        <source>Diámetro mayor</source>
-        <comment>the hyperbola&apos;s transverse axis</comment>
-        <translation>Eixe real</translation>
     </message>
     <message>
         <source>el diámetro mayor</source>
@@ -2307,8 +2304,6 @@ mediatrices dos lados.</translation>
         <translation>Datos de &amp;partida</translation>
     </message>
     <message>
-        <source>Exportar página &amp;web…</source>
-        <translation>Exportar páxina &amp;web…</translation>
         <source>&amp;Archivo</source>
         <translation>&amp;Arquivo</translation>
     </message>
@@ -2355,6 +2350,10 @@ mediatrices dos lados.</translation>
     <message>
         <source>Clase</source>
         <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Exportar página &amp;web…</source>
+        <translation>Exportar páxina &amp;web…</translation>
     </message>
 </context>
 <context>

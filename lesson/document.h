@@ -51,6 +51,11 @@ class LessonDocument : public QObject {
   using Text = std::function<QString()>;
   void change(const Text& text, const QString& gesture, const std::function<void()>& change,
               bool always = false);
+  // A change named by a text made once (it keeps its language).
+  void change(const QString& text, const QString& gesture, const std::function<void()>& change,
+              bool always = false) {
+    this->change(Text([text] { return text; }), gesture, change, always);
+  }
   // The commands' names made again in the language in force.
   void retranslate();
   void closeGesture();
