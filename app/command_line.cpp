@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "app/animation_export.h"
+#include "app/class_worksheets.h"
 #include "app/figure_export.h"
 #include "app/lesson_keys.h"
 #include "constructions/handles.h"
@@ -131,6 +133,7 @@ QString UsageLine() {
       "[--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value \"DATO=V\"]... "
       "[--force] | --animation ARCHIVO.gif|ARCHIVO.webp --lesson N [--tb1 P] [--tb2 P] "
       "[--value \"DATO=V\"]... [--speed X] [--scale F] [--white] [--captions] [--force] | "
+      "--worksheets ARCHIVO.pdf --lesson N [--students N] [--seed S] [--key CLAVE.pdf] | "
       "--help | --version");
 }
 
@@ -186,6 +189,17 @@ QString HelpText() {
           "                    --white, --scale y --force\n"
           "  --speed X         velocidad de la animación, de 0.25 a 4 (1: 1,5 s por paso)\n"
           "  --captions        el texto de cada paso en una franja bajo la figura\n") +
+      QCoreApplication::translate(
+          "command line",
+          "  --worksheets ARCHIVO.pdf\n"
+          "                    escribe las fichas de una clase (PDF, A4): una ficha por alumno,\n"
+          "                    cada una con sus propios datos, distintos de los de las demás,\n"
+          "                    sacados al azar de una semilla; cada página dice \"Ficha 7 de\n"
+          "                    30\" y la semilla. La misma semilla da los mismos datos y el\n"
+          "                    mismo archivo\n"
+          "  --students N      cuántas fichas, de 1 a 200 (30 si no se da)\n"
+          "  --seed S          la semilla, de 0 a 4294967295 (una al azar si no se da)\n"
+          "  --key CLAVE.pdf   escribe también las soluciones de las fichas, en el mismo orden\n") +
       QStringLiteral("\n") +
       QCoreApplication::translate("command line",
                                   "Lecciones (número, nombre corto, tecla del menú Lección):") +
@@ -229,8 +243,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                      QStringLiteral("ARCHIVO"));
   const QCommandLineOption speed(QStringLiteral("speed"), QString(), QStringLiteral("X"));
   const QCommandLineOption captions(QStringLiteral("captions"), QString());
+  const QCommandLineOption worksheets(QStringLiteral("worksheets"), QString(),
+                                      QStringLiteral("ARCHIVO"));
+  const QCommandLineOption students(QStringLiteral("students"), QString(), QStringLiteral("N"));
+  const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("S"));
+  const QCommandLineOption key(QStringLiteral("key"), QString(), QStringLiteral("ARCHIVO"));
   parser.addOptions({help, version, exportTo, lesson, tb1, tb2, step, white, scale, fullscreen,
-                     value, stepsSheet, worksheet, language, force, animation, speed, captions});
+                     value, stepsSheet, worksheet, language, force, animation, speed, captions,
+                     worksheets, students, seed, key});
 
   CommandLine result;
   auto fail = [&result](const QString& error) {
@@ -303,7 +323,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   request.lesson = lessonNumber.value_or(0);
   // What is written: the figure, or one of the lesson's sheets; one at a time.
   QStringList outputs;
-  for (const QCommandLineOption* option : {&exportTo, &stepsSheet, &worksheet, &animation})
+  for (const QCommandLineOption* option :
+       {&exportTo, &stepsSheet, &worksheet, &animation, &worksheets})
     if (parser.isSet(*option)) outputs << QStringLiteral("--") + option->names().first();
   if (outputs.size() > 1)
     return fail(QCoreApplication::translate("command line",
@@ -314,6 +335,12 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     for (const QCommandLineOption* option : {&speed, &captions})
       if (parser.isSet(*option))
         return fail(QCoreApplication::translate("command line", "--%1 solo vale con --animation")
+                        .arg(option->names().first()));
+  // The class's worksheets' own options, with nothing else.
+  if (!parser.isSet(worksheets))
+    for (const QCommandLineOption* option : {&students, &seed, &key})
+      if (parser.isSet(*option))
+        return fail(QCoreApplication::translate("command line", "--%1 solo vale con --worksheets")
                         .arg(option->names().first()));
   if (outputs.isEmpty()) {
     for (const QCommandLineOption* option : {&tb1, &tb2, &step, &white, &scale, &value, &force})
@@ -364,6 +391,55 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       request.speed = x;
     }
     request.captions = parser.isSet(captions);
+  } else if (parser.isSet(worksheets)) {
+    // Each student's data are drawn at random: none is set by hand, and the
+    // sheets show every step on white paper.
+    request.classWorksheets = true;
+    request.file = parser.value(worksheets);
+    if (FormatOfFile(request.file) != FigureFormat::Pdf)
+      return fail(
+          QCoreApplication::translate("command line", "%1 %2: la hoja se escribe en PDF (.pdf)")
+              .arg(output, request.file));
+    if (!lessonNumber)
+      return fail(
+          QCoreApplication::translate("command line", "%1 necesita --lesson N").arg(output));
+    for (const QCommandLineOption* option : {&tb1, &tb2, &value, &step, &scale, &force})
+      if (parser.isSet(*option))
+        return fail(QCoreApplication::translate(
+                        "command line",
+                        "--%1 no vale con --worksheets: cada ficha tiene sus propios datos")
+                        .arg(option->names().first()));
+    const constructions::Lesson* chosen = constructions::LessonByKind(*lessonNumber);
+    if (chosen->data == nullptr || chosen->data->data.empty())
+      return fail(QCoreApplication::translate(
+                      "command line",
+                      "--worksheets: la lección %1 no tiene datos que cambiar de una ficha a otra")
+                      .arg(*lessonNumber));
+    if (parser.isSet(students)) {
+      const std::optional<int> count = wholeNumber(parser.value(students));
+      if (!count || *count < 1 || *count > kMostStudents)
+        return fail(QCoreApplication::translate("command line",
+                                                "--students %1: las fichas van de 1 a %2")
+                        .arg(parser.value(students))
+                        .arg(kMostStudents));
+      request.students = *count;
+    }
+    if (parser.isSet(seed)) {
+      bool ok = false;
+      const qulonglong s = parser.value(seed).trimmed().toULongLong(&ok);
+      if (!ok || s > 0xFFFFFFFFull || parser.value(seed).trimmed().startsWith(QLatin1Char('+')))
+        return fail(QCoreApplication::translate("command line",
+                                                "--seed %1: la semilla va de 0 a 4294967295")
+                        .arg(parser.value(seed)));
+      request.seed = static_cast<std::uint32_t>(s);
+    }
+    if (parser.isSet(key)) {
+      request.keyFile = parser.value(key);
+      if (FormatOfFile(request.keyFile) != FigureFormat::Pdf)
+        return fail(
+            QCoreApplication::translate("command line", "--key %1: la clave se escribe en PDF (.pdf)")
+                .arg(request.keyFile));
+    }
   } else {
     // A sheet is a PDF on white paper with every step of the lesson: --white
     // is what it is anyway, and a step or an enlargement mean nothing there.
@@ -469,6 +545,17 @@ int RunExport(const ExportRequest& request) {
     return 2;
   }
   graph::installFontSubstitutions();
+  if (request.classWorksheets) {
+    const std::uint32_t seed =
+        request.seed ? *request.seed : QRandomGenerator::global()->bounded(1000000u);
+    if (const QString error = WriteClassWorksheets(request.file, request.keyFile, *lesson,
+                                                   request.students, seed);
+        !error.isEmpty()) {
+      PrintError(error);
+      return 1;
+    }
+    return 0;
+  }
   // No widget: the triangle's figure too is the session's.
   lesson::LessonSession session;
   lesson::Playback& playback = session.playback();

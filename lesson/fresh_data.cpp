@@ -1,5 +1,6 @@
 #include "lesson/fresh_data.h"
 
+#include <QLineF>
 #include <QRectF>
 
 #include <algorithm>
@@ -64,6 +65,11 @@ bool DataFitForPractice(const LessonSession& session) {
   if (!std::all_of(points.begin(), points.end(),
                    [&inside](const constructions::Handle& h) { return inside.contains(h.at); }))
     return false;
+  // Two of them closer than their labels are wide would read as one (foci
+  // 4 px apart): a student could not tell them apart on the sheet.
+  for (std::size_t i = 0; i < points.size(); ++i)
+    for (std::size_t j = i + 1; j < points.size(); ++j)
+      if (QLineF(points[i].at, points[j].at).length() < kFreshDataMargin) return false;
   // The points the figure names but the data do not carry (the vertex A´
   // mirroring A, the second focus of a parabola's family): their labels
   // stand beside them.

@@ -27,13 +27,14 @@ class LessonSession;
 // libraries): words in the top, incomplete run of `count` are drawn again.
 [[nodiscard]] int DrawBelow(std::mt19937& generator, int count);
 
-// The clear margin the data's points keep from the shown area's edges, in
-// the area's pixels.
+// The clear margin the data's points keep from the shown area's edges and
+// from each other, in the area's pixels.
 inline constexpr int kFreshDataMargin = 12;
 
 // Whether the data `session` draws now make an exercise a student can do:
 // the figure has a solution, every point that carries the data lies inside
-// the shown area, `kFreshDataMargin` from its edges, and with step by step
+// the shown area, `kFreshDataMargin` from its edges and as far from the
+// others, and with step by step
 // on every label the figure writes (beside a point it names) starts inside
 // the shown area.
 [[nodiscard]] bool DataFitForPractice(const LessonSession& session);

@@ -120,7 +120,8 @@ TEST_F(FreshDataTest, TheSeedDecides) {
 }
 
 // Data the extents allow but whose figure leaves the area (the point P
-// 500 px from the centre) or that have no solution (P inside the circle it
+// 500 px from the centre), whose points cannot be told apart, or that have
+// no solution (P inside the circle it
 // takes tangents from) are not handed out.
 TEST_F(FreshDataTest, UnfitDataAreNotFit) {
   struct Case {
@@ -130,6 +131,7 @@ TEST_F(FreshDataTest, UnfitDataAreNotFit) {
   } cases[] = {
       {8, {204, 136}, true},
       {6, {60, 500}, false},  // P past the area's side
+      {8, {106, 4}, false},   // F1 and F2 4 px apart: one point on the sheet
       {6, {100, 300}, true},
       {6, {100, 40}, false},  // P inside the circle: no tangent
   };
