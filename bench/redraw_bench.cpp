@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "app/animation_export.h"
+#include "app/class_worksheets.h"
 #include "app/figure_export.h"
 #include "app/form1.h"
 #include "app/handle_grip.h"
@@ -618,6 +619,21 @@ int main(int argc, char** argv) {
     })->Unit(benchmark::kMicrosecond)->Iterations(1);
     rows().push_back({name, Role::Export, "", "budget 5 s, 3 MB"});
   }
+  {
+    // A class's thirty worksheets and their key, as `korvela --worksheets
+    // … --students 30 --key …` makes them: the data drawn from a seed,
+    // each set checked, both PDFs painted.
+    const std::string name = "export worksheets: 30 and key, ellipse (foci)";
+    benchmark::RegisterBenchmark(name.c_str(), [](benchmark::State& state) {
+      for (auto _ : state) {
+        const app::ClassWorksheets made =
+            app::MakeClassWorksheets(*constructions::LessonByKind(8), 30, 2026, true);
+        benchmark::DoNotOptimize(made.key.size());
+      }
+      area().bind();
+    })->Unit(benchmark::kMicrosecond)->Iterations(1);
+    rows().push_back({name, Role::Export, "", "budget 3 s"});
+  }
 
   // The heavy lesson on the window at its costliest setting, by its button
   // and its track bars (other rows bind the layer to canvases of their own).
@@ -883,6 +899,10 @@ int main(int argc, char** argv) {
       const double megabytes = static_cast<double>(gifBytes()) / (1024.0 * 1024.0);
       line(t <= 5e6 && megabytes <= 3.0, r.name + " <= 5 s and 3 MB: " + fixed(t / 1e6, 2) +
                                              " s, " + fixed(megabytes, 2) + " MB");
+      continue;
+    }
+    if (r.name.rfind("export worksheets", 0) == 0) {
+      line(t <= 3e6, r.name + " <= 3 s: " + fixed(t / 1e6, 2) + " s");
       continue;
     }
     const bool pdf = r.name.rfind("export PDF", 0) == 0;
