@@ -113,6 +113,12 @@ class MainWindow : public QMainWindow {
   // figure. Only while a lesson is shown.
   QAction* exportAnimation = nullptr;
   void ExportAnimation();
+  // "actionFichasClase": a class's worksheets, each student's with data of
+  // its own, and their key beside them ("…-clave.pdf"); asks how many, the
+  // seed (one of the moment offered) and the file. Only while a lesson
+  // with data is shown.
+  QAction* classWorksheets = nullptr;
+  void WriteClassWorksheetsAsked();
 
   // The "Lección" menu: the twelve constructions in the chooser's order,
   // then the triangle ("actionLeccion<kind>"), each doing what its button

@@ -112,6 +112,22 @@ Les mesures són en píxels de la figura (%2).</translation>
         <source>Texto de los pasos:</source>
         <translation>Text dels passos:</translation>
     </message>
+    <message>
+        <source>Fichas para la clase</source>
+        <translation>Fitxes per a la classe</translation>
+    </message>
+    <message>
+        <source>¿Cuántas fichas, una por alumno?</source>
+        <translation>Quantes fitxes, una per alumne?</translation>
+    </message>
+    <message>
+        <source>Semilla (la misma semilla da las mismas fichas y las mismas soluciones):</source>
+        <translation>Llavor (la mateixa llavor dona les mateixes fitxes i les mateixes solucions):</translation>
+    </message>
+    <message>
+        <source>-clave</source>
+        <translation>-clau</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>
@@ -296,10 +312,6 @@ Les mesures són en píxels de la figura (%2).</translation>
         <translation>--value %1: la dada es dona dues vegades</translation>
     </message>
     <message>
-        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation ARCHIVO.gif|ARCHIVO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</source>
-        <translation>Ús: korvela [--lang CODI] [--lesson N] [--fullscreen] | --export FITXER --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FITXER.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--force] | --worksheet FITXER.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--force] | --animation FITXER.gif|FITXER.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</translation>
-    </message>
-    <message>
         <source>  --animation ARCHIVO.gif|ARCHIVO.webp
                     escribe la lección como animación: los pasos como los dibuja
                     el botón de reproducir, una pausa al final de cada paso y dos
@@ -405,6 +417,56 @@ Les mesures són en píxels de la figura (%2).</translation>
     <message>
         <source>--value: %1; lo más cercano que se admite: %2</source>
         <translation>--value: %1; el més proper que s&apos;admet: %2</translation>
+    </message>
+    <message>
+        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation ARCHIVO.gif|ARCHIVO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --worksheets ARCHIVO.pdf --lesson N [--students N] [--seed S] [--key CLAVE.pdf] | --help | --version</source>
+        <translation>Ús: korvela [--lang CODI] [--lesson N] [--fullscreen] | --export FITXER --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FITXER.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--force] | --worksheet FITXER.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--force] | --animation FITXER.gif|FITXER.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --worksheets FITXER.pdf --lesson N [--students N] [--seed S] [--key CLAU.pdf] | --help | --version</translation>
+    </message>
+    <message>
+        <source>  --worksheets ARCHIVO.pdf
+                    escribe las fichas de una clase (PDF, A4): una ficha por alumno,
+                    cada una con sus propios datos, distintos de los de las demás,
+                    sacados al azar de una semilla; cada página dice &quot;Ficha 7 de
+                    30&quot; y la semilla. La misma semilla da los mismos datos y el
+                    mismo archivo
+  --students N      cuántas fichas, de 1 a 200 (30 si no se da)
+  --seed S          la semilla, de 0 a 4294967295 (una al azar si no se da)
+  --key CLAVE.pdf   escribe también las soluciones de las fichas, en el mismo orden
+</source>
+        <translation>  --worksheets FITXER.pdf
+                    escriu les fitxes d&apos;una classe (PDF, A4): una fitxa per
+                    alumne, cadascuna amb les seves pròpies dades, diferents de
+                    les de les altres, tretes a l&apos;atzar d&apos;una llavor; cada pàgina
+                    diu &quot;Fitxa 7 de 30&quot; i la llavor. La mateixa llavor dona les
+                    mateixes dades i el mateix fitxer
+  --students N      quantes fitxes, d&apos;1 a 200 (30 si no es dona)
+  --seed S          la llavor, de 0 a 4294967295 (una a l&apos;atzar si no es dona)
+  --key CLAU.pdf    escriu també les solucions de les fitxes, en el mateix ordre
+</translation>
+    </message>
+    <message>
+        <source>--%1 solo vale con --worksheets</source>
+        <translation>--%1 només val amb --worksheets</translation>
+    </message>
+    <message>
+        <source>--%1 no vale con --worksheets: cada ficha tiene sus propios datos</source>
+        <translation>--%1 no val amb --worksheets: cada fitxa té les seves pròpies dades</translation>
+    </message>
+    <message>
+        <source>--worksheets: la lección %1 no tiene datos que cambiar de una ficha a otra</source>
+        <translation>--worksheets: la lliçó %1 no té dades per canviar d&apos;una fitxa a una altra</translation>
+    </message>
+    <message>
+        <source>--students %1: las fichas van de 1 a %2</source>
+        <translation>--students %1: les fitxes van d&apos;1 a %2</translation>
+    </message>
+    <message>
+        <source>--seed %1: la semilla va de 0 a 4294967295</source>
+        <translation>--seed %1: la llavor va de 0 a 4294967295</translation>
+    </message>
+    <message>
+        <source>--key %1: la clave se escribe en PDF (.pdf)</source>
+        <translation>--key %1: la clau s&apos;escriu en PDF (.pdf)</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1499,26 @@ mediatrius dels costats.</translation>
         <source>Solución</source>
         <translation>Solució</translation>
     </message>
+    <message>
+        <source>Ficha %1 de %2 · semilla %3</source>
+        <translation>Fitxa %1 de %2 · llavor %3</translation>
+    </message>
+    <message>
+        <source>%1 no tiene datos que cambiar: sus fichas serían todas iguales</source>
+        <translation>%1 no té dades per canviar: les seves fitxes serien totes iguals</translation>
+    </message>
+    <message>
+        <source>%1 no da %2 fichas distintas que quepan en el área (solo %3)</source>
+        <translation>%1 no dona %2 fitxes diferents que càpiguen a l&apos;àrea (només %3)</translation>
+    </message>
+    <message>
+        <source>Fichas para la clase: %1 (semilla %2)</source>
+        <translation>Fitxes per a la classe: %1 (llavor %2)</translation>
+    </message>
+    <message>
+        <source>Soluciones: %1 (semilla %2)</source>
+        <translation>Solucions: %1 (llavor %2)</translation>
+    </message>
 </context>
 <context>
     <name>steps</name>
@@ -1926,6 +2008,10 @@ mediatrius dels costats.</translation>
     <message>
         <source>Datos de &amp;partida</source>
         <translation>Dades de &amp;partida</translation>
+    </message>
+    <message>
+        <source>Fichas para la c&amp;lase…</source>
+        <translation>Fitxes per a la c&amp;lasse…</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,22 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
         <source>Texto de los pasos:</source>
         <translation>Text of the steps:</translation>
     </message>
+    <message>
+        <source>Fichas para la clase</source>
+        <translation>Worksheets for the class</translation>
+    </message>
+    <message>
+        <source>¿Cuántas fichas, una por alumno?</source>
+        <translation>How many worksheets, one per student?</translation>
+    </message>
+    <message>
+        <source>Semilla (la misma semilla da las mismas fichas y las mismas soluciones):</source>
+        <translation>Seed (the same seed gives the same worksheets and the same solutions):</translation>
+    </message>
+    <message>
+        <source>-clave</source>
+        <translation>-key</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>
@@ -296,10 +312,6 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
         <translation>--value %1: the datum is given twice</translation>
     </message>
     <message>
-        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation ARCHIVO.gif|ARCHIVO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</source>
-        <translation>Usage: korvela [--lang CODE] [--lesson N] [--fullscreen] | --export FILE --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--force] | --worksheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--force] | --animation FILE.gif|FILE.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</translation>
-    </message>
-    <message>
         <source>  --animation ARCHIVO.gif|ARCHIVO.webp
                     escribe la lección como animación: los pasos como los dibuja
                     el botón de reproducir, una pausa al final de cada paso y dos
@@ -405,6 +417,56 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
     <message>
         <source>--value: %1; lo más cercano que se admite: %2</source>
         <translation>--value: %1; the nearest allowed: %2</translation>
+    </message>
+    <message>
+        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation ARCHIVO.gif|ARCHIVO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --worksheets ARCHIVO.pdf --lesson N [--students N] [--seed S] [--key CLAVE.pdf] | --help | --version</source>
+        <translation>Usage: korvela [--lang CODE] [--lesson N] [--fullscreen] | --export FILE --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--force] | --worksheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--force] | --animation FILE.gif|FILE.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --worksheets FILE.pdf --lesson N [--students N] [--seed S] [--key KEY.pdf] | --help | --version</translation>
+    </message>
+    <message>
+        <source>  --worksheets ARCHIVO.pdf
+                    escribe las fichas de una clase (PDF, A4): una ficha por alumno,
+                    cada una con sus propios datos, distintos de los de las demás,
+                    sacados al azar de una semilla; cada página dice &quot;Ficha 7 de
+                    30&quot; y la semilla. La misma semilla da los mismos datos y el
+                    mismo archivo
+  --students N      cuántas fichas, de 1 a 200 (30 si no se da)
+  --seed S          la semilla, de 0 a 4294967295 (una al azar si no se da)
+  --key CLAVE.pdf   escribe también las soluciones de las fichas, en el mismo orden
+</source>
+        <translation>  --worksheets FILE.pdf
+                    write a class&apos;s worksheets (PDF, A4): one worksheet per
+                    student, each with data of its own, different from the
+                    others&apos;, drawn at random from a seed; each page says
+                    &quot;Worksheet 7 of 30&quot; and the seed. The same seed gives the
+                    same data and the same file
+  --students N      how many worksheets, 1 to 200 (30 when not given)
+  --seed S          the seed, 0 to 4294967295 (one at random when not given)
+  --key KEY.pdf     also write the worksheets&apos; solutions, in the same order
+</translation>
+    </message>
+    <message>
+        <source>--%1 solo vale con --worksheets</source>
+        <translation>--%1 only works with --worksheets</translation>
+    </message>
+    <message>
+        <source>--%1 no vale con --worksheets: cada ficha tiene sus propios datos</source>
+        <translation>--%1 does not work with --worksheets: each worksheet has data of its own</translation>
+    </message>
+    <message>
+        <source>--worksheets: la lección %1 no tiene datos que cambiar de una ficha a otra</source>
+        <translation>--worksheets: lesson %1 has no data to change from one worksheet to another</translation>
+    </message>
+    <message>
+        <source>--students %1: las fichas van de 1 a %2</source>
+        <translation>--students %1: the worksheets go from 1 to %2</translation>
+    </message>
+    <message>
+        <source>--seed %1: la semilla va de 0 a 4294967295</source>
+        <translation>--seed %1: the seed goes from 0 to 4294967295</translation>
+    </message>
+    <message>
+        <source>--key %1: la clave se escribe en PDF (.pdf)</source>
+        <translation>--key %1: the key is written as PDF (.pdf)</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1502,26 @@ the sides meet.</translation>
         <source>Solución</source>
         <translation>Solution</translation>
     </message>
+    <message>
+        <source>Ficha %1 de %2 · semilla %3</source>
+        <translation>Worksheet %1 of %2 · seed %3</translation>
+    </message>
+    <message>
+        <source>%1 no tiene datos que cambiar: sus fichas serían todas iguales</source>
+        <translation>%1 has no data to change: its worksheets would all be the same</translation>
+    </message>
+    <message>
+        <source>%1 no da %2 fichas distintas que quepan en el área (solo %3)</source>
+        <translation>%1 does not give %2 different worksheets that fit the area (only %3)</translation>
+    </message>
+    <message>
+        <source>Fichas para la clase: %1 (semilla %2)</source>
+        <translation>Worksheets for the class: %1 (seed %2)</translation>
+    </message>
+    <message>
+        <source>Soluciones: %1 (semilla %2)</source>
+        <translation>Solutions: %1 (seed %2)</translation>
+    </message>
 </context>
 <context>
     <name>steps</name>
@@ -1929,6 +2011,10 @@ the sides meet.</translation>
     <message>
         <source>Datos de &amp;partida</source>
         <translation>&amp;Starting data</translation>
+    </message>
+    <message>
+        <source>Fichas para la c&amp;lase…</source>
+        <translation>Worksheets for the c&amp;lass…</translation>
     </message>
 </context>
 <context>

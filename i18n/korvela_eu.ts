@@ -112,6 +112,22 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
         <source>Texto de los pasos:</source>
         <translation>Urratsen testua:</translation>
     </message>
+    <message>
+        <source>Fichas para la clase</source>
+        <translation>Ikasgelarako fitxak</translation>
+    </message>
+    <message>
+        <source>¿Cuántas fichas, una por alumno?</source>
+        <translation>Zenbat fitxa, ikasle bakoitzeko bat?</translation>
+    </message>
+    <message>
+        <source>Semilla (la misma semilla da las mismas fichas y las mismas soluciones):</source>
+        <translation>Hazia (hazi berak fitxa berak eta soluzio berak ematen ditu):</translation>
+    </message>
+    <message>
+        <source>-clave</source>
+        <translation>-gakoa</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>
@@ -296,10 +312,6 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
         <translation>--value %1: datua bi aldiz ematen da</translation>
     </message>
     <message>
-        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation ARCHIVO.gif|ARCHIVO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</source>
-        <translation>Erabilera: korvela [--lang KODEA] [--lesson N] [--fullscreen] | --export FITXATEGIA --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FITXATEGIA.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--force] | --worksheet FITXATEGIA.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--force] | --animation FITXATEGIA.gif|FITXATEGIA.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</translation>
-    </message>
-    <message>
         <source>  --animation ARCHIVO.gif|ARCHIVO.webp
                     escribe la lección como animación: los pasos como los dibuja
                     el botón de reproducir, una pausa al final de cada paso y dos
@@ -407,6 +419,56 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
     <message>
         <source>--value: %1; lo más cercano que se admite: %2</source>
         <translation>--value: %1; onartzen den hurbilena: %2</translation>
+    </message>
+    <message>
+        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation ARCHIVO.gif|ARCHIVO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --worksheets ARCHIVO.pdf --lesson N [--students N] [--seed S] [--key CLAVE.pdf] | --help | --version</source>
+        <translation>Erabilera: korvela [--lang KODEA] [--lesson N] [--fullscreen] | --export FITXATEGIA --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FITXATEGIA.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--force] | --worksheet FITXATEGIA.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--force] | --animation FITXATEGIA.gif|FITXATEGIA.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --worksheets FITXATEGIA.pdf --lesson N [--students N] [--seed S] [--key GAKOA.pdf] | --help | --version</translation>
+    </message>
+    <message>
+        <source>  --worksheets ARCHIVO.pdf
+                    escribe las fichas de una clase (PDF, A4): una ficha por alumno,
+                    cada una con sus propios datos, distintos de los de las demás,
+                    sacados al azar de una semilla; cada página dice &quot;Ficha 7 de
+                    30&quot; y la semilla. La misma semilla da los mismos datos y el
+                    mismo archivo
+  --students N      cuántas fichas, de 1 a 200 (30 si no se da)
+  --seed S          la semilla, de 0 a 4294967295 (una al azar si no se da)
+  --key CLAVE.pdf   escribe también las soluciones de las fichas, en el mismo orden
+</source>
+        <translation>  --worksheets FITXATEGIA.pdf
+                    ikasgela baten fitxak idazten ditu (PDF, A4): fitxa bat
+                    ikasle bakoitzeko, bakoitza bere datuekin, besteenetatik
+                    desberdinak, hazi batetik ausaz aterata; orrialde bakoitzak
+                    &quot;30 fitxatik 7.&quot; eta hazia dio. Hazi berak datu berak eta
+                    fitxategi bera ematen ditu
+  --students N      zenbat fitxa, 1etik 200era (30 ematen ez bada)
+  --seed S          hazia, 0tik 4294967295era (bat ausaz ematen ez bada)
+  --key GAKOA.pdf   fitxen soluzioak ere idazten ditu, ordena berean
+</translation>
+    </message>
+    <message>
+        <source>--%1 solo vale con --worksheets</source>
+        <translation>--%1 --worksheets-ekin bakarrik balio du</translation>
+    </message>
+    <message>
+        <source>--%1 no vale con --worksheets: cada ficha tiene sus propios datos</source>
+        <translation>--%1 ez du balio --worksheets-ekin: fitxa bakoitzak bere datuak ditu</translation>
+    </message>
+    <message>
+        <source>--worksheets: la lección %1 no tiene datos que cambiar de una ficha a otra</source>
+        <translation>--worksheets: %1 ikasgaiak ez du fitxa batetik bestera aldatzeko daturik</translation>
+    </message>
+    <message>
+        <source>--students %1: las fichas van de 1 a %2</source>
+        <translation>--students %1: fitxak 1etik %2ra doaz</translation>
+    </message>
+    <message>
+        <source>--seed %1: la semilla va de 0 a 4294967295</source>
+        <translation>--seed %1: hazia 0tik 4294967295era doa</translation>
+    </message>
+    <message>
+        <source>--key %1: la clave se escribe en PDF (.pdf)</source>
+        <translation>--key %1: gakoa PDFn idazten da (.pdf)</translation>
     </message>
 </context>
 <context>
@@ -1448,6 +1510,26 @@ ebakiduran lortzen da.</translation>
         <source>Solución</source>
         <translation>Soluzioa</translation>
     </message>
+    <message>
+        <source>Ficha %1 de %2 · semilla %3</source>
+        <translation>%2 fitxatik %1. · hazia %3</translation>
+    </message>
+    <message>
+        <source>%1 no tiene datos que cambiar: sus fichas serían todas iguales</source>
+        <translation>%1 ikasgaiak ez du aldatzeko daturik: bere fitxa guztiak berdinak lirateke</translation>
+    </message>
+    <message>
+        <source>%1 no da %2 fichas distintas que quepan en el área (solo %3)</source>
+        <translation>%1 ikasgaiak ez du eremuan sartzen diren %2 fitxa desberdin ematen (%3 bakarrik)</translation>
+    </message>
+    <message>
+        <source>Fichas para la clase: %1 (semilla %2)</source>
+        <translation>Ikasgelarako fitxak: %1 (hazia %2)</translation>
+    </message>
+    <message>
+        <source>Soluciones: %1 (semilla %2)</source>
+        <translation>Soluzioak: %1 (hazia %2)</translation>
+    </message>
 </context>
 <context>
     <name>steps</name>
@@ -1937,6 +2019,10 @@ ebakiduran lortzen da.</translation>
     <message>
         <source>Datos de &amp;partida</source>
         <translation>&amp;Hasierako datuak</translation>
+    </message>
+    <message>
+        <source>Fichas para la c&amp;lase…</source>
+        <translation>Ikasge&amp;larako fitxak…</translation>
     </message>
 </context>
 <context>

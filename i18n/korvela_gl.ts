@@ -112,6 +112,22 @@ As medidas van en píxeles da figura (%2).</translation>
         <source>Texto de los pasos:</source>
         <translation>Texto dos pasos:</translation>
     </message>
+    <message>
+        <source>Fichas para la clase</source>
+        <translation>Fichas para a clase</translation>
+    </message>
+    <message>
+        <source>¿Cuántas fichas, una por alumno?</source>
+        <translation>Cantas fichas, unha por alumno?</translation>
+    </message>
+    <message>
+        <source>Semilla (la misma semilla da las mismas fichas y las mismas soluciones):</source>
+        <translation>Semente (a mesma semente dá as mesmas fichas e as mesmas solucións):</translation>
+    </message>
+    <message>
+        <source>-clave</source>
+        <translation>-clave</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>
@@ -295,10 +311,6 @@ As medidas van en píxeles da figura (%2).</translation>
         <translation>--value %1: o dato dáse dúas veces</translation>
     </message>
     <message>
-        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation ARCHIVO.gif|ARCHIVO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</source>
-        <translation>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export FICHEIRO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FICHEIRO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet FICHEIRO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation FICHEIRO.gif|FICHEIRO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</translation>
-    </message>
-    <message>
         <source>  --animation ARCHIVO.gif|ARCHIVO.webp
                     escribe la lección como animación: los pasos como los dibuja
                     el botón de reproducir, una pausa al final de cada paso y dos
@@ -404,6 +416,56 @@ As medidas van en píxeles da figura (%2).</translation>
     <message>
         <source>--value: %1; lo más cercano que se admite: %2</source>
         <translation>--value: %1; o máis próximo que se admite: %2</translation>
+    </message>
+    <message>
+        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation ARCHIVO.gif|ARCHIVO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --worksheets ARCHIVO.pdf --lesson N [--students N] [--seed S] [--key CLAVE.pdf] | --help | --version</source>
+        <translation>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export FICHEIRO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FICHEIRO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet FICHEIRO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation FICHEIRO.gif|FICHEIRO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --worksheets FICHEIRO.pdf --lesson N [--students N] [--seed S] [--key CLAVE.pdf] | --help | --version</translation>
+    </message>
+    <message>
+        <source>  --worksheets ARCHIVO.pdf
+                    escribe las fichas de una clase (PDF, A4): una ficha por alumno,
+                    cada una con sus propios datos, distintos de los de las demás,
+                    sacados al azar de una semilla; cada página dice &quot;Ficha 7 de
+                    30&quot; y la semilla. La misma semilla da los mismos datos y el
+                    mismo archivo
+  --students N      cuántas fichas, de 1 a 200 (30 si no se da)
+  --seed S          la semilla, de 0 a 4294967295 (una al azar si no se da)
+  --key CLAVE.pdf   escribe también las soluciones de las fichas, en el mismo orden
+</source>
+        <translation>  --worksheets FICHEIRO.pdf
+                    escribe as fichas dunha clase (PDF, A4): unha ficha por
+                    alumno, cada unha cos seus propios datos, distintos dos das
+                    demais, sacados ao chou dunha semente; cada páxina di &quot;Ficha
+                    7 de 30&quot; e a semente. A mesma semente dá os mesmos datos e o
+                    mesmo ficheiro
+  --students N      cantas fichas, de 1 a 200 (30 se non se dá)
+  --seed S          a semente, de 0 a 4294967295 (unha ao chou se non se dá)
+  --key CLAVE.pdf   escribe tamén as solucións das fichas, na mesma orde
+</translation>
+    </message>
+    <message>
+        <source>--%1 solo vale con --worksheets</source>
+        <translation>--%1 só vale con --worksheets</translation>
+    </message>
+    <message>
+        <source>--%1 no vale con --worksheets: cada ficha tiene sus propios datos</source>
+        <translation>--%1 non vale con --worksheets: cada ficha ten os seus propios datos</translation>
+    </message>
+    <message>
+        <source>--worksheets: la lección %1 no tiene datos que cambiar de una ficha a otra</source>
+        <translation>--worksheets: a lección %1 non ten datos que cambiar dunha ficha a outra</translation>
+    </message>
+    <message>
+        <source>--students %1: las fichas van de 1 a %2</source>
+        <translation>--students %1: as fichas van de 1 a %2</translation>
+    </message>
+    <message>
+        <source>--seed %1: la semilla va de 0 a 4294967295</source>
+        <translation>--seed %1: a semente vai de 0 a 4294967295</translation>
+    </message>
+    <message>
+        <source>--key %1: la clave se escribe en PDF (.pdf)</source>
+        <translation>--key %1: a clave escríbese en PDF (.pdf)</translation>
     </message>
 </context>
 <context>
@@ -1432,6 +1494,26 @@ mediatrices dos lados.</translation>
         <source>Solución</source>
         <translation>Solución</translation>
     </message>
+    <message>
+        <source>Ficha %1 de %2 · semilla %3</source>
+        <translation>Ficha %1 de %2 · semente %3</translation>
+    </message>
+    <message>
+        <source>%1 no tiene datos que cambiar: sus fichas serían todas iguales</source>
+        <translation>%1 non ten datos que cambiar: as súas fichas serían todas iguais</translation>
+    </message>
+    <message>
+        <source>%1 no da %2 fichas distintas que quepan en el área (solo %3)</source>
+        <translation>%1 non dá %2 fichas distintas que caiban na área (só %3)</translation>
+    </message>
+    <message>
+        <source>Fichas para la clase: %1 (semilla %2)</source>
+        <translation>Fichas para a clase: %1 (semente %2)</translation>
+    </message>
+    <message>
+        <source>Soluciones: %1 (semilla %2)</source>
+        <translation>Solucións: %1 (semente %2)</translation>
+    </message>
 </context>
 <context>
     <name>steps</name>
@@ -1921,6 +2003,10 @@ mediatrices dos lados.</translation>
     <message>
         <source>Datos de &amp;partida</source>
         <translation>Datos de &amp;partida</translation>
+    </message>
+    <message>
+        <source>Fichas para la c&amp;lase…</source>
+        <translation>Fichas para a c&amp;lase…</translation>
     </message>
 </context>
 <context>
