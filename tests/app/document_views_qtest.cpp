@@ -4,6 +4,7 @@
 // the session's and the screen shows the same pixels, and what the lesson
 // holds (the triangle, its panel, the chooser's last report, the gallery's
 // sheet) outlives the widgets that showed it.
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QUndoStack>
