@@ -7,7 +7,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-
 #include <exception>
 #include <memory>
 #include <optional>
@@ -104,7 +103,7 @@ ClassWorksheets MakeClassWorksheets(const constructions::Lesson& lesson, int stu
   ClassWorksheets made;
   if (lesson.data == nullptr || lesson.data->data.empty()) {
     made.error = QCoreApplication::translate(
-        "sheets", "%1 no tiene datos que cambiar: sus fichas serían todas iguales")
+                     "sheets", "%1 no tiene datos que cambiar: sus fichas serían todas iguales")
                      .arg(lesson.name());
     return made;
   }
@@ -122,7 +121,7 @@ ClassWorksheets MakeClassWorksheets(const constructions::Lesson& lesson, int stu
     made.data = lesson::FreshData(session, lesson, seed, students);
     if (static_cast<int>(made.data.size()) < students) {
       made.error = QCoreApplication::translate(
-          "sheets", "%1 no da %2 fichas distintas que quepan en el área (solo %3)")
+                       "sheets", "%1 no da %2 fichas distintas que quepan en el área (solo %3)")
                        .arg(lesson.name())
                        .arg(students)
                        .arg(made.data.size());
@@ -130,9 +129,10 @@ ClassWorksheets MakeClassWorksheets(const constructions::Lesson& lesson, int stu
       return made;
     }
     sameOrder.emplace();
-    const QString title = QCoreApplication::translate("sheets", "Fichas para la clase: %1 (semilla %2)")
-                              .arg(lesson.name())
-                              .arg(seed);
+    const QString title =
+        QCoreApplication::translate("sheets", "Fichas para la clase: %1 (semilla %2)")
+            .arg(lesson.name())
+            .arg(seed);
     sheets.emplace(title);
     if (withKey)
       key.emplace(QCoreApplication::translate("sheets", "Soluciones: %1 (semilla %2)")

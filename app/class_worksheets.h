@@ -9,7 +9,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <cstdint>
 #include <vector>
 
@@ -23,10 +22,10 @@ namespace app {
 inline constexpr int kMostStudents = 200;
 
 struct ClassWorksheets {
-  QByteArray sheets;  // the students' exercise pages, one each
-  QByteArray key;     // their solution pages, in the same order (when asked)
+  QByteArray sheets;                   // the students' exercise pages, one each
+  QByteArray key;                      // their solution pages, in the same order (when asked)
   std::vector<std::vector<int>> data;  // each student's data, in the status line's order
-  QString error;      // in the language in force; empty when made
+  QString error;                       // in the language in force; empty when made
 };
 
 // "Ficha 7 de 30 · semilla 2026" (student from 1).
@@ -34,9 +33,8 @@ struct ClassWorksheets {
 
 // The worksheets of `students` students (1 to kMostStudents) of `lesson`
 // from `seed`, and their key with `withKey`. Needs a QGuiApplication.
-[[nodiscard]] ClassWorksheets MakeClassWorksheets(const constructions::Lesson& lesson,
-                                                  int students, std::uint32_t seed,
-                                                  bool withKey);
+[[nodiscard]] ClassWorksheets MakeClassWorksheets(const constructions::Lesson& lesson, int students,
+                                                  std::uint32_t seed, bool withKey);
 
 // Writes the worksheets to `file` and, unless `keyFile` is empty, the key
 // to `keyFile`, each whole or not at all (the key is written only once the

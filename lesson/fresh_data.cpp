@@ -2,7 +2,6 @@
 
 #include <QLineF>
 #include <QRectF>
-
 #include <algorithm>
 #include <exception>
 #include <set>
@@ -11,8 +10,8 @@
 #include "constructions/lesson_data.h"
 #include "constructions/lessons.h"
 #include "constructions/texts.h"
-#include "lesson/figure.h"
 #include "graph/recording.h"
+#include "lesson/figure.h"
 #include "lesson/lesson_session.h"
 #include "lesson/playback.h"
 
@@ -25,8 +24,7 @@ namespace {
 constexpr int kTriesPerSet = 400;
 
 // One value of each datum, on its step within its extent.
-std::vector<int> drawValues(const constructions::LessonDataSpec& spec,
-                            std::mt19937& generator) {
+std::vector<int> drawValues(const constructions::LessonDataSpec& spec, std::mt19937& generator) {
   std::vector<int> values;
   values.reserve(spec.data.size());
   for (const constructions::DatumSpec& datum : spec.data) {
@@ -58,8 +56,9 @@ bool DataFitForPractice(const LessonSession& session) {
   const char* const noSolutionWords = " -->NO HAY SOLUCIÓN";
   const QString noSolution = constructions::LessonText(noSolutionWords).trimmed();
   if (session.status().contains(noSolution)) return false;
-  const QRectF inside = QRectF(kShownArea).adjusted(kFreshDataMargin, kFreshDataMargin,
-                                                    -kFreshDataMargin, -kFreshDataMargin);
+  const QRectF inside =
+      QRectF(kShownArea)
+          .adjusted(kFreshDataMargin, kFreshDataMargin, -kFreshDataMargin, -kFreshDataMargin);
   const std::vector<constructions::Handle> points = constructions::LessonHandles(
       session.kind(), session.trackBar1Position(), session.trackBar2Position());
   if (!std::all_of(points.begin(), points.end(),
@@ -82,9 +81,8 @@ bool DataFitForPractice(const LessonSession& session) {
   });
 }
 
-std::vector<std::vector<int>> FreshData(LessonSession& session,
-                                        const constructions::Lesson& lesson, std::uint32_t seed,
-                                        int count) {
+std::vector<std::vector<int>> FreshData(LessonSession& session, const constructions::Lesson& lesson,
+                                        std::uint32_t seed, int count) {
   std::vector<std::vector<int>> sets;
   const constructions::LessonDataSpec* spec = lesson.data;
   if (spec == nullptr || spec->data.empty() || count <= 0) return sets;

@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <QLineF>
 #include <QRectF>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "graph/recording.h"
 #include "lesson/figure.h"
@@ -27,13 +27,11 @@ constexpr int kCurveNeed = 3;
 // A point of the figure is named when the object passes this near it.
 constexpr double kNameDistance = 4.0;
 
-QString tr(const char* text) { return QCoreApplication::translate("practice", text); }
-
 double degreesBetween(QPointF a, QPointF b) {
   // Directions of lines, not of arrows: 0 to 90 degrees apart.
-  const double angle = std::abs(std::atan2(a.x() * b.y() - a.y() * b.x(),
-                                           a.x() * b.x() + a.y() * b.y())) *
-                       180.0 / std::numbers::pi;
+  const double angle =
+      std::abs(std::atan2(a.x() * b.y() - a.y() * b.x(), a.x() * b.x() + a.y() * b.y())) * 180.0 /
+      std::numbers::pi;
   return std::min(angle, 180.0 - angle);
 }
 
@@ -84,15 +82,15 @@ QString nameOf(QPointF p, std::span<const NamedPoint> names) {
 QString lineName(const PracticeObject& line, std::span<const NamedPoint> names) {
   QStringList through;
   for (const NamedPoint& named : names)
-    if (distanceToLine(named.at, line.p, line.q) <= kNameDistance &&
-        !through.contains(named.name))
+    if (distanceToLine(named.at, line.p, line.q) <= kNameDistance && !through.contains(named.name))
       through << named.name;
   if (through.size() >= 2)
-    return tr("por %1 y %2").arg(through[0], through[1]);
+    return QCoreApplication::translate("practice", "por %1 y %2").arg(through[0], through[1]);
   const auto [a, b] = acrossArea(line.p, line.q, QRectF(kShownArea));
   if (through.size() == 1)
-    return tr("por %1 y %2").arg(through[0], coordinates(QLineF(a, b).center()));
-  return tr("por %1 y %2").arg(coordinates(a), coordinates(b));
+    return QCoreApplication::translate("practice", "por %1 y %2")
+        .arg(through[0], coordinates(QLineF(a, b).center()));
+  return QCoreApplication::translate("practice", "por %1 y %2").arg(coordinates(a), coordinates(b));
 }
 
 // What is wrong with an expected object no drawn one matches.
@@ -104,19 +102,24 @@ QString whatIsOff(const PracticeObject& expected, std::span<const PracticeObject
       const QString centre = nameOf(expected.p, names);
       for (const PracticeObject& d : drawn)
         if (d.kind == Kind::Circle && QLineF(d.p, expected.p).length() <= kCircleTolerance)
-          return tr("El radio de la circunferencia de centro %1 debe ser %2 px; el tuyo mide %3 px")
+          return QCoreApplication::translate("practice",
+                                             "El radio de la circunferencia de centro %1 debe ser "
+                                             "%2 px; el tuyo mide %3 px")
               .arg(centre)
               .arg(std::lround(expected.r))
               .arg(std::lround(d.r));
       for (const PracticeObject& d : drawn)
         if (d.kind == Kind::Circle && std::abs(d.r - expected.r) <= kCircleTolerance &&
             QLineF(d.p, expected.p).length() <= 4 * kMarkSize)
-          return tr("La circunferencia de radio %1 px debe tener el centro en %2; el tuyo está a "
-                    "%3 px")
+          return QCoreApplication::translate(
+                     "practice",
+                     "La circunferencia de radio %1 px debe tener el centro en %2; el tuyo está a "
+                     "%3 px")
               .arg(std::lround(expected.r))
               .arg(centre)
               .arg(QLineF(d.p, expected.p).length(), 0, 'f', 1);
-      return tr("Falta la circunferencia de centro %1 y radio %2 px")
+      return QCoreApplication::translate("practice",
+                                         "Falta la circunferencia de centro %1 y radio %2 px")
           .arg(centre)
           .arg(std::lround(expected.r));
     }
@@ -128,30 +131,33 @@ QString whatIsOff(const PracticeObject& expected, std::span<const PracticeObject
         const double degrees = degreesBetween(expected.q - expected.p, d.q - d.p);
         const double off = std::max(distanceToLine(a, d.p, d.q), distanceToLine(b, d.p, d.q));
         if (degrees <= kLineDegrees && off <= 4 * kMarkSize)
-          return tr("La recta %1 está desplazada %2 px").arg(name).arg(off, 0, 'f', 1);
-        if (degrees <= 15 && std::min(distanceToLine(a, d.p, d.q),
-                                      distanceToLine(b, d.p, d.q)) <= kLineTolerance)
-          return tr("La recta %1 está girada %2°").arg(name).arg(degrees, 0, 'f', 1);
+          return QCoreApplication::translate("practice", "La recta %1 está desplazada %2 px")
+              .arg(name)
+              .arg(off, 0, 'f', 1);
+        if (degrees <= 15 &&
+            std::min(distanceToLine(a, d.p, d.q), distanceToLine(b, d.p, d.q)) <= kLineTolerance)
+          return QCoreApplication::translate("practice", "La recta %1 está girada %2°")
+              .arg(name)
+              .arg(degrees, 0, 'f', 1);
       }
-      return tr("Falta la recta %1").arg(name);
+      return QCoreApplication::translate("practice", "Falta la recta %1").arg(name);
     }
     case Kind::Point: {
       const QString name = nameOf(expected.p, names);
       for (const PracticeObject& d : drawn)
         if (d.kind == Kind::Point && QLineF(d.p, expected.p).length() <= kMarkSize)
-          return tr("El punto %1 está a %2 px de su sitio")
+          return QCoreApplication::translate("practice", "El punto %1 está a %2 px de su sitio")
               .arg(name)
               .arg(QLineF(d.p, expected.p).length(), 0, 'f', 1);
-      return tr("Falta el punto %1").arg(name);
+      return QCoreApplication::translate("practice", "Falta el punto %1").arg(name);
     }
   }
   return {};
 }
 
 bool onDots(QPointF p, const std::vector<QPointF>& dots) {
-  return std::any_of(dots.begin(), dots.end(), [p](QPointF dot) {
-    return QLineF(p, dot).length() <= kCurveTolerance;
-  });
+  return std::any_of(dots.begin(), dots.end(),
+                     [p](QPointF dot) { return QLineF(p, dot).length() <= kCurveTolerance; });
 }
 
 }  // namespace
@@ -192,24 +198,47 @@ PracticeTask TaskOfStep(const graph::Recording& recording, int step, int steps,
   // asked for again.
   auto drawnBefore = [&](const graph::RecordedCall& call) {
     for (std::size_t i = segment; i < from && i < calls.size(); ++i)
-      if (calls[i].op == call.op && std::equal(std::begin(call.args), std::end(call.args),
-                                               std::begin(calls[i].args)))
+      if (calls[i].op == call.op &&
+          std::equal(std::begin(call.args), std::end(call.args), std::begin(calls[i].args)))
         return true;
     return false;
   };
+  // A ring about a point says where the point is; a cross, where its
+  // strokes meet; a dot, itself. Short strokes that do not cross (a small
+  // arc, a tick) mark no point.
   struct Mark {
     QRectF bounds;
+    std::optional<QPointF> ringed;
+    std::vector<QLineF> strokes;
+    bool dot = false;
   };
   std::vector<Mark> marks;
-  auto addToMarks = [&marks](const QRectF& bounds) {
+  auto addToMarks = [&marks](const QRectF& bounds, std::optional<QPointF> ringed,
+                             std::optional<QLineF> stroke, bool dot) {
     for (Mark& mark : marks) {
       const QRectF united = mark.bounds.united(bounds);
       if (united.width() <= kMarkSize && united.height() <= kMarkSize) {
         mark.bounds = united;
+        if (!mark.ringed) mark.ringed = ringed;
+        if (stroke) mark.strokes.push_back(*stroke);
+        mark.dot = mark.dot || dot;
         return;
       }
     }
-    marks.push_back({bounds});
+    Mark mark{bounds, ringed, {}, dot};
+    if (stroke) mark.strokes.push_back(*stroke);
+    marks.push_back(mark);
+  };
+  auto markedPoint = [](const Mark& mark) -> std::optional<QPointF> {
+    if (mark.ringed) return mark.ringed;
+    for (std::size_t i = 0; i < mark.strokes.size(); ++i)
+      for (std::size_t j = i + 1; j < mark.strokes.size(); ++j) {
+        QPointF at;
+        if (mark.strokes[i].intersects(mark.strokes[j], &at) == QLineF::BoundedIntersection)
+          return at;
+      }
+    if (mark.dot && mark.strokes.empty()) return mark.bounds.center();
+    return std::nullopt;
   };
   std::vector<QPointF> dots;
   for (std::size_t i = from; i < to; ++i) {
@@ -224,7 +253,7 @@ PracticeTask TaskOfStep(const graph::Recording& recording, int step, int steps,
       const QPointF centre(call.args[0], call.args[1]);
       const double r = call.args[2];
       if (2 * r <= kMarkSize)
-        addToMarks(QRectF(centre - QPointF(r, r), centre + QPointF(r, r)));
+        addToMarks(QRectF(centre - QPointF(r, r), centre + QPointF(r, r)), centre, {}, false);
       else
         task.expect.push_back({Kind::Circle, centre, {}, r});
       continue;
@@ -232,7 +261,7 @@ PracticeTask TaskOfStep(const graph::Recording& recording, int step, int steps,
     const QPointF a(call.args[0], call.args[1]);
     const QPointF b(call.args[2], call.args[3]);
     if (QLineF(a, b).length() < kMarkSize)
-      addToMarks(QRectF(a, b).normalized());
+      addToMarks(QRectF(a, b).normalized(), {}, QLineF(a, b), false);
     else
       task.expect.push_back({Kind::Line, a, b, 0});
   }
@@ -250,8 +279,10 @@ PracticeTask TaskOfStep(const graph::Recording& recording, int step, int steps,
     task.need = std::min<int>(kCurveNeed, static_cast<int>(task.expect.size()));
     return task;
   }
-  for (QPointF dot : dots) addToMarks(QRectF(dot, QSizeF(0, 0)));
-  for (const Mark& mark : marks) task.expect.push_back({Kind::Point, mark.bounds.center(), {}, 0});
+  for (QPointF dot : dots) addToMarks(QRectF(dot, QSizeF(0, 0)), {}, {}, true);
+  for (const Mark& mark : marks)
+    if (const std::optional<QPointF> point = markedPoint(mark))
+      task.expect.push_back({Kind::Point, *point, {}, 0});
   // An object drawn twice in the step (a line gone over from its other
   // end) is one object to construct.
   std::vector<PracticeObject> once;
@@ -279,7 +310,9 @@ PracticeVerdict CheckTask(const PracticeTask& task, std::span<const PracticeObje
       if (d.kind == PracticeObject::Kind::Point && onDots(d.p, task.dots)) ++on;
     verdict.right = on >= task.need;
     if (!verdict.right)
-      verdict.said << tr("Faltan puntos de la curva: se necesitan %1 y hay %2 sobre ella")
+      verdict.said << QCoreApplication::translate(
+                          "practice",
+                          "Faltan puntos de la curva: se necesitan %1 y hay %2 sobre ella")
                           .arg(task.need)
                           .arg(on);
     return verdict;
@@ -288,7 +321,8 @@ PracticeVerdict CheckTask(const PracticeTask& task, std::span<const PracticeObje
   verdict.right = right >= task.need;
   if (verdict.right) return verdict;
   if (task.family()) {
-    verdict.said << tr("De la familia se necesitan %1 bien trazadas; van bien %2")
+    verdict.said << QCoreApplication::translate(
+                        "practice", "De la familia se necesitan %1 bien trazadas; van bien %2")
                         .arg(task.need)
                         .arg(right);
     return verdict;

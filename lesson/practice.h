@@ -14,7 +14,6 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
-
 #include <span>
 #include <vector>
 

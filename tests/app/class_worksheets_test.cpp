@@ -3,18 +3,18 @@
 // "Ficha k de 30" with the seed; the key's pages carry the same data in the
 // same order; one seed makes the same bytes twice, in the program and on
 // its command line. Bad requests exit 2 and write nothing.
+#include "app/class_worksheets.h"
+
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-
 #include <set>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "app/class_worksheets.h"
 #include "constructions/lesson_data.h"
 #include "constructions/lessons.h"
 #include "tests/support/test_paths.h"
@@ -122,11 +122,11 @@ TEST(ClassWorksheetsTest, TheCommandLineWritesTheSameBytesFromOneSeed) {
   const QString second = dir.filePath(QStringLiteral("fichas2.pdf"));
   const QString secondKey = dir.filePath(QStringLiteral("clave2.pdf"));
   for (const auto& [file, key] : {std::pair{first, firstKey}, std::pair{second, secondKey}}) {
-    const Finished run = korvela({QStringLiteral("--worksheets"), file, QStringLiteral("--lesson"),
-                                  QStringLiteral("hiperbola-por-tangentes"),
-                                  QStringLiteral("--students"), QStringLiteral("12"),
-                                  QStringLiteral("--seed"), QStringLiteral("99"),
-                                  QStringLiteral("--key"), key});
+    const Finished run =
+        korvela({QStringLiteral("--worksheets"), file, QStringLiteral("--lesson"),
+                 QStringLiteral("hiperbola-por-tangentes"), QStringLiteral("--students"),
+                 QStringLiteral("12"), QStringLiteral("--seed"), QStringLiteral("99"),
+                 QStringLiteral("--key"), key});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.err, QString());
   }

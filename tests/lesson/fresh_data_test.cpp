@@ -2,10 +2,11 @@
 // within the data's extents and relations, each set a figure with a
 // solution whose points stand inside the shown area, thirty of them
 // pairwise different.
+#include "lesson/fresh_data.h"
+
 #include <gtest/gtest.h>
 
 #include <QRectF>
-
 #include <algorithm>
 #include <random>
 #include <set>
@@ -15,9 +16,8 @@
 #include "constructions/lesson_data.h"
 #include "constructions/lessons.h"
 #include "graph/graph.h"
-#include "lesson/figure.h"
-#include "lesson/fresh_data.h"
 #include "graph/recording.h"
+#include "lesson/figure.h"
 #include "lesson/lesson_session.h"
 #include "lesson/playback.h"
 #include "tests/support/qstring_print.h"
@@ -129,11 +129,9 @@ TEST_F(FreshDataTest, UnfitDataAreNotFit) {
     std::vector<int> values;
     bool fit;
   } cases[] = {
-      {8, {204, 136}, true},
-      {6, {60, 500}, false},  // P past the area's side
-      {8, {106, 4}, false},   // F1 and F2 4 px apart: one point on the sheet
-      {6, {100, 300}, true},
-      {6, {100, 40}, false},  // P inside the circle: no tangent
+      {8, {204, 136}, true}, {6, {60, 500}, false},  // P past the area's side
+      {8, {106, 4}, false},                          // F1 and F2 4 px apart: one point on the sheet
+      {6, {100, 300}, true}, {6, {100, 40}, false},  // P inside the circle: no tangent
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);

@@ -3,10 +3,11 @@
 // passes every step; one object moved 5 px fails its step with a message
 // naming it; a family passes with two of its members, a curve with three of
 // its points.
+#include "lesson/practice.h"
+
 #include <gtest/gtest.h>
 
 #include <QLineF>
-
 #include <vector>
 
 #include "constructions/lessons.h"
@@ -15,7 +16,6 @@
 #include "lesson/fresh_data.h"
 #include "lesson/lesson_session.h"
 #include "lesson/playback.h"
-#include "lesson/practice.h"
 #include "tests/support/qstring_print.h"
 
 namespace practice_test {
@@ -44,8 +44,8 @@ class PracticeTest : public ::testing::Test {
     const lesson::Playback& playback = session.playback();
     const int steps = playback.stepCount();
     for (int step = lesson.givenSteps + 1; step <= steps; ++step)
-      all.push_back(lesson::TaskOfStep(playback.recording(), step, steps,
-                                       playback.stepCaption(step)));
+      all.push_back(
+          lesson::TaskOfStep(playback.recording(), step, steps, playback.stepCaption(step)));
     return all;
   }
 
@@ -80,12 +80,11 @@ TEST_F(PracticeTest, EveryLessonPassesWithItsOwnObjectsAndFailsWithOneMoved) {
           // Across a line, whatever its direction.
           const QPointF across =
               drawn[i].kind == Kind::Line
-                  ? QLineF(drawn[i].p, drawn[i].q).normalVector().unitVector().p2() -
-                        drawn[i].p
+                  ? QLineF(drawn[i].p, drawn[i].q).normalVector().unitVector().p2() - drawn[i].p
                   : QPointF(1, 0);
           drawn[i] = moved(drawn[i], 5 * across);
-          SCOPED_TRACE(testing::Message() << "object " << i << " at " << drawn[i].p.x() << ","
-                                          << drawn[i].p.y());
+          SCOPED_TRACE(testing::Message()
+                       << "object " << i << " at " << drawn[i].p.x() << "," << drawn[i].p.y());
           const lesson::PracticeVerdict off = lesson::CheckTask(task, drawn);
           EXPECT_FALSE(off.right);
           ASSERT_EQ(off.said.size(), 1) << off.said.join(" | ").toStdString();
@@ -145,8 +144,10 @@ TEST(PracticeCheckTest, FamiliesAndCurves) {
 
   PracticeTask curve;
   for (int x = 0; x < 200; ++x) curve.dots.emplace_back(x, 0.005 * x * x);
-  curve.expect = {{Kind::Point, curve.dots[10], {}, 0}, {Kind::Point, curve.dots[100], {}, 0},
-                  {Kind::Point, curve.dots[150], {}, 0}, {Kind::Point, curve.dots[190], {}, 0}};
+  curve.expect = {{Kind::Point, curve.dots[10], {}, 0},
+                  {Kind::Point, curve.dots[100], {}, 0},
+                  {Kind::Point, curve.dots[150], {}, 0},
+                  {Kind::Point, curve.dots[190], {}, 0}};
   curve.need = 3;
   // Any points of it, not only those offered; one off it does not count.
   const std::vector<PracticeObject> three = {{Kind::Point, {50, 12.5}, {}, 0},
