@@ -261,6 +261,7 @@ void MainWindow::buildLessonActions() {
   menu->addAction(dataAction);
   connect(dataAction, &QAction::triggered, this, &MainWindow::ShowData);
   buildStartDataAction(menu);
+  buildPracticeActions(menu);
   // Only a lesson shown with data has them to type (not one under the title
   // card).
   auto follow = [this] {

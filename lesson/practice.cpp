@@ -162,6 +162,10 @@ bool onDots(QPointF p, const std::vector<QPointF>& dots) {
 
 }  // namespace
 
+std::pair<QPointF, QPointF> LineInArea(const PracticeObject& line) {
+  return acrossArea(line.p, line.q, QRectF(kShownArea));
+}
+
 bool SameObject(const PracticeObject& expected, const PracticeObject& drawn) {
   using Kind = PracticeObject::Kind;
   if (expected.kind != drawn.kind) return false;

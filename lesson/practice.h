@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace graph {
@@ -82,6 +83,10 @@ struct PracticeVerdict {
 [[nodiscard]] PracticeVerdict CheckTask(const PracticeTask& task,
                                         std::span<const PracticeObject> drawn,
                                         std::span<const NamedPoint> names = {});
+
+// Two points of the whole line through `line`'s points where it crosses
+// the shown area (its own two points when it misses the area).
+[[nodiscard]] std::pair<QPointF, QPointF> LineInArea(const PracticeObject& line);
 
 // Whether `drawn` is `expected` within the tolerances above (a line as the
 // whole line through its two points, over the area).
