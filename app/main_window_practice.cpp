@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QToolBar>
-
 #include <cmath>
 
 #include "app/form1.h"
@@ -62,9 +61,9 @@ QLineF acrossTheArea(const PracticeObject& line) {
 
 void MainWindow::buildPracticeActions(QMenu* menu) {
   menu->addSeparator();
-  practiceAction = makeAction(QStringLiteral("actionPracticar"), QString(),
-                              {QKeySequence(Qt::Key_F6)});
-  SetText(practiceAction, QT_TRANSLATE_NOOP("window", "&Practicar"));
+  practiceAction =
+      makeAction(QStringLiteral("actionPracticar"), QString(), {QKeySequence(Qt::Key_F6)});
+  SetText(practiceAction, QT_TRANSLATE_NOOP("window", "Practica&r"));
   practiceAction->setCheckable(true);
   menu->addAction(practiceAction);
   connect(practiceAction, &QAction::toggled, this, [this](bool on) { setPracticing(on); });
@@ -113,9 +112,8 @@ void MainWindow::buildPracticeActions(QMenu* menu) {
   });
   connect(checkAction, &QAction::triggered, this, [this] { checkPractice(); });
   connect(solutionAction, &QAction::triggered, this, [this] { showPracticeSolution(); });
-  connect(againAction, &QAction::triggered, this, [this] {
-    setPracticing(true, QRandomGenerator::global()->bounded(1000000u));
-  });
+  connect(againAction, &QAction::triggered, this,
+          [this] { setPracticing(true, QRandomGenerator::global()->bounded(1000000u)); });
   auto follow = [this] {
     const lesson::LessonSession& session = form_.session();
     const constructions::Lesson* lesson = constructions::LessonByKind(session.kind());
@@ -209,7 +207,9 @@ bool MainWindow::setPracticing(bool on, std::optional<std::uint32_t> seed) {
   return started;
 }
 
-QAction* MainWindow::playbackAction() const { return stepByStep; }
+QAction* MainWindow::playbackAction() const {
+  return stepByStep;
+}
 
 lesson::PracticeVerdict MainWindow::checkPractice() {
   practicing_ = true;

@@ -128,6 +128,18 @@ Les mesures són en píxels de la figura (%2).</translation>
         <source>-clave</source>
         <translation>-clau</translation>
     </message>
+    <message>
+        <source>Semilla %1</source>
+        <translation>Llavor %1</translation>
+    </message>
+    <message>
+        <source>Terminado: %1 de %2 pasos bien a la primera, %3 con la solución vista; %4 s</source>
+        <translation>Acabat: %1 de %2 passos bé a la primera, %3 amb la solució vista; %4 s</translation>
+    </message>
+    <message>
+        <source>Puede ver la solución del paso.</source>
+        <translation>Podeu veure la solució del pas.</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>
@@ -1442,6 +1454,73 @@ mediatrius dels costats.</translation>
     </message>
 </context>
 <context>
+    <name>practice</name>
+    <message>
+        <source>por %1 y %2</source>
+        <translation>per %1 i %2</translation>
+    </message>
+    <message>
+        <source>El radio de la circunferencia de centro %1 debe ser %2 px; el tuyo mide %3 px</source>
+        <translation>El radi de la circumferència de centre %1 ha de ser %2 px; el teu fa %3 px</translation>
+    </message>
+    <message>
+        <source>La circunferencia de radio %1 px debe tener el centro en %2; el tuyo está a %3 px</source>
+        <translation>La circumferència de radi %1 px ha de tenir el centre a %2; el teu és a %3 px</translation>
+    </message>
+    <message>
+        <source>Falta la circunferencia de centro %1 y radio %2 px</source>
+        <translation>Falta la circumferència de centre %1 i radi %2 px</translation>
+    </message>
+    <message>
+        <source>La recta %1 está desplazada %2 px</source>
+        <translation>La recta %1 està desplaçada %2 px</translation>
+    </message>
+    <message>
+        <source>La recta %1 está girada %2°</source>
+        <translation>La recta %1 està girada %2°</translation>
+    </message>
+    <message>
+        <source>Falta la recta %1</source>
+        <translation>Falta la recta %1</translation>
+    </message>
+    <message>
+        <source>El punto %1 está a %2 px de su sitio</source>
+        <translation>El punt %1 és a %2 px del seu lloc</translation>
+    </message>
+    <message>
+        <source>Falta el punto %1</source>
+        <translation>Falta el punt %1</translation>
+    </message>
+    <message>
+        <source>Faltan puntos de la curva: se necesitan %1 y hay %2 sobre ella</source>
+        <translation>Falten punts de la corba: se&apos;n necessiten %1 i n&apos;hi ha %2 a sobre</translation>
+    </message>
+    <message>
+        <source>De la familia se necesitan %1 bien trazadas; van bien %2</source>
+        <translation>De la família se&apos;n necessiten %1 ben traçades; en van bé %2</translation>
+    </message>
+    <message>
+        <source>punto</source>
+        <translation>punt</translation>
+    </message>
+    <message>
+        <source>centro</source>
+        <translation>centre</translation>
+    </message>
+    <message>
+        <source>intersección</source>
+        <translation>intersecció</translation>
+    </message>
+    <message>
+        <source>sobre la recta</source>
+        <translation>sobre la recta</translation>
+    </message>
+    <message>
+        <source>sobre la circunferencia</source>
+        <translation>sobre la circumferència</translation>
+    </message>
+</context>
+<context>
     <name>sheets</name>
     <message>
         <source>Hoja de pasos: %1</source>
@@ -2012,6 +2091,66 @@ mediatrius dels costats.</translation>
     <message>
         <source>Fichas para la c&amp;lase…</source>
         <translation>Fitxes per a la c&amp;lasse…</translation>
+    </message>
+    <message>
+        <source>Punto</source>
+        <translation>Punt</translation>
+    </message>
+    <message>
+        <source>Recta</source>
+        <translation>Recta</translation>
+    </message>
+    <message>
+        <source>Segmento</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>Circunferencia</source>
+        <translation>Circumferència</translation>
+    </message>
+    <message>
+        <source>Compás</source>
+        <translation>Compàs</translation>
+    </message>
+    <message>
+        <source>Mediatriz</source>
+        <translation>Mediatriu</translation>
+    </message>
+    <message>
+        <source>Perpendicular</source>
+        <translation>Perpendicular</translation>
+    </message>
+    <message>
+        <source>Bisectriz</source>
+        <translation>Bisectriu</translation>
+    </message>
+    <message>
+        <source>Herramientas</source>
+        <translation>Eines</translation>
+    </message>
+    <message>
+        <source>&amp;Herramientas de práctica</source>
+        <translation>&amp;Eines de pràctica</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Esborrar</translation>
+    </message>
+    <message>
+        <source>Comprobar</source>
+        <translation>Comprovar</translation>
+    </message>
+    <message>
+        <source>Ver solución</source>
+        <translation>Veure la solució</translation>
+    </message>
+    <message>
+        <source>Otra vez con datos nuevos</source>
+        <translation>Una altra vegada amb dades noves</translation>
+    </message>
+    <message>
+        <source>Practica&amp;r</source>
+        <translation>Practica&amp;r</translation>
     </message>
 </context>
 <context>

@@ -128,6 +128,18 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
         <source>-clave</source>
         <translation>-key</translation>
     </message>
+    <message>
+        <source>Semilla %1</source>
+        <translation>Seed %1</translation>
+    </message>
+    <message>
+        <source>Terminado: %1 de %2 pasos bien a la primera, %3 con la solución vista; %4 s</source>
+        <translation>Finished: %1 of %2 steps right at the first try, %3 with the solution seen; %4 s</translation>
+    </message>
+    <message>
+        <source>Puede ver la solución del paso.</source>
+        <translation>You can see the step&apos;s solution.</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>
@@ -1445,6 +1457,73 @@ the sides meet.</translation>
     </message>
 </context>
 <context>
+    <name>practice</name>
+    <message>
+        <source>por %1 y %2</source>
+        <translation>through %1 and %2</translation>
+    </message>
+    <message>
+        <source>El radio de la circunferencia de centro %1 debe ser %2 px; el tuyo mide %3 px</source>
+        <translation>The radius of the circle with centre %1 must be %2 px; yours is %3 px</translation>
+    </message>
+    <message>
+        <source>La circunferencia de radio %1 px debe tener el centro en %2; el tuyo está a %3 px</source>
+        <translation>The circle of radius %1 px must have its centre at %2; yours is %3 px away</translation>
+    </message>
+    <message>
+        <source>Falta la circunferencia de centro %1 y radio %2 px</source>
+        <translation>The circle with centre %1 and radius %2 px is missing</translation>
+    </message>
+    <message>
+        <source>La recta %1 está desplazada %2 px</source>
+        <translation>The line %1 is %2 px off</translation>
+    </message>
+    <message>
+        <source>La recta %1 está girada %2°</source>
+        <translation>The line %1 is turned %2°</translation>
+    </message>
+    <message>
+        <source>Falta la recta %1</source>
+        <translation>The line %1 is missing</translation>
+    </message>
+    <message>
+        <source>El punto %1 está a %2 px de su sitio</source>
+        <translation>The point %1 is %2 px from its place</translation>
+    </message>
+    <message>
+        <source>Falta el punto %1</source>
+        <translation>The point %1 is missing</translation>
+    </message>
+    <message>
+        <source>Faltan puntos de la curva: se necesitan %1 y hay %2 sobre ella</source>
+        <translation>Points of the curve are missing: %1 are needed and %2 are on it</translation>
+    </message>
+    <message>
+        <source>De la familia se necesitan %1 bien trazadas; van bien %2</source>
+        <translation>Of the family, %1 must be drawn right; %2 are right so far</translation>
+    </message>
+    <message>
+        <source>punto</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>centro</source>
+        <translation>centre</translation>
+    </message>
+    <message>
+        <source>intersección</source>
+        <translation>intersection</translation>
+    </message>
+    <message>
+        <source>sobre la recta</source>
+        <translation>on the line</translation>
+    </message>
+    <message>
+        <source>sobre la circunferencia</source>
+        <translation>on the circle</translation>
+    </message>
+</context>
+<context>
     <name>sheets</name>
     <message>
         <source>Hoja de pasos: %1</source>
@@ -2015,6 +2094,66 @@ the sides meet.</translation>
     <message>
         <source>Fichas para la c&amp;lase…</source>
         <translation>Worksheets for the c&amp;lass…</translation>
+    </message>
+    <message>
+        <source>Punto</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Recta</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Segmento</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>Circunferencia</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Compás</source>
+        <translation>Compass</translation>
+    </message>
+    <message>
+        <source>Mediatriz</source>
+        <translation>Perpendicular bisector</translation>
+    </message>
+    <message>
+        <source>Perpendicular</source>
+        <translation>Perpendicular</translation>
+    </message>
+    <message>
+        <source>Bisectriz</source>
+        <translation>Angle bisector</translation>
+    </message>
+    <message>
+        <source>Herramientas</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>&amp;Herramientas de práctica</source>
+        <translation>Practice t&amp;ools</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>Comprobar</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Ver solución</source>
+        <translation>See solution</translation>
+    </message>
+    <message>
+        <source>Otra vez con datos nuevos</source>
+        <translation>Again with new data</translation>
+    </message>
+    <message>
+        <source>Practica&amp;r</source>
+        <translation>Prac&amp;tise</translation>
     </message>
 </context>
 <context>

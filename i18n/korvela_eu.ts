@@ -128,6 +128,18 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
         <source>-clave</source>
         <translation>-gakoa</translation>
     </message>
+    <message>
+        <source>Semilla %1</source>
+        <translation>Hazia: %1</translation>
+    </message>
+    <message>
+        <source>Terminado: %1 de %2 pasos bien a la primera, %3 con la solución vista; %4 s</source>
+        <translation>Amaituta: %2 urratsetatik %1 ondo lehen aldian, %3 soluzioa ikusita; %4 s</translation>
+    </message>
+    <message>
+        <source>Puede ver la solución del paso.</source>
+        <translation>Urratsaren soluzioa ikus dezakezu.</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>
@@ -1453,6 +1465,73 @@ ebakiduran lortzen da.</translation>
     </message>
 </context>
 <context>
+    <name>practice</name>
+    <message>
+        <source>por %1 y %2</source>
+        <translation>%1 eta %2 puntuetatik</translation>
+    </message>
+    <message>
+        <source>El radio de la circunferencia de centro %1 debe ser %2 px; el tuyo mide %3 px</source>
+        <translation>%1 zentroko zirkunferentziaren erradioak %2 px izan behar du; zureak %3 px ditu</translation>
+    </message>
+    <message>
+        <source>La circunferencia de radio %1 px debe tener el centro en %2; el tuyo está a %3 px</source>
+        <translation>%1 px-ko erradioko zirkunferentziaren zentroak %2 puntuan egon behar du; zurea %3 px-ra dago</translation>
+    </message>
+    <message>
+        <source>Falta la circunferencia de centro %1 y radio %2 px</source>
+        <translation>%1 zentroko eta %2 px-ko erradioko zirkunferentzia falta da</translation>
+    </message>
+    <message>
+        <source>La recta %1 está desplazada %2 px</source>
+        <translation>%1 zuzena %2 px lekuz kanpo dago</translation>
+    </message>
+    <message>
+        <source>La recta %1 está girada %2°</source>
+        <translation>%1 zuzena %2° biratuta dago</translation>
+    </message>
+    <message>
+        <source>Falta la recta %1</source>
+        <translation>%1 zuzena falta da</translation>
+    </message>
+    <message>
+        <source>El punto %1 está a %2 px de su sitio</source>
+        <translation>%1 puntua bere lekutik %2 px-ra dago</translation>
+    </message>
+    <message>
+        <source>Falta el punto %1</source>
+        <translation>%1 puntua falta da</translation>
+    </message>
+    <message>
+        <source>Faltan puntos de la curva: se necesitan %1 y hay %2 sobre ella</source>
+        <translation>Kurbaren puntuak falta dira: %1 behar dira eta %2 daude gainean</translation>
+    </message>
+    <message>
+        <source>De la familia se necesitan %1 bien trazadas; van bien %2</source>
+        <translation>Familiatik %1 behar dira ondo marraztuta; %2 daude ondo</translation>
+    </message>
+    <message>
+        <source>punto</source>
+        <translation>puntua</translation>
+    </message>
+    <message>
+        <source>centro</source>
+        <translation>zentroa</translation>
+    </message>
+    <message>
+        <source>intersección</source>
+        <translation>ebakidura</translation>
+    </message>
+    <message>
+        <source>sobre la recta</source>
+        <translation>zuzenaren gainean</translation>
+    </message>
+    <message>
+        <source>sobre la circunferencia</source>
+        <translation>zirkunferentziaren gainean</translation>
+    </message>
+</context>
+<context>
     <name>sheets</name>
     <message>
         <source>Hoja de pasos: %1</source>
@@ -2023,6 +2102,66 @@ ebakiduran lortzen da.</translation>
     <message>
         <source>Fichas para la c&amp;lase…</source>
         <translation>Ikasge&amp;larako fitxak…</translation>
+    </message>
+    <message>
+        <source>Punto</source>
+        <translation>Puntua</translation>
+    </message>
+    <message>
+        <source>Recta</source>
+        <translation>Zuzena</translation>
+    </message>
+    <message>
+        <source>Segmento</source>
+        <translation>Zuzenkia</translation>
+    </message>
+    <message>
+        <source>Circunferencia</source>
+        <translation>Zirkunferentzia</translation>
+    </message>
+    <message>
+        <source>Compás</source>
+        <translation>Konpasa</translation>
+    </message>
+    <message>
+        <source>Mediatriz</source>
+        <translation>Erdibitzailea</translation>
+    </message>
+    <message>
+        <source>Perpendicular</source>
+        <translation>Perpendikularra</translation>
+    </message>
+    <message>
+        <source>Bisectriz</source>
+        <translation>Erdikaria</translation>
+    </message>
+    <message>
+        <source>Herramientas</source>
+        <translation>Tresnak</translation>
+    </message>
+    <message>
+        <source>&amp;Herramientas de práctica</source>
+        <translation>Praktikako &amp;tresnak</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Ezabatu</translation>
+    </message>
+    <message>
+        <source>Comprobar</source>
+        <translation>Egiaztatu</translation>
+    </message>
+    <message>
+        <source>Ver solución</source>
+        <translation>Ikusi soluzioa</translation>
+    </message>
+    <message>
+        <source>Otra vez con datos nuevos</source>
+        <translation>Berriro datu berriekin</translation>
+    </message>
+    <message>
+        <source>Practica&amp;r</source>
+        <translation>Pr&amp;aktikatu</translation>
     </message>
 </context>
 <context>

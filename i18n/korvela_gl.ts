@@ -128,6 +128,18 @@ As medidas van en píxeles da figura (%2).</translation>
         <source>-clave</source>
         <translation>-clave</translation>
     </message>
+    <message>
+        <source>Semilla %1</source>
+        <translation>Semente %1</translation>
+    </message>
+    <message>
+        <source>Terminado: %1 de %2 pasos bien a la primera, %3 con la solución vista; %4 s</source>
+        <translation>Rematado: %1 de %2 pasos ben á primeira, %3 coa solución vista; %4 s</translation>
+    </message>
+    <message>
+        <source>Puede ver la solución del paso.</source>
+        <translation>Pode ver a solución do paso.</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>
@@ -1437,6 +1449,73 @@ mediatrices dos lados.</translation>
     </message>
 </context>
 <context>
+    <name>practice</name>
+    <message>
+        <source>por %1 y %2</source>
+        <translation>por %1 e %2</translation>
+    </message>
+    <message>
+        <source>El radio de la circunferencia de centro %1 debe ser %2 px; el tuyo mide %3 px</source>
+        <translation>O raio da circunferencia de centro %1 debe ser %2 px; o teu mide %3 px</translation>
+    </message>
+    <message>
+        <source>La circunferencia de radio %1 px debe tener el centro en %2; el tuyo está a %3 px</source>
+        <translation>A circunferencia de raio %1 px debe ter o centro en %2; o teu está a %3 px</translation>
+    </message>
+    <message>
+        <source>Falta la circunferencia de centro %1 y radio %2 px</source>
+        <translation>Falta a circunferencia de centro %1 e raio %2 px</translation>
+    </message>
+    <message>
+        <source>La recta %1 está desplazada %2 px</source>
+        <translation>A recta %1 está desprazada %2 px</translation>
+    </message>
+    <message>
+        <source>La recta %1 está girada %2°</source>
+        <translation>A recta %1 está xirada %2°</translation>
+    </message>
+    <message>
+        <source>Falta la recta %1</source>
+        <translation>Falta a recta %1</translation>
+    </message>
+    <message>
+        <source>El punto %1 está a %2 px de su sitio</source>
+        <translation>O punto %1 está a %2 px do seu sitio</translation>
+    </message>
+    <message>
+        <source>Falta el punto %1</source>
+        <translation>Falta o punto %1</translation>
+    </message>
+    <message>
+        <source>Faltan puntos de la curva: se necesitan %1 y hay %2 sobre ella</source>
+        <translation>Faltan puntos da curva: precísanse %1 e hai %2 sobre ela</translation>
+    </message>
+    <message>
+        <source>De la familia se necesitan %1 bien trazadas; van bien %2</source>
+        <translation>Da familia precísanse %1 ben trazadas; van ben %2</translation>
+    </message>
+    <message>
+        <source>punto</source>
+        <translation>punto</translation>
+    </message>
+    <message>
+        <source>centro</source>
+        <translation>centro</translation>
+    </message>
+    <message>
+        <source>intersección</source>
+        <translation>intersección</translation>
+    </message>
+    <message>
+        <source>sobre la recta</source>
+        <translation>sobre a recta</translation>
+    </message>
+    <message>
+        <source>sobre la circunferencia</source>
+        <translation>sobre a circunferencia</translation>
+    </message>
+</context>
+<context>
     <name>sheets</name>
     <message>
         <source>Hoja de pasos: %1</source>
@@ -2007,6 +2086,66 @@ mediatrices dos lados.</translation>
     <message>
         <source>Fichas para la c&amp;lase…</source>
         <translation>Fichas para a c&amp;lase…</translation>
+    </message>
+    <message>
+        <source>Punto</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>Recta</source>
+        <translation>Recta</translation>
+    </message>
+    <message>
+        <source>Segmento</source>
+        <translation>Segmento</translation>
+    </message>
+    <message>
+        <source>Circunferencia</source>
+        <translation>Circunferencia</translation>
+    </message>
+    <message>
+        <source>Compás</source>
+        <translation>Compás</translation>
+    </message>
+    <message>
+        <source>Mediatriz</source>
+        <translation>Mediatriz</translation>
+    </message>
+    <message>
+        <source>Perpendicular</source>
+        <translation>Perpendicular</translation>
+    </message>
+    <message>
+        <source>Bisectriz</source>
+        <translation>Bisectriz</translation>
+    </message>
+    <message>
+        <source>Herramientas</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>&amp;Herramientas de práctica</source>
+        <translation>&amp;Ferramentas de práctica</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Comprobar</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>Ver solución</source>
+        <translation>Ver solución</translation>
+    </message>
+    <message>
+        <source>Otra vez con datos nuevos</source>
+        <translation>Outra vez con datos novos</translation>
+    </message>
+    <message>
+        <source>Practica&amp;r</source>
+        <translation>Practica&amp;r</translation>
     </message>
 </context>
 <context>

@@ -117,7 +117,7 @@ QString whatIsOff(const PracticeObject& expected, std::span<const PracticeObject
                      "%3 px")
               .arg(std::lround(expected.r))
               .arg(centre)
-              .arg(QLineF(d.p, expected.p).length(), 0, 'f', 1);
+              .arg(std::lround(QLineF(d.p, expected.p).length()));
       return QCoreApplication::translate("practice",
                                          "Falta la circunferencia de centro %1 y radio %2 px")
           .arg(centre)
@@ -133,12 +133,12 @@ QString whatIsOff(const PracticeObject& expected, std::span<const PracticeObject
         if (degrees <= kLineDegrees && off <= 4 * kMarkSize)
           return QCoreApplication::translate("practice", "La recta %1 está desplazada %2 px")
               .arg(name)
-              .arg(off, 0, 'f', 1);
+              .arg(std::lround(off));
         if (degrees <= 15 &&
             std::min(distanceToLine(a, d.p, d.q), distanceToLine(b, d.p, d.q)) <= kLineTolerance)
           return QCoreApplication::translate("practice", "La recta %1 está girada %2°")
               .arg(name)
-              .arg(degrees, 0, 'f', 1);
+              .arg(std::lround(degrees));
       }
       return QCoreApplication::translate("practice", "Falta la recta %1").arg(name);
     }
@@ -148,7 +148,7 @@ QString whatIsOff(const PracticeObject& expected, std::span<const PracticeObject
         if (d.kind == Kind::Point && QLineF(d.p, expected.p).length() <= kMarkSize)
           return QCoreApplication::translate("practice", "El punto %1 está a %2 px de su sitio")
               .arg(name)
-              .arg(QLineF(d.p, expected.p).length(), 0, 'f', 1);
+              .arg(std::lround(QLineF(d.p, expected.p).length()));
       return QCoreApplication::translate("practice", "Falta el punto %1").arg(name);
     }
   }

@@ -114,8 +114,8 @@ TEST(PracticeCheckTest, MessagesSayWhatIsOff) {
       {{{Kind::Circle, {253, 240}, {}, 190}},
        "El radio de la circunferencia de centro F2 debe ser 204 px; el tuyo mide 190 px"},
       {{{Kind::Circle, {262, 240}, {}, 204}},
-       "La circunferencia de radio 204 px debe tener el centro en F2; el tuyo está a 10.0 px"},
-      {{{Kind::Line, {0, 108}, {640, 108}, 0}}, "está desplazada 8.0 px"},
+       "La circunferencia de radio 204 px debe tener el centro en F2; el tuyo está a 10 px"},
+      {{{Kind::Line, {0, 108}, {640, 108}, 0}}, "está desplazada 8 px"},
       {{{Kind::Line, {0, 100}, {640, 140}, 0}}, "está girada"},
   };
   for (const Case& c : cases) {
