@@ -38,6 +38,7 @@ class QToolButton;
 class QMenu;
 class QPainter;
 class QToolBar;
+class QKeyEvent;
 
 namespace app {
 
@@ -183,6 +184,8 @@ class MainWindow : public QMainWindow {
   // The seed the next Practicar starts from (the driver's `seed`).
   void setPracticeSeed(std::uint32_t seed) { practiceSeed_ = seed; }
   [[nodiscard]] lesson::PracticeRun& practiceRun() { return practice_; }
+  // Where the keyboard's cross-hair stands, in the area's pixels.
+  [[nodiscard]] QPointF practiceCrossHair() const { return crossHair_; }
   // Comprobar, Ver solución.
   lesson::PracticeVerdict checkPractice();
   bool showPracticeSolution();
@@ -208,6 +211,11 @@ class MainWindow : public QMainWindow {
   void buildLessonActions();
   void buildPracticeActions(QMenu* menu);
   void paintPractice(QPainter& painter);
+  // The keyboard's hand in practice: the arrows move a cross-hair (Shift
+  // ten pixels), Tab and Shift+Tab go through the points it may snap to,
+  // Space places, Enter checks. True when taken.
+  bool practiceKey(QKeyEvent* event);
+  void announcePractice(const QString& text);
   [[nodiscard]] QAction* playbackAction() const;
   void buildEditActions();
   void buildStartDataAction(QMenu* menu);
@@ -275,6 +283,9 @@ class MainWindow : public QMainWindow {
   std::int32_t practiceKind_ = 0;
   std::vector<int> practiceData_;
   lesson::Snap lastSnap_;
+  QPointF crossHair_{276, 224};
+  bool crossHairShown_ = false;
+  int candidate_ = 0;
   QElapsedTimer startedAt_;
   qint64 elapsedMs_ = 0;
   std::function<void()> followPractice_;

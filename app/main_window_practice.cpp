@@ -11,8 +11,10 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QToolBar>
+#include <algorithm>
 #include <cmath>
 
+#include "app/accessibility.h"
 #include "app/form1.h"
 #include "app/main_window.h"
 #include "app/paint_box.h"
@@ -35,18 +37,22 @@ struct ToolEntry {
   Tool tool;
   const char* objectName;
   const char* text;
+  Qt::Key key;  // with Alt+Shift
 };
 constexpr ToolEntry kTools[] = {
-    {Tool::Punto, "actionHerramientaPunto", QT_TRANSLATE_NOOP("window", "Punto")},
-    {Tool::Recta, "actionHerramientaRecta", QT_TRANSLATE_NOOP("window", "Recta")},
-    {Tool::Segmento, "actionHerramientaSegmento", QT_TRANSLATE_NOOP("window", "Segmento")},
+    {Tool::Punto, "actionHerramientaPunto", QT_TRANSLATE_NOOP("window", "Punto"), Qt::Key_P},
+    {Tool::Recta, "actionHerramientaRecta", QT_TRANSLATE_NOOP("window", "Recta"), Qt::Key_R},
+    {Tool::Segmento, "actionHerramientaSegmento", QT_TRANSLATE_NOOP("window", "Segmento"),
+     Qt::Key_S},
     {Tool::Circunferencia, "actionHerramientaCircunferencia",
-     QT_TRANSLATE_NOOP("window", "Circunferencia")},
-    {Tool::Compas, "actionHerramientaCompas", QT_TRANSLATE_NOOP("window", "Compás")},
-    {Tool::Mediatriz, "actionHerramientaMediatriz", QT_TRANSLATE_NOOP("window", "Mediatriz")},
+     QT_TRANSLATE_NOOP("window", "Circunferencia"), Qt::Key_C},
+    {Tool::Compas, "actionHerramientaCompas", QT_TRANSLATE_NOOP("window", "Compás"), Qt::Key_O},
+    {Tool::Mediatriz, "actionHerramientaMediatriz", QT_TRANSLATE_NOOP("window", "Mediatriz"),
+     Qt::Key_M},
     {Tool::Perpendicular, "actionHerramientaPerpendicular",
-     QT_TRANSLATE_NOOP("window", "Perpendicular")},
-    {Tool::Bisectriz, "actionHerramientaBisectriz", QT_TRANSLATE_NOOP("window", "Bisectriz")},
+     QT_TRANSLATE_NOOP("window", "Perpendicular"), Qt::Key_E},
+    {Tool::Bisectriz, "actionHerramientaBisectriz", QT_TRANSLATE_NOOP("window", "Bisectriz"),
+     Qt::Key_B},
 };
 
 // The whole line through a line object's two points, across the area.
@@ -78,7 +84,8 @@ void MainWindow::buildPracticeActions(QMenu* menu) {
   toolMenu->setObjectName(QStringLiteral("menuHerramientas"));
   auto* group = new QActionGroup(this);
   for (const ToolEntry& entry : kTools) {
-    QAction* action = makeAction(QString::fromLatin1(entry.objectName), QString(), {});
+    QAction* action = makeAction(QString::fromLatin1(entry.objectName), QString(),
+                                 {QKeySequence(Qt::ALT | Qt::SHIFT | entry.key)});
     SetText(action, entry.text);
     action->setCheckable(true);
     action->setChecked(entry.tool == Tool::Punto);
@@ -91,14 +98,17 @@ void MainWindow::buildPracticeActions(QMenu* menu) {
       form_.PaintBox1->update();
     });
   }
-  eraseAction = makeAction(QStringLiteral("actionBorrar"), QString(), {});
+  eraseAction = makeAction(QStringLiteral("actionBorrar"), QString(),
+                           {QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Backspace)});
   SetText(eraseAction, QT_TRANSLATE_NOOP("window", "Borrar"));
   checkAction = makeAction(QStringLiteral("actionComprobar"), QString(),
                            {QKeySequence(Qt::CTRL | Qt::Key_Return)});
   SetText(checkAction, QT_TRANSLATE_NOOP("window", "Comprobar"));
-  solutionAction = makeAction(QStringLiteral("actionVerSolucion"), QString(), {});
+  solutionAction = makeAction(QStringLiteral("actionVerSolucion"), QString(),
+                              {QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_V)});
   SetText(solutionAction, QT_TRANSLATE_NOOP("window", "Ver solución"));
-  againAction = makeAction(QStringLiteral("actionOtraVez"), QString(), {});
+  againAction = makeAction(QStringLiteral("actionOtraVez"), QString(),
+                           {QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_N)});
   SetText(againAction, QT_TRANSLATE_NOOP("window", "Otra vez con datos nuevos"));
   for (QAction* action : {eraseAction, checkAction, solutionAction, againAction}) {
     practiceTools->addAction(action);
@@ -155,11 +165,7 @@ void MainWindow::buildPracticeActions(QMenu* menu) {
   };
   auto key = area->onKey;
   area->onKey = [this, key](QKeyEvent* event) {
-    if (practice_.on() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
-      checkPractice();
-      return true;
-    }
+    if (practice_.on() && practiceKey(event)) return true;
     return key && key(event);
   };
   auto overlay = area->overlay;
@@ -167,6 +173,77 @@ void MainWindow::buildPracticeActions(QMenu* menu) {
     if (overlay) overlay(painter);
     if (practice_.on()) paintPractice(painter);
   };
+}
+
+bool MainWindow::practiceKey(QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers =
+      event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  const int step = modifiers == Qt::ShiftModifier ? 10 : 1;
+  const bool plain = modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier;
+  QPointF by;
+  switch (event->key()) {
+    case Qt::Key_Left:
+      by = QPointF(-step, 0);
+      break;
+    case Qt::Key_Right:
+      by = QPointF(step, 0);
+      break;
+    case Qt::Key_Up:
+      by = QPointF(0, -step);
+      break;
+    case Qt::Key_Down:
+      by = QPointF(0, step);
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (modifiers != Qt::NoModifier) return false;
+      checkPractice();
+      return true;
+    case Qt::Key_Space: {
+      if (modifiers != Qt::NoModifier) return false;
+      // Where the cross-hair has snapped (or stands), placed as a click.
+      const QPointF at = crossHairShown_ && !lastSnap_.what.isEmpty() ? lastSnap_.at : crossHair_;
+      crossHairShown_ = true;
+      const lesson::Snap placed = practice_.click(form_.session(), at, false);
+      announcePractice(placed.what.isEmpty() ? tr("Punto puesto")
+                                             : tr("Puesto en %1").arg(placed.what));
+      form_.PaintBox1->update();
+      return true;
+    }
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+      // Through the points the cross-hair may snap to; with none, Tab
+      // leaves the area as everywhere.
+      if (!crossHairShown_) return false;
+      const std::vector<lesson::Snap> snaps =
+          lesson::SnapCandidates(crossHair_, practice_.snapObjects(form_.session()),
+                                 practice_.namedPoints(form_.session()));
+      if (snaps.size() < 2) return false;
+      const int n = static_cast<int>(snaps.size());
+      candidate_ = (candidate_ + (event->key() == Qt::Key_Tab ? 1 : n - 1)) % n;
+      lastSnap_ = snaps[static_cast<std::size_t>(candidate_)];
+      announcePractice(lastSnap_.what);
+      form_.PaintBox1->update();
+      return true;
+    }
+    default:
+      return false;
+  }
+  if (!plain) return false;
+  crossHairShown_ = true;
+  crossHair_ += by;
+  crossHair_.setX(std::clamp(crossHair_.x(), 0.0, double(lesson::kShownArea.width() - 1)));
+  crossHair_.setY(std::clamp(crossHair_.y(), 0.0, double(lesson::kShownArea.height() - 1)));
+  candidate_ = 0;
+  lastSnap_ = practice_.snap(form_.session(), crossHair_);
+  if (!lastSnap_.what.isEmpty()) announcePractice(lastSnap_.what);
+  form_.PaintBox1->update();
+  return true;
+}
+
+void MainWindow::announcePractice(const QString& text) {
+  // Told as the practice bar's description: a screen reader hears it change.
+  SetAccessibleTexts(practiceTools, tr("Práctica"), text);
 }
 
 bool MainWindow::setPracticing(bool on, std::optional<std::uint32_t> seed) {
@@ -202,6 +279,9 @@ bool MainWindow::setPracticing(bool on, std::optional<std::uint32_t> seed) {
     practiceAction->setChecked(shown);
   }
   lastSnap_ = {};
+  crossHairShown_ = false;
+  crossHair_ = QPointF(lesson::kShownArea.width() / 2, lesson::kShownArea.height() / 2);
+  if (started) announcePractice(practice_.task(session).caption);
   if (followPractice_) followPractice_();
   form_.PaintBox1->update();
   return started;
@@ -215,6 +295,11 @@ lesson::PracticeVerdict MainWindow::checkPractice() {
   practicing_ = true;
   const lesson::PracticeVerdict verdict = practice_.check(form_.session());
   practicing_ = false;
+  announcePractice(verdict.right
+                       ? (practice_.finished()
+                              ? tr("Bien. Terminado")
+                              : tr("Bien. %1").arg(practice_.task(form_.session()).caption))
+                       : practice_.said().join(QStringLiteral(". ")));
   if (practice_.finished()) elapsedMs_ = startedAt_.elapsed();
   if (followPractice_) followPractice_();
   form_.PaintBox1->update();
@@ -254,6 +339,11 @@ void MainWindow::paintPractice(QPainter& painter) {
     }
   }
   for (QPointF p : practice_.pending()) painter.drawEllipse(p, 2.5, 2.5);
+  if (crossHairShown_) {
+    painter.setPen(QPen(QColor(120, 200, 255), 1));
+    painter.drawLine(crossHair_ - QPointF(8, 0), crossHair_ + QPointF(8, 0));
+    painter.drawLine(crossHair_ - QPointF(0, 8), crossHair_ + QPointF(0, 8));
+  }
   // Where the pointer snapped, and to what.
   if (!lastSnap_.what.isEmpty()) {
     painter.setPen(QPen(QColor(120, 255, 160), 1.5));

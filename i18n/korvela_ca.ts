@@ -140,6 +140,26 @@ Les mesures són en píxels de la figura (%2).</translation>
         <source>Puede ver la solución del paso.</source>
         <translation>Podeu veure la solució del pas.</translation>
     </message>
+    <message>
+        <source>Punto puesto</source>
+        <translation>Punt posat</translation>
+    </message>
+    <message>
+        <source>Puesto en %1</source>
+        <translation>Posat a %1</translation>
+    </message>
+    <message>
+        <source>Práctica</source>
+        <translation>Pràctica</translation>
+    </message>
+    <message>
+        <source>Bien. Terminado</source>
+        <translation>Bé. Acabat</translation>
+    </message>
+    <message>
+        <source>Bien. %1</source>
+        <translation>Bé. %1</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>

@@ -140,6 +140,26 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
         <source>Puede ver la solución del paso.</source>
         <translation>You can see the step&apos;s solution.</translation>
     </message>
+    <message>
+        <source>Punto puesto</source>
+        <translation>Point placed</translation>
+    </message>
+    <message>
+        <source>Puesto en %1</source>
+        <translation>Placed at %1</translation>
+    </message>
+    <message>
+        <source>Práctica</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>Bien. Terminado</source>
+        <translation>Right. Finished</translation>
+    </message>
+    <message>
+        <source>Bien. %1</source>
+        <translation>Right. %1</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>

@@ -140,6 +140,26 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
         <source>Puede ver la solución del paso.</source>
         <translation>Urratsaren soluzioa ikus dezakezu.</translation>
     </message>
+    <message>
+        <source>Punto puesto</source>
+        <translation>Puntua jarrita</translation>
+    </message>
+    <message>
+        <source>Puesto en %1</source>
+        <translation>Hemen jarrita: %1</translation>
+    </message>
+    <message>
+        <source>Práctica</source>
+        <translation>Praktika</translation>
+    </message>
+    <message>
+        <source>Bien. Terminado</source>
+        <translation>Ondo. Amaituta</translation>
+    </message>
+    <message>
+        <source>Bien. %1</source>
+        <translation>Ondo. %1</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>

@@ -140,6 +140,26 @@ As medidas van en píxeles da figura (%2).</translation>
         <source>Puede ver la solución del paso.</source>
         <translation>Pode ver a solución do paso.</translation>
     </message>
+    <message>
+        <source>Punto puesto</source>
+        <translation>Punto posto</translation>
+    </message>
+    <message>
+        <source>Puesto en %1</source>
+        <translation>Posto en %1</translation>
+    </message>
+    <message>
+        <source>Práctica</source>
+        <translation>Práctica</translation>
+    </message>
+    <message>
+        <source>Bien. Terminado</source>
+        <translation>Ben. Rematado</translation>
+    </message>
+    <message>
+        <source>Bien. %1</source>
+        <translation>Ben. %1</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>

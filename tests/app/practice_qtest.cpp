@@ -3,8 +3,11 @@
 // into the figure (what is exported stays the lesson's); Enter in the area
 // checks; another lesson ends the exercise.
 #include <QAction>
+#include <QLineF>
 #include <QTest>
 #include <QToolBar>
+#include <algorithm>
+#include <cmath>
 
 #include "app/figure_export.h"
 #include "app/form1.h"
@@ -78,6 +81,68 @@ class PracticeWindowTest : public QObject {
     QTest::keyClick(area, Qt::Key_Return);
     QCOMPARE(window->practiceRun().right(), 1);
     QCOMPARE(session().playback().step(), window->practiceRun().step() - 1);
+  }
+
+  // One whole lesson practised with keys only: F6, the tools' keys, the
+  // arrows to the points (Shift ten pixels at a time), Space to place,
+  // Enter to check.
+  void aWholeLessonWithKeysOnly() {
+    QVERIFY(shown.pressButton(*constructions::LessonByKind(6)));
+    window->setPracticeSeed(7);
+    app::TPaintBox* area = shown.form->PaintBox1;
+    area->setFocus();
+    QTest::keyClick(window, Qt::Key_F6);
+    lesson::PracticeRun& run = window->practiceRun();
+    QVERIFY(run.on());
+    QCOMPARE(run.seed(), 7u);
+    auto moveTo = [&](QPointF target) {
+      for (;;) {
+        const QPointF at = window->practiceCrossHair();
+        const QPointF d = target - at;
+        if (std::abs(d.x()) < 0.5 && std::abs(d.y()) < 0.5) return;
+        const bool far = std::max(std::abs(d.x()), std::abs(d.y())) >= 10;
+        const Qt::KeyboardModifiers shift = far ? Qt::ShiftModifier : Qt::NoModifier;
+        const double reach = far ? 10 : 1;
+        if (std::abs(d.x()) >= reach)
+          QTest::keyClick(area, d.x() > 0 ? Qt::Key_Right : Qt::Key_Left, shift);
+        else if (std::abs(d.y()) >= reach)
+          QTest::keyClick(area, d.y() > 0 ? Qt::Key_Down : Qt::Key_Up, shift);
+        else if (std::abs(d.x()) >= 0.5)
+          QTest::keyClick(area, d.x() > 0 ? Qt::Key_Right : Qt::Key_Left);
+        else
+          QTest::keyClick(area, d.y() > 0 ? Qt::Key_Down : Qt::Key_Up);
+      }
+    };
+    // The arc capable: its centre on OP, then P, which the cross-hair
+    // snaps to.
+    QTest::keyClick(window, Qt::Key_C, Qt::AltModifier | Qt::ShiftModifier);
+    QCOMPARE(run.tool(), lesson::PracticeRun::Tool::Circunferencia);
+    moveTo({272, 150});
+    QTest::keyClick(area, Qt::Key_Space);
+    moveTo({424, 151});
+    QTest::keyClick(area, Qt::Key_Space);
+    QTest::keyClick(area, Qt::Key_Return);
+    QCOMPARE(run.right(), 1);
+    // The tangents, plotted pixel by pixel: three points of each.
+    QTest::keyClick(window, Qt::Key_P, Qt::AltModifier | Qt::ShiftModifier);
+    QCOMPARE(run.tool(), lesson::PracticeRun::Tool::Punto);
+    while (!run.finished()) {
+      const lesson::PracticeTask task = run.task(session());
+      QVERIFY(!task.dots.empty());
+      int placed = 0;
+      for (std::size_t k = 0; k < task.dots.size() && placed < task.need; k += 11) {
+        const QPointF dot(std::round(task.dots[k].x()), std::round(task.dots[k].y()));
+        if (QLineF(run.snap(session(), dot).at, dot).length() > 1.5) continue;
+        moveTo(dot);
+        QTest::keyClick(area, Qt::Key_Space);
+        ++placed;
+      }
+      QCOMPARE(placed, task.need);
+      const int right = run.right();
+      QTest::keyClick(area, Qt::Key_Return);
+      QCOMPARE(run.right(), right + 1);
+    }
+    QCOMPARE(run.rightFirstTime(), run.right());
   }
 };
 
