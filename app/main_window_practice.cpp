@@ -21,6 +21,7 @@
 #include "app/shown_texts.h"
 #include "constructions/lesson_data.h"
 #include "constructions/lessons.h"
+#include "lesson/document.h"
 #include "lesson/figure.h"
 #include "lesson/lesson_session.h"
 #include "lesson/playback.h"
@@ -256,8 +257,11 @@ bool MainWindow::setPracticing(bool on, std::optional<std::uint32_t> seed) {
              : (practiceSeed_ ? *practiceSeed_ : QRandomGenerator::global()->bounded(1000000u));
     practiceSeed_.reset();
     if (lesson != nullptr && session.lessonShown()) {
+      // Fresh data are a change of the lesson like any other: Deshacer
+      // gives the data before back (and ends the exercise).
       practicing_ = true;
-      started = practice_.start(session, *lesson, chosen);
+      form_.document().change(tr("práctica con la semilla %1").arg(chosen), QString(),
+                              [&] { started = practice_.start(session, *lesson, chosen); });
       practicing_ = false;
       if (!playbackAction()->isChecked() && started) playbackAction()->setChecked(true);
     }

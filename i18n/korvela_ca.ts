@@ -160,6 +160,10 @@ Les mesures són en píxels de la figura (%2).</translation>
         <source>Bien. %1</source>
         <translation>Bé. %1</translation>
     </message>
+    <message>
+        <source>práctica con la semilla %1</source>
+        <translation>pràctica amb la llavor %1</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>

@@ -160,6 +160,10 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
         <source>Bien. %1</source>
         <translation>Right. %1</translation>
     </message>
+    <message>
+        <source>práctica con la semilla %1</source>
+        <translation>practice with seed %1</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>

@@ -160,6 +160,10 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
         <source>Bien. %1</source>
         <translation>Ondo. %1</translation>
     </message>
+    <message>
+        <source>práctica con la semilla %1</source>
+        <translation>praktika %1 haziarekin</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>

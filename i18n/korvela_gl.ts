@@ -160,6 +160,10 @@ As medidas van en píxeles da figura (%2).</translation>
         <source>Bien. %1</source>
         <translation>Ben. %1</translation>
     </message>
+    <message>
+        <source>práctica con la semilla %1</source>
+        <translation>práctica coa semente %1</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>

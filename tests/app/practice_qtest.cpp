@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "app/paint_box.h"
 #include "constructions/lessons.h"
+#include "lesson/document.h"
 #include "lesson/lesson_session.h"
 #include "lesson/playback.h"
 #include "lesson/practice_run.h"
@@ -81,6 +82,20 @@ class PracticeWindowTest : public QObject {
     QTest::keyClick(area, Qt::Key_Return);
     QCOMPARE(window->practiceRun().right(), 1);
     QCOMPARE(session().playback().step(), window->practiceRun().step() - 1);
+  }
+
+  // The fresh data are a change: Deshacer names it and gives the data
+  // before back, which ends the exercise.
+  void theFreshDataAreUndone() {
+    QVERIFY(shown.pressButton(*constructions::LessonByKind(6)));
+    const std::vector<int> before = session().dataValues();
+    QVERIFY(window->setPracticing(true, 7));
+    QVERIFY(session().dataValues() != before);
+    QCOMPARE(shown.form->document().undoText(),
+             QStringLiteral("Deshacer práctica con la semilla 7"));
+    shown.form->undo();
+    QCOMPARE(session().dataValues(), before);
+    QVERIFY(!window->practiceRun().on());
   }
 
   // One whole lesson practised with keys only: F6, the tools' keys, the
