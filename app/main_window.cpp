@@ -356,6 +356,7 @@ void MainWindow::setProjecting(bool on) {
   if (on) {
     projectorView_ = new ProjectorView(*this);
     projectorView_->setAttribute(Qt::WA_DeleteOnClose);
+    showPracticeInProjector();
     connect(projectorView_, &ProjectorView::left, this, [this] {
       projectorView_ = nullptr;
       projector->setChecked(false);

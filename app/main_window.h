@@ -216,6 +216,8 @@ class MainWindow : public QMainWindow {
   // Space places, Enter checks. True when taken.
   bool practiceKey(QKeyEvent* event);
   void announcePractice(const QString& text);
+  // The practice's work and its clicks in the projector view too.
+  void showPracticeInProjector();
   [[nodiscard]] QAction* playbackAction() const;
   void buildEditActions();
   void buildStartDataAction(QMenu* menu);

@@ -18,6 +18,7 @@
 #include "app/form1.h"
 #include "app/main_window.h"
 #include "app/paint_box.h"
+#include "app/projector_view.h"
 #include "app/shown_texts.h"
 #include "constructions/lesson_data.h"
 #include "constructions/lessons.h"
@@ -176,6 +177,20 @@ void MainWindow::buildPracticeActions(QMenu* menu) {
   };
 }
 
+void MainWindow::showPracticeInProjector() {
+  if (projectorView_ == nullptr) return;
+  projectorView_->overlay = [this](QPainter& painter) {
+    if (practice_.on()) paintPractice(painter);
+  };
+  projectorView_->onPress = [this](QPointF position) {
+    if (!practice_.on()) return false;
+    const bool free = QGuiApplication::keyboardModifiers() & Qt::AltModifier;
+    lastSnap_ = practice_.click(form_.session(), position, !free);
+    form_.PaintBox1->update();
+    return true;
+  };
+}
+
 bool MainWindow::practiceKey(QKeyEvent* event) {
   const Qt::KeyboardModifiers modifiers =
       event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
@@ -307,6 +322,7 @@ lesson::PracticeVerdict MainWindow::checkPractice() {
   if (practice_.finished()) elapsedMs_ = startedAt_.elapsed();
   if (followPractice_) followPractice_();
   form_.PaintBox1->update();
+  if (projectorView_ != nullptr) projectorView_->update();
   return verdict;
 }
 

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 
@@ -78,6 +77,11 @@ void ProjectorView::showGrip() {
 }
 
 void ProjectorView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && onPress &&
+      onPress(areaToView().inverted().map(event->position()))) {
+    update();
+    return;
+  }
   if (event->button() == Qt::LeftButton && !form_.Panel2->isVisible())
     form_.grip().press(areaToView().inverted().map(event->position()), screenScale());
   QWidget::mousePressEvent(event);
@@ -189,8 +193,8 @@ void ProjectorView::paintVectors(QPainter& painter, const QRectF& target) const 
   if (QWidget* panel = chooserPanel()) {
     QImage list = panel->grab().toImage();
     list.setDevicePixelRatio(1.0);
-    if (list.size() != panel->size()) list = list.scaled(panel->size(), Qt::IgnoreAspectRatio,
-                                                         Qt::SmoothTransformation);
+    if (list.size() != panel->size())
+      list = list.scaled(panel->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     painter.drawImage(panel->pos() - form_.PaintBox1->pos(), list);
   }
   painter.restore();
@@ -209,6 +213,7 @@ void ProjectorView::paintEvent(QPaintEvent*) {
   painter.setTransform(areaToView());
   form_.playback().paintHighlight(painter);
   lesson::PaintRelationNote(painter, form_.session().brokenRelation());
+  if (overlay) overlay(painter);
   painter.restore();
   form_.grip().paintRing(painter, areaToView());
   paintTexts(painter, target);
@@ -300,9 +305,9 @@ void ProjectorView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_End: {
       // Taken as that bar takes it: the document's command.
       QWidget* focus = form_.focusWidget();
-      form_.trackBarKey(focus == form_.TrackBar2 ? lesson::LessonSession::kSecond
-                                                 : lesson::LessonSession::kFirst,
-                        *event);
+      form_.trackBarKey(
+          focus == form_.TrackBar2 ? lesson::LessonSession::kSecond : lesson::LessonSession::kFirst,
+          *event);
       return;
     }
     default:

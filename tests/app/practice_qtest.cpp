@@ -13,6 +13,7 @@
 #include "app/form1.h"
 #include "app/main_window.h"
 #include "app/paint_box.h"
+#include "app/projector_view.h"
 #include "constructions/lessons.h"
 #include "lesson/document.h"
 #include "lesson/lesson_session.h"
@@ -96,6 +97,23 @@ class PracticeWindowTest : public QObject {
     shown.form->undo();
     QCOMPARE(session().dataValues(), before);
     QVERIFY(!window->practiceRun().on());
+  }
+
+  // In the projector view the tools click at its scale, and the work shows.
+  void theProjectorTakesTheClicks() {
+    QVERIFY(shown.pressButton(*constructions::LessonByKind(6)));
+    QVERIFY(window->setPracticing(true, 7));
+    window->practiceRun().setTool(lesson::PracticeRun::Tool::Punto);
+    window->projector->setChecked(true);
+    app::ProjectorView* view = window->projectorView();
+    QVERIFY(view != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    const QPointF at = view->figureRectF().topLeft() +
+                       QPointF(40, 400) * view->scale() / view->devicePixelRatioF();
+    QTest::mouseClick(view, Qt::LeftButton, {}, at.toPoint());
+    QCOMPARE(window->practiceRun().objects().size(), std::size_t{1});
+    QVERIFY(QLineF(window->practiceRun().objects()[0].p, QPointF(40, 400)).length() < 2);
+    window->projector->setChecked(false);
   }
 
   // One whole lesson practised with keys only: F6, the tools' keys, the
