@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 
@@ -193,8 +194,8 @@ void ProjectorView::paintVectors(QPainter& painter, const QRectF& target) const 
   if (QWidget* panel = chooserPanel()) {
     QImage list = panel->grab().toImage();
     list.setDevicePixelRatio(1.0);
-    if (list.size() != panel->size())
-      list = list.scaled(panel->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (list.size() != panel->size()) list = list.scaled(panel->size(), Qt::IgnoreAspectRatio,
+                                                         Qt::SmoothTransformation);
     painter.drawImage(panel->pos() - form_.PaintBox1->pos(), list);
   }
   painter.restore();
@@ -305,9 +306,9 @@ void ProjectorView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_End: {
       // Taken as that bar takes it: the document's command.
       QWidget* focus = form_.focusWidget();
-      form_.trackBarKey(
-          focus == form_.TrackBar2 ? lesson::LessonSession::kSecond : lesson::LessonSession::kFirst,
-          *event);
+      form_.trackBarKey(focus == form_.TrackBar2 ? lesson::LessonSession::kSecond
+                                                 : lesson::LessonSession::kFirst,
+                        *event);
       return;
     }
     default:

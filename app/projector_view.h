@@ -2,14 +2,16 @@
 // The projector view: the drawing area alone on the whole screen, enlarged
 // by the largest whole factor that fits (each canvas pixel a square block)
 // or, on a screen less than twice the area's size, drawn from its recording
-// as vectors at the fractional factor that fills it, in colours that read on a projector
-// (graph::ImageOnBlack), centred on black, with the lesson's title above and, step by step, the
-// step's caption below, in type to read from the back of a classroom. The track bars' keys and the
-// window's shortcuts keep working; Escape or F11 leaves it, and the window is as it was.
+// as vectors at the fractional factor that fills it, in colours that read on a projector (graph::ImageOnBlack), centred on
+// black, with the lesson's title above and, step by step, the step's
+// caption below, in type to read from the back of a classroom. The track
+// bars' keys and the window's shortcuts keep working; Escape or F11 leaves
+// it, and the window is as it was.
 
 #include <QImage>
 #include <QString>
 #include <QWidget>
+
 #include <functional>
 
 namespace app {
