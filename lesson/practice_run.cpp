@@ -182,7 +182,12 @@ void PracticeRun::stop() {
 PracticeTask PracticeRun::task(const LessonSession& session) const {
   const Playback& playback = session.playback();
   if (!on_ || finished()) return {};
-  return TaskOfStep(playback.recording(), step_, steps_, playback.stepCaption(step_));
+  // Captioned as step by step captions it: "Paso 3 de 6: Se trazan …".
+  return TaskOfStep(playback.recording(), step_, steps_,
+                    QCoreApplication::translate("lesson::Playback", "Paso %1 de %2: %3")
+                        .arg(step_)
+                        .arg(steps_)
+                        .arg(playback.stepCaption(step_)));
 }
 
 std::vector<NamedPoint> PracticeRun::namedPoints(const LessonSession& session) const {

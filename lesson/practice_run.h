@@ -85,6 +85,7 @@ class PracticeRun {
   // What the last check said (empty after a right one).
   [[nodiscard]] const QStringList& said() const { return said_; }
 
+  // The step to construct, captioned "Paso 3 de 6: Se trazan …".
   [[nodiscard]] PracticeTask task(const LessonSession& session) const;
   // The figure's points the tools snap to and the messages name: the
   // data's points and the labelled points drawn so far.

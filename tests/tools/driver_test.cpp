@@ -434,7 +434,7 @@ TEST(DriverPractice, ConstructsAStepAndTellsIt) {
   EXPECT_EQ(task["step"].toInt(), 3);
   EXPECT_EQ(task["of"].toInt(), 5);
   EXPECT_EQ(task["need"].toInt(), 1);
-  EXPECT_TRUE(task["caption"].toString().startsWith("Sobre OP se traza el arco capaz"));
+  EXPECT_TRUE(task["caption"].toString().startsWith("Paso 3 de 5: Sobre OP se traza el arco capaz"));
   const QJsonObject circle = task["expect"].toArray().at(0).toObject();
   EXPECT_EQ(circle["kind"].toString(), "circle");
   EXPECT_EQ(circle["x"].toInt(), 272);
