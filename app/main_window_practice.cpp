@@ -292,7 +292,16 @@ bool MainWindow::setPracticing(bool on, std::optional<std::uint32_t> seed) {
     practice_.stop();
   }
   const bool shown = practice_.on();
-  practiceTools->setVisible(shown);
+  if (shown != practiceTools->isVisible()) {
+    // The bar takes its room above the controls: the window grows by it
+    // (within its screen) and gives it back, the controls keep their size.
+    const int room = practiceTools->sizeHint().height();
+    practiceTools->setVisible(shown);
+    if (!isMaximized() && !isFullScreen()) {
+      resize(width(), height() + (shown ? room : -room));
+      fitToScreen();
+    }
+  }
   {
     const QSignalBlocker quiet(practiceAction);
     practiceAction->setChecked(shown);
@@ -374,7 +383,6 @@ void MainWindow::paintPractice(QPainter& painter) {
   // The task above, what the check said below.
   painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
   const QFontMetrics metrics(painter.font());
-  const int line = metrics.height();
   QStringList top;
   const QString seedText = tr("Semilla %1").arg(practice_.seed());
   if (practice_.finished()) {
@@ -390,16 +398,22 @@ void MainWindow::paintPractice(QPainter& painter) {
   }
   QStringList bottom = practice_.said();
   if (practice_.solutionOffered()) bottom << tr("Puede ver la solución del paso.");
-  auto band = [&](const QStringList& lines, int y) {
+  // A band of text across the area, its lines wrapped at its width: at the
+  // top (`atTop`) or at the bottom.
+  auto band = [&](const QStringList& lines, bool atTop) {
     if (lines.isEmpty()) return;
-    const QRect box(0, y, lesson::kShownArea.width(), line * int(lines.size()) + 6);
+    const int width = lesson::kShownArea.width() - 12;
+    const QString text = lines.join(QLatin1Char('\n'));
+    const int height =
+        metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text).height() + 6;
+    const QRect box(0, atTop ? 0 : lesson::kShownArea.height() - height,
+                    lesson::kShownArea.width(), height);
     painter.fillRect(box, QColor(0, 0, 0, 190));
     painter.setPen(QColor(255, 255, 255));
-    painter.drawText(box.adjusted(6, 3, -6, -3), Qt::AlignLeft | Qt::TextWordWrap,
-                     lines.join(QLatin1Char('\n')));
+    painter.drawText(box.adjusted(6, 3, -6, -3), Qt::AlignLeft | Qt::TextWordWrap, text);
   };
-  band(top, 0);
-  band(bottom, lesson::kShownArea.height() - (line * int(bottom.size()) + 6));
+  band(top, true);
+  band(bottom, false);
   painter.restore();
 }
 
