@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,7 @@
 
 #include "app/animation_export.h"
 #include "app/class_export.h"
+#include "app/class_worksheets.h"
 #include "app/figure_export.h"
 #include "app/handout_export.h"
 #include "app/lesson_keys.h"
@@ -133,6 +135,7 @@ QString UsageLine() {
       "[--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value \"DATO=V\"]... "
       "[--force] | --animation ARCHIVO.gif|ARCHIVO.webp --lesson N [--tb1 P] [--tb2 P] "
       "[--value \"DATO=V\"]... [--speed X] [--scale F] [--white] [--captions] [--force] | "
+      "--worksheets ARCHIVO.pdf --lesson N [--students N] [--seed S] [--key CLAVE.pdf] | "
       "--help | --version") +
          QStringLiteral(" ") +
          QCoreApplication::translate(
@@ -208,6 +211,17 @@ QString HelpText() {
           "                    sus ejercicios en un PDF, uno tras otro\n"
           "  --exercise K      el ejercicio K de la clase: la ventana empieza en él, y una\n"
           "                    exportación (de cualquier formato) lo escribe solo a él\n") +
+      QCoreApplication::translate(
+          "command line",
+          "  --worksheets ARCHIVO.pdf\n"
+          "                    escribe las fichas de una clase (PDF, A4): una ficha por alumno,\n"
+          "                    cada una con sus propios datos, distintos de los de las demás,\n"
+          "                    sacados al azar de una semilla; cada página dice \"Ficha 7 de\n"
+          "                    30\" y la semilla. La misma semilla da los mismos datos y el\n"
+          "                    mismo archivo\n"
+          "  --students N      cuántas fichas, de 1 a 200 (30 si no se da)\n"
+          "  --seed S          la semilla, de 0 a 4294967295 (una al azar si no se da)\n"
+          "  --key CLAVE.pdf   escribe también las soluciones de las fichas, en el mismo orden\n") +
       QStringLiteral("\n") +
       QCoreApplication::translate("command line",
                                   "Lecciones (número, nombre corto, tecla del menú Lección):") +
@@ -250,9 +264,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption handout(QStringLiteral("handout"), QString(),
                                    QStringLiteral("ARCHIVO"));
   const QCommandLineOption exercise(QStringLiteral("exercise"), QString(), QStringLiteral("K"));
+  const QCommandLineOption worksheets(QStringLiteral("worksheets"), QString(),
+                                      QStringLiteral("ARCHIVO"));
+  const QCommandLineOption students(QStringLiteral("students"), QString(), QStringLiteral("N"));
+  const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("S"));
+  const QCommandLineOption key(QStringLiteral("key"), QString(), QStringLiteral("ARCHIVO"));
   parser.addOptions({help, version, exportTo, lesson, tb1, tb2, step, white, scale, fullscreen,
                      value, stepsSheet, worksheet, language, force, animation, speed, captions,
-                     handout, exercise});
+                     handout, exercise, worksheets, students, seed, key});
 
   CommandLine result;
   auto fail = [&result](const QString& error) {
@@ -346,7 +365,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   // What is written: the figure, or one of the lesson's sheets; one at a time.
   QStringList outputs;
   for (const QCommandLineOption* option :
-       {&exportTo, &stepsSheet, &worksheet, &animation, &handout})
+       {&exportTo, &stepsSheet, &worksheet, &animation, &handout, &worksheets})
     if (parser.isSet(*option)) outputs << QStringLiteral("--") + option->names().first();
   if (outputs.size() > 1)
     return fail(QCoreApplication::translate("command line",
@@ -357,6 +376,12 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     for (const QCommandLineOption* option : {&speed, &captions})
       if (parser.isSet(*option))
         return fail(QCoreApplication::translate("command line", "--%1 solo vale con --animation")
+                        .arg(option->names().first()));
+  // The class's worksheets' own options, with nothing else.
+  if (!parser.isSet(worksheets))
+    for (const QCommandLineOption* option : {&students, &seed, &key})
+      if (parser.isSet(*option))
+        return fail(QCoreApplication::translate("command line", "--%1 solo vale con --worksheets")
                         .arg(option->names().first()));
   if (outputs.isEmpty()) {
     for (const QCommandLineOption* option : {&tb1, &tb2, &step, &white, &scale, &value, &force})
@@ -431,6 +456,55 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (parser.isSet(step))
       return fail(QCoreApplication::translate(
           "command line", "--step no vale con --handout: la página muestra todos los pasos"));
+  } else if (parser.isSet(worksheets)) {
+    // Each student's data are drawn at random: none is set by hand, and the
+    // sheets show every step on white paper.
+    request.classWorksheets = true;
+    request.file = parser.value(worksheets);
+    if (FormatOfFile(request.file) != FigureFormat::Pdf)
+      return fail(
+          QCoreApplication::translate("command line", "%1 %2: la hoja se escribe en PDF (.pdf)")
+              .arg(output, request.file));
+    if (!lessonNumber)
+      return fail(
+          QCoreApplication::translate("command line", "%1 necesita --lesson N").arg(output));
+    for (const QCommandLineOption* option : {&tb1, &tb2, &value, &step, &scale, &force})
+      if (parser.isSet(*option))
+        return fail(QCoreApplication::translate(
+                        "command line",
+                        "--%1 no vale con --worksheets: cada ficha tiene sus propios datos")
+                        .arg(option->names().first()));
+    const constructions::Lesson* chosen = constructions::LessonByKind(*lessonNumber);
+    if (chosen->data == nullptr || chosen->data->data.empty())
+      return fail(QCoreApplication::translate(
+                      "command line",
+                      "--worksheets: la lección %1 no tiene datos que cambiar de una ficha a otra")
+                      .arg(*lessonNumber));
+    if (parser.isSet(students)) {
+      const std::optional<int> count = wholeNumber(parser.value(students));
+      if (!count || *count < 1 || *count > kMostStudents)
+        return fail(QCoreApplication::translate("command line",
+                                                "--students %1: las fichas van de 1 a %2")
+                        .arg(parser.value(students))
+                        .arg(kMostStudents));
+      request.students = *count;
+    }
+    if (parser.isSet(seed)) {
+      bool ok = false;
+      const qulonglong s = parser.value(seed).trimmed().toULongLong(&ok);
+      if (!ok || s > 0xFFFFFFFFull || parser.value(seed).trimmed().startsWith(QLatin1Char('+')))
+        return fail(QCoreApplication::translate("command line",
+                                                "--seed %1: la semilla va de 0 a 4294967295")
+                        .arg(parser.value(seed)));
+      request.seed = static_cast<std::uint32_t>(s);
+    }
+    if (parser.isSet(key)) {
+      request.keyFile = parser.value(key);
+      if (FormatOfFile(request.keyFile) != FigureFormat::Pdf)
+        return fail(
+            QCoreApplication::translate("command line", "--key %1: la clave se escribe en PDF (.pdf)")
+                .arg(request.keyFile));
+    }
   } else {
     // A sheet is a PDF on white paper with every step of the lesson: --white
     // is what it is anyway, and a step or an enlargement mean nothing there.
@@ -537,6 +611,17 @@ int RunExport(const ExportRequest& request) {
     return 2;
   }
   graph::installFontSubstitutions();
+  if (request.classWorksheets) {
+    const std::uint32_t seed =
+        request.seed ? *request.seed : QRandomGenerator::global()->bounded(1000000u);
+    if (const QString error = WriteClassWorksheets(request.file, request.keyFile, *lesson,
+                                                   request.students, seed);
+        !error.isEmpty()) {
+      PrintError(error);
+      return 1;
+    }
+    return 0;
+  }
   // No widget: the triangle's figure too is the session's.
   lesson::LessonSession session;
   lesson::Playback& playback = session.playback();

@@ -5,6 +5,7 @@
 //           [--white] [--scale F] [--force]
 //   korvela --steps-sheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value "NAME=V"]...
 //   korvela --worksheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value "NAME=V"]...
+//   korvela --worksheets FILE.pdf --lesson N [--students N] [--seed S] [--key KEY.pdf]
 //   korvela --animation FILE.gif|FILE.webp --lesson N [--tb1 P] [--tb2 P] [--value "NAME=V"]...
 //           [--speed X] [--scale F] [--white] [--captions] [--force]
 //   korvela --handout FILE.html --lesson N [--tb1 P] [--tb2 P] [--value "NAME=V"]... [--white]
@@ -21,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -59,6 +61,13 @@ struct ExportRequest {
   // step; every exercise in one PDF, or exercise `exercise` (from 1) alone.
   QString classFile;
   std::optional<int> exercise;
+  // Instead of the figure, a class's worksheets, each student's with data
+  // of its own drawn from `seed` (a seed of the moment when none is given),
+  // and their solutions in `keyFile` when it is given.
+  bool classWorksheets = false;
+  int students = 30;
+  std::optional<std::uint32_t> seed;
+  QString keyFile;
 };
 
 struct CommandLine {

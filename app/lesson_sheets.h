@@ -52,6 +52,14 @@ struct LessonSheets {
   // The relation the data break ("Con estos datos no hay hipérbola: …"),
   // or empty: said under the header of every page.
   QString note;
+  // One student's copy among a class's worksheets, each with data of its
+  // own: "Ficha 7 de 30 · semilla 2026" heads its pages in place of the
+  // sheet's name, and the footer numbers the page in its file
+  // (`filePage` from 0 of `filePages`). Empty for the lesson's one
+  // worksheet.
+  QString copy;
+  int filePage = 0;
+  int filePages = 0;
 };
 
 // Whether the session shows a lesson whose sheets can be made: a

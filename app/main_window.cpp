@@ -263,6 +263,7 @@ void MainWindow::buildLessonActions() {
   menu->addAction(dataAction);
   connect(dataAction, &QAction::triggered, this, &MainWindow::ShowData);
   buildStartDataAction(menu);
+  buildPracticeActions(menu);
   // Only a lesson shown with data has them to type (not one under the title
   // card).
   auto follow = [this] {
@@ -359,6 +360,7 @@ void MainWindow::setProjecting(bool on) {
   if (on) {
     projectorView_ = new ProjectorView(*this);
     projectorView_->setAttribute(Qt::WA_DeleteOnClose);
+    showPracticeInProjector();
     connect(projectorView_, &ProjectorView::left, this, [this] {
       projectorView_ = nullptr;
       projector->setChecked(false);

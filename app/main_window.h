@@ -15,12 +15,17 @@
 #include <QStyle>
 #include <QMainWindow>
 
+#include <QElapsedTimer>
+
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "app/kept_settings.h"
 #include "app/lesson_sheets.h"
 #include "lesson/playback.h"
+#include "lesson/practice_run.h"
 
 class QAction;
 class QDialog;
@@ -31,6 +36,10 @@ class QMenu;
 class QMenuBar;
 class QScrollArea;
 class QToolButton;
+class QMenu;
+class QPainter;
+class QToolBar;
+class QKeyEvent;
 
 namespace app {
 
@@ -165,6 +174,12 @@ class MainWindow : public QMainWindow {
   void OpenClass();
   bool SaveClass();
   bool SaveClassAs();
+  // "actionFichasClase": a class's worksheets, each student's with data of
+  // its own, and their key beside them ("…-clave.pdf"); asks how many, the
+  // seed (one of the moment offered) and the file. Only while a lesson
+  // with data is shown.
+  QAction* classWorksheets = nullptr;
+  void WriteClassWorksheetsAsked();
 
   // The "Lección" menu: the twelve constructions in the chooser's order,
   // then the triangle ("actionLeccion<kind>"), each doing what its button
@@ -206,6 +221,27 @@ class MainWindow : public QMainWindow {
   // The position kept from the last run, when a screen shows it.
   [[nodiscard]] std::optional<QPoint> savedPosition() const;
 
+  // Practicar (F6, Lección menu, "actionPracticar", checkable): the lesson
+  // shown with fresh data from a seed (`seed`, or the one set by
+  // setPracticeSeed, or one of the moment), the given steps drawn, the
+  // rest constructed with the tools of "practiceTools" over the area and
+  // checked step by step. False when the lesson shown has no data.
+  QAction* practiceAction = nullptr;
+  QToolBar* practiceTools = nullptr;
+  QAction* eraseAction = nullptr;
+  QAction* checkAction = nullptr;
+  QAction* solutionAction = nullptr;
+  QAction* againAction = nullptr;
+  bool setPracticing(bool on, std::optional<std::uint32_t> seed = {});
+  // The seed the next Practicar starts from (the driver's `seed`).
+  void setPracticeSeed(std::uint32_t seed) { practiceSeed_ = seed; }
+  [[nodiscard]] lesson::PracticeRun& practiceRun() { return practice_; }
+  // Where the keyboard's cross-hair stands, in the area's pixels.
+  [[nodiscard]] QPointF practiceCrossHair() const { return crossHair_; }
+  // Comprobar, Ver solución.
+  lesson::PracticeVerdict checkPractice();
+  bool showPracticeSolution();
+
   // The strip's speed list and caption.
   QComboBox* speedBox = nullptr;
   QLabel* captionLabel = nullptr;
@@ -230,6 +266,16 @@ class MainWindow : public QMainWindow {
   void showClassTitle();
   void buildFigureActions();
   void buildLessonActions();
+  void buildPracticeActions(QMenu* menu);
+  void paintPractice(QPainter& painter);
+  // The keyboard's hand in practice: the arrows move a cross-hair (Shift
+  // ten pixels), Tab and Shift+Tab go through the points it may snap to,
+  // Space places, Enter checks. True when taken.
+  bool practiceKey(QKeyEvent* event);
+  void announcePractice(const QString& text);
+  // The practice's work and its clicks in the projector view too.
+  void showPracticeInProjector();
+  [[nodiscard]] QAction* playbackAction() const;
   void buildEditActions();
   void buildStartDataAction(QMenu* menu);
   // The undo and redo actions' texts, as the undo stack names its changes.
@@ -288,6 +334,20 @@ class MainWindow : public QMainWindow {
   bool watchingScreens_ = false;
   QDialog* shortcutsWindow_ = nullptr;
   DataDialog* dataDialog_ = nullptr;
+  // The exercise practised, and what started it.
+  lesson::PracticeRun practice_;
+  std::optional<std::uint32_t> practiceSeed_;
+  // The practice's own changes of the lesson (not another lesson's).
+  bool practicing_ = false;
+  std::int32_t practiceKind_ = 0;
+  std::vector<int> practiceData_;
+  lesson::Snap lastSnap_;
+  QPointF crossHair_{276, 224};
+  bool crossHairShown_ = false;
+  int candidate_ = 0;
+  QElapsedTimer startedAt_;
+  qint64 elapsedMs_ = 0;
+  std::function<void()> followPractice_;
   ProjectorView* projectorView_ = nullptr;
   // The client area's own size, its controls laid out for it.
   QSize clientSize_;

@@ -16,12 +16,17 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QRandomGenerator>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QToolBar>
 
+#include <cstdint>
+#include <limits>
+
 #include "app/animation_export.h"
+#include "app/class_worksheets.h"
 #include "app/figure_export.h"
 #include "app/form1.h"
 #include "app/handout_export.h"
@@ -29,6 +34,7 @@
 #include "app/lesson_sheets.h"
 #include "app/main_window.h"
 #include "app/shown_texts.h"
+#include "constructions/lesson_data.h"
 #include "constructions/lessons.h"
 #include "lesson/lesson_session.h"
 #include "lesson/playback.h"
@@ -68,6 +74,10 @@ void MainWindow::buildFigureActions() {
   exportAnimation = make("actionExportarAnimacion",
                          QT_TRANSLATE_NOOP("window", "Exportar a&nimación…"), QKeySequence());
   menu->addAction(exportAnimation);
+  classWorksheets = make("actionFichasClase",
+                         QT_TRANSLATE_NOOP("window", "Fichas para la c&lase…"), QKeySequence());
+  menu->addAction(classWorksheets);
+  connect(classWorksheets, &QAction::triggered, this, &MainWindow::WriteClassWorksheetsAsked);
   connect(exportAnimation, &QAction::triggered, this, &MainWindow::ExportAnimation);
   exportHandout = make("actionExportarPaginaWeb",
                        QT_TRANSLATE_NOOP("window", "Exportar página &web…"), QKeySequence());
@@ -82,6 +92,10 @@ void MainWindow::buildFigureActions() {
     worksheet->setEnabled(available);
     exportAnimation->setEnabled(available);
     exportHandout->setEnabled(available);
+    // Each student's own data: a lesson with data to change.
+    const constructions::Lesson* lesson = constructions::LessonByKind(form_.session().kind());
+    classWorksheets->setEnabled(available && lesson != nullptr && lesson->data != nullptr &&
+                                !lesson->data->data.empty());
   };
   connect(&form_.session(), &lesson::LessonSession::changed, this, followLesson);
   followLesson();
@@ -216,6 +230,46 @@ void MainWindow::ExportHandout() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QString error = WriteHandout(
       file, form_.session(), {whiteGround->isChecked(), form_.session().playback().speed()});
+  QApplication::restoreOverrideCursor();
+  if (!error.isEmpty()) {
+    showError(error);
+    return;
+  }
+  settings_.setValue(KeptSettings::Key::Folder, QFileInfo(file).absolutePath());
+}
+
+void MainWindow::WriteClassWorksheetsAsked() {
+  const constructions::Lesson* lesson = constructions::LessonByKind(form_.session().kind());
+  if (!classWorksheets->isEnabled() || lesson == nullptr) return;
+  bool ok = false;
+  const int students = QInputDialog::getInt(this, tr("Fichas para la clase"),
+                                            tr("¿Cuántas fichas, una por alumno?"), 30, 1,
+                                            kMostStudents, 1, &ok);
+  if (!ok) return;
+  // A seed a teacher can read out or write on the board.
+  const int seed = QInputDialog::getInt(
+      this, tr("Fichas para la clase"),
+      tr("Semilla (la misma semilla da las mismas fichas y las mismas soluciones):"),
+      static_cast<int>(QRandomGenerator::global()->bounded(1000000u)), 0,
+      std::numeric_limits<int>::max(), 1, &ok);
+  if (!ok) return;
+  const QVariant kept = settings_.value(KeptSettings::Key::Folder);
+  const QString folder = kept.isValid() && QFileInfo(kept.toString()).isDir()
+                             ? kept.toString()
+                             : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString base = QStringLiteral("korvela-fichas-%1-semilla-%2")
+                           .arg(lesson->fileSlug())
+                           .arg(seed);
+  QString file = QFileDialog::getSaveFileName(
+      this, tr("Fichas para la clase"), QDir(folder).filePath(base + QStringLiteral(".pdf")),
+      tr("Documento PDF (*.pdf)"));
+  if (file.isEmpty()) return;  // cancelled
+  if (FormatOfFile(file) != FigureFormat::Pdf) file += QStringLiteral(".pdf");
+  // The key beside the sheets: "…-clave.pdf".
+  const QString key = file.left(file.size() - 4) + tr("-clave") + QStringLiteral(".pdf");
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QString error = WriteClassWorksheets(file, key, *lesson, students,
+                                             static_cast<std::uint32_t>(seed));
   QApplication::restoreOverrideCursor();
   if (!error.isEmpty()) {
     showError(error);

@@ -43,6 +43,14 @@ void TPaintBox::leaveEvent(QEvent* event) {
   QWidget::leaveEvent(event);
 }
 
+bool TPaintBox::event(QEvent* event) {
+  if (event->type() == QEvent::KeyPress && onKey) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && onKey(key)) return true;
+  }
+  return QWidget::event(event);
+}
+
 void TPaintBox::keyPressEvent(QKeyEvent* event) {
   if (onKey && onKey(event)) return;
   QWidget::keyPressEvent(event);

@@ -38,6 +38,9 @@ class TPaintBox : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Tab reaches onKey first (a practice's snap points); not taken, it moves
+  // the focus as everywhere.
+  bool event(QEvent* event) override;
 
  private:
   std::function<const QImage&()> image_;

@@ -79,6 +79,11 @@ void ProjectorView::showGrip() {
 }
 
 void ProjectorView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && onPress &&
+      onPress(areaToView().inverted().map(event->position()))) {
+    update();
+    return;
+  }
   if (event->button() == Qt::LeftButton && !form_.Panel2->isVisible())
     form_.grip().press(areaToView().inverted().map(event->position()), screenScale());
   QWidget::mousePressEvent(event);
@@ -210,6 +215,7 @@ void ProjectorView::paintEvent(QPaintEvent*) {
   painter.setTransform(areaToView());
   form_.playback().paintHighlight(painter);
   lesson::PaintRelationNote(painter, form_.session().brokenRelation());
+  if (overlay) overlay(painter);
   painter.restore();
   form_.grip().paintRing(painter, areaToView());
   paintTexts(painter, target);

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 
 namespace app {
 
@@ -45,6 +46,11 @@ class ProjectorView : public QWidget {
   // screen pixels).
   [[nodiscard]] QRectF figureRectF() const;
   [[nodiscard]] QRect figureRect() const;
+
+  // Painted over the figure in the area's pixels (a practice's work), and
+  // told a left press in the area's pixels first (true: taken).
+  std::function<void(QPainter& painter)> overlay;
+  std::function<bool(QPointF position)> onPress;
 
  signals:
   void left();

@@ -110,8 +110,13 @@ std::vector<QRectF> PaintWorksheetPage(const Page& page, const LessonSheets& she
   const QRectF column = trueScaleBox(page, 0);
   const double left = column.left();
   const double right = column.right();
-  PaintFooter(page, left, right, worksheetName(), index, count);
-  double top = PaintHeader(page, left, right, page.mm(14), sheets.title, worksheetName(),
+  const bool copy = !sheets.copy.isEmpty();
+  if (copy)
+    PaintFooter(page, left, right, worksheetName(), sheets.filePage, sheets.filePages);
+  else
+    PaintFooter(page, left, right, worksheetName(), index, count);
+  double top = PaintHeader(page, left, right, page.mm(14), sheets.title,
+                           copy ? sheets.copy : worksheetName(),
                            index == 0 ? QString() : DataText(sheets.data)) +
                page.mm(4);
   // The first page says it under the data.

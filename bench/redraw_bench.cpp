@@ -37,6 +37,7 @@
 
 #include "app/animation_export.h"
 #include "app/handout_export.h"
+#include "app/class_worksheets.h"
 #include "app/figure_export.h"
 #include "app/form1.h"
 #include "app/handle_grip.h"
@@ -60,6 +61,8 @@
 #include "lesson/class_file.h"
 #include "lesson/lesson_session.h"
 #include "lesson/playback.h"
+#include "lesson/practice.h"
+#include "lesson/practice_run.h"
 #include "windows/pictures.h"
 
 namespace {
@@ -680,6 +683,59 @@ int main(int argc, char** argv) {
     })->Unit(benchmark::kMicrosecond);
     rows().push_back({name, Role::Export, "", "budget 20 ms"});
   }
+  {
+    // A class's thirty worksheets and their key, as `korvela --worksheets
+    // … --students 30 --key …` makes them: the data drawn from a seed,
+    // each set checked, both PDFs painted.
+    const std::string name = "export worksheets: 30 and key, ellipse (foci)";
+    benchmark::RegisterBenchmark(name.c_str(), [](benchmark::State& state) {
+      for (auto _ : state) {
+        const app::ClassWorksheets made =
+            app::MakeClassWorksheets(*constructions::LessonByKind(8), 30, 2026, true);
+        benchmark::DoNotOptimize(made.key.size());
+      }
+      area().bind();
+    })->Unit(benchmark::kMicrosecond)->Iterations(1);
+    rows().push_back({name, Role::Export, "", "budget 3 s"});
+  }
+  {
+    // Practice: a pointer move snapping among 100 lines and circles (every
+    // pair's meeting points looked at), and a step checked against its
+    // recording.
+    auto objects = std::make_shared<std::vector<lesson::PracticeObject>>();
+    for (int k = 0; k < 50; ++k) {
+      objects->push_back({lesson::PracticeObject::Kind::Line, QPointF(0, 9.0 * k),
+                          QPointF(553, 449 - 7.0 * k), 0});
+      objects->push_back(
+          {lesson::PracticeObject::Kind::Circle, QPointF(11.0 * k, 200), QPointF(), 40.0 + k});
+    }
+    const std::string snapName = "practice: snap among 100 objects";
+    benchmark::RegisterBenchmark(snapName.c_str(), [objects](benchmark::State& state) {
+      double x = 100;
+      for (auto _ : state) {
+        const auto snaps = lesson::SnapCandidates(QPointF(x, 217), *objects, {});
+        benchmark::DoNotOptimize(snaps.size());
+        x = x < 450 ? x + 1 : 100;
+      }
+    })->Unit(benchmark::kMicrosecond);
+    rows().push_back({snapName, Role::Export, "", "budget 1 ms"});
+    const std::string checkName = "practice: check a step, ellipse by tangents";
+    benchmark::RegisterBenchmark(checkName.c_str(), [](benchmark::State& state) {
+      lesson::LessonSession session;
+      session.bind();
+      session.showIntro();
+      lesson::PracticeRun run;
+      run.start(session, *constructions::LessonByKind(10), 2026);
+      const lesson::PracticeTask task = run.task(session);
+      for (auto _ : state) {
+        const lesson::PracticeTask again = lesson::TaskOfStep(
+            session.playback().recording(), task.step, task.of, task.caption);
+        benchmark::DoNotOptimize(lesson::CheckTask(again, task.expect).right);
+      }
+      area().bind();
+    })->Unit(benchmark::kMicrosecond);
+    rows().push_back({checkName, Role::Export, "", "budget 5 ms"});
+  }
 
   // The heavy lesson on the window at its costliest setting, by its button
   // and its track bars (other rows bind the layer to canvases of their own).
@@ -955,6 +1011,16 @@ int main(int argc, char** argv) {
       const double megabytes = static_cast<double>(handoutBytes()) / 1e6;
       line(t <= 1e6 && megabytes <= 1.5, r.name + " <= 1 s and 1.5 MB: " + fixed(t / 1e6, 2) +
                                              " s, " + fixed(megabytes, 2) + " MB");
+      continue;
+    }
+    if (r.name.rfind("practice: ", 0) == 0) {
+      const bool snap = r.name.rfind("practice: snap", 0) == 0;
+      line(t <= (snap ? 1000.0 : 5000.0),
+           r.name + " <= " + (snap ? "1" : "5") + " ms: " + fixed(t / 1000, 3) + " ms");
+      continue;
+    }
+    if (r.name.rfind("export worksheets", 0) == 0) {
+      line(t <= 3e6, r.name + " <= 3 s: " + fixed(t / 1e6, 2) + " s");
       continue;
     }
     const bool pdf = r.name.rfind("export PDF", 0) == 0;

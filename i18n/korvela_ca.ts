@@ -498,10 +498,6 @@ Les mesures són en píxels de la figura (%2).</translation>
         <translation>--value %1: la dada es dona dues vegades</translation>
     </message>
     <message>
-        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation ARCHIVO.gif|ARCHIVO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</source>
-        <translation>Ús: korvela [--lang CODI] [--lesson N] [--fullscreen] | --export FITXER --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FITXER.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--force] | --worksheet FITXER.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--force] | --animation FITXER.gif|FITXER.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</translation>
-    </message>
-    <message>
         <source>  --animation ARCHIVO.gif|ARCHIVO.webp
                     escribe la lección como animación: los pasos como los dibuja
                     el botón de reproducir, una pausa al final de cada paso y dos
@@ -1817,6 +1813,26 @@ mediatrius dels costats.</translation>
     <message>
         <source>Solución</source>
         <translation>Solució</translation>
+    </message>
+    <message>
+        <source>Ficha %1 de %2 · semilla %3</source>
+        <translation>Fitxa %1 de %2 · llavor %3</translation>
+    </message>
+    <message>
+        <source>%1 no tiene datos que cambiar: sus fichas serían todas iguales</source>
+        <translation>%1 no té dades per canviar: les seves fitxes serien totes iguals</translation>
+    </message>
+    <message>
+        <source>%1 no da %2 fichas distintas que quepan en el área (solo %3)</source>
+        <translation>%1 no dona %2 fitxes diferents que càpiguen a l&apos;àrea (només %3)</translation>
+    </message>
+    <message>
+        <source>Fichas para la clase: %1 (semilla %2)</source>
+        <translation>Fitxes per a la classe: %1 (llavor %2)</translation>
+    </message>
+    <message>
+        <source>Soluciones: %1 (semilla %2)</source>
+        <translation>Solucions: %1 (llavor %2)</translation>
     </message>
 </context>
 <context>

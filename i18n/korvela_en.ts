@@ -498,10 +498,6 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
         <translation>--value %1: the datum is given twice</translation>
     </message>
     <message>
-        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation ARCHIVO.gif|ARCHIVO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</source>
-        <translation>Usage: korvela [--lang CODE] [--lesson N] [--fullscreen] | --export FILE --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--force] | --worksheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--force] | --animation FILE.gif|FILE.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</translation>
-    </message>
-    <message>
         <source>  --animation ARCHIVO.gif|ARCHIVO.webp
                     escribe la lección como animación: los pasos como los dibuja
                     el botón de reproducir, una pausa al final de cada paso y dos
@@ -1820,6 +1816,26 @@ the sides meet.</translation>
     <message>
         <source>Solución</source>
         <translation>Solution</translation>
+    </message>
+    <message>
+        <source>Ficha %1 de %2 · semilla %3</source>
+        <translation>Worksheet %1 of %2 · seed %3</translation>
+    </message>
+    <message>
+        <source>%1 no tiene datos que cambiar: sus fichas serían todas iguales</source>
+        <translation>%1 has no data to change: its worksheets would all be the same</translation>
+    </message>
+    <message>
+        <source>%1 no da %2 fichas distintas que quepan en el área (solo %3)</source>
+        <translation>%1 does not give %2 different worksheets that fit the area (only %3)</translation>
+    </message>
+    <message>
+        <source>Fichas para la clase: %1 (semilla %2)</source>
+        <translation>Worksheets for the class: %1 (seed %2)</translation>
+    </message>
+    <message>
+        <source>Soluciones: %1 (semilla %2)</source>
+        <translation>Solutions: %1 (seed %2)</translation>
     </message>
 </context>
 <context>

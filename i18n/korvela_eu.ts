@@ -498,10 +498,6 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
         <translation>--value %1: datua bi aldiz ematen da</translation>
     </message>
     <message>
-        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation ARCHIVO.gif|ARCHIVO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</source>
-        <translation>Erabilera: korvela [--lang KODEA] [--lesson N] [--fullscreen] | --export FITXATEGIA --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FITXATEGIA.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--force] | --worksheet FITXATEGIA.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--force] | --animation FITXATEGIA.gif|FITXATEGIA.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</translation>
-    </message>
-    <message>
         <source>  --animation ARCHIVO.gif|ARCHIVO.webp
                     escribe la lección como animación: los pasos como los dibuja
                     el botón de reproducir, una pausa al final de cada paso y dos
@@ -1829,6 +1825,26 @@ ebakiduran lortzen da.</translation>
     <message>
         <source>Solución</source>
         <translation>Soluzioa</translation>
+    </message>
+    <message>
+        <source>Ficha %1 de %2 · semilla %3</source>
+        <translation>%2 fitxatik %1. · hazia %3</translation>
+    </message>
+    <message>
+        <source>%1 no tiene datos que cambiar: sus fichas serían todas iguales</source>
+        <translation>%1 ikasgaiak ez du aldatzeko daturik: bere fitxa guztiak berdinak lirateke</translation>
+    </message>
+    <message>
+        <source>%1 no da %2 fichas distintas que quepan en el área (solo %3)</source>
+        <translation>%1 ikasgaiak ez du eremuan sartzen diren %2 fitxa desberdin ematen (%3 bakarrik)</translation>
+    </message>
+    <message>
+        <source>Fichas para la clase: %1 (semilla %2)</source>
+        <translation>Ikasgelarako fitxak: %1 (hazia %2)</translation>
+    </message>
+    <message>
+        <source>Soluciones: %1 (semilla %2)</source>
+        <translation>Soluzioak: %1 (hazia %2)</translation>
     </message>
 </context>
 <context>

@@ -497,10 +497,6 @@ As medidas van en píxeles da figura (%2).</translation>
         <translation>--value %1: o dato dáse dúas veces</translation>
     </message>
     <message>
-        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation ARCHIVO.gif|ARCHIVO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</source>
-        <translation>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export FICHEIRO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FICHEIRO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet FICHEIRO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation FICHEIRO.gif|FICHEIRO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --help | --version</translation>
-    </message>
-    <message>
         <source>  --animation ARCHIVO.gif|ARCHIVO.webp
                     escribe la lección como animación: los pasos como los dibuja
                     el botón de reproducir, una pausa al final de cada paso y dos
@@ -1812,6 +1808,26 @@ mediatrices dos lados.</translation>
     <message>
         <source>Solución</source>
         <translation>Solución</translation>
+    </message>
+    <message>
+        <source>Ficha %1 de %2 · semilla %3</source>
+        <translation>Ficha %1 de %2 · semente %3</translation>
+    </message>
+    <message>
+        <source>%1 no tiene datos que cambiar: sus fichas serían todas iguales</source>
+        <translation>%1 non ten datos que cambiar: as súas fichas serían todas iguais</translation>
+    </message>
+    <message>
+        <source>%1 no da %2 fichas distintas que quepan en el área (solo %3)</source>
+        <translation>%1 non dá %2 fichas distintas que caiban na área (só %3)</translation>
+    </message>
+    <message>
+        <source>Fichas para la clase: %1 (semilla %2)</source>
+        <translation>Fichas para a clase: %1 (semente %2)</translation>
+    </message>
+    <message>
+        <source>Soluciones: %1 (semilla %2)</source>
+        <translation>Solucións: %1 (semente %2)</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,8 @@
 #include "app/main_window.h"
 #include "i18n/languages.h"
 #include "lesson/playback.h"
+#include "lesson/practice.h"
+#include "lesson/practice_run.h"
 #include "app/program.h"
 #include "app/track_bar.h"
 #include "app/triangle_panel.h"
@@ -157,7 +159,8 @@ bool isCommand(const QString& word) {
       "values", "area", "window", "shown", "frame", "fullscreen", "projector-colours", "copy",
       "export", "print", "stepsheet", "worksheet", "playback", "lang", "highlight", "step",
       "play", "pause", "speed", "steps", "key", "close", "tab", "resize", "links", "quit-on-card", "undo", "redo",
-      "open", "save", "new", "exercise", "class-add", "next", "previous"};
+      "open", "save", "new", "exercise", "class-add", "next", "previous",
+      "practice", "seed", "tool", "check", "solution", "task"};
   return std::any_of(std::begin(kCommands), std::end(kCommands),
                      [&word](const char* command) { return word == QLatin1String(command); });
 }
@@ -495,6 +498,38 @@ class Driver {
           file, command == QLatin1String("stepsheet") ? app::Sheet::Steps : app::Sheet::Worksheet,
           app::SheetsOf(form_.session()));
       if (!error.isEmpty()) fail(command, error);
+    } else if (command == QLatin1String("practice")) {
+      const QString mode = argument(command);
+      if (mode != QLatin1String("on") && mode != QLatin1String("off"))
+        fail(command, QStringLiteral("expected on or off: ") + mode);
+      if (!program_.window->setPracticing(mode == QLatin1String("on")) &&
+          mode == QLatin1String("on"))
+        fail(command, QStringLiteral("the lesson shown has no data to practise with"));
+    } else if (command == QLatin1String("seed")) {
+      const QString word = argument(command);
+      bool ok = false;
+      const qulonglong seed = word.toULongLong(&ok);
+      if (!ok || seed > 0xFFFFFFFFull) fail(command, QStringLiteral("expected 0..4294967295: ") + word);
+      program_.window->setPracticeSeed(static_cast<std::uint32_t>(seed));
+    } else if (command == QLatin1String("tool")) {
+      const QString name = argument(command);
+      if (!program_.window->practiceRun().on()) fail(command, QStringLiteral("practice is off"));
+      if (name == QLatin1String("borrar")) {
+        program_.window->eraseAction->trigger();
+      } else if (const auto tool = lesson::PracticeRun::ToolNamed(name)) {
+        program_.window->practiceRun().setTool(*tool);
+      } else {
+        fail(command, QStringLiteral("unknown tool: ") + name);
+      }
+    } else if (command == QLatin1String("check")) {
+      if (!program_.window->practiceRun().on()) fail(command, QStringLiteral("practice is off"));
+      program_.window->checkPractice();
+    } else if (command == QLatin1String("solution")) {
+      if (!program_.window->showPracticeSolution())
+        fail(command, QStringLiteral("no solution offered (two wrong checks first)"));
+    } else if (command == QLatin1String("task")) {
+      if (!program_.window->practiceRun().on()) fail(command, QStringLiteral("practice is off"));
+      printTask();
     } else if (command == QLatin1String("playback")) {
       const QString mode = argument(command);
       if (mode != QLatin1String("on") && mode != QLatin1String("off"))
@@ -643,11 +678,53 @@ class Driver {
         QStringLiteral(",\"exercise\":") + QString::number(form_.document().exercise() + 1) +
         QStringLiteral(",\"exercises\":") +
         QString::number(form_.document().classFile().exercises.size()) +
+        QStringLiteral(",\"practice\":{\"on\":") + flag(program_.window->practiceRun().on()) +
+        QStringLiteral(",\"step\":") + QString::number(program_.window->practiceRun().step()) +
+        QStringLiteral(",\"tries\":") + QString::number(program_.window->practiceRun().tries()) +
+        QStringLiteral(",\"right\":") + QString::number(program_.window->practiceRun().right()) +
+        QStringLiteral(",\"seed\":") + QString::number(program_.window->practiceRun().seed()) +
+        QStringLiteral("}") +
         QStringLiteral(",\"undo\":{\"undo\":") + jsonString(form_.document().undoText()) +
         QStringLiteral(",\"redo\":") + jsonString(form_.document().redoText()) +
         QStringLiteral("},\"lang\":") + jsonString(i18n::CurrentLanguage()) +
         QStringLiteral("}");
     std::puts(state.toUtf8().constData());
+  }
+
+  // The task of the step to construct: its objects in the area's pixels,
+  // a line by two of its points inside the area.
+  void printTask() {
+    const lesson::PracticeRun& run = program_.window->practiceRun();
+    const lesson::PracticeTask task = run.task(form_.session());
+    QStringList expect;
+    auto n = [](double v) { return QString::number(v, 'g', 10); };
+    for (const lesson::PracticeObject& o : task.expect) {
+      switch (o.kind) {
+        case lesson::PracticeObject::Kind::Circle:
+          expect << QStringLiteral("{\"kind\":\"circle\",\"x\":%1,\"y\":%2,\"r\":%3}")
+                        .arg(n(o.p.x()), n(o.p.y()), n(o.r));
+          break;
+        case lesson::PracticeObject::Kind::Line: {
+          const auto [a, b] = lesson::LineInArea(o);
+          expect << QStringLiteral(
+                        "{\"kind\":\"line\",\"x1\":%1,\"y1\":%2,\"x2\":%3,\"y2\":%4}")
+                        .arg(n(a.x()), n(a.y()), n(b.x()), n(b.y()));
+          break;
+        }
+        case lesson::PracticeObject::Kind::Point:
+          expect << QStringLiteral("{\"kind\":\"point\",\"x\":%1,\"y\":%2}")
+                        .arg(n(o.p.x()), n(o.p.y()));
+          break;
+      }
+    }
+    const QString line = QStringLiteral("{\"step\":%1,\"of\":%2,\"caption\":%3,\"need\":%4,"
+                                        "\"expect\":[%5]}")
+                             .arg(run.finished() ? run.steps() + 1 : task.step)
+                             .arg(run.steps())
+                             .arg(jsonString(task.caption))
+                             .arg(task.need)
+                             .arg(expect.join(QLatin1Char(',')));
+    std::puts(line.toUtf8().constData());
   }
 
   void printHandles() {

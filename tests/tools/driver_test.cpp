@@ -461,3 +461,62 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace practice_driver {
+
+// Practice from the driver: the seed before `practice on` decides the data;
+// `task` prints the step's objects; the circle drawn with the tool through
+// the pointer, snapped onto the line OP and onto P, passes the step; two
+// wrong checks offer the solution; `state` tells the practice just before
+// "undo", "lang" last.
+TEST(DriverPractice, ConstructsAStepAndTellsIt) {
+  const DriverRun run = drive({"click", "Button3", "seed", "7", "practice", "on", "task", "tool",
+                               "circunferencia", "press", "400", "190", "left", "release", "400",
+                               "190", "left", "press", "553", "190", "left", "release", "553",
+                               "190", "left", "check", "state"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  ASSERT_GE(run.out.size(), 2);
+  const QJsonObject task = QJsonDocument::fromJson(run.out[0].toUtf8()).object();
+  EXPECT_EQ(task["step"].toInt(), 3);
+  EXPECT_EQ(task["of"].toInt(), 5);
+  EXPECT_EQ(task["need"].toInt(), 1);
+  EXPECT_TRUE(task["caption"].toString().startsWith("Paso 3 de 5: Sobre OP se traza el arco capaz"));
+  const QJsonObject circle = task["expect"].toArray().at(0).toObject();
+  EXPECT_EQ(circle["kind"].toString(), "circle");
+  EXPECT_EQ(circle["x"].toInt(), 272);
+  EXPECT_EQ(circle["y"].toInt(), 150);
+  EXPECT_EQ(circle["r"].toInt(), 152);
+  const QString line = run.out.last();
+  const QJsonObject practice = QJsonDocument::fromJson(line.toUtf8()).object()["practice"].toObject();
+  EXPECT_EQ(practice["on"].toBool(), true);
+  EXPECT_EQ(practice["step"].toInt(), 4);
+  EXPECT_EQ(practice["tries"].toInt(), 0);
+  EXPECT_EQ(practice["right"].toInt(), 1);
+  EXPECT_EQ(practice["seed"].toInt(), 7);
+  EXPECT_LT(line.indexOf("\"practice\":"), line.indexOf("\"undo\":"));
+  EXPECT_TRUE(line.endsWith("\"lang\":\"es\"}"));
+
+  const DriverRun wrong = drive({"click", "Button3", "seed", "7", "practice", "on", "check",
+                                 "state", "check", "solution", "state"});
+  ASSERT_EQ(wrong.exitCode, 0) << wrong.err.toStdString();
+  const auto practiceOf = [](const QString& state) {
+    return QJsonDocument::fromJson(state.toUtf8()).object()["practice"].toObject();
+  };
+  EXPECT_EQ(practiceOf(wrong.out[0])["tries"].toInt(), 1);
+  EXPECT_EQ(practiceOf(wrong.out[1])["step"].toInt(), 4);
+  EXPECT_EQ(practiceOf(wrong.out[1])["right"].toInt(), 0);
+}
+
+TEST(DriverPractice, RefusesWhatCannotBe) {
+  for (const QStringList& script :
+       {QStringList{"practice", "on"}, QStringList{"click", "Button3", "practice", "on", "tool", "regla"},
+        QStringList{"click", "Button3", "solution"}, QStringList{"click", "Button3", "seed", "-4"},
+        QStringList{"click", "Button3", "task"}}) {
+    SCOPED_TRACE(script.join(' ').toStdString());
+    const DriverRun run = drive(script);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+  }
+}
+
+}  // namespace practice_driver
