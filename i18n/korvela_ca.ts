@@ -195,6 +195,58 @@ Les mesures són en píxels de la figura (%2).</translation>
         <source>Página web (*.html)</source>
         <translation>Pàgina web (*.html)</translation>
     </message>
+    <message>
+        <source>Fichas para la clase</source>
+        <translation>Fitxes per a la classe</translation>
+    </message>
+    <message>
+        <source>¿Cuántas fichas, una por alumno?</source>
+        <translation>Quantes fitxes, una per alumne?</translation>
+    </message>
+    <message>
+        <source>Semilla (la misma semilla da las mismas fichas y las mismas soluciones):</source>
+        <translation>Llavor (la mateixa llavor dona les mateixes fitxes i les mateixes solucions):</translation>
+    </message>
+    <message>
+        <source>-clave</source>
+        <translation>-clau</translation>
+    </message>
+    <message>
+        <source>Punto puesto</source>
+        <translation>Punt posat</translation>
+    </message>
+    <message>
+        <source>Puesto en %1</source>
+        <translation>Posat a %1</translation>
+    </message>
+    <message>
+        <source>Práctica</source>
+        <translation>Pràctica</translation>
+    </message>
+    <message>
+        <source>práctica con la semilla %1</source>
+        <translation>pràctica amb la llavor %1</translation>
+    </message>
+    <message>
+        <source>Bien. Terminado</source>
+        <translation>Bé. Acabat</translation>
+    </message>
+    <message>
+        <source>Bien. %1</source>
+        <translation>Bé. %1</translation>
+    </message>
+    <message>
+        <source>Semilla %1</source>
+        <translation>Llavor %1</translation>
+    </message>
+    <message>
+        <source>Terminado: %1 de %2 pasos bien a la primera, %3 con la solución vista; %4 s</source>
+        <translation>Acabat: %1 de %2 passos bé a la primera, %3 amb la solució vista; %4 s</translation>
+    </message>
+    <message>
+        <source>Puede ver la solución del paso.</source>
+        <translation>Podeu veure la solució del pas.</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>
@@ -677,6 +729,56 @@ Les mesures són en píxels de la figura (%2).</translation>
   --exercise K      l’exercici K de la classe: la finestra comença en ell, i una
                     exportació (de qualsevol format) l’escriu només a ell
 </translation>
+    </message>
+    <message>
+        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation ARCHIVO.gif|ARCHIVO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --worksheets ARCHIVO.pdf --lesson N [--students N] [--seed S] [--key CLAVE.pdf] | --help | --version</source>
+        <translation>Ús: korvela [--lang CODI] [--lesson N] [--fullscreen] | --export FITXER --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FITXER.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--force] | --worksheet FITXER.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--force] | --animation FITXER.gif|FITXER.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DADA=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --worksheets FITXER.pdf --lesson N [--students N] [--seed S] [--key CLAU.pdf] | --help | --version</translation>
+    </message>
+    <message>
+        <source>  --worksheets ARCHIVO.pdf
+                    escribe las fichas de una clase (PDF, A4): una ficha por alumno,
+                    cada una con sus propios datos, distintos de los de las demás,
+                    sacados al azar de una semilla; cada página dice &quot;Ficha 7 de
+                    30&quot; y la semilla. La misma semilla da los mismos datos y el
+                    mismo archivo
+  --students N      cuántas fichas, de 1 a 200 (30 si no se da)
+  --seed S          la semilla, de 0 a 4294967295 (una al azar si no se da)
+  --key CLAVE.pdf   escribe también las soluciones de las fichas, en el mismo orden
+</source>
+        <translation>  --worksheets FITXER.pdf
+                    escriu les fitxes d&apos;una classe (PDF, A4): una fitxa per
+                    alumne, cadascuna amb les seves pròpies dades, diferents de
+                    les de les altres, tretes a l&apos;atzar d&apos;una llavor; cada pàgina
+                    diu &quot;Fitxa 7 de 30&quot; i la llavor. La mateixa llavor dona les
+                    mateixes dades i el mateix fitxer
+  --students N      quantes fitxes, d&apos;1 a 200 (30 si no es dona)
+  --seed S          la llavor, de 0 a 4294967295 (una a l&apos;atzar si no es dona)
+  --key CLAU.pdf    escriu també les solucions de les fitxes, en el mateix ordre
+</translation>
+    </message>
+    <message>
+        <source>--%1 solo vale con --worksheets</source>
+        <translation>--%1 només val amb --worksheets</translation>
+    </message>
+    <message>
+        <source>--%1 no vale con --worksheets: cada ficha tiene sus propios datos</source>
+        <translation>--%1 no val amb --worksheets: cada fitxa té les seves pròpies dades</translation>
+    </message>
+    <message>
+        <source>--worksheets: la lección %1 no tiene datos que cambiar de una ficha a otra</source>
+        <translation>--worksheets: la lliçó %1 no té dades per canviar d&apos;una fitxa a una altra</translation>
+    </message>
+    <message>
+        <source>--students %1: las fichas van de 1 a %2</source>
+        <translation>--students %1: les fitxes van d&apos;1 a %2</translation>
+    </message>
+    <message>
+        <source>--seed %1: la semilla va de 0 a 4294967295</source>
+        <translation>--seed %1: la llavor va de 0 a 4294967295</translation>
+    </message>
+    <message>
+        <source>--key %1: la clave se escribe en PDF (.pdf)</source>
+        <translation>--key %1: la clau s&apos;escriu en PDF (.pdf)</translation>
     </message>
 </context>
 <context>
@@ -1730,6 +1832,73 @@ mediatrius dels costats.</translation>
     </message>
 </context>
 <context>
+    <name>practice</name>
+    <message>
+        <source>por %1 y %2</source>
+        <translation>per %1 i %2</translation>
+    </message>
+    <message>
+        <source>El radio de la circunferencia de centro %1 debe ser %2 px; el tuyo mide %3 px</source>
+        <translation>El radi de la circumferència de centre %1 ha de ser %2 px; el teu fa %3 px</translation>
+    </message>
+    <message>
+        <source>La circunferencia de radio %1 px debe tener el centro en %2; el tuyo está a %3 px</source>
+        <translation>La circumferència de radi %1 px ha de tenir el centre a %2; el teu és a %3 px</translation>
+    </message>
+    <message>
+        <source>Falta la circunferencia de centro %1 y radio %2 px</source>
+        <translation>Falta la circumferència de centre %1 i radi %2 px</translation>
+    </message>
+    <message>
+        <source>La recta %1 está desplazada %2 px</source>
+        <translation>La recta %1 està desplaçada %2 px</translation>
+    </message>
+    <message>
+        <source>La recta %1 está girada %2°</source>
+        <translation>La recta %1 està girada %2°</translation>
+    </message>
+    <message>
+        <source>Falta la recta %1</source>
+        <translation>Falta la recta %1</translation>
+    </message>
+    <message>
+        <source>El punto %1 está a %2 px de su sitio</source>
+        <translation>El punt %1 és a %2 px del seu lloc</translation>
+    </message>
+    <message>
+        <source>Falta el punto %1</source>
+        <translation>Falta el punt %1</translation>
+    </message>
+    <message>
+        <source>Faltan puntos de la curva: se necesitan %1 y hay %2 sobre ella</source>
+        <translation>Falten punts de la corba: se&apos;n necessiten %1 i n&apos;hi ha %2 a sobre</translation>
+    </message>
+    <message>
+        <source>De la familia se necesitan %1 bien trazadas; van bien %2</source>
+        <translation>De la família se&apos;n necessiten %1 ben traçades; en van bé %2</translation>
+    </message>
+    <message>
+        <source>punto</source>
+        <translation>punt</translation>
+    </message>
+    <message>
+        <source>centro</source>
+        <translation>centre</translation>
+    </message>
+    <message>
+        <source>intersección</source>
+        <translation>intersecció</translation>
+    </message>
+    <message>
+        <source>sobre la recta</source>
+        <translation>sobre la recta</translation>
+    </message>
+    <message>
+        <source>sobre la circunferencia</source>
+        <translation>sobre la circumferència</translation>
+    </message>
+</context>
+<context>
     <name>recovery</name>
     <message>
         <source>Korvela se cerró sin guardar una clase.</source>
@@ -2375,6 +2544,70 @@ mediatrius dels costats.</translation>
     <message>
         <source>Exportar página &amp;web…</source>
         <translation>Exporta la pàgina &amp;web…</translation>
+    </message>
+    <message>
+        <source>Fichas para la c&amp;lase…</source>
+        <translation>Fitxes per a la c&amp;lasse…</translation>
+    </message>
+    <message>
+        <source>Punto</source>
+        <translation>Punt</translation>
+    </message>
+    <message>
+        <source>Recta</source>
+        <translation>Recta</translation>
+    </message>
+    <message>
+        <source>Segmento</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>Circunferencia</source>
+        <translation>Circumferència</translation>
+    </message>
+    <message>
+        <source>Compás</source>
+        <translation>Compàs</translation>
+    </message>
+    <message>
+        <source>Mediatriz</source>
+        <translation>Mediatriu</translation>
+    </message>
+    <message>
+        <source>Perpendicular</source>
+        <translation>Perpendicular</translation>
+    </message>
+    <message>
+        <source>Bisectriz</source>
+        <translation>Bisectriu</translation>
+    </message>
+    <message>
+        <source>Practica&amp;r</source>
+        <translation>Practica&amp;r</translation>
+    </message>
+    <message>
+        <source>Herramientas</source>
+        <translation>Eines</translation>
+    </message>
+    <message>
+        <source>&amp;Herramientas de práctica</source>
+        <translation>&amp;Eines de pràctica</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Esborrar</translation>
+    </message>
+    <message>
+        <source>Comprobar</source>
+        <translation>Comprovar</translation>
+    </message>
+    <message>
+        <source>Ver solución</source>
+        <translation>Veure la solució</translation>
+    </message>
+    <message>
+        <source>Otra vez con datos nuevos</source>
+        <translation>Una altra vegada amb dades noves</translation>
     </message>
 </context>
 <context>

@@ -195,6 +195,58 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
         <source>Página web (*.html)</source>
         <translation>Web page (*.html)</translation>
     </message>
+    <message>
+        <source>Fichas para la clase</source>
+        <translation>Worksheets for the class</translation>
+    </message>
+    <message>
+        <source>¿Cuántas fichas, una por alumno?</source>
+        <translation>How many worksheets, one per student?</translation>
+    </message>
+    <message>
+        <source>Semilla (la misma semilla da las mismas fichas y las mismas soluciones):</source>
+        <translation>Seed (the same seed gives the same worksheets and the same solutions):</translation>
+    </message>
+    <message>
+        <source>-clave</source>
+        <translation>-key</translation>
+    </message>
+    <message>
+        <source>Punto puesto</source>
+        <translation>Point placed</translation>
+    </message>
+    <message>
+        <source>Puesto en %1</source>
+        <translation>Placed at %1</translation>
+    </message>
+    <message>
+        <source>Práctica</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>práctica con la semilla %1</source>
+        <translation>practice with seed %1</translation>
+    </message>
+    <message>
+        <source>Bien. Terminado</source>
+        <translation>Right. Finished</translation>
+    </message>
+    <message>
+        <source>Bien. %1</source>
+        <translation>Right. %1</translation>
+    </message>
+    <message>
+        <source>Semilla %1</source>
+        <translation>Seed %1</translation>
+    </message>
+    <message>
+        <source>Terminado: %1 de %2 pasos bien a la primera, %3 con la solución vista; %4 s</source>
+        <translation>Finished: %1 of %2 steps right at the first try, %3 with the solution seen; %4 s</translation>
+    </message>
+    <message>
+        <source>Puede ver la solución del paso.</source>
+        <translation>You can see the step&apos;s solution.</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>
@@ -677,6 +729,56 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
   --exercise K      exercise K of the class: the window starts on it, and an
                     export (of any format) writes it alone
 </translation>
+    </message>
+    <message>
+        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation ARCHIVO.gif|ARCHIVO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --worksheets ARCHIVO.pdf --lesson N [--students N] [--seed S] [--key CLAVE.pdf] | --help | --version</source>
+        <translation>Usage: korvela [--lang CODE] [--lesson N] [--fullscreen] | --export FILE --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--force] | --worksheet FILE.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--force] | --animation FILE.gif|FILE.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUM=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --worksheets FILE.pdf --lesson N [--students N] [--seed S] [--key KEY.pdf] | --help | --version</translation>
+    </message>
+    <message>
+        <source>  --worksheets ARCHIVO.pdf
+                    escribe las fichas de una clase (PDF, A4): una ficha por alumno,
+                    cada una con sus propios datos, distintos de los de las demás,
+                    sacados al azar de una semilla; cada página dice &quot;Ficha 7 de
+                    30&quot; y la semilla. La misma semilla da los mismos datos y el
+                    mismo archivo
+  --students N      cuántas fichas, de 1 a 200 (30 si no se da)
+  --seed S          la semilla, de 0 a 4294967295 (una al azar si no se da)
+  --key CLAVE.pdf   escribe también las soluciones de las fichas, en el mismo orden
+</source>
+        <translation>  --worksheets FILE.pdf
+                    write a class&apos;s worksheets (PDF, A4): one worksheet per
+                    student, each with data of its own, different from the
+                    others&apos;, drawn at random from a seed; each page says
+                    &quot;Worksheet 7 of 30&quot; and the seed. The same seed gives the
+                    same data and the same file
+  --students N      how many worksheets, 1 to 200 (30 when not given)
+  --seed S          the seed, 0 to 4294967295 (one at random when not given)
+  --key KEY.pdf     also write the worksheets&apos; solutions, in the same order
+</translation>
+    </message>
+    <message>
+        <source>--%1 solo vale con --worksheets</source>
+        <translation>--%1 only works with --worksheets</translation>
+    </message>
+    <message>
+        <source>--%1 no vale con --worksheets: cada ficha tiene sus propios datos</source>
+        <translation>--%1 does not work with --worksheets: each worksheet has data of its own</translation>
+    </message>
+    <message>
+        <source>--worksheets: la lección %1 no tiene datos que cambiar de una ficha a otra</source>
+        <translation>--worksheets: lesson %1 has no data to change from one worksheet to another</translation>
+    </message>
+    <message>
+        <source>--students %1: las fichas van de 1 a %2</source>
+        <translation>--students %1: the worksheets go from 1 to %2</translation>
+    </message>
+    <message>
+        <source>--seed %1: la semilla va de 0 a 4294967295</source>
+        <translation>--seed %1: the seed goes from 0 to 4294967295</translation>
+    </message>
+    <message>
+        <source>--key %1: la clave se escribe en PDF (.pdf)</source>
+        <translation>--key %1: the key is written as PDF (.pdf)</translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1835,73 @@ the sides meet.</translation>
     </message>
 </context>
 <context>
+    <name>practice</name>
+    <message>
+        <source>por %1 y %2</source>
+        <translation>through %1 and %2</translation>
+    </message>
+    <message>
+        <source>El radio de la circunferencia de centro %1 debe ser %2 px; el tuyo mide %3 px</source>
+        <translation>The radius of the circle with centre %1 must be %2 px; yours is %3 px</translation>
+    </message>
+    <message>
+        <source>La circunferencia de radio %1 px debe tener el centro en %2; el tuyo está a %3 px</source>
+        <translation>The circle of radius %1 px must have its centre at %2; yours is %3 px away</translation>
+    </message>
+    <message>
+        <source>Falta la circunferencia de centro %1 y radio %2 px</source>
+        <translation>The circle with centre %1 and radius %2 px is missing</translation>
+    </message>
+    <message>
+        <source>La recta %1 está desplazada %2 px</source>
+        <translation>The line %1 is %2 px off</translation>
+    </message>
+    <message>
+        <source>La recta %1 está girada %2°</source>
+        <translation>The line %1 is turned %2°</translation>
+    </message>
+    <message>
+        <source>Falta la recta %1</source>
+        <translation>The line %1 is missing</translation>
+    </message>
+    <message>
+        <source>El punto %1 está a %2 px de su sitio</source>
+        <translation>The point %1 is %2 px from its place</translation>
+    </message>
+    <message>
+        <source>Falta el punto %1</source>
+        <translation>The point %1 is missing</translation>
+    </message>
+    <message>
+        <source>Faltan puntos de la curva: se necesitan %1 y hay %2 sobre ella</source>
+        <translation>Points of the curve are missing: %1 are needed and %2 are on it</translation>
+    </message>
+    <message>
+        <source>De la familia se necesitan %1 bien trazadas; van bien %2</source>
+        <translation>Of the family, %1 must be drawn right; %2 are right so far</translation>
+    </message>
+    <message>
+        <source>punto</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>centro</source>
+        <translation>centre</translation>
+    </message>
+    <message>
+        <source>intersección</source>
+        <translation>intersection</translation>
+    </message>
+    <message>
+        <source>sobre la recta</source>
+        <translation>on the line</translation>
+    </message>
+    <message>
+        <source>sobre la circunferencia</source>
+        <translation>on the circle</translation>
+    </message>
+</context>
+<context>
     <name>recovery</name>
     <message>
         <source>Korvela se cerró sin guardar una clase.</source>
@@ -2378,6 +2547,70 @@ the sides meet.</translation>
     <message>
         <source>Exportar página &amp;web…</source>
         <translation>Export web pa&amp;ge…</translation>
+    </message>
+    <message>
+        <source>Fichas para la c&amp;lase…</source>
+        <translation>Worksheets for the c&amp;lass…</translation>
+    </message>
+    <message>
+        <source>Punto</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Recta</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Segmento</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>Circunferencia</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Compás</source>
+        <translation>Compass</translation>
+    </message>
+    <message>
+        <source>Mediatriz</source>
+        <translation>Perpendicular bisector</translation>
+    </message>
+    <message>
+        <source>Perpendicular</source>
+        <translation>Perpendicular</translation>
+    </message>
+    <message>
+        <source>Bisectriz</source>
+        <translation>Angle bisector</translation>
+    </message>
+    <message>
+        <source>Practica&amp;r</source>
+        <translation>Prac&amp;tise</translation>
+    </message>
+    <message>
+        <source>Herramientas</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>&amp;Herramientas de práctica</source>
+        <translation>Practice t&amp;ools</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>Comprobar</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Ver solución</source>
+        <translation>See solution</translation>
+    </message>
+    <message>
+        <source>Otra vez con datos nuevos</source>
+        <translation>Again with new data</translation>
     </message>
 </context>
 <context>

@@ -195,6 +195,58 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
         <source>Página web (*.html)</source>
         <translation>Web orria (*.html)</translation>
     </message>
+    <message>
+        <source>Fichas para la clase</source>
+        <translation>Ikasgelarako fitxak</translation>
+    </message>
+    <message>
+        <source>¿Cuántas fichas, una por alumno?</source>
+        <translation>Zenbat fitxa, ikasle bakoitzeko bat?</translation>
+    </message>
+    <message>
+        <source>Semilla (la misma semilla da las mismas fichas y las mismas soluciones):</source>
+        <translation>Hazia (hazi berak fitxa berak eta soluzio berak ematen ditu):</translation>
+    </message>
+    <message>
+        <source>-clave</source>
+        <translation>-gakoa</translation>
+    </message>
+    <message>
+        <source>Punto puesto</source>
+        <translation>Puntua jarrita</translation>
+    </message>
+    <message>
+        <source>Puesto en %1</source>
+        <translation>Hemen jarrita: %1</translation>
+    </message>
+    <message>
+        <source>Práctica</source>
+        <translation>Praktika</translation>
+    </message>
+    <message>
+        <source>práctica con la semilla %1</source>
+        <translation>praktika %1 haziarekin</translation>
+    </message>
+    <message>
+        <source>Bien. Terminado</source>
+        <translation>Ondo. Amaituta</translation>
+    </message>
+    <message>
+        <source>Bien. %1</source>
+        <translation>Ondo. %1</translation>
+    </message>
+    <message>
+        <source>Semilla %1</source>
+        <translation>Hazia: %1</translation>
+    </message>
+    <message>
+        <source>Terminado: %1 de %2 pasos bien a la primera, %3 con la solución vista; %4 s</source>
+        <translation>Amaituta: %2 urratsetatik %1 ondo lehen aldian, %3 soluzioa ikusita; %4 s</translation>
+    </message>
+    <message>
+        <source>Puede ver la solución del paso.</source>
+        <translation>Urratsaren soluzioa ikus dezakezu.</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>
@@ -680,6 +732,56 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
   --exercise K      klaseko K. ariketa: leihoa bertan hasten da, eta esportazio
                     batek (edozein formatutan) hura bakarrik idazten du
 </translation>
+    </message>
+    <message>
+        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation ARCHIVO.gif|ARCHIVO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --worksheets ARCHIVO.pdf --lesson N [--students N] [--seed S] [--key CLAVE.pdf] | --help | --version</source>
+        <translation>Erabilera: korvela [--lang KODEA] [--lesson N] [--fullscreen] | --export FITXATEGIA --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FITXATEGIA.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--force] | --worksheet FITXATEGIA.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--force] | --animation FITXATEGIA.gif|FITXATEGIA.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATUA=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --worksheets FITXATEGIA.pdf --lesson N [--students N] [--seed S] [--key GAKOA.pdf] | --help | --version</translation>
+    </message>
+    <message>
+        <source>  --worksheets ARCHIVO.pdf
+                    escribe las fichas de una clase (PDF, A4): una ficha por alumno,
+                    cada una con sus propios datos, distintos de los de las demás,
+                    sacados al azar de una semilla; cada página dice &quot;Ficha 7 de
+                    30&quot; y la semilla. La misma semilla da los mismos datos y el
+                    mismo archivo
+  --students N      cuántas fichas, de 1 a 200 (30 si no se da)
+  --seed S          la semilla, de 0 a 4294967295 (una al azar si no se da)
+  --key CLAVE.pdf   escribe también las soluciones de las fichas, en el mismo orden
+</source>
+        <translation>  --worksheets FITXATEGIA.pdf
+                    ikasgela baten fitxak idazten ditu (PDF, A4): fitxa bat
+                    ikasle bakoitzeko, bakoitza bere datuekin, besteenetatik
+                    desberdinak, hazi batetik ausaz aterata; orrialde bakoitzak
+                    &quot;30 fitxatik 7.&quot; eta hazia dio. Hazi berak datu berak eta
+                    fitxategi bera ematen ditu
+  --students N      zenbat fitxa, 1etik 200era (30 ematen ez bada)
+  --seed S          hazia, 0tik 4294967295era (bat ausaz ematen ez bada)
+  --key GAKOA.pdf   fitxen soluzioak ere idazten ditu, ordena berean
+</translation>
+    </message>
+    <message>
+        <source>--%1 solo vale con --worksheets</source>
+        <translation>--%1 --worksheets-ekin bakarrik balio du</translation>
+    </message>
+    <message>
+        <source>--%1 no vale con --worksheets: cada ficha tiene sus propios datos</source>
+        <translation>--%1 ez du balio --worksheets-ekin: fitxa bakoitzak bere datuak ditu</translation>
+    </message>
+    <message>
+        <source>--worksheets: la lección %1 no tiene datos que cambiar de una ficha a otra</source>
+        <translation>--worksheets: %1 ikasgaiak ez du fitxa batetik bestera aldatzeko daturik</translation>
+    </message>
+    <message>
+        <source>--students %1: las fichas van de 1 a %2</source>
+        <translation>--students %1: fitxak 1etik %2ra doaz</translation>
+    </message>
+    <message>
+        <source>--seed %1: la semilla va de 0 a 4294967295</source>
+        <translation>--seed %1: hazia 0tik 4294967295era doa</translation>
+    </message>
+    <message>
+        <source>--key %1: la clave se escribe en PDF (.pdf)</source>
+        <translation>--key %1: gakoa PDFn idazten da (.pdf)</translation>
     </message>
 </context>
 <context>
@@ -1742,6 +1844,73 @@ ebakiduran lortzen da.</translation>
     </message>
 </context>
 <context>
+    <name>practice</name>
+    <message>
+        <source>por %1 y %2</source>
+        <translation>%1 eta %2 puntuetatik</translation>
+    </message>
+    <message>
+        <source>El radio de la circunferencia de centro %1 debe ser %2 px; el tuyo mide %3 px</source>
+        <translation>%1 zentroko zirkunferentziaren erradioak %2 px izan behar du; zureak %3 px ditu</translation>
+    </message>
+    <message>
+        <source>La circunferencia de radio %1 px debe tener el centro en %2; el tuyo está a %3 px</source>
+        <translation>%1 px-ko erradioko zirkunferentziaren zentroak %2 puntuan egon behar du; zurea %3 px-ra dago</translation>
+    </message>
+    <message>
+        <source>Falta la circunferencia de centro %1 y radio %2 px</source>
+        <translation>%1 zentroko eta %2 px-ko erradioko zirkunferentzia falta da</translation>
+    </message>
+    <message>
+        <source>La recta %1 está desplazada %2 px</source>
+        <translation>%1 zuzena %2 px lekuz kanpo dago</translation>
+    </message>
+    <message>
+        <source>La recta %1 está girada %2°</source>
+        <translation>%1 zuzena %2° biratuta dago</translation>
+    </message>
+    <message>
+        <source>Falta la recta %1</source>
+        <translation>%1 zuzena falta da</translation>
+    </message>
+    <message>
+        <source>El punto %1 está a %2 px de su sitio</source>
+        <translation>%1 puntua bere lekutik %2 px-ra dago</translation>
+    </message>
+    <message>
+        <source>Falta el punto %1</source>
+        <translation>%1 puntua falta da</translation>
+    </message>
+    <message>
+        <source>Faltan puntos de la curva: se necesitan %1 y hay %2 sobre ella</source>
+        <translation>Kurbaren puntuak falta dira: %1 behar dira eta %2 daude gainean</translation>
+    </message>
+    <message>
+        <source>De la familia se necesitan %1 bien trazadas; van bien %2</source>
+        <translation>Familiatik %1 behar dira ondo marraztuta; %2 daude ondo</translation>
+    </message>
+    <message>
+        <source>punto</source>
+        <translation>puntua</translation>
+    </message>
+    <message>
+        <source>centro</source>
+        <translation>zentroa</translation>
+    </message>
+    <message>
+        <source>intersección</source>
+        <translation>ebakidura</translation>
+    </message>
+    <message>
+        <source>sobre la recta</source>
+        <translation>zuzenaren gainean</translation>
+    </message>
+    <message>
+        <source>sobre la circunferencia</source>
+        <translation>zirkunferentziaren gainean</translation>
+    </message>
+</context>
+<context>
     <name>recovery</name>
     <message>
         <source>Korvela se cerró sin guardar una clase.</source>
@@ -2387,6 +2556,70 @@ ebakiduran lortzen da.</translation>
     <message>
         <source>Exportar página &amp;web…</source>
         <translation>Esportatu &amp;web orria…</translation>
+    </message>
+    <message>
+        <source>Fichas para la c&amp;lase…</source>
+        <translation>Ikasge&amp;larako fitxak…</translation>
+    </message>
+    <message>
+        <source>Punto</source>
+        <translation>Puntua</translation>
+    </message>
+    <message>
+        <source>Recta</source>
+        <translation>Zuzena</translation>
+    </message>
+    <message>
+        <source>Segmento</source>
+        <translation>Zuzenkia</translation>
+    </message>
+    <message>
+        <source>Circunferencia</source>
+        <translation>Zirkunferentzia</translation>
+    </message>
+    <message>
+        <source>Compás</source>
+        <translation>Konpasa</translation>
+    </message>
+    <message>
+        <source>Mediatriz</source>
+        <translation>Erdibitzailea</translation>
+    </message>
+    <message>
+        <source>Perpendicular</source>
+        <translation>Perpendikularra</translation>
+    </message>
+    <message>
+        <source>Bisectriz</source>
+        <translation>Erdikaria</translation>
+    </message>
+    <message>
+        <source>Practica&amp;r</source>
+        <translation>Pr&amp;aktikatu</translation>
+    </message>
+    <message>
+        <source>Herramientas</source>
+        <translation>Tresnak</translation>
+    </message>
+    <message>
+        <source>&amp;Herramientas de práctica</source>
+        <translation>Praktikako &amp;tresnak</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Ezabatu</translation>
+    </message>
+    <message>
+        <source>Comprobar</source>
+        <translation>Egiaztatu</translation>
+    </message>
+    <message>
+        <source>Ver solución</source>
+        <translation>Ikusi soluzioa</translation>
+    </message>
+    <message>
+        <source>Otra vez con datos nuevos</source>
+        <translation>Berriro datu berriekin</translation>
     </message>
 </context>
 <context>

@@ -195,6 +195,58 @@ As medidas van en píxeles da figura (%2).</translation>
         <source>Página web (*.html)</source>
         <translation>Páxina web (*.html)</translation>
     </message>
+    <message>
+        <source>Fichas para la clase</source>
+        <translation>Fichas para a clase</translation>
+    </message>
+    <message>
+        <source>¿Cuántas fichas, una por alumno?</source>
+        <translation>Cantas fichas, unha por alumno?</translation>
+    </message>
+    <message>
+        <source>Semilla (la misma semilla da las mismas fichas y las mismas soluciones):</source>
+        <translation>Semente (a mesma semente dá as mesmas fichas e as mesmas solucións):</translation>
+    </message>
+    <message>
+        <source>-clave</source>
+        <translation>-clave</translation>
+    </message>
+    <message>
+        <source>Punto puesto</source>
+        <translation>Punto posto</translation>
+    </message>
+    <message>
+        <source>Puesto en %1</source>
+        <translation>Posto en %1</translation>
+    </message>
+    <message>
+        <source>Práctica</source>
+        <translation>Práctica</translation>
+    </message>
+    <message>
+        <source>práctica con la semilla %1</source>
+        <translation>práctica coa semente %1</translation>
+    </message>
+    <message>
+        <source>Bien. Terminado</source>
+        <translation>Ben. Rematado</translation>
+    </message>
+    <message>
+        <source>Bien. %1</source>
+        <translation>Ben. %1</translation>
+    </message>
+    <message>
+        <source>Semilla %1</source>
+        <translation>Semente %1</translation>
+    </message>
+    <message>
+        <source>Terminado: %1 de %2 pasos bien a la primera, %3 con la solución vista; %4 s</source>
+        <translation>Rematado: %1 de %2 pasos ben á primeira, %3 coa solución vista; %4 s</translation>
+    </message>
+    <message>
+        <source>Puede ver la solución del paso.</source>
+        <translation>Pode ver a solución do paso.</translation>
+    </message>
 </context>
 <context>
     <name>app::StepList</name>
@@ -676,6 +728,56 @@ As medidas van en píxeles da figura (%2).</translation>
   --exercise K      o exercicio K da clase: a xanela comeza nel, e unha
                     exportación (de calquera formato) escríbeo só a el
 </translation>
+    </message>
+    <message>
+        <source>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export ARCHIVO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet ARCHIVO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation ARCHIVO.gif|ARCHIVO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --worksheets ARCHIVO.pdf --lesson N [--students N] [--seed S] [--key CLAVE.pdf] | --help | --version</source>
+        <translation>Uso: korvela [--lang CÓDIGO] [--lesson N] [--fullscreen] | --export FICHEIRO --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--step K] [--white] [--scale F] [--force] | --steps-sheet FICHEIRO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --worksheet FICHEIRO.pdf --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--force] | --animation FICHEIRO.gif|FICHEIRO.webp --lesson N [--tb1 P] [--tb2 P] [--value &quot;DATO=V&quot;]... [--speed X] [--scale F] [--white] [--captions] [--force] | --worksheets FICHEIRO.pdf --lesson N [--students N] [--seed S] [--key CLAVE.pdf] | --help | --version</translation>
+    </message>
+    <message>
+        <source>  --worksheets ARCHIVO.pdf
+                    escribe las fichas de una clase (PDF, A4): una ficha por alumno,
+                    cada una con sus propios datos, distintos de los de las demás,
+                    sacados al azar de una semilla; cada página dice &quot;Ficha 7 de
+                    30&quot; y la semilla. La misma semilla da los mismos datos y el
+                    mismo archivo
+  --students N      cuántas fichas, de 1 a 200 (30 si no se da)
+  --seed S          la semilla, de 0 a 4294967295 (una al azar si no se da)
+  --key CLAVE.pdf   escribe también las soluciones de las fichas, en el mismo orden
+</source>
+        <translation>  --worksheets FICHEIRO.pdf
+                    escribe as fichas dunha clase (PDF, A4): unha ficha por
+                    alumno, cada unha cos seus propios datos, distintos dos das
+                    demais, sacados ao chou dunha semente; cada páxina di &quot;Ficha
+                    7 de 30&quot; e a semente. A mesma semente dá os mesmos datos e o
+                    mesmo ficheiro
+  --students N      cantas fichas, de 1 a 200 (30 se non se dá)
+  --seed S          a semente, de 0 a 4294967295 (unha ao chou se non se dá)
+  --key CLAVE.pdf   escribe tamén as solucións das fichas, na mesma orde
+</translation>
+    </message>
+    <message>
+        <source>--%1 solo vale con --worksheets</source>
+        <translation>--%1 só vale con --worksheets</translation>
+    </message>
+    <message>
+        <source>--%1 no vale con --worksheets: cada ficha tiene sus propios datos</source>
+        <translation>--%1 non vale con --worksheets: cada ficha ten os seus propios datos</translation>
+    </message>
+    <message>
+        <source>--worksheets: la lección %1 no tiene datos que cambiar de una ficha a otra</source>
+        <translation>--worksheets: a lección %1 non ten datos que cambiar dunha ficha a outra</translation>
+    </message>
+    <message>
+        <source>--students %1: las fichas van de 1 a %2</source>
+        <translation>--students %1: as fichas van de 1 a %2</translation>
+    </message>
+    <message>
+        <source>--seed %1: la semilla va de 0 a 4294967295</source>
+        <translation>--seed %1: a semente vai de 0 a 4294967295</translation>
+    </message>
+    <message>
+        <source>--key %1: la clave se escribe en PDF (.pdf)</source>
+        <translation>--key %1: a clave escríbese en PDF (.pdf)</translation>
     </message>
 </context>
 <context>
@@ -1725,6 +1827,73 @@ mediatrices dos lados.</translation>
     </message>
 </context>
 <context>
+    <name>practice</name>
+    <message>
+        <source>por %1 y %2</source>
+        <translation>por %1 e %2</translation>
+    </message>
+    <message>
+        <source>El radio de la circunferencia de centro %1 debe ser %2 px; el tuyo mide %3 px</source>
+        <translation>O raio da circunferencia de centro %1 debe ser %2 px; o teu mide %3 px</translation>
+    </message>
+    <message>
+        <source>La circunferencia de radio %1 px debe tener el centro en %2; el tuyo está a %3 px</source>
+        <translation>A circunferencia de raio %1 px debe ter o centro en %2; o teu está a %3 px</translation>
+    </message>
+    <message>
+        <source>Falta la circunferencia de centro %1 y radio %2 px</source>
+        <translation>Falta a circunferencia de centro %1 e raio %2 px</translation>
+    </message>
+    <message>
+        <source>La recta %1 está desplazada %2 px</source>
+        <translation>A recta %1 está desprazada %2 px</translation>
+    </message>
+    <message>
+        <source>La recta %1 está girada %2°</source>
+        <translation>A recta %1 está xirada %2°</translation>
+    </message>
+    <message>
+        <source>Falta la recta %1</source>
+        <translation>Falta a recta %1</translation>
+    </message>
+    <message>
+        <source>El punto %1 está a %2 px de su sitio</source>
+        <translation>O punto %1 está a %2 px do seu sitio</translation>
+    </message>
+    <message>
+        <source>Falta el punto %1</source>
+        <translation>Falta o punto %1</translation>
+    </message>
+    <message>
+        <source>Faltan puntos de la curva: se necesitan %1 y hay %2 sobre ella</source>
+        <translation>Faltan puntos da curva: precísanse %1 e hai %2 sobre ela</translation>
+    </message>
+    <message>
+        <source>De la familia se necesitan %1 bien trazadas; van bien %2</source>
+        <translation>Da familia precísanse %1 ben trazadas; van ben %2</translation>
+    </message>
+    <message>
+        <source>punto</source>
+        <translation>punto</translation>
+    </message>
+    <message>
+        <source>centro</source>
+        <translation>centro</translation>
+    </message>
+    <message>
+        <source>intersección</source>
+        <translation>intersección</translation>
+    </message>
+    <message>
+        <source>sobre la recta</source>
+        <translation>sobre a recta</translation>
+    </message>
+    <message>
+        <source>sobre la circunferencia</source>
+        <translation>sobre a circunferencia</translation>
+    </message>
+</context>
+<context>
     <name>recovery</name>
     <message>
         <source>Korvela se cerró sin guardar una clase.</source>
@@ -2370,6 +2539,70 @@ mediatrices dos lados.</translation>
     <message>
         <source>Exportar página &amp;web…</source>
         <translation>Exportar páxina &amp;web…</translation>
+    </message>
+    <message>
+        <source>Fichas para la c&amp;lase…</source>
+        <translation>Fichas para a c&amp;lase…</translation>
+    </message>
+    <message>
+        <source>Punto</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>Recta</source>
+        <translation>Recta</translation>
+    </message>
+    <message>
+        <source>Segmento</source>
+        <translation>Segmento</translation>
+    </message>
+    <message>
+        <source>Circunferencia</source>
+        <translation>Circunferencia</translation>
+    </message>
+    <message>
+        <source>Compás</source>
+        <translation>Compás</translation>
+    </message>
+    <message>
+        <source>Mediatriz</source>
+        <translation>Mediatriz</translation>
+    </message>
+    <message>
+        <source>Perpendicular</source>
+        <translation>Perpendicular</translation>
+    </message>
+    <message>
+        <source>Bisectriz</source>
+        <translation>Bisectriz</translation>
+    </message>
+    <message>
+        <source>Practica&amp;r</source>
+        <translation>Practica&amp;r</translation>
+    </message>
+    <message>
+        <source>Herramientas</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>&amp;Herramientas de práctica</source>
+        <translation>&amp;Ferramentas de práctica</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Comprobar</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>Ver solución</source>
+        <translation>Ver solución</translation>
+    </message>
+    <message>
+        <source>Otra vez con datos nuevos</source>
+        <translation>Outra vez con datos novos</translation>
     </message>
 </context>
 <context>
