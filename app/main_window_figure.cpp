@@ -71,12 +71,13 @@ void MainWindow::buildFigureActions() {
   worksheet =
       make("actionFichaAlumno", QT_TRANSLATE_NOOP("window", "Ficha del &alumno…"), QKeySequence());
   menu->addActions({stepSheet, worksheet});
-  exportAnimation = make("actionExportarAnimacion",
-                         QT_TRANSLATE_NOOP("window", "Exportar a&nimación…"), QKeySequence());
-  menu->addAction(exportAnimation);
+  // Beside the student's worksheet, the class's: each student's own data.
   classWorksheets = make("actionFichasClase",
                          QT_TRANSLATE_NOOP("window", "Fichas para la c&lase…"), QKeySequence());
   menu->addAction(classWorksheets);
+  exportAnimation = make("actionExportarAnimacion",
+                         QT_TRANSLATE_NOOP("window", "Exportar a&nimación…"), QKeySequence());
+  menu->addAction(exportAnimation);
   connect(classWorksheets, &QAction::triggered, this, &MainWindow::WriteClassWorksheetsAsked);
   connect(exportAnimation, &QAction::triggered, this, &MainWindow::ExportAnimation);
   exportHandout = make("actionExportarPaginaWeb",

@@ -186,8 +186,7 @@ void DrawHyperbola(Board& board, std::uint8_t mode) {
 namespace {
 
 const DatumSpec kHyperbolaDatums[] = {
-    // (Its name's translations are those of the handles' data.)
-    {"diametro-mayor", Term{"Diámetro mayor", "the hyperbola's transverse axis"}, 2, 298},
+    {"diametro-mayor", Term QT_TRANSLATE_NOOP3("data", "Diámetro mayor", "the hyperbola's transverse axis"), 2, 298},
     {"distancia-focal", QT_TRANSLATE_NOOP("data", "Distancia focal"), 4, 300, 2}};
 
 const DataRelation kHyperbolaRelations[] = {

@@ -1085,6 +1085,11 @@ Les mesures són en píxels de la figura (%2).</translation>
         <source>%1 debe ser un número par de %2: la figura es simétrica respecto a su centro</source>
         <translation>%1 ha de ser un nombre parell de %2: la figura és simètrica respecte al seu centre</translation>
     </message>
+    <message>
+        <source>Diámetro mayor</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation>Eix real</translation>
+    </message>
 </context>
 <context>
     <name>explanations</name>

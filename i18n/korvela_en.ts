@@ -1085,6 +1085,11 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
         <source>%1 debe ser un número par de %2: la figura es simétrica respecto a su centro</source>
         <translation>%1 must be an even number of %2: the figure is symmetric about its centre</translation>
     </message>
+    <message>
+        <source>Diámetro mayor</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation>Transverse axis</translation>
+    </message>
 </context>
 <context>
     <name>explanations</name>

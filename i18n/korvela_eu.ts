@@ -1088,6 +1088,11 @@ Neurriak irudiaren pixeletan daude (%2).</translation>
         <source>%1 debe ser un número par de %2: la figura es simétrica respecto a su centro</source>
         <translation>%1 %2 kopuru bikoitia izan behar da: irudia simetrikoa da bere zentroarekiko</translation>
     </message>
+    <message>
+        <source>Diámetro mayor</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation>Ardatz erreala</translation>
+    </message>
 </context>
 <context>
     <name>explanations</name>

@@ -1084,6 +1084,11 @@ As medidas van en píxeles da figura (%2).</translation>
         <source>%1 debe ser un número par de %2: la figura es simétrica respecto a su centro</source>
         <translation>%1 debe ser un número par de %2: a figura é simétrica respecto do seu centro</translation>
     </message>
+    <message>
+        <source>Diámetro mayor</source>
+        <comment>the hyperbola&apos;s transverse axis</comment>
+        <translation>Eixe real</translation>
+    </message>
 </context>
 <context>
     <name>explanations</name>

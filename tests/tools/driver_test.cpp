@@ -139,7 +139,7 @@ TEST(Driver, SavesOpensAndWalksAClass) {
   EXPECT_EQ(QImage(made), QImage(walked));
   for (const QString& line : run.out)
     EXPECT_TRUE(QRegularExpression(R"(,"file":"[^"]*","modified":(true|false),"exercise":\d+,)"
-                                   R"("exercises":\d+,"undo":\{)")
+                                   R"("exercises":\d+,("practice":\{[^}]*\},)?"undo":\{)")
                     .match(line)
                     .hasMatch())
         << line.toStdString();
