@@ -24,19 +24,26 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number of its own, told by the server once it listens.
+# A display number of its own, told by the server once it listens: the
+# whole line, newline included ("1" read early is not display 10).
 Xvfb -displayfd 3 -screen 0 "${KORVELA_SCREEN_SIZE:-2560x1600}x24" -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 server=$!
+told() { [ "$(wc -l <"$scratch/display")" -ge 1 ]; }
 for _ in $(seq 100); do
-  [ -s "$scratch/display" ] && break
+  told && break
   sleep 0.1
 done
-if [ ! -s "$scratch/display" ]; then
+if ! told; then
   echo "Xvfb did not start:"; cat "$scratch/xvfb.log"
   exit 1
 fi
 export DISPLAY=":$(head -n 1 "$scratch/display")"
 unset WAYLAND_DISPLAY
+# And answers: on a loaded machine the first connection can come late.
+for _ in $(seq 300); do
+  xprop -root >/dev/null 2>&1 && break
+  sleep 0.1
+done
 
 openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
 manager=$!
@@ -46,7 +53,7 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-  echo "openbox did not start:"; cat "$scratch/openbox.log"
+  echo "openbox did not start on $DISPLAY:"; cat "$scratch/openbox.log"
   exit 1
 fi
 
