@@ -24,26 +24,38 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number of its own, told by the server once it listens: the
-# whole line, newline included ("1" read early is not display 10).
-Xvfb -displayfd 3 -screen 0 "${KORVELA_SCREEN_SIZE:-2560x1600}x24" -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-server=$!
-told() { [ "$(wc -l <"$scratch/display")" -ge 1 ]; }
-for _ in $(seq 100); do
-  told && break
-  sleep 0.1
+# A display number of its own. Xvfb's own choice (-displayfd) races with
+# another server starting beside it (both take the same number, the second
+# fails yet reports it), so the number is drawn here and taken only once the
+# server answers on it; a number in use is drawn again.
+started=""
+for attempt in $(seq 20); do
+  number=$(( (RANDOM % 900) + 100 ))
+  [ -e "/tmp/.X11-unix/X$number" ] && continue
+  Xvfb ":$number" -screen 0 "${KORVELA_SCREEN_SIZE:-2560x1600}x24" -nolisten tcp \
+    2>"$scratch/xvfb.log" &
+  server=$!
+  for _ in $(seq 300); do
+    kill -0 "$server" 2>/dev/null || break
+    # Answered, and by this server: one that lost the number has ended.
+    if DISPLAY=":$number" xprop -root >/dev/null 2>&1; then
+      sleep 0.2
+      kill -0 "$server" 2>/dev/null && started=":$number"
+      break
+    fi
+    sleep 0.1
+  done
+  [ -n "$started" ] && break
+  kill "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
+  server=""
 done
-if ! told; then
+if [ -z "$started" ]; then
   echo "Xvfb did not start:"; cat "$scratch/xvfb.log"
   exit 1
 fi
-export DISPLAY=":$(head -n 1 "$scratch/display")"
+export DISPLAY="$started"
 unset WAYLAND_DISPLAY
-# And answers: on a loaded machine the first connection can come late.
-for _ in $(seq 300); do
-  xprop -root >/dev/null 2>&1 && break
-  sleep 0.1
-done
 
 openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
 manager=$!
