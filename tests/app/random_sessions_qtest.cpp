@@ -531,7 +531,10 @@ class Session {
     const QRect area = form().PaintBox1->geometry();
     QPoint last = start;
     for (int i = uniform(1, 4); i > 0; --i) move(last = randomPointIn(area));
-    const bool undo = chance(25);
+    // Escape as a user presses it, in the window they drag in: with the
+    // gallery or the about window active (shown a moment before), the key
+    // would be that window's.
+    const bool undo = chance(25) && QApplication::activeWindow() == form().window();
     if (undo) {
       commands_ << QStringLiteral("key Escape");
       QTest::keyClick(form().window(), Qt::Key_Escape);
