@@ -3,7 +3,7 @@
 // with data of its own drawn from a seed (lesson/fresh_data), in one PDF,
 // and their solutions in a key with the same numbers. Each page is headed
 // "Ficha 7 de 30 · semilla 2026", so a sheet and its solution are found by
-// number and the seed makes the whole set again. The same lesson, count and
+// number and one seed makes the whole set again. The same lesson, count and
 // seed give the same data and the same bytes: the files carry a fixed
 // creation date and nothing else of the moment they were made.
 

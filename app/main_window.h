@@ -233,7 +233,7 @@ class MainWindow : public QMainWindow {
   QAction* solutionAction = nullptr;
   QAction* againAction = nullptr;
   bool setPracticing(bool on, std::optional<std::uint32_t> seed = {});
-  // The seed the next Practicar starts from (the driver's `seed`).
+  // Where the next Practicar draws its data from (the driver's `seed`).
   void setPracticeSeed(std::uint32_t seed) { practiceSeed_ = seed; }
   [[nodiscard]] lesson::PracticeRun& practiceRun() { return practice_; }
   // Where the keyboard's cross-hair stands, in the area's pixels.

@@ -749,10 +749,10 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
                     write a class&apos;s worksheets (PDF, A4): one worksheet per
                     student, each with data of its own, different from the
                     others&apos;, drawn at random from a seed; each page says
-                    &quot;Worksheet 7 of 30&quot; and the seed. The same seed gives the
+                    &quot;Worksheet 7 of 30&quot; and its seed. The same seed gives the
                     same data and the same file
   --students N      how many worksheets, 1 to 200 (30 when not given)
-  --seed S          the seed, 0 to 4294967295 (one at random when not given)
+  --seed S          a seed from 0 to 4294967295 (one at random when not given)
   --key KEY.pdf     also write the worksheets&apos; solutions, in the same order
 </translation>
     </message>
@@ -774,7 +774,7 @@ Measurements are in the figure&apos;s pixels (%2).</translation>
     </message>
     <message>
         <source>--seed %1: la semilla va de 0 a 4294967295</source>
-        <translation>--seed %1: the seed goes from 0 to 4294967295</translation>
+        <translation>--seed %1: a seed goes from 0 to 4294967295</translation>
     </message>
     <message>
         <source>--key %1: la clave se escribe en PDF (.pdf)</source>

@@ -1,6 +1,6 @@
 // The Figura menu's "Fichas para la clase…": only while a lesson with data
 // is shown (not the title card, not the triangle); it asks how many
-// worksheets and the seed, proposes a file named by the lesson and the
+// worksheets and a seed, proposes a file named by the lesson and the
 // seed, and writes the worksheets and their key beside them, the very
 // files the command line makes from that lesson, count and seed.
 #include <QAction>
@@ -56,7 +56,7 @@ class ClassWorksheetsMenuTest : public QObject {
     const constructions::Lesson& lesson = *constructions::LessonByKind(8);
     QVERIFY(shown.pressButton(lesson));
     const QString target = dir.filePath(QStringLiteral("fichas.pdf"));
-    const int counts[] = {4, 31};  // the students, then the seed
+    const int counts[] = {4, 31};  // the students, then a seed
     int asked = 0;
     QString proposed;
     const char* const answered = "answeredByTheTest";

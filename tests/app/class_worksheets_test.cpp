@@ -1,6 +1,6 @@
 // A class's worksheets: thirty worksheets, each with data of its own
 // (pairwise different, every one drawable and inside its frame), headed
-// "Ficha k de 30" with the seed; the key's pages carry the same data in the
+// "Ficha k de 30" with its seed; the key's pages carry the same data in the
 // same order; one seed makes the same bytes twice, in the program and on
 // its command line. Bad requests exit 2 and write nothing.
 #include "app/class_worksheets.h"

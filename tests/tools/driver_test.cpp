@@ -464,7 +464,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace practice_driver {
 
-// Practice from the driver: the seed before `practice on` decides the data;
+// Practice from the driver: a seed given before `practice on` decides the data;
 // `task` prints the step's objects; the circle drawn with the tool through
 // the pointer, snapped onto the line OP and onto P, passes the step; two
 // wrong checks offer the solution; `state` tells the practice just before
